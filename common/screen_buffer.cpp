@@ -1,0 +1,62 @@
+#include "common/screen_buffer.h"
+
+#include <algorithm>
+
+namespace glu {
+
+ScreenBuffer::ScreenBuffer() { Clear(); }
+
+void ScreenBuffer::SetCursor(int row, int column) {
+    row_ = std::clamp(row, 1, ScreenRows);
+    column_ = std::clamp(column, 1, ScreenColumns);
+}
+
+void ScreenBuffer::SetCursorShape(int firstLine, int lastLine) {
+    cursorFirstLine_ = firstLine;
+    cursorLastLine_ = lastLine;
+}
+
+void ScreenBuffer::SetColors(int foreground, int background) {
+    foreground_ = foreground & 15;
+    background_ = background & 7;
+}
+
+void ScreenBuffer::Clear() {
+    Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+    cells_.fill(blank);
+    row_ = 1;
+    column_ = 1;
+}
+
+void ScreenBuffer::Write(std::string_view text) {
+    for (char c : text) {
+        if (column_ > ScreenColumns) NewLine();
+        cells_[Index(row_, column_)] = Cell{c, static_cast<std::uint8_t>(foreground_),
+                                            static_cast<std::uint8_t>(background_)};
+        ++column_;
+    }
+}
+
+void ScreenBuffer::NewLine() {
+    column_ = 1;
+    if (row_ < ScreenRows) {
+        ++row_;
+    } else {
+        ScrollUp();
+    }
+}
+
+void ScreenBuffer::ScrollUp() {
+    std::copy(cells_.begin() + ScreenColumns, cells_.end(), cells_.begin());
+    Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+    std::fill(cells_.end() - ScreenColumns, cells_.end(), blank);
+}
+
+std::string ScreenBuffer::RowText(int row) const {
+    std::string text;
+    text.reserve(ScreenColumns);
+    for (int column = 1; column <= ScreenColumns; ++column) text += At(row, column).character;
+    return text;
+}
+
+}  // namespace glu
