@@ -10,9 +10,8 @@ namespace glu {
 
 // What differs between the programs' start-ups.
 struct StartupProfile {
-    std::string title;           // ProgramTitle
-    std::string headerTitle;     // shown in the header row instead of the title when not empty
-    bool setsColors = false;     // sets NormalColor on BackgroundColor before the banner
+    std::string title;        // ProgramTitle, centred in the header row
+    bool setsColors = false;  // sets NormalColor on BackgroundColor before the banner
     // Runs right after the banner, before the user ID and data path are taken.
     std::function<void(Session&)> afterBanner;
 };

@@ -1,0 +1,166 @@
+#include "common/field_editor.h"
+
+namespace glu {
+namespace {
+
+constexpr int MonochromeVideoMode = 7;
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+bool IsNumericCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' '; }
+
+// One call of the editor: the field's place on the screen and what the keys
+// have done to it so far.
+class FieldEdit {
+public:
+    FieldEdit(Session& session, std::string& text, int length, const std::string& kind)
+        : console_(session.console),
+          text_(text),
+          length_(length),
+          bottomLine_(session.editor.cursorBottomLine),
+          upperCase_(UpperCase(kind) == "C"),
+          numeric_(UpperCase(kind) == "N"),
+          row_(console_.CursorRow()),
+          column_(console_.CursorColumn()) {}
+
+    // Handles keys until one ends the field; returns that key.
+    Key Run() {
+        for (;;) {
+            Key key = console_.ReadKey(KeyWait::Wait);
+            if (key == KeyEnter || key == KeyEsc) return key;
+            if (key == KeyTab) {
+                if (shifted_ || position_ > 0) position_ = length_;
+                return key;
+            }
+            if (key == KeyBackspace || key == KeyLeft) {
+                MoveLeft();
+            } else if (key == KeyRight) {
+                StepRight();
+            } else if (key == KeyIns) {
+                insert_ = !insert_;
+                ShowCursorShape();
+            } else if (key == KeyDel) {
+                DeleteUnderCursor();
+            } else if (key.size() == 2) {
+                return key;
+            } else if (key.size() == 1) {
+                Type(key[0]);
+            }
+        }
+    }
+
+    int Position() const { return position_; }
+    bool InsertMode() const { return insert_; }
+
+    void ShowCursorShape() {
+        if (insert_) {
+            console_.SetCursorShape(0, bottomLine_);
+        } else {
+            console_.SetCursorShape(bottomLine_ - 1, bottomLine_);
+        }
+    }
+
+private:
+    void PlaceCursor(int position) { console_.SetCursor(row_, column_ + position); }
+
+    void MoveLeft() {
+        if (position_ == 0) return;
+        --position_;
+        PlaceCursor(position_);
+    }
+
+    // Right steps over the character under the cursor by typing it again, so
+    // an upper-case field turns a lower-case letter there into upper case.
+    void StepRight() {
+        if (insert_) {
+            insert_ = false;
+            ShowCursorShape();
+        }
+        const std::size_t at = static_cast<std::size_t>(position_);
+        Type(at < text_.size() ? text_[at] : ' ');
+    }
+
+    void Type(char typed) {
+        const auto code = static_cast<unsigned char>(typed);
+        if (position_ == length_ || code < 32 || code > 126) return;
+        if (numeric_ && !IsNumericCharacter(typed)) return;
+        char c = (upperCase_ && code > 96) ? static_cast<char>(code - 32) : typed;
+        console_.Write(std::string_view(&c, 1));
+        const std::size_t at = static_cast<std::size_t>(position_);
+        if (insert_) {
+            text_.insert(at, 1, c);
+            const std::size_t visible = static_cast<std::size_t>(length_ - position_ - 1);
+            console_.Write(text_.substr(at + 1, visible));
+            PlaceCursor(position_ + 1);
+            shifted_ = true;
+        } else {
+            text_[at] = c;
+        }
+        ++position_;
+        PlaceCursor(position_);
+    }
+
+    void DeleteUnderCursor() {
+        const std::size_t at = static_cast<std::size_t>(position_);
+        if (text_.size() <= at) return;
+        text_.erase(at, 1);
+        text_ += ' ';
+        console_.Write(text_.substr(at, static_cast<std::size_t>(length_ - position_)));
+        PlaceCursor(position_);
+        shifted_ = true;
+    }
+
+    Console& console_;
+    std::string& text_;
+    const int length_;
+    const int bottomLine_;
+    const bool upperCase_;
+    const bool numeric_;
+    const int row_;
+    const int column_;
+    int position_ = 0;
+    bool insert_ = false;
+    bool shifted_ = false;
+};
+
+}  // namespace
+
+void ScreenInput(Session& session, std::string& text, int& length, std::string& modeKey) {
+    if (session.editor.cursorBottomLine == 0) {
+        session.editor.cursorBottomLine =
+            session.console.VideoMode() == MonochromeVideoMode ? 13 : 7;
+    }
+    Console& console = session.console;
+    const int bottomLine = session.editor.cursorBottomLine;
+    console.SetCursorShape(bottomLine - 1, bottomLine);
+    console.SetCursorVisible(true);
+    if (length < 1) return;
+
+    const std::size_t width = static_cast<std::size_t>(length);
+    if (text.size() < width) {
+        const std::string padding(width - text.size(), ' ');
+        text = UpperCase(modeKey) == "N" ? padding + text : text + padding;
+    }
+
+    FieldEdit edit(session, text, length, modeKey);
+    const Key endKey = edit.Run();
+
+    const std::size_t kept = text.find_last_not_of(' ');
+    text.erase(kept == std::string::npos ? 0 : kept + 1);
+    const int position = edit.Position();
+    if (position > 0) {
+        if (text.size() > static_cast<std::size_t>(position)) text.resize(static_cast<std::size_t>(position));
+    } else {
+        text.clear();
+    }
+    if (edit.InsertMode()) console.SetCursorShape(bottomLine - 1, bottomLine);
+    modeKey = endKey;
+    length = position;
+}
+
+}  // namespace glu

@@ -1,0 +1,185 @@
+#include "common/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/test_session.h"
+
+namespace glu {
+namespace {
+
+using testing::TestSession;
+
+struct EditResult {
+    std::string text;
+    int count;
+    Key key;
+    std::string screen;  // the field's columns after the edit
+};
+
+// Writes the field at row 5, column 10, puts the cursor on it and edits it
+// with the given keys.
+EditResult Edit(TestSession& t, std::string text, int width, std::string kind,
+                const std::vector<Key>& keys) {
+    t.console.SetCursor(5, 10);
+    std::string shown = text;
+    shown.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    if (kind == "N" && text.size() < shown.size()) {
+        shown = std::string(shown.size() - text.size(), ' ') + text;
+    }
+    t.console.Write(shown);
+    t.console.SetCursor(5, 10);
+    for (const Key& key : keys) t.console.Press(key);
+    int length = width;
+    ScreenInput(t.session, text, length, kind);
+    return {text, length, kind, t.console.Screen().RowText(5).substr(9, 8)};
+}
+
+Key K(const char* typed) { return Key(typed); }
+
+TEST(FieldEditor, KeyRulesAndFinish) {
+    const Key F1 = KeyFunction(1);
+    struct Case {
+        const char* name;
+        std::string text;
+        int width;
+        std::string kind;
+        std::vector<Key> keys;
+        std::string text_out;
+        int count;
+        Key key;
+    } cases[] = {
+        // Finish: the value is what lies left of the cursor.
+        {"enter at once empties", "12345", 5, "", {KeyEnter}, "", 0, KeyEnter},
+        {"type then enter drops the rest", "12345", 5, "", {K("9"), KeyEnter}, "9", 1, KeyEnter},
+        {"type then tab keeps the field", "12345", 5, "", {K("9"), KeyTab}, "92345", 5, KeyTab},
+        {"right twice then enter", "12345", 5, "", {KeyRight, KeyRight, KeyEnter}, "12", 2,
+         KeyEnter},
+        {"tab untouched", "12345", 5, "", {KeyTab}, "", 0, KeyTab},
+        {"del then tab", "12345", 5, "", {KeyDel, KeyTab}, "2345", 5, KeyTab},
+        {"del then enter", "12345", 5, "", {KeyDel, KeyEnter}, "", 0, KeyEnter},
+        {"trailing blanks dropped", "AB", 5, "", {KeyRight, KeyRight, KeyRight, KeyEnter}, "AB",
+         3, KeyEnter},
+        {"esc keeps what lies left", "12345", 5, "", {KeyRight, KeyEsc}, "1", 1, KeyEsc},
+        // Insert mode.
+        {"insert at first column", "ABC", 5, "", {KeyIns, K("X"), KeyTab}, "XABC", 5, KeyTab},
+        {"insert past the width is cut", "ABCDE", 5, "", {KeyIns, K("X"), KeyTab}, "XABCD", 5,
+         KeyTab},
+        {"right leaves insert mode", "ABC", 5, "", {KeyIns, KeyRight, K("Z"), KeyEnter}, "AZ", 2,
+         KeyEnter},
+        {"ins twice is overtype", "ABC", 5, "", {KeyIns, KeyIns, K("X"), KeyTab}, "XBC", 5,
+         KeyTab},
+        // Moving left erases nothing.
+        {"backspace at first column", "123", 5, "", {KeyBackspace, KeyEnter}, "", 0, KeyEnter},
+        {"backspace only moves", "123", 5, "", {KeyRight, KeyRight, KeyBackspace, KeyEnter}, "1",
+         1, KeyEnter},
+        {"left like backspace", "123", 5, "", {KeyRight, KeyRight, KeyLeft, K("9"), KeyEnter},
+         "19", 2, KeyEnter},
+        // The last column.
+        {"typing the last column", "", 3, "", {K("a"), K("b"), K("c"), K("d"), KeyEnter}, "abc",
+         3, KeyEnter},
+        {"right refused when full", "abc", 3, "",
+         {KeyRight, KeyRight, KeyRight, KeyRight, KeyEnter}, "abc", 3, KeyEnter},
+        // Kinds.
+        {"numeric refuses letters", "", 5, "N",
+         {K("a"), K("1"), K("."), K("-"), K(" "), K("x"), KeyTab}, "1.-", 5, KeyTab},
+        {"upper case", "", 5, "C", {K("a"), K("{"), K("~"), KeyEnter}, "A[^", 3, KeyEnter},
+        {"upper case kind is compared upper case", "", 3, "c", {K("a"), KeyEnter}, "A", 1,
+         KeyEnter},
+        {"right turns a letter upper case", "ab", 3, "C", {KeyRight, KeyEnter}, "A", 1, KeyEnter},
+        {"control and high bytes refused", "", 3, "", {K("\x01"), K("\x7f"), K("x"), KeyEnter},
+         "x", 1, KeyEnter},
+        // Extended keys without a role of their own end the field.
+        {"F1 ends", "12", 3, "", {KeyRight, F1}, "1", 1, F1},
+        {"PgDn ends", "12", 3, "", {KeyPgDn}, "", 0, KeyPgDn},
+        {"Up ends", "12", 3, "", {KeyRight, KeyUp}, "1", 1, KeyUp},
+        {"Down ends", "12", 3, "", {KeyDown}, "", 0, KeyDown},
+        {"Home ends", "12", 3, "", {KeyHome}, "", 0, KeyHome},
+        {"End ends", "12", 3, "", {KeyEnd}, "", 0, KeyEnd},
+        {"Shift+Tab ends", "12", 3, "", {KeyRight, KeyRight, KeyShiftTab}, "12", 2, KeyShiftTab},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession t;
+        EditResult r = Edit(t, c.text, c.width, c.kind, c.keys);
+        EXPECT_EQ(r.text, c.text_out);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.key, c.key);
+    }
+}
+
+TEST(FieldEditor, EchoesOnlyWhatItTakes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int width;
+        std::string kind;
+        std::vector<Key> keys;
+        std::string screen;
+    } cases[] = {
+        {"numeric refused key not echoed", "", 5, "N", {K("a"), K("7"), KeyEnter}, "7    ]"},
+        {"insert moves the rest inside the field", "ABCDE", 5, "", {KeyIns, K("X"), KeyEnter},
+         "XABCD]"},
+        {"delete moves the rest left", "ABCDE", 5, "", {KeyDel, KeyEnter}, "BCDE ]"},
+        {"overtype", "ABC", 5, "", {K("x"), KeyEnter}, "xBC  ]"},
+        {"right echoes upper case", "ab", 5, "C", {KeyRight, KeyRight, KeyEnter}, "AB   ]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession t;
+        t.console.SetCursor(5, 15);
+        t.console.Write("]");
+        EditResult r = Edit(t, c.text, c.width, c.kind, c.keys);
+        EXPECT_EQ(r.screen.substr(0, 6), c.screen);
+    }
+}
+
+TEST(FieldEditor, ZeroLengthReturnsAtOnce) {
+    TestSession t;
+    t.console.Press(KeyEnter);
+    std::string text = "abc";
+    int length = 0;
+    std::string kind = "N";
+    ScreenInput(t.session, text, length, kind);
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(kind, "N");
+    EXPECT_EQ(t.console.PendingKeys(), 1u);
+}
+
+TEST(FieldEditor, CursorShapesFollowTheVideoModeReadOnce) {
+    TestSession colour(ProgramId::Posting, 3);
+    Edit(colour, "", 3, "", {KeyIns, KeyEnter});
+    EXPECT_EQ(colour.console.Screen().CursorFirstLine(), 6);
+    EXPECT_EQ(colour.console.Screen().CursorLastLine(), 7);
+
+    TestSession mono(ProgramId::Posting, 7);
+    mono.console.Press(KeyIns);
+    mono.console.Press(KeyTab);
+    std::string text;
+    int length = 3;
+    std::string kind;
+    mono.console.SetCursor(1, 1);
+    ScreenInput(mono.session, text, length, kind);
+    EXPECT_EQ(mono.session.editor.cursorBottomLine, 13);
+    EXPECT_EQ(mono.console.Screen().CursorFirstLine(), 12);
+    EXPECT_EQ(mono.console.Screen().CursorLastLine(), 13);
+}
+
+TEST(FieldEditor, InsertShowsABlockCursorUntilTheFieldEnds) {
+    TestSession t;
+    t.console.Press(KeyIns);  // the script ends inside the field, in insert mode
+    std::string text = "ab";
+    int length = 3;
+    std::string kind;
+    EXPECT_THROW(ScreenInput(t.session, text, length, kind), RunEnded);
+    EXPECT_EQ(t.console.Screen().CursorFirstLine(), 0);
+    EXPECT_EQ(t.console.Screen().CursorLastLine(), 7);
+
+    t.console.Press(KeyIns);
+    t.console.Press(KeyEnter);
+    ScreenInput(t.session, text, length, kind);
+    EXPECT_EQ(t.console.Screen().CursorFirstLine(), 6);
+}
+
+}  // namespace
+}  // namespace glu

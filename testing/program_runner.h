@@ -1,0 +1,79 @@
+// The whole-program runner: runs a program in-process on the in-memory console
+// with a fixed date, time, environment and command line, in a data directory of
+// its own, and gives the test its screen, its data files and its printed output.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "common/platform.h"
+#include "testing/memory_console.h"
+
+namespace glu::testing {
+
+class FixedClock final : public Clock {
+public:
+    std::string SystemDate() const override { return date; }
+    std::string SystemTime() const override { return time; }
+    std::string date = "01-05-1996";
+    std::string time = "10:30:00";
+};
+
+class MapEnvironment final : public Environment {
+public:
+    std::string Value(std::string_view name) const override;
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+// A directory removed with everything in it when the object goes.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    // The directory with its trailing "/".
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+bool FileExists(const std::string& path);
+
+using ProgramEntry = std::function<RunOutcome(const Platform&)>;
+
+class ProgramRunner {
+public:
+    // GLUPATH names the runner's own data directory; the date is 01-05-1996.
+    ProgramRunner();
+
+    MemoryConsole& Console() { return console_; }
+    FixedClock& Clock() { return clock_; }
+    MapEnvironment& Environment() { return environment_; }
+    void SetArguments(std::string text) { arguments_ = std::move(text); }
+
+    // The data directory with its trailing "/", and files in it by name.
+    const std::string& DataPath() const { return dataDirectory_.Path(); }
+    std::string DataFile(const std::string& name) const { return DataPath() + name; }
+    std::string ReadDataFile(const std::string& name) const;
+    void WriteDataFile(const std::string& name, std::string_view bytes) const;
+    bool HasDataFile(const std::string& name) const;
+
+    RunOutcome Run(const ProgramEntry& program);
+
+    std::string Row(int row) const { return console_.Row(row); }
+    std::string Screen() const { return console_.Text(); }
+
+private:
+    TempDirectory dataDirectory_;
+    MemoryConsole console_;
+    FixedClock clock_;
+    MapEnvironment environment_;
+    std::string arguments_;
+};
+
+}  // namespace glu::testing
