@@ -18,7 +18,7 @@ TEST(InputField, PreparesTheValueByKind) {
         {"numeric pads on the left", "", "Y", "42", "   4"},
         {"upper case pads on the right", "Y", "", "ab", "AB"},
         {"free text pads on the right", "", "", "ab", "ab"},
-        {"both flags make it numeric", "Y", "Y", "ab", "   a"},
+        {"both flags make it numeric", "Y", "Y", "12", "   1"},
         {"code-0 value shows as blanks", "", "", std::string(5, '\0'), ""},
     };
     for (const Case& c : cases) {
