@@ -1,0 +1,39 @@
+# A thin wrapper around CMake. `make` builds into build/ (executables in
+# build/bin/), `make test` runs every test, `make demo` starts a program on the
+# demo data, `make install` installs the programs and their manual pages.
+
+BUILD_DIR ?= build
+PREFIX ?= /usr/local
+PROGRAM ?= glu-pst
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build configure deps test demo bench install clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure:
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: deps
+	@$(MAKE) --no-print-directory build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+demo: deps
+	@$(MAKE) --no-print-directory build
+	@scripts/demo.sh $(BUILD_DIR) $(PROGRAM)
+
+bench: deps
+	@$(MAKE) --no-print-directory build
+	@$(BUILD_DIR)/bin/glu-bench
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+clean:
+	@rm -rf $(BUILD_DIR)
