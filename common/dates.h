@@ -21,7 +21,8 @@ inline constexpr std::string_view MonthLengths = "312831303130313130313031";
 // Reads a number as one is read from the start of a text: leading blanks are
 // skipped, reading stops at the first character that cannot continue the
 // number, a text without digits reads as 0, and a fraction is rounded with a
-// half going to the even neighbour.
+// half going to the even neighbour. A number beyond 999999999 reads as that
+// limit (with its sign), so a field full of digits leaves room for arithmetic.
 long ReadNumber(std::string_view text);
 
 bool IsLeapYear(int year);
