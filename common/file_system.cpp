@@ -1,0 +1,227 @@
+#include "common/file_system.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "common/console.h"
+
+namespace glu {
+
+namespace {
+
+static_assert(sizeof(off_t) >= sizeof(std::int64_t), "record offsets need a 64-bit off_t");
+
+constexpr std::size_t LineBlockSize = 64 * 1024;
+
+// A data file is named by the data path as a plain prefix, so its directory
+// is whatever comes before the last separator.
+std::string DirectoryOf(const std::string& name) {
+    const std::size_t separator = name.rfind('/');
+    if (separator == std::string::npos) return ".";
+    if (separator == 0) return "/";
+    return name.substr(0, separator);
+}
+
+bool IsDirectory(const std::string& name) {
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int OpenErrorNumber(const std::string& name, int error) {
+    switch (error) {
+        case ENOENT:
+            return IsDirectory(DirectoryOf(name)) ? ErrorFileNotFound : ErrorPathNotFound;
+        case ENOTDIR:
+        case ELOOP:
+            return ErrorPathNotFound;
+        case EACCES:
+        case EPERM:
+            return ErrorPermissionDenied;
+        case EMFILE:
+        case ENFILE:
+            return ErrorTooManyFiles;
+        case ENOSPC:
+        case EDQUOT:
+            return ErrorDiskFull;
+        case EIO:
+            return ErrorDeviceIo;
+        case ENAMETOOLONG:
+        case EINVAL:
+            return ErrorBadFileName;
+        case ENXIO:
+        case ENODEV:
+            return ErrorDeviceUnavailable;
+        default:
+            return ErrorPathFileAccess;
+    }
+}
+
+int OpenDescriptor(const std::string& name, FileAccess access) {
+    // O_NONBLOCK keeps a FIFO in place of a data file from hanging the open;
+    // it is cleared again once the file is known to be a regular one.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= access == FileAccess::Read ? O_RDONLY : O_RDWR | O_CREAT;
+    int descriptor;
+    do {
+        descriptor = ::open(name.c_str(), flags, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+// Returns 0 when the open file is a regular file, made blocking and locked as
+// asked, else the error number.
+int PrepareDescriptor(int descriptor, const std::string& name, FileLock lock) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return OpenErrorNumber(name, errno);
+    if (!S_ISREG(status.st_mode)) return ErrorPathFileAccess;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return OpenErrorNumber(name, errno);
+    }
+    if (lock == FileLock::None) return 0;
+    int result;
+    do {
+        result = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return 0;
+    return errno == EWOULDBLOCK ? ErrorFileAlreadyOpen : OpenErrorNumber(name, errno);
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+File::~File() {
+    Close();
+}
+
+int File::Open(const std::string& name, FileAccess access, FileLock lock) {
+    Close();
+    // A NUL would end the name early and open some other file.
+    if (name.empty() || name.find('\0') != std::string::npos) return ErrorBadFileName;
+    const int descriptor = OpenDescriptor(name, access);
+    if (descriptor < 0) return OpenErrorNumber(name, errno);
+    const int error = PrepareDescriptor(descriptor, name, lock);
+    if (error != 0) {
+        ::close(descriptor);
+        return error;
+    }
+    descriptor_ = descriptor;
+    name_ = name;
+    return 0;
+}
+
+void File::Close() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    name_.clear();
+}
+
+std::int64_t File::Length() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) Fail("read", errno);
+    return status.st_size;
+}
+
+std::size_t File::ReadAt(std::int64_t offset, std::span<char> buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = ::pread(descriptor_, buffer.data() + done, buffer.size() - done,
+                                      static_cast<off_t>(offset + done));
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            Fail("read", errno);
+        }
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
+void File::WriteAt(std::int64_t offset, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(offset + done));
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            Fail("write", errno);
+        }
+        if (count == 0) Fail("write", ENOSPC);
+        done += static_cast<std::size_t>(count);
+    }
+    int result;
+    do {
+        result = ::fsync(descriptor_);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) Fail("write", errno);
+}
+
+void File::Fail(std::string_view action, int error) const {
+    throw FatalError("Cannot " + std::string(action) + " " + name_ + ": " +
+                     std::generic_category().message(error));
+}
+
+int TextLineReader::Open(const std::string& name) {
+    fileOffset_ = 0;
+    buffer_.clear();
+    position_ = 0;
+    return file_.Open(name, FileAccess::Read);
+}
+
+bool TextLineReader::FillBuffer() {
+    buffer_.resize(LineBlockSize);
+    const std::size_t count = file_.ReadAt(fileOffset_, buffer_);
+    buffer_.resize(count);
+    fileOffset_ += static_cast<std::int64_t>(count);
+    position_ = 0;
+    return count > 0;
+}
+
+bool TextLineReader::ReadLine(std::string& line, std::size_t maxLength) {
+    line.clear();
+    if (!file_.IsOpen()) return false;
+    // One character more than asked is kept, to see the CR of a CR LF.
+    const std::size_t kept =
+        maxLength < std::numeric_limits<std::size_t>::max() ? maxLength + 1 : maxLength;
+    std::size_t length = 0;
+    bool started = false;
+    bool ended = false;
+    while (!ended) {
+        if (position_ == buffer_.size() && !FillBuffer()) break;
+        started = true;
+        const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+        const auto newline = std::find(begin, buffer_.end(), '\n');
+        const auto count = static_cast<std::size_t>(newline - begin);
+        if (length < kept)
+            line.append(begin, begin + static_cast<std::ptrdiff_t>(std::min(count, kept - length)));
+        length += count;
+        position_ += count;
+        ended = newline != buffer_.end();
+        if (ended) ++position_;
+    }
+    if (!started) return false;
+    if (line.size() == length && !line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > maxLength) line.resize(maxLength);
+    return true;
+}
+
+}  // namespace glu

@@ -1,0 +1,96 @@
+// The files of the platform layer: the data files opened for random access or
+// for reading, read and written at byte offsets, and text files read line by
+// line. A failed open gives the system's error number for the failure, which
+// the file-open error screen shows; a read or write failure after the open
+// throws FatalError naming the failure and the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glu {
+
+// The error numbers of failed opens.
+inline constexpr int ErrorFileNotFound = 53;
+inline constexpr int ErrorFileAlreadyOpen = 55;  // another program holds the file for writing
+inline constexpr int ErrorDeviceIo = 57;
+inline constexpr int ErrorDiskFull = 61;
+inline constexpr int ErrorBadFileName = 64;
+inline constexpr int ErrorTooManyFiles = 67;
+inline constexpr int ErrorDeviceUnavailable = 68;
+inline constexpr int ErrorPermissionDenied = 70;
+inline constexpr int ErrorPathFileAccess = 75;
+inline constexpr int ErrorPathNotFound = 76;
+
+// A failed open as the file-open error screen shows it.
+struct FileOpenFailure {
+    int errorNumber = 0;
+    std::string fileName;  // the full name: the data path and the file's own name
+};
+
+enum class FileAccess {
+    Read,          // an existing file, read only
+    RandomAccess,  // read and written; created empty when missing
+};
+
+// A program that writes a data file holds it locked, so that a second writer
+// is refused while readers go on.
+enum class FileLock { None, Exclusive };
+
+// An open regular file; closed when the object goes.
+class File {
+  public:
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    // Closes the file held, then opens name. Returns 0, or the error number
+    // of the failure (the object then holds no file).
+    [[nodiscard]] int Open(const std::string& name, FileAccess access,
+                           FileLock lock = FileLock::None);
+    void Close();
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    const std::string& Name() const { return name_; }
+
+    std::int64_t Length() const;
+    // Reads buffer.size() bytes at offset, fewer only at the end of the file;
+    // returns the count read.
+    std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const;
+    // Writes the bytes at offset and flushes them to the disk before it returns.
+    void WriteAt(std::int64_t offset, std::string_view bytes);
+
+  private:
+    [[noreturn]] void Fail(std::string_view action, int error) const;
+
+    int descriptor_ = -1;
+    std::string name_;
+};
+
+// Reads a text file line by line without holding more than a block of it and
+// the part of the line asked for.
+class TextLineReader {
+  public:
+    // Returns 0, or the error number of the failure.
+    [[nodiscard]] int Open(const std::string& name);
+    // The next line without its line end (LF, or CR LF), cut to maxLength
+    // characters. False at the end of the file. A read error throws FatalError.
+    bool ReadLine(std::string& line, std::size_t maxLength);
+
+  private:
+    bool FillBuffer();
+
+    File file_;
+    std::int64_t fileOffset_ = 0;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace glu

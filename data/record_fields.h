@@ -1,0 +1,46 @@
+// The fields of the fixed-length records: a text field is left-aligned and
+// padded with blanks, a number is right-aligned and padded with blanks, a
+// value longer than its field keeps its leftmost characters, and a field of
+// blanks holds no value.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace glu {
+
+template <std::size_t N>
+using Field = std::array<char, N>;
+
+template <std::size_t N>
+std::string FieldText(const Field<N>& field) {
+    return std::string(field.data(), N);
+}
+
+template <std::size_t N>
+void BlankField(Field<N>& field) {
+    field.fill(' ');
+}
+
+template <std::size_t N>
+void SetFieldText(Field<N>& field, std::string_view text) {
+    BlankField(field);
+    std::copy_n(text.begin(), std::min(text.size(), N), field.begin());
+}
+
+template <std::size_t N>
+void SetFieldRightAligned(Field<N>& field, std::string_view text) {
+    if (text.size() >= N) {
+        SetFieldText(field, text);
+        return;
+    }
+    BlankField(field);
+    std::copy(text.begin(), text.end(), field.end() - static_cast<std::ptrdiff_t>(text.size()));
+}
+
+inline constexpr Field<2> RecordEnd{'\r', '\n'};
+
+}  // namespace glu

@@ -1,0 +1,64 @@
+// A file of fixed-length records numbered from 1, without a header, read and
+// written a whole record at a time. The count is the file length divided by
+// the record length, so a partial record at the end is not counted and the
+// next record written after the last overwrites it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "common/file_system.h"
+
+namespace glu {
+
+class RecordFile {
+  public:
+    explicit RecordFile(std::int64_t recordLength) : recordLength_(recordLength) {}
+
+    // Each returns 0, or the error number of the failure.
+    [[nodiscard]] int OpenForRandomAccess(const std::string& name, FileLock lock);
+    [[nodiscard]] int OpenForReading(const std::string& name);
+    void Close() { file_.Close(); }
+
+    bool IsOpen() const { return file_.IsOpen(); }
+    const std::string& Name() const { return file_.Name(); }
+    std::int64_t RecordLength() const { return recordLength_; }
+    std::int64_t RecordCount() const;
+
+    // Reads the records from number first on into records (a whole number of
+    // records long); returns how many whole records it read, fewer only at the
+    // end of the file.
+    std::int64_t ReadRecords(std::int64_t first, std::span<char> records) const;
+    bool ReadRecord(std::int64_t number, std::span<char> record) const {
+        return ReadRecords(number, record) == 1;
+    }
+
+    // Writes one or more whole records from number first on, in one write,
+    // flushed to the disk before it returns.
+    void WriteRecords(std::int64_t first, std::string_view records);
+    void WriteRecord(std::int64_t number, std::string_view record) { WriteRecords(number, record); }
+
+  private:
+    bool IsValidRange(std::int64_t first, std::size_t byteCount) const;
+
+    std::int64_t recordLength_;
+    File file_;
+};
+
+// The bytes of a record layout, to read it whole and to write it whole.
+template <typename Record>
+std::span<char> WritableRecordBytes(Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    return {reinterpret_cast<char*>(&record), sizeof record};
+}
+
+template <typename Record>
+std::string_view RecordBytes(const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+}  // namespace glu

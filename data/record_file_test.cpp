@@ -1,0 +1,220 @@
+#include "data/record_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "data/scratch_directory.h"
+
+namespace glu {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSystemTest : public testing::Test {
+  protected:
+    ScratchDirectory directory;
+};
+
+TEST_F(FileSystemTest, FailedOpensGiveTheErrorNumbers) {
+    fs::create_directory(directory.FileName("AS-DIR.DAT"));
+    directory.WriteFile("plain", "x");
+    fs::create_symlink(directory.FileName("loop-b"), directory.FileName("loop-a"));
+    fs::create_symlink(directory.FileName("loop-a"), directory.FileName("loop-b"));
+    const std::string longName(300, 'L');
+
+    struct Case {
+        const char* what;
+        std::string name;
+        FileAccess access;
+        int expected;
+    } cases[] = {
+        {"missing file, directory exists", directory.FileName("GLU-USU.DAT"), FileAccess::Read,
+         ErrorFileNotFound},
+        {"missing directory, reading", directory.FileName("none/GLU-USU.DAT"), FileAccess::Read,
+         ErrorPathNotFound},
+        {"missing directory, creating", directory.FileName("none/GLU-USU.DAT"),
+         FileAccess::RandomAccess, ErrorPathNotFound},
+        {"a file in place of the directory", directory.FileName("plain/GLU-USU.DAT"),
+         FileAccess::RandomAccess, ErrorPathNotFound},
+        {"a symlink loop in the path", directory.FileName("loop-a/GLU-USU.DAT"), FileAccess::Read,
+         ErrorPathNotFound},
+        {"a symlink loop as the file", directory.FileName("loop-a"), FileAccess::RandomAccess,
+         ErrorPathNotFound},
+        {"a directory in place of the file, reading", directory.FileName("AS-DIR.DAT"),
+         FileAccess::Read, ErrorPathFileAccess},
+        {"a directory in place of the file, writing", directory.FileName("AS-DIR.DAT"),
+         FileAccess::RandomAccess, ErrorPathFileAccess},
+        {"a device in place of the file", "/dev/null", FileAccess::RandomAccess,
+         ErrorPathFileAccess},
+        {"a name component too long", directory.FileName(longName), FileAccess::RandomAccess,
+         ErrorBadFileName},
+        {"a NUL inside the name", directory.FileName(std::string("GLU\0X.DAT", 9)),
+         FileAccess::RandomAccess, ErrorBadFileName},
+        {"an empty name", "", FileAccess::Read, ErrorBadFileName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        File file;
+        EXPECT_EQ(file.Open(c.name, c.access), c.expected);
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_FALSE(directory.Exists("GLU"));
+}
+
+TEST_F(FileSystemTest, AFileWithoutPermissionGives70) {
+    directory.WriteFile("GLU-USU.DAT", "");
+    fs::permissions(directory.FileName("GLU-USU.DAT"), fs::perms::none);
+    if (std::ifstream(directory.FileName("GLU-USU.DAT"))) {
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    File file;
+    EXPECT_EQ(file.Open(directory.FileName("GLU-USU.DAT"), FileAccess::RandomAccess),
+              ErrorPermissionDenied);
+}
+
+TEST_F(FileSystemTest, RandomAccessCreatesAMissingFileEmpty) {
+    File file;
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), 0);
+    EXPECT_TRUE(directory.Exists("GLUP-AB.DAT"));
+    EXPECT_EQ(file.Length(), 0);
+    EXPECT_EQ(file.Name(), directory.FileName("GLUP-AB.DAT"));
+}
+
+TEST_F(FileSystemTest, ASecondWriterIsRefusedAndReadersAreNot) {
+    const std::string name = directory.FileName("GLU-USU.DAT");
+    File writer;
+    ASSERT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+    File secondWriter;
+    EXPECT_EQ(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive),
+              ErrorFileAlreadyOpen);
+    File reader;
+    EXPECT_EQ(reader.Open(name, FileAccess::RandomAccess), 0);
+    File plainReader;
+    EXPECT_EQ(plainReader.Open(name, FileAccess::Read), 0);
+
+    // Opening again closes the file held first, so the writer does not meet its own lock.
+    EXPECT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+    writer.Close();
+    EXPECT_EQ(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+}
+
+TEST_F(FileSystemTest, WritesAndReadsAtOffsets) {
+    File file;
+    ASSERT_EQ(file.Open(directory.FileName("F.DAT"), FileAccess::RandomAccess), 0);
+    file.WriteAt(0, "abcdef");
+    file.WriteAt(4, "XYZ");
+    EXPECT_EQ(directory.ReadFile("F.DAT"), "abcdXYZ");
+    EXPECT_EQ(file.Length(), 7);
+
+    std::string buffer(5, '-');
+    EXPECT_EQ(file.ReadAt(3, buffer), 4u);
+    EXPECT_EQ(buffer, "dXYZ-");
+    EXPECT_EQ(file.ReadAt(100, buffer), 0u);
+}
+
+TEST_F(FileSystemTest, AFailedWriteNamesTheFailureAndTheFile) {
+    directory.WriteFile("GLUP-AB.DAT", "");
+    File file;
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), 0);
+    try {
+        file.WriteAt(0, "x");
+        FAIL() << "the write to a read-only file succeeded";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot write " + directory.FileName("GLUP-AB.DAT") + ": Bad file descriptor");
+    }
+}
+
+TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
+    const std::string longLine(200000, 'x');
+    directory.WriteFile("T.TXT", std::string("one\r\ntwo\n\r\nin\rside\r\n") + longLine +
+                                     "\r\nexact\r\n" + std::string("n\0l", 3) + "\nlast");
+    TextLineReader reader;
+    ASSERT_EQ(reader.Open(directory.FileName("T.TXT")), 0);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line, 5)) lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("one", "two", "", "in\rsi", "xxxxx", "exact",
+                                            std::string("n\0l", 3), "last"));
+}
+
+TEST_F(FileSystemTest, ATextFileThatCannotBeOpenedGivesItsErrorNumber) {
+    TextLineReader reader;
+    EXPECT_EQ(reader.Open(directory.FileName("GLU-CODE.DAT")), ErrorFileNotFound);
+    std::string line = "old";
+    EXPECT_FALSE(reader.ReadLine(line, 25));
+    EXPECT_EQ(line, "");
+}
+
+class RecordFileTest : public testing::Test {
+  protected:
+    ScratchDirectory directory;
+    RecordFile file{10};
+};
+
+TEST_F(RecordFileTest, ATruncatedFileCountsOnlyWholeRecords) {
+    ASSERT_EQ(file.OpenForRandomAccess(directory.FileName("R.DAT"), FileLock::None), 0);
+    file.WriteRecords(1, "record 01\nrecord 02\nrecord 03\nrecord 04\n");
+    file.Close();
+
+    std::int64_t lastCount = 4;
+    for (int length = 40; length >= 0; --length) {
+        SCOPED_TRACE(length);
+        directory.ResizeFile("R.DAT", static_cast<std::uintmax_t>(length));
+        RecordFile cut(10);
+        ASSERT_EQ(cut.OpenForReading(directory.FileName("R.DAT")), 0);
+        const std::int64_t count = cut.RecordCount();
+        EXPECT_EQ(count, length / 10);
+        EXPECT_LE(count, lastCount);
+        lastCount = count;
+
+        std::string record(10, '-');
+        for (std::int64_t number = 1; number <= 5; ++number) {
+            EXPECT_EQ(cut.ReadRecord(number, record), number <= count);
+        }
+        std::string all(50, '-');
+        EXPECT_EQ(cut.ReadRecords(1, all), count);
+    }
+}
+
+TEST_F(RecordFileTest, TheNextRecordOverwritesAPartialRecord) {
+    directory.WriteFile("R.DAT", "record 01\nrec");
+    ASSERT_EQ(file.OpenForRandomAccess(directory.FileName("R.DAT"), FileLock::None), 0);
+    ASSERT_EQ(file.RecordCount(), 1);
+    file.WriteRecord(file.RecordCount() + 1, "record 02\n");
+    EXPECT_EQ(directory.ReadFile("R.DAT"), "record 01\nrecord 02\n");
+    EXPECT_EQ(file.RecordCount(), 2);
+}
+
+TEST_F(RecordFileTest, RecordNumbersBelowOneAreRefused) {
+    ASSERT_EQ(file.OpenForRandomAccess(directory.FileName("R.DAT"), FileLock::None), 0);
+    file.WriteRecord(1, "record 01\n");
+    std::string record(10, '-');
+    EXPECT_FALSE(file.ReadRecord(0, record));
+    EXPECT_FALSE(file.ReadRecord(-1, record));
+    EXPECT_EQ(record, std::string(10, '-'));
+    EXPECT_THROW(file.WriteRecord(0, "record 00\n"), FatalError);
+    EXPECT_THROW(file.WriteRecord(2, "short"), FatalError);
+    EXPECT_EQ(directory.ReadFile("R.DAT"), "record 01\n");
+}
+
+TEST_F(RecordFileTest, CountsAndNumbersGoPast16Bits) {
+    ASSERT_EQ(file.OpenForRandomAccess(directory.FileName("R.DAT"), FileLock::None), 0);
+    directory.ResizeFile("R.DAT", 70000 * 10);
+    file.WriteRecord(70001, "record 70k");
+    EXPECT_EQ(file.RecordCount(), 70001);
+    std::string record(10, '-');
+    ASSERT_TRUE(file.ReadRecord(70001, record));
+    EXPECT_EQ(record, "record 70k");
+}
+
+}  // namespace
+}  // namespace glu
