@@ -1,0 +1,256 @@
+#include "data/user_setup_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/scratch_directory.h"
+
+namespace glu {
+namespace {
+
+std::string Blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+std::string StoredUser(std::string_view id, std::string_view name) {
+    UserSetupRecord record = BlankUserSetupRecord();
+    SetFieldText(record.userId, id);
+    SetFieldText(record.fullName, name);
+    SetFieldText(record.events[2].name, "AM-Fasting");
+    SetFieldText(record.events[2].usualTime, "0730");
+    return std::string(RecordBytes(record));
+}
+
+class UserSetupFileTest : public testing::Test {
+  protected:
+    void SetUp() override { setup.InitDefaultUserSetup(); }
+
+    void Open(bool mustExist = false, FileLock lock = FileLock::Exclusive) {
+        ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath(), mustExist, lock), std::nullopt);
+    }
+
+    std::string FileBytes() const { return directory.ReadFile(UserSetupFileName); }
+
+    ScratchDirectory directory;
+    UserSetupFile setup;
+};
+
+TEST_F(UserSetupFileTest, ANewUserSavedWithoutChanges) {
+    Open();
+    EXPECT_TRUE(directory.Exists(UserSetupFileName));
+    EXPECT_EQ(setup.RecordCount(), 0);
+    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    EXPECT_TRUE(setup.NotFound());
+
+    SetFieldText(setup.CurrentRecord().userId, "AB");
+    setup.SaveUserSetup("01-10-97");
+
+    EXPECT_EQ(FileBytes(),
+              "AB " + Blanks(30) + Blanks(150) + "Y12 60140N" + Blanks(19) + "01-10-97\r\n");
+    EXPECT_EQ(setup.RecordCount(), 1);
+    EXPECT_EQ(setup.CurrentRecordNumber(), 1);
+    EXPECT_FALSE(setup.NotFound());
+}
+
+TEST_F(UserSetupFileTest, SavingPutsTheWorkingEventsIntoTheRecord) {
+    directory.WriteFile(UserSetupFileName, StoredUser("XY", "First") + StoredUser("AB", "Ann"));
+    Open();
+    ASSERT_TRUE(setup.FindUserSetup("AB"));
+    EXPECT_EQ(FieldText(setup.WorkingEvents()[2].name), "AM-Fasting  ");
+    SetFieldText(setup.WorkingEvents()[5].name, "Bedtime");
+    SetFieldRightAligned(setup.WorkingEvents()[5].usualUnits, "8");
+    setup.SaveUserSetup("12-31-97");
+
+    const std::string bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 444u);
+    EXPECT_EQ(bytes.substr(0, 222), StoredUser("XY", "First"));
+    const std::string second = bytes.substr(222);
+    EXPECT_EQ(second.substr(33 + 5 * 25, 25),
+              "Bedtime     "
+              "    "
+              "  8" +
+                  Blanks(6));
+    EXPECT_EQ(second.substr(33 + 2 * 25, 16), "AM-Fasting  0730");
+    EXPECT_EQ(second.substr(212), "12-31-97\r\n");
+}
+
+TEST_F(UserSetupFileTest, LookUpsMatchTheWholePaddedKey) {
+    directory.WriteFile(UserSetupFileName, StoredUser("AB", "Ann") + StoredUser("ABC", "Abe") +
+                                               StoredUser("AB", "Al"));
+    Open(true, FileLock::None);
+    ASSERT_EQ(setup.RecordCount(), 3);
+
+    struct Case {
+        const char* key;
+        bool found;
+        std::int64_t number;
+        const char* name;
+    } cases[] = {
+        {"AB", true, 1, "Ann"},  // the first of two equal IDs wins
+        {"AB ", true, 1, "Ann"}, {"ABC", true, 2, "Abe"},
+        {"ab", false, 0, ""},    // IDs are stored upper case
+        {"ABCD", false, 0, ""},  // a longer key is not shortened
+        {"A", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(setup.FindUserSetup(c.key), c.found);
+        EXPECT_EQ(setup.NotFound(), !c.found);
+        if (c.found) {
+            EXPECT_EQ(setup.CurrentRecordNumber(), c.number);
+            EXPECT_EQ(FieldText(setup.CurrentRecord().fullName), c.name + Blanks(27));
+            EXPECT_EQ(FieldText(setup.WorkingEvents()[2].usualTime), "0730");
+        } else {
+            EXPECT_EQ(RecordBytes(setup.CurrentRecord()), RecordBytes(setup.DefaultRecord()));
+            EXPECT_EQ(FieldText(setup.WorkingEvents()[2].usualTime), "    ");
+        }
+    }
+}
+
+TEST_F(UserSetupFileTest, AFailedLookUpThenTwoSavesAddsOneRecord) {
+    directory.WriteFile(UserSetupFileName, StoredUser("XY", "First"));
+    Open();
+    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    SetFieldText(setup.CurrentRecord().userId, "AB");
+    setup.SaveUserSetup("01-10-97");
+    SetFieldText(setup.CurrentRecord().fullName, "Ann");
+    setup.SaveUserSetup("01-11-97");
+
+    EXPECT_EQ(setup.RecordCount(), 2);
+    EXPECT_EQ(setup.CurrentRecordNumber(), 2);
+    const std::string bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 444u);
+    EXPECT_EQ(bytes.substr(222, 6), "AB Ann");
+    EXPECT_EQ(bytes.substr(222 + 212), "01-11-97\r\n");
+}
+
+TEST_F(UserSetupFileTest, APartialRecordIsNotCountedAndTheNextAppendOverwritesIt) {
+    directory.WriteFile(UserSetupFileName, StoredUser("XY", "First") + "AB junk of a lost write");
+    Open();
+    EXPECT_EQ(setup.RecordCount(), 1);
+    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    SetFieldText(setup.CurrentRecord().userId, "CD");
+    setup.SaveUserSetup("01-10-97");
+
+    const std::string bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 444u);
+    EXPECT_EQ(bytes.substr(222, 3), "CD ");
+    EXPECT_EQ(bytes.substr(442), "\r\n");
+}
+
+TEST_F(UserSetupFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
+    const std::string users =
+        StoredUser("AB", "Ann") + StoredUser("CD", "Cy") + StoredUser("EF", "Eve");
+    std::int64_t lastCount = 3;
+    for (std::size_t length = users.size(); length-- > 0;) {
+        SCOPED_TRACE(length);
+        directory.WriteFile(UserSetupFileName, users.substr(0, length));
+        UserSetupFile cut;
+        cut.InitDefaultUserSetup();
+        ASSERT_EQ(cut.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
+        EXPECT_EQ(cut.RecordCount(), static_cast<std::int64_t>(length / 222));
+        EXPECT_LE(cut.RecordCount(), lastCount);
+        lastCount = cut.RecordCount();
+        EXPECT_EQ(cut.FindUserSetup("AB"), length >= 222);
+        EXPECT_EQ(cut.FindUserSetup("EF"), false);
+    }
+}
+
+TEST_F(UserSetupFileTest, FieldsAreReadAsStored) {
+    std::string odd = StoredUser("AB", "Ann");
+    odd.replace(186, 3, std::string("\0\0x", 3));  // target range low
+    odd.replace(33 + 16, 3, "1a2");                // usual units of event 1
+    odd.replace(220, 2, std::string("\n\0", 2));   // a damaged record end
+    directory.WriteFile(UserSetupFileName, odd);
+    Open();
+    ASSERT_TRUE(setup.FindUserSetup("AB"));
+    EXPECT_EQ(RecordBytes(setup.CurrentRecord()), odd);
+    EXPECT_EQ(FieldText(setup.WorkingEvents()[0].usualUnits), "1a2");
+
+    // A save writes the record end again.
+    setup.SaveUserSetup("01-10-97");
+    EXPECT_EQ(FileBytes().substr(186, 3), std::string("\0\0x", 3));
+    EXPECT_EQ(FileBytes().substr(220), "\r\n");
+}
+
+TEST_F(UserSetupFileTest, LookUpsReachEveryRecordPast32767) {
+    // A sparse file of 40,000 records of NUL bytes, then the user.
+    directory.WriteFile(UserSetupFileName, "");
+    directory.ResizeFile(UserSetupFileName, 40000 * 222);
+    {
+        std::ofstream out(directory.FileName(UserSetupFileName), std::ios::binary | std::ios::app);
+        out << StoredUser("ZZ", "Last");
+    }
+    Open();
+    ASSERT_EQ(setup.RecordCount(), 40001);
+    ASSERT_TRUE(setup.FindUserSetup("ZZ"));
+    EXPECT_EQ(setup.CurrentRecordNumber(), 40001);
+
+    SetFieldText(setup.CurrentRecord().fullName, "Zed");
+    setup.SaveUserSetup("01-10-97");
+    EXPECT_EQ(directory.FileSize(UserSetupFileName), 40001u * 222);
+    EXPECT_EQ(FileBytes().substr(40000 * 222, 6), "ZZ Zed");
+
+    EXPECT_FALSE(setup.FindUserSetup("QQ"));
+    SetFieldText(setup.CurrentRecord().userId, "QQ");
+    setup.SaveUserSetup("01-10-97");
+    EXPECT_EQ(setup.CurrentRecordNumber(), 40002);
+    EXPECT_EQ(FileBytes().substr(40001 * 222, 3), "QQ ");
+}
+
+TEST_F(UserSetupFileTest, FailedOpensGiveTheNumberAndTheFullName) {
+    struct Case {
+        const char* what;
+        std::string dataPath;
+        bool mustExist;
+        int errorNumber;
+    } cases[] = {
+        {"a missing file that must exist", directory.DataPath(), true, ErrorFileNotFound},
+        {"a missing directory", directory.DataPath() + "none/", false, ErrorPathNotFound},
+        {"a missing directory, file must exist", directory.DataPath() + "none/", true,
+         ErrorPathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserSetupFile file;
+        const auto failure = file.OpenUserSetupFile(c.dataPath, c.mustExist, FileLock::None);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->errorNumber, c.errorNumber);
+        EXPECT_EQ(failure->fileName, c.dataPath + "GLU-USU.DAT");
+        EXPECT_EQ(file.RecordCount(), 0);
+    }
+    EXPECT_FALSE(directory.Exists(UserSetupFileName));
+
+    std::filesystem::create_directory(directory.FileName(UserSetupFileName));
+    const auto failure = setup.OpenUserSetupFile(directory.DataPath(), false, FileLock::None);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->errorNumber, ErrorPathFileAccess);
+}
+
+TEST_F(UserSetupFileTest, ASecondWriterGets55AndAReaderIsNotRefused) {
+    Open(false, FileLock::Exclusive);
+    UserSetupFile secondWriter;
+    const auto refused =
+        secondWriter.OpenUserSetupFile(directory.DataPath(), false, FileLock::Exclusive);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
+
+    UserSetupFile reader;
+    EXPECT_EQ(reader.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
+
+    setup.Close();
+    EXPECT_EQ(secondWriter.OpenUserSetupFile(directory.DataPath(), false, FileLock::Exclusive),
+              std::nullopt);
+}
+
+TEST_F(UserSetupFileTest, TheDataPathIsAPlainPrefix) {
+    std::filesystem::create_directory(directory.FileName("sub"));
+    ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath() + "sub/x", false, FileLock::None),
+              std::nullopt);
+    EXPECT_TRUE(directory.Exists("sub/xGLU-USU.DAT"));
+}
+
+}  // namespace
+}  // namespace glu
