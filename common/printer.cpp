@@ -1,0 +1,261 @@
+#include "common/printer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include "common/column_placement.h"
+#include "common/keys.h"
+
+extern char** environ;
+
+namespace glu {
+namespace {
+
+// Output waits for the end of its line, or until this much has gathered.
+constexpr std::size_t FlushThreshold = 4096;
+
+// The part of a print command's output a failure message quotes.
+constexpr std::size_t QuotedOutputLength = 100;
+
+std::string SystemReason(int errorNumber) {
+    return std::strerror(errorNumber);
+}
+
+// Holds SIGPIPE blocked while the stream writes, so that a print command that
+// has stopped reading gives EPIPE instead of ending the program. A SIGPIPE the
+// writes raised is taken back before the old mask returns.
+class PipeSignalBlock {
+  public:
+    PipeSignalBlock() {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previousMask_);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~PipeSignalBlock() {
+        if (raised_ && !wasPending_) {
+            timespec noWait{};
+            while (sigtimedwait(&pipeSignal_, nullptr, &noWait) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+    }
+    PipeSignalBlock(const PipeSignalBlock&) = delete;
+    PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
+
+    void NoteBrokenPipe() { raised_ = true; }
+
+  private:
+    sigset_t pipeSignal_;
+    sigset_t previousMask_;
+    bool wasPending_ = false;
+    bool raised_ = false;
+};
+
+// The first line of what a print command wrote, fit to be shown on one screen
+// row: control characters become "?".
+std::string FirstOutputLine(std::FILE* output) {
+    std::rewind(output);
+    std::string line;
+    for (int c = std::fgetc(output); c != EOF; c = std::fgetc(output)) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty()) break;
+            continue;
+        }
+        line += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+        if (line.size() == QuotedOutputLength) break;
+    }
+    return line;
+}
+
+std::string CommandFailure(int status, std::FILE* output) {
+    std::string reason;
+    if (WIFEXITED(status)) {
+        reason = "print command failed with exit status " + std::to_string(WEXITSTATUS(status));
+    } else {
+        reason = std::string("print command ended by signal: ") + strsignal(WTERMSIG(status));
+    }
+    std::string said = output ? FirstOutputLine(output) : "";
+    return said.empty() ? reason : reason + ": " + said;
+}
+
+bool CommandSucceeded(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+PrinterStream::PrinterStream(const Environment& environment, std::string defaultPath) {
+    std::string setting = environment.Value("GLUPRN");
+    if (setting.empty()) {
+        destination_ = std::move(defaultPath);
+    } else {
+        destination_ = setting;
+        if (setting.front() == '|') command_ = setting.substr(1);
+    }
+}
+
+PrinterStream::~PrinterStream() {
+    EndJob();
+}
+
+void PrinterStream::Print(std::string_view text) {
+    if (text.empty()) return;
+    if (state_ == JobState::Idle) OpenJob();
+    for (char c : text) position_ = c == '\r' || c == '\n' || c == '\f' ? 1 : position_ + 1;
+    if (state_ != JobState::Open) return;
+    pending_ += text;
+    if (pending_.size() >= FlushThreshold) Flush();
+}
+
+void PrinterStream::PrintAtColumn(int column, std::string_view text) {
+    ColumnMove move = MoveToColumn(position_, column);
+    if (move.newLine) EndLine();
+    Print(std::string(static_cast<std::size_t>(move.blanks), ' '));
+    Print(text);
+}
+
+void PrinterStream::EndLine() {
+    Print(CrLf);
+    Flush();
+}
+
+void PrinterStream::FormFeed() {
+    Print(glu::FormFeed);
+    Flush();
+}
+
+bool PrinterStream::EndJob() {
+    if (state_ == JobState::Idle) return !Failed();
+    Flush();
+    CloseDestination();
+    WaitForCommand();
+    state_ = JobState::Idle;
+    position_ = 1;
+    return !Failed();
+}
+
+void PrinterStream::OpenJob() {
+    failure_.clear();
+    commandStoppedReading_ = false;
+    state_ = JobState::Open;
+    if (command_.empty()) {
+        OpenFile();
+    } else {
+        StartCommand();
+    }
+}
+
+void PrinterStream::OpenFile() {
+    descriptor_ =
+        open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor_ < 0) Fail(SystemReason(errno));
+}
+
+void PrinterStream::StartCommand() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) < 0) {
+        Fail(SystemReason(errno));
+        return;
+    }
+    commandOutput_ = std::tmpfile();
+    int output = commandOutput_ ? fileno(commandOutput_) : open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // The command starts with the default action for SIGPIPE whatever the program does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    const char* arguments[] = {"sh", "-c", command_.c_str(), nullptr};
+    int result = posix_spawn(&commandId_, "/bin/sh", &actions, &attributes,
+                             const_cast<char* const*>(arguments), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!commandOutput_ && output >= 0) close(output);
+    close(ends[0]);
+    if (result != 0) {
+        commandId_ = -1;
+        close(ends[1]);
+        Fail(SystemReason(result));
+        return;
+    }
+    descriptor_ = ends[1];
+}
+
+void PrinterStream::Flush() {
+    if (state_ == JobState::Open && !pending_.empty()) WriteAll(pending_);
+    pending_.clear();
+}
+
+void PrinterStream::WriteAll(std::string_view bytes) {
+    PipeSignalBlock block;
+    while (!bytes.empty()) {
+        ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            if (error == EPIPE) block.NoteBrokenPipe();
+            if (error == EPIPE && !command_.empty()) {
+                commandStoppedReading_ = true;
+                Fail("print command stopped reading before the end of the output");
+            } else {
+                Fail(SystemReason(error));
+            }
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void PrinterStream::CloseDestination() {
+    if (descriptor_ < 0) return;
+    int result = close(descriptor_);
+    descriptor_ = -1;
+    if (result < 0 && errno != EINTR && state_ == JobState::Open) Fail(SystemReason(errno));
+}
+
+void PrinterStream::WaitForCommand() {
+    if (commandId_ > 0) {
+        int status = 0;
+        pid_t waited;
+        do {
+            waited = waitpid(commandId_, &status, 0);
+        } while (waited < 0 && errno == EINTR);
+        commandId_ = -1;
+        // The command's own word on its failure says more than a broken pipe.
+        if (waited > 0 && !CommandSucceeded(status) &&
+            (state_ == JobState::Open || commandStoppedReading_)) {
+            Fail(CommandFailure(status, commandOutput_));
+        }
+    }
+    if (commandOutput_) std::fclose(commandOutput_);
+    commandOutput_ = nullptr;
+}
+
+void PrinterStream::Fail(const std::string& reason) {
+    failure_ = "Printer \"" + destination_ + "\": " + reason;
+    state_ = JobState::Failed;
+    pending_.clear();
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+}
+
+}  // namespace glu

@@ -1,0 +1,81 @@
+// The printer: a character stream with CR LF line ends and form feeds between
+// pages. GLUPRN says where it goes: unset or empty, appended to the program's
+// default file in the data directory; "|command", piped to that command run by
+// /bin/sh; anything else, a file or device path appended to.
+//
+// Each report or log sheet is one print job: the destination is opened when
+// the job's first byte is printed and closed by EndJob, so a command such as
+// "|lp" gets one job per report. A print command's output never reaches the
+// terminal; it is kept to word the message when the command fails. A
+// destination that cannot be opened or written fails the job with a message
+// naming it and the reason; the rest of that job's output is dropped and the
+// program goes on.
+//
+// A command that stops reading would raise SIGPIPE; the stream holds SIGPIPE
+// blocked while it writes and takes the signal back, so the program's own
+// handling of signals is left as it was.
+#pragma once
+
+#include <sys/types.h>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "common/platform.h"
+
+namespace glu {
+
+class PrinterStream {
+  public:
+    // defaultPath: the file used when GLUPRN is unset or empty, for example
+    // DataPath + "GLU-RPT.PRN".
+    PrinterStream(const Environment& environment, std::string defaultPath);
+    ~PrinterStream();
+    PrinterStream(const PrinterStream&) = delete;
+    PrinterStream& operator=(const PrinterStream&) = delete;
+
+    void Print(std::string_view text);
+    // Blanks up to the column; past it, the item starts at that column of the next line.
+    void PrintAtColumn(int column, std::string_view text);
+    void EndLine();
+    // Starts a new page; the next character is in the page's first column.
+    void FormFeed();
+
+    // Ends the print job: the destination is closed and a print command waited
+    // for. True when the job reached its destination whole (or printed nothing).
+    bool EndJob();
+
+    // The column the next character goes to, 1 being the first.
+    int Position() const { return position_; }
+    // The message of the current or last job's failure, for example
+    // `Printer "/x/y.PRN": No such file or directory`; empty when it did not fail.
+    const std::string& FailureMessage() const { return failure_; }
+    bool Failed() const { return !failure_.empty(); }
+    // The destination as the messages name it: the path, or GLUPRN's "|command".
+    const std::string& Destination() const { return destination_; }
+
+  private:
+    enum class JobState { Idle, Open, Failed };
+
+    void OpenJob();
+    void OpenFile();
+    void StartCommand();
+    void Flush();
+    void WriteAll(std::string_view bytes);
+    void CloseDestination();
+    void WaitForCommand();
+    void Fail(const std::string& reason);
+
+    std::string destination_;
+    std::string command_;  // empty for a file or device
+    JobState state_ = JobState::Idle;
+    int descriptor_ = -1;
+    pid_t commandId_ = -1;
+    std::FILE* commandOutput_ = nullptr;
+    bool commandStoppedReading_ = false;
+    std::string pending_;
+    int position_ = 1;
+    std::string failure_;
+};
+
+}  // namespace glu

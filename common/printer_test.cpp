@@ -1,0 +1,189 @@
+#include "common/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using testing::ReadWholeFile;
+
+class PrinterStreamTest : public ::testing::Test {
+  protected:
+    std::string DefaultFile() const { return directory.Path() + "GLU-RPT.PRN"; }
+    void SetPrinter(const std::string& value) { environment.values["GLUPRN"] = value; }
+
+    testing::TempDirectory directory;
+    testing::MapEnvironment environment;
+};
+
+void PrintSmallPage(PrinterStream& printer) {
+    printer.Print("Date: 01-05-1996");
+    printer.PrintAtColumn(70, "Page: ");
+    printer.Print(" 1 ");
+    printer.EndLine();
+    printer.PrintAtColumn(30, "GLU Report");
+    printer.EndLine();
+    printer.FormFeed();
+}
+
+const std::string SmallPage = "Date: 01-05-1996" + std::string(53, ' ') + "Page:  1 \r\n" +
+                              std::string(29, ' ') + "GLU Report\r\n\f";
+
+TEST_F(PrinterStreamTest, WithoutGluprnAppendsEachJobToTheDefaultFile) {
+    PrinterStream printer(environment, DefaultFile());
+    PrintSmallPage(printer);
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(DefaultFile()), SmallPage);
+
+    PrintSmallPage(printer);
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(DefaultFile()), SmallPage + SmallPage);
+    EXPECT_FALSE(printer.Failed());
+}
+
+TEST_F(PrinterStreamTest, AJobThatPrintsNothingOpensNothing) {
+    PrinterStream printer(environment, DefaultFile());
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
+}
+
+TEST_F(PrinterStreamTest, APathInGluprnIsAppendedTo) {
+    std::string path = directory.Path() + "printer.txt";
+    testing::WriteWholeFile(path, "earlier\r\n");
+    SetPrinter(path);
+    PrinterStream printer(environment, DefaultFile());
+    EXPECT_EQ(printer.Destination(), path);
+    printer.Print("x");
+    printer.EndLine();
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(path), "earlier\r\nx\r\n");
+    EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
+}
+
+TEST_F(PrinterStreamTest, TracksThePrintPosition) {
+    PrinterStream printer(environment, DefaultFile());
+    EXPECT_EQ(printer.Position(), 1);
+    printer.Print("Set-Up.:");
+    EXPECT_EQ(printer.Position(), 9);
+    printer.PrintAtColumn(10, " 1 ");
+    EXPECT_EQ(printer.Position(), 13);
+    printer.PrintAtColumn(5, "past");  // on the next line
+    EXPECT_EQ(printer.Position(), 9);
+    printer.FormFeed();
+    EXPECT_EQ(printer.Position(), 1);
+    printer.PrintAtColumn(3, "top");
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(DefaultFile()), "Set-Up.:  1 \r\n    past\f  top");
+}
+
+TEST_F(PrinterStreamTest, PipesEachJobToTheCommand) {
+    std::string path = directory.Path() + "piped.txt";
+    SetPrinter("|cat >> '" + path + "'");
+    PrinterStream printer(environment, DefaultFile());
+    PrintSmallPage(printer);
+    EXPECT_TRUE(printer.EndJob()) << printer.FailureMessage();
+    EXPECT_EQ(ReadWholeFile(path), SmallPage);
+
+    std::string big(200'000, 'x');
+    printer.Print(big);
+    EXPECT_TRUE(printer.EndJob()) << printer.FailureMessage();
+    EXPECT_EQ(ReadWholeFile(path), SmallPage + big);
+    EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
+}
+
+TEST_F(PrinterStreamTest, TheCommandsOwnOutputIsKeptOffTheTerminal) {
+    SetPrinter("|cat; echo request id is 7; echo warning >&2");
+    PrinterStream printer(environment, DefaultFile());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    printer.Print("page");
+    bool succeeded = printer.EndJob();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(succeeded) << printer.FailureMessage();
+}
+
+TEST_F(PrinterStreamTest, ACommandThatExitsAtOnceFailsTheJobWithoutEndingTheProgram) {
+    SetPrinter("|true");
+    PrinterStream printer(environment, DefaultFile());
+    for (int line = 0; line < 20'000; ++line) {
+        printer.Print(std::string(70, '#'));
+        printer.EndLine();
+    }
+    EXPECT_FALSE(printer.EndJob());
+    EXPECT_EQ(printer.FailureMessage(),
+              "Printer \"|true\": print command stopped reading before the end of the output");
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+}
+
+TEST_F(PrinterStreamTest, AFailingCommandIsReportedWithItsStatusAndOutput) {
+    const struct {
+        const char* setting;
+        const char* message;
+    } cases[] = {
+        {"|exit 3", "Printer \"|exit 3\": print command failed with exit status 3"},
+        {"|cat >/dev/null; echo out of paper >&2; exit 1",
+         "Printer \"|cat >/dev/null; echo out of paper >&2; exit 1\": print command failed with "
+         "exit status 1: out of paper"},
+        {"|echo no such printer; exit 2",
+         "Printer \"|echo no such printer; exit 2\": print command failed with exit status 2: no "
+         "such printer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SetPrinter(c.setting);
+        PrinterStream printer(environment, DefaultFile());
+        printer.Print("page");
+        printer.EndLine();
+        EXPECT_FALSE(printer.EndJob());
+        EXPECT_EQ(printer.FailureMessage(), c.message);
+    }
+}
+
+TEST_F(PrinterStreamTest, ADestinationThatCannotBeOpenedFailsTheJob) {
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {directory.Path(), "Is a directory"},
+        {directory.Path() + "missing/GLU-RPT.PRN", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SetPrinter(c.path);
+        PrinterStream printer(environment, DefaultFile());
+        printer.Print("Date: ");
+        EXPECT_TRUE(printer.Failed());
+        printer.PrintAtColumn(70, "Page: ");
+        printer.EndLine();
+        printer.FormFeed();
+        EXPECT_FALSE(printer.EndJob());
+        EXPECT_EQ(printer.FailureMessage(), "Printer \"" + c.path + "\": " + c.reason);
+    }
+}
+
+TEST_F(PrinterStreamTest, TheNextJobStartsAfresh) {
+    std::string folder = directory.Path() + "later/";
+    PrinterStream printer(environment, folder + "GLU-LOG.PRN");
+    printer.Print("lost");
+    EXPECT_FALSE(printer.EndJob());
+    EXPECT_EQ(printer.FailureMessage(),
+              "Printer \"" + folder + "GLU-LOG.PRN\": No such file or directory");
+
+    std::filesystem::create_directory(folder);
+    printer.Print("kept");
+    EXPECT_FALSE(printer.Failed());
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(folder + "GLU-LOG.PRN"), "kept");
+}
+
+}  // namespace
+}  // namespace glu
