@@ -1,0 +1,39 @@
+// The user code list "GLU-CODE.DAT", a text file the user keeps with an
+// editor: each entry line gives a two-character code (where "#" stands for any
+// digit) and, from position 6, its description. Lines starting with "~" are
+// comments.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glu {
+
+inline constexpr std::string_view CodeListFileName = "GLU-CODE.DAT";
+inline constexpr std::size_t MaxCodeListEntries = 100;
+
+struct CodeListEntry {
+    std::string code;         // two characters
+    std::string description;  // up to 20 characters, no trailing blanks
+};
+
+class CodeList {
+  public:
+    // Rebuilds the list from dataPath + "GLU-CODE.DAT": the first 100 entry
+    // lines in file order. A file that cannot be opened or read leaves the
+    // list with what was read, without a message.
+    void LoadCodeList(const std::string& dataPath);
+
+    // The description of the first entry matching code, the code itself when
+    // none matches, or empty text when the list is empty.
+    std::string DescribeCode(std::string_view code) const;
+
+    const std::vector<CodeListEntry>& Entries() const { return entries_; }
+
+  private:
+    std::vector<CodeListEntry> entries_;
+};
+
+}  // namespace glu
