@@ -1,0 +1,63 @@
+#include "common/file_open_error.h"
+
+#include <string_view>
+
+#include "common/column_placement.h"
+#include "common/field_input.h"
+#include "common/print_format.h"
+#include "common/startup.h"
+
+namespace glu {
+namespace {
+
+constexpr int TextColumn = 10;
+
+struct ErrorWording {
+    std::string_view hint;
+    std::string_view lookingFor;
+};
+
+ErrorWording WordingOf(ProgramId program) {
+    if (program == ProgramId::Setup) {
+        return {"Check Your DEFAULT DRIVE and PATH .....", "Looking for.. "};
+    }
+    return {"Check DOS path or missing file...", "Looking For .. "};
+}
+
+void WriteRowAtTextColumn(Console& console, std::string_view text) {
+    WriteAtColumn(console, TextColumn, text);
+    console.NewLine();
+}
+
+[[noreturn]] void EndAfterKey(Session& session, std::string_view prompt) {
+    WriteAtColumn(session.console, 1, prompt);
+    WaitKey(session);
+    EndProgram();
+}
+
+}  // namespace
+
+void ShowFileOpenError(Session& session, int errorNumber, const std::string& fileName) {
+    Console& console = session.console;
+    ErrorWording wording = WordingOf(session.program);
+    WriteRowAtTextColumn(console,
+                         "A file OPEN error has occured - Err # =" + FormatNumber(errorNumber));
+    console.NewLine();
+    WriteRowAtTextColumn(console, wording.hint);
+    console.NewLine();
+    WriteRowAtTextColumn(console, std::string(wording.lookingFor) + fileName);
+
+    switch (session.program) {
+        case ProgramId::Setup:
+            EndProgram();
+        case ProgramId::Posting:
+            console.NewLine();
+            EndAfterKey(session, "Press any key to EXIT.. [ ]");
+        case ProgramId::LogSheet:
+            EndAfterKey(session, "Strike any key to EXIT ..............[ ]");
+        case ProgramId::Report:
+            return;
+    }
+}
+
+}  // namespace glu
