@@ -1,0 +1,91 @@
+#include "common/info_screen.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/field_input.h"
+#include "common/startup.h"
+
+namespace glu {
+namespace {
+
+enum class TextStart { BelowBanner, OverInitializingRow };
+enum class AfterText { MessageRow, EmptyRow, Nothing };
+
+struct InfoLayout {
+    std::string_view fileName;
+    TextStart start;
+    AfterText after;
+    std::string_view prompt;
+};
+
+bool LayoutOf(ProgramId program, InfoLayout& layout) {
+    switch (program) {
+        case ProgramId::Setup:
+            layout = {"GLU-SU.INF", TextStart::BelowBanner, AfterText::MessageRow,
+                      "Strike ANY Key to Continue ----> [ ]"};
+            return true;
+        case ProgramId::Posting:
+            layout = {"GLU-PST.INF", TextStart::OverInitializingRow, AfterText::Nothing,
+                      "Strike Any Key to Continue --> [ ]"};
+            return true;
+        case ProgramId::LogSheet:
+            layout = {"GLU-LOG.INF", TextStart::BelowBanner, AfterText::EmptyRow,
+                      "Strike ANY Key to Continue ----> [ ]"};
+            return true;
+        case ProgramId::Report:
+            return false;
+    }
+    return false;
+}
+
+// A line as it is shown: control characters made visible as "?".
+std::string ShownLine(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (char& c : line) {
+        auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127) c = '?';
+    }
+    return line;
+}
+
+void PlaceText(Console& console, TextStart start) {
+    if (start == TextStart::OverInitializingRow) {
+        console.SetCursor(std::max(console.CursorRow() - 1, 1), 1);
+    }
+}
+
+void FinishText(Console& console, AfterText after) {
+    if (after == AfterText::MessageRow) {
+        console.SetCursor(ScreenRows, 1);
+        console.SetCursorVisible(true);
+    } else if (after == AfterText::EmptyRow) {
+        console.NewLine();
+    }
+}
+
+}  // namespace
+
+void ShowInfoScreen(Session& session) {
+    InfoLayout layout;
+    if (!LayoutOf(session.program, layout)) return;
+    std::ifstream file(session.startup.DataPath + std::string(layout.fileName), std::ios::binary);
+    // A file that cannot be read from its first byte (a directory, say) is skipped whole.
+    file.peek();
+    if (!file.is_open() || file.bad()) return;
+
+    Console& console = session.console;
+    PlaceText(console, layout.start);
+    std::string line;
+    while (std::getline(file, line)) WriteLine(console, ShownLine(std::move(line)));
+    if (file.bad()) return;
+
+    FinishText(console, layout.after);
+    console.Write(layout.prompt);
+    WaitKey(session);
+    if (session.field.LastKey == KeyEsc) EndProgram();
+}
+
+}  // namespace glu

@@ -1,0 +1,17 @@
+// The information text screen: at start-up the set-up, posting and log-sheet
+// programs show a text file from the data directory (a note on how to use the
+// program) and wait for a key; Esc ends the program. A file that is missing or
+// cannot be read is skipped without a word; the report program has none.
+#pragma once
+
+#include "common/session.h"
+
+namespace glu {
+
+// Each line is written as stored, its CR LF or LF end taken off, except that
+// a control character (below 32, and 127) is shown as "?" so that no byte of
+// the file can steer the terminal. A failure in the middle of the file skips
+// the rest of the screen, the prompt included.
+void ShowInfoScreen(Session& session);
+
+}  // namespace glu

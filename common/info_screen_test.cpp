@@ -1,0 +1,148 @@
+#include "common/info_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "testing/program_runner.h"
+#include "testing/test_session.h"
+
+namespace glu {
+namespace {
+
+using testing::TestSession;
+
+class InfoScreenTest : public ::testing::Test {
+  protected:
+    // A session of the program with the data directory set and the banner's
+    // three rows on the screen; the cursor on row 4, column 1.
+    TestSession& Start(ProgramId program) {
+        t = std::make_unique<TestSession>(program);
+        t->session.startup.DataPath = directory.Path();
+        for (int row = 1; row <= 3; ++row) {
+            t->console.SetCursor(row, 1);
+            t->console.Write("banner " + std::to_string(row));
+        }
+        t->console.SetCursor(4, 1);
+        return *t;
+    }
+    void WriteInfo(const std::string& name, std::string_view bytes) {
+        testing::WriteWholeFile(directory.Path() + name, bytes);
+    }
+    // Returns the run's exit status, or -1 when the screen returned.
+    int Show() {
+        try {
+            ShowInfoScreen(t->session);
+        } catch (const RunEnded& ended) {
+            return ended.ExitStatus();
+        }
+        return -1;
+    }
+
+    testing::TempDirectory directory;
+    std::unique_ptr<TestSession> t;
+};
+
+TEST_F(InfoScreenTest, SetupShowsTheLinesBelowTheBannerAndPromptsOnRow25) {
+    TestSession& s = Start(ProgramId::Setup);
+    WriteInfo("GLU-SU.INF", "How to use GLU-SU\r\n  Enter a user ID.\r\n");
+    s.console.SetCursorVisible(false);
+    s.console.Type("x");
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Text(),
+              "banner 1\nbanner 2\nbanner 3\nHow to use GLU-SU\n  Enter a user ID." +
+                  std::string(20, '\n') + "Strike ANY Key to Continue ----> [X]");
+    EXPECT_TRUE(s.console.Screen().CursorVisible());
+    EXPECT_EQ(s.session.field.LastKey, "X");
+}
+
+TEST_F(InfoScreenTest, EscAtThePromptEndsTheProgram) {
+    for (ProgramId program : {ProgramId::Setup, ProgramId::Posting, ProgramId::LogSheet}) {
+        TestSession& s = Start(program);
+        WriteInfo("GLU-SU.INF", "");
+        WriteInfo("GLU-PST.INF", "");
+        WriteInfo("GLU-LOG.INF", "");
+        s.console.Press(KeyEsc);
+        EXPECT_EQ(Show(), 0);
+    }
+}
+
+TEST_F(InfoScreenTest, PostingWritesOverTheInitializingRow) {
+    TestSession& s = Start(ProgramId::Posting);
+    s.console.SetCursor(5, 1);
+    s.console.Write("Initializing  *  *  *  *  *");
+    s.console.NewLine();
+    WriteInfo("GLU-PST.INF", "GLU-PST notes\r\nline 2\r\n");
+    s.console.Press(KeyEnter);
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Row(5), "GLU-PST notes *  *  *  *  *");
+    EXPECT_EQ(s.console.Row(6), "line 2");
+    EXPECT_EQ(s.console.Row(7), "Strike Any Key to Continue --> [ ]");
+}
+
+TEST_F(InfoScreenTest, LogSheetLeavesAnEmptyRowBeforeThePrompt) {
+    TestSession& s = Start(ProgramId::LogSheet);
+    WriteInfo("GLU-LOG.INF", "");
+    s.console.Press(KeyEnter);
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Row(4), "");
+    EXPECT_EQ(s.console.Row(5), "Strike ANY Key to Continue ----> [ ]");
+}
+
+TEST_F(InfoScreenTest, AMissingOrUnreadableFileIsSkippedWithoutAWord) {
+    TestSession& s = Start(ProgramId::LogSheet);
+    s.console.Type("x");
+    EXPECT_EQ(Show(), -1);
+    std::filesystem::create_directory(directory.Path() + "GLU-LOG.INF");
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
+    EXPECT_EQ(s.console.CursorRow(), 4);
+    EXPECT_EQ(s.console.PendingKeys(), 1u);
+}
+
+TEST_F(InfoScreenTest, TheReportProgramHasNone) {
+    TestSession& s = Start(ProgramId::Report);
+    WriteInfo("GLU-RPT.INF", "not shown\r\n");
+    s.console.Type("x");
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.PendingKeys(), 1u);
+    EXPECT_EQ(s.console.Row(4), "");
+}
+
+TEST_F(InfoScreenTest, WritesLinesAsStoredWithControlCharactersMadeVisible) {
+    TestSession& s = Start(ProgramId::LogSheet);
+    WriteInfo("GLU-LOG.INF",
+              "plain LF line\n"
+              "\x1b[2J\x1b]0;title\x07 tab\there\x7f\r\n"
+              "caf\xe9 \xb0\xb1\r\n"
+              "last line without an end");
+    s.console.Press(KeyEnter);
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Row(4), "plain LF line");
+    EXPECT_EQ(s.console.Row(5), "?[2J?]0;title? tab?here?");
+    EXPECT_EQ(s.console.Row(6), "caf\xe9 \xb0\xb1");
+    EXPECT_EQ(s.console.Row(7), "last line without an end");
+    EXPECT_EQ(s.console.Row(9), "Strike ANY Key to Continue ----> [ ]");
+}
+
+TEST_F(InfoScreenTest, ALongTextScrollsTheScreenUpBannerFirst) {
+    TestSession& s = Start(ProgramId::LogSheet);
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
+    text += std::string(85, 'w') + "\r\n";
+    WriteInfo("GLU-LOG.INF", text);
+    s.console.Press(KeyEnter);
+    EXPECT_EQ(Show(), -1);
+    // 3 banner rows, 30 lines, a line wrapped over two rows, the empty row and
+    // the prompt: 37 rows, of which the last 25 stay.
+    EXPECT_EQ(s.console.Row(1), "line 10");
+    EXPECT_EQ(s.console.Row(21), "line 30");
+    EXPECT_EQ(s.console.Row(22), std::string(80, 'w'));
+    EXPECT_EQ(s.console.Row(23), "wwwww");
+    EXPECT_EQ(s.console.Row(24), "");
+    EXPECT_EQ(s.console.Row(25), "Strike ANY Key to Continue ----> [ ]");
+}
+
+}  // namespace
+}  // namespace glu
