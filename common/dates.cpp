@@ -128,8 +128,9 @@ MonthDay SplitDayNumber(int year, int dayNumber) {
 void NormalizePair(int& year, int& dayNumber) {
     year = ((year % 100) + 100) % 100;
     long day = dayNumber;
-    if (day < 1 || day > DaysInCentury)
+    if (day < 1 || day > DaysInCentury) {
         day = ((day - 1) % DaysInCentury + DaysInCentury) % DaysInCentury + 1;
+    }
     while (day > YearLength(year)) {
         day -= YearLength(year);
         year = year == 99 ? 0 : year + 1;
