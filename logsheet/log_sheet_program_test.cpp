@@ -1,0 +1,506 @@
+#include "logsheet/log_sheet_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/file_system.h"
+#include "data/user_setup_file.h"
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using testing::ProgramRunner;
+using testing::ReadWholeFile;
+
+constexpr const char* PrinterFile = "GLU-LOG.PRN";
+
+struct EventSpec {
+    int number;  // 1 to 6
+    std::string name;
+    std::string usualTime;
+    std::string usualUnits;
+    std::string usualType;
+};
+
+UserSetupRecord MakeUser(const std::string& id, const std::string& fullName,
+                         const std::string& timeFormat, const std::vector<EventSpec>& events) {
+    UserSetupRecord user = BlankUserSetupRecord();
+    SetFieldText(user.userId, id);
+    SetFieldText(user.fullName, fullName);
+    for (const EventSpec& spec : events) {
+        EventSetup& event = user.events[static_cast<std::size_t>(spec.number - 1)];
+        SetFieldText(event.name, spec.name);
+        SetFieldText(event.usualTime, spec.usualTime);
+        SetFieldRightAligned(event.usualUnits, spec.usualUnits);
+        SetFieldText(event.usualType, spec.usualType);
+        SetFieldText(event.usualCode, "A1");
+    }
+    SetFieldText(user.insulinDependent, "Y");
+    SetFieldText(user.timeFormat, timeFormat);
+    SetFieldRightAligned(user.targetLow, "60");
+    SetFieldRightAligned(user.targetHigh, "140");
+    SetFieldText(user.bgUnit, "N");
+    SetFieldText(user.lastChangeDate, "12-01-95");
+    return user;
+}
+
+const std::vector<EventSpec> SixEvents = {
+    {1, "AM-Fasting", "0730", "10", "R"},
+    {2, "Lunch", "1200", "4", "R"},
+    {3, "Supper", "1730", "12", "N"},
+    {4, "Bedtime", "2215", "", ""},
+    {5, "Night", "", "", ""},
+    {6, "Extra", "0005", "2", "L"},
+};
+const std::vector<EventSpec> EventsTwoAndFive = {
+    {2, "Pre-Lunch", "1145", "6", "R"},
+    {5, "Pre-Supper", "1930", "14", "N"},
+};
+
+void WriteUsers(const ProgramRunner& runner, const std::vector<UserSetupRecord>& users) {
+    std::string bytes;
+    for (const UserSetupRecord& user : users) bytes += RecordBytes(user);
+    runner.WriteDataFile(std::string(UserSetupFileName), bytes);
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadWholeFile(std::string(LOGSHEET_TESTDATA_DIR) + name);
+}
+
+// The printed lines without their CR LF; what follows the last CR LF is the
+// last element (the form feed of a sheet).
+std::vector<std::string> PrintedLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// The date lines of a sheet: the lines that start with a weekday.
+std::vector<std::string> DayLines(const std::string& sheet) {
+    std::vector<std::string> days;
+    for (const std::string& line : PrintedLines(sheet)) {
+        if (line.size() >= 10 && line[3] == ' ' && line[6] == '-' && line.rfind("Day", 0) != 0) {
+            days.push_back(line.substr(0, 9));
+        }
+    }
+    return days;
+}
+
+std::vector<std::string> SplitSheets(const std::string& bytes) {
+    std::vector<std::string> sheets;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\f', start)) != std::string::npos; start = end + 1) {
+        sheets.push_back(bytes.substr(start, end + 1 - start));
+    }
+    return sheets;
+}
+
+class LogSheetProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        runner.Clock().date = "01-05-1996";
+        WriteUsers(runner, {MakeUser("JD", "Jane Doe", "12", SixEvents),
+                            MakeUser("TT", "Tom Two", "24", EventsTwoAndFive),
+                            MakeUser("NE", "No Events", "12", {})});
+    }
+
+    RunOutcome Run() { return runner.Run(RunLogSheetProgram); }
+    std::string Printed() const { return runner.ReadDataFile(PrinterFile); }
+
+    ProgramRunner runner;
+};
+
+TEST_F(LogSheetProgramTest, PrintsWholeSheetsAsTheFixturesHoldThem) {
+    struct Case {
+        const char* id;
+        const char* fixture;
+        std::size_t lineEnds;
+        std::size_t dayCount;
+    } cases[] = {
+        {"jd", "six_events.prn", 60, 7},
+        {"tt", "two_events.prn", 58, 17},
+        {"ne", "no_events.prn", 57, 51},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ProgramRunner sheetRunner;
+        WriteUsers(sheetRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents),
+                                 MakeUser("TT", "Tom Two", "24", EventsTwoAndFive),
+                                 MakeUser("NE", "No Events", "12", {})});
+        sheetRunner.Console().Type(c.id);
+        sheetRunner.Console().Press(KeyEnter, 2);
+        sheetRunner.Console().Type("n");
+        EXPECT_EQ(sheetRunner.Run(RunLogSheetProgram).exitStatus, 0);
+
+        const std::string printed = sheetRunner.ReadDataFile(PrinterFile);
+        EXPECT_EQ(printed, Fixture(c.fixture));
+        std::vector<std::string> lines = PrintedLines(printed);
+        EXPECT_EQ(lines.size() - 1, c.lineEnds);
+        EXPECT_EQ(lines.back(), "\f");
+        EXPECT_EQ(DayLines(printed).size(), c.dayCount);
+    }
+}
+
+TEST_F(LogSheetProgramTest, TwoNamedEventsKeepTheirNumbersInTheSetUpBlock) {
+    runner.Console().Type("tt");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("n");
+    Run();
+    std::vector<std::string> lines = PrintedLines(Printed());
+    EXPECT_EQ(lines[2], "Set-Up.:  2 Pre-Lunch       11:45    6 R");
+    EXPECT_EQ(lines[3], "          5 Pre-Supper      19:30   14 N");
+    EXPECT_EQ(lines[7],
+              "FRI 01-05  Pre-Lunch     |____| |____| |___| |__| |___| |____________________|");
+    EXPECT_EQ(lines[8],
+              "           Pre-Supper    |____| |____| |___| |__| |___| |____________________|");
+    EXPECT_EQ(lines[9], "");
+}
+
+TEST_F(LogSheetProgramTest, EveryBoxStandsUnderItsHeading) {
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("n");
+    Run();
+    std::vector<std::string> lines = PrintedLines(Printed());
+    const std::string& heading = lines[9];
+    const std::string& boxes = lines[11];
+    struct Column {
+        const char* heading;
+        std::size_t first;  // columns count from 1
+        std::size_t last;
+    } columns[] = {{"Time", 26, 31}, {"B/G", 33, 38},  {"Units", 40, 44},
+                   {"Typ", 46, 49},  {"Code", 51, 55}, {"Remarks", 57, 78}};
+    ASSERT_EQ(boxes.size(), 78u);
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.heading);
+        const std::size_t at = heading.find(column.heading) + 1;
+        EXPECT_GE(at, column.first);
+        EXPECT_LE(at + std::string(column.heading).size() - 1, column.last);
+        EXPECT_EQ(boxes[column.first - 1], '|');
+        EXPECT_EQ(boxes[column.last - 1], '|');
+        EXPECT_EQ(boxes.substr(column.first, column.last - column.first - 1),
+                  std::string(column.last - column.first - 1, '_'));
+    }
+}
+
+TEST_F(LogSheetProgramTest, ShowsTheStartingDateAndTheProgressOfTheSheet) {
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("n");
+    Run();
+    EXPECT_EQ(runner.Row(1),
+              "Date: 01-05-1996                 GLU LOG SHEET                  Time: 10:30:00");
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [JD ]");
+    EXPECT_EQ(runner.Row(5), "Print Log Sheet for Jane Doe");
+    EXPECT_EQ(runner.Row(10), "Starting Date -------> [01-05-96] FRI");
+    EXPECT_EQ(runner.Row(15), "         THU 01-11-96");
+    EXPECT_EQ(runner.Row(25), "* * * *  Print Another  (y/N) --> [N]");
+}
+
+TEST_F(LogSheetProgramTest, StepsOverTheYearsEndAndTheCentury) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> days;
+        const char* offeredNext;
+    } cases[] = {
+        {"12-28-95",
+         {"THU 12-28", "FRI 12-29", "SAT 12-30", "SUN 12-31", "MON 01-01", "TUE 01-02",
+          "WED 01-03"},
+         "Starting Date -------> [01-04-96] THU"},
+        // 00 is no leap year: February has no 29th, though the weekdays follow 2000.
+        {"02-26-00",
+         {"SAT 02-26", "SUN 02-27", "MON 02-28", "WED 03-01", "THU 03-02", "FRI 03-03",
+          "SAT 03-04"},
+         "Starting Date -------> [03-05-00] SUN"},
+        {"02-26-96",
+         {"MON 02-26", "TUE 02-27", "WED 02-28", "THU 02-29", "FRI 03-01", "SAT 03-02",
+          "SUN 03-03"},
+         "Starting Date -------> [03-04-96] MON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProgramRunner sheetRunner;
+        WriteUsers(sheetRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        sheetRunner.Console().Type("jd");
+        sheetRunner.Console().Press(KeyEnter);
+        sheetRunner.Console().Type(c.typed);
+        sheetRunner.Console().Press(KeyEnter);
+        sheetRunner.Console().Type("y");
+        sheetRunner.Console().Press(KeyEsc);
+        sheetRunner.Console().Type("x");
+        sheetRunner.Run(RunLogSheetProgram);
+
+        const std::string printed = sheetRunner.ReadDataFile(PrinterFile);
+        EXPECT_EQ(DayLines(printed), c.days);
+        EXPECT_EQ(PrintedLines(printed)[0].substr(69), c.typed);
+        EXPECT_EQ(sheetRunner.Row(10), c.offeredNext);
+    }
+}
+
+TEST_F(LogSheetProgramTest, PrintsUsualTimesInTheUsersTimeFormat) {
+    struct Case {
+        const char* timeFormat;
+        const char* usualTime;
+        const char* setupLine;
+    } cases[] = {
+        {"24", "1930", "Set-Up.:  1 Supper          19:30   12 N"},
+        {"12", "1930", "Set-Up.:  1 Supper         7:30PM   12 N"},
+        {"12", "0030", "Set-Up.:  1 Supper         0:30AM   12 N"},
+        {"24", "0730", "Set-Up.:  1 Supper          07:30   12 N"},
+        // A blank usual time takes six columns.
+        {"24", "", "Set-Up.:  1 Supper                 12 N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.timeFormat) + " " + c.usualTime);
+        ProgramRunner sheetRunner;
+        WriteUsers(sheetRunner, {MakeUser("AB", "Al Bee", c.timeFormat,
+                                          {{1, "Supper", c.usualTime, "12", "N"}})});
+        sheetRunner.Console().Type("ab");
+        sheetRunner.Console().Press(KeyEnter, 2);
+        sheetRunner.Run(RunLogSheetProgram);
+        EXPECT_EQ(PrintedLines(sheetRunner.ReadDataFile(PrinterFile))[2], c.setupLine);
+    }
+}
+
+TEST_F(LogSheetProgramTest, AnotherSheetStartsTheDayAfterTheLastAndHasAsManyDays) {
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("y");
+    EXPECT_EQ(Run().exitStatus, 1);  // the script ran out at the starting date
+    EXPECT_EQ(runner.Row(10), "Starting Date -------> [01-12-96] FRI");
+    EXPECT_EQ(runner.Row(25), "Press ESC to Quit");
+
+    ProgramRunner twoSheets;
+    WriteUsers(twoSheets, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    twoSheets.Console().Type("jd");
+    twoSheets.Console().Press(KeyEnter, 2);
+    twoSheets.Console().Type("y");
+    twoSheets.Console().Press(KeyEnter);
+    twoSheets.Console().Type("q");
+    EXPECT_EQ(twoSheets.Run(RunLogSheetProgram).exitStatus, 0);
+    std::vector<std::string> sheets = SplitSheets(twoSheets.ReadDataFile(PrinterFile));
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0], Fixture("six_events.prn"));
+    EXPECT_EQ(PrintedLines(sheets[1]).size() - 1, 60u);
+    EXPECT_EQ(PrintedLines(sheets[1])[0].substr(69), "01-12-96");
+    std::vector<std::string> days = DayLines(sheets[1]);
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days.front(), "FRI 01-12");
+    EXPECT_EQ(days.back(), "THU 01-18");
+    EXPECT_EQ(twoSheets.Row(25), "* * * *  Print Another  (y/N) --> [Q]");
+}
+
+TEST_F(LogSheetProgramTest, EscOrEndAtTheStartingDateCancels) {
+    for (const Key& key : {KeyEsc, KeyEnd}) {
+        SCOPED_TRACE(key == KeyEsc ? "Esc" : "End");
+        ProgramRunner cancelRunner;
+        WriteUsers(cancelRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        cancelRunner.Console().Type("jd");
+        cancelRunner.Console().Press(KeyEnter);
+        cancelRunner.Console().Type("0101");
+        cancelRunner.Console().Press(key);
+        cancelRunner.Console().Type("k");
+        EXPECT_EQ(cancelRunner.Run(RunLogSheetProgram).exitStatus, 0);
+        EXPECT_EQ(cancelRunner.Console().PendingKeys(), 0u);
+        EXPECT_EQ(cancelRunner.Row(20), "Procedure Cancelled by Operator ....:");
+        EXPECT_EQ(cancelRunner.Row(21), "Strike any key to EXIT ..............[K]");
+        EXPECT_EQ(cancelRunner.Row(10), "Starting Date -------> [01015-96] FRI");
+        EXPECT_FALSE(cancelRunner.HasDataFile(PrinterFile));
+    }
+}
+
+TEST_F(LogSheetProgramTest, HomeUpAndDownOfferTheDateAgainOrStepADay) {
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        const char* row;
+    } cases[] = {
+        {"Home after typing", {"0", "2", KeyHome}, "Starting Date -------> [01-05-96] FRI"},
+        {"Up", {KeyUp}, "Starting Date -------> [01-04-96] THU"},
+        {"Up twice", {KeyUp, KeyUp}, "Starting Date -------> [01-03-96] WED"},
+        {"Down", {KeyDown}, "Starting Date -------> [01-06-96] SAT"},
+        {"Up over the year's end",
+         {KeyUp, KeyUp, KeyUp, KeyUp, KeyUp},
+         "Starting Date -------> [12-31-95] SUN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRunner dateRunner;
+        WriteUsers(dateRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        dateRunner.Console().Type("jd");
+        dateRunner.Console().Press(KeyEnter);
+        for (const Key& key : c.keys) dateRunner.Console().Press(key);
+        EXPECT_EQ(dateRunner.Run(RunLogSheetProgram).exitStatus, 1);
+        EXPECT_EQ(dateRunner.Row(10), c.row);
+        EXPECT_EQ(dateRunner.Row(25), "Press ESC to Quit");
+    }
+}
+
+TEST_F(LogSheetProgramTest, TakesAnIdFromTheCommandLineWithoutAPrompt) {
+    runner.SetArguments("tt");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("n");
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [   ]");
+    EXPECT_EQ(runner.Row(5), "Print Log Sheet for Tom Two");
+    EXPECT_EQ(Printed(), Fixture("two_events.prn"));
+}
+
+TEST_F(LogSheetProgramTest, AnIdNotOnFileIsAskedForAgain) {
+    runner.SetArguments("zz");
+    EXPECT_EQ(Run().exitStatus, 1);
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [   ]   Not Found");
+    EXPECT_EQ(runner.Row(25), "***  ESC or Enter Key to QUIT  **");
+
+    ProgramRunner typed;
+    WriteUsers(typed, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    typed.Console().Type("xy");
+    typed.Console().Press(KeyEnter);
+    typed.Console().Type("jd");
+    typed.Console().Press(KeyEnter);
+    EXPECT_EQ(typed.Run(RunLogSheetProgram).exitStatus, 1);
+    EXPECT_EQ(typed.Row(3), "User I.D.--> [JD ]");
+    EXPECT_EQ(typed.Row(5), "Print Log Sheet for Jane Doe");
+    EXPECT_EQ(typed.Row(10), "Starting Date -------> [01-05-96] FRI");
+}
+
+TEST_F(LogSheetProgramTest, NothingTypedAtTheIdEndsTheProgram) {
+    for (const Key& key : {KeyEnter, KeyEsc}) {
+        SCOPED_TRACE(key == KeyEsc ? "Esc" : "Enter");
+        ProgramRunner quitRunner;
+        quitRunner.Console().Press(key);
+        EXPECT_EQ(quitRunner.Run(RunLogSheetProgram).exitStatus, 0);
+        EXPECT_EQ(quitRunner.Row(3), "User I.D.--> [   ]");
+        // A missing set-up file is created empty.
+        EXPECT_TRUE(quitRunner.HasDataFile(std::string(UserSetupFileName)));
+        EXPECT_EQ(quitRunner.ReadDataFile(std::string(UserSetupFileName)), "");
+    }
+}
+
+TEST_F(LogSheetProgramTest, MakesARealDateOfAnyTypedStartingDate) {
+    struct Case {
+        const char* typed;
+        const char* row;
+        const char* firstDay;
+    } cases[] = {
+        {"12-32-95", "Starting Date -------> [01-01-96] MON", "MON 01-01"},
+        {"02-30-95", "Starting Date -------> [03-02-95] THU", "THU 03-02"},
+        {"99-99-99", "Starting Date -------> [04-09-00] SUN", "SUN 04-09"},
+        {"0-0-0", "Starting Date -------> [12-31-99] FRI", "FRI 12-31"},
+        {"-", "Starting Date -------> [12-31-99] FRI", "FRI 12-31"},
+        {"1/5/96", "Starting Date -------> [01-05-96] FRI", "FRI 01-05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProgramRunner dateRunner;
+        WriteUsers(dateRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        dateRunner.Console().Type("jd");
+        dateRunner.Console().Press(KeyEnter);
+        dateRunner.Console().Type(c.typed);
+        dateRunner.Console().Press(KeyEnter);
+        dateRunner.Console().Type("n");
+        EXPECT_EQ(dateRunner.Run(RunLogSheetProgram).exitStatus, 0);
+        EXPECT_EQ(dateRunner.Row(10), c.row);
+        const std::string printed = dateRunner.ReadDataFile(PrinterFile);
+        EXPECT_EQ(PrintedLines(printed)[0].substr(69), std::string(c.row).substr(24, 8));
+        EXPECT_EQ(DayLines(printed).front(), c.firstDay);
+    }
+}
+
+TEST_F(LogSheetProgramTest, PrintsTheGarbageASetUpRecordHolds) {
+    UserSetupRecord user = MakeUser("GB", "Gar\x1b[2JBage", "12", {});
+    EventSetup& event = user.events[2];
+    SetFieldText(event.name, "#%&*!\tx\x7f\f");
+    SetFieldText(event.usualTime, "ab12");
+    SetFieldText(event.usualUnits, "x9z");
+    SetFieldText(event.usualType, "~");
+    WriteUsers(runner, {user});
+    runner.Console().Type("gb");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("n");
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(runner.Row(5), "Print Log Sheet for Gar?[2JBage");
+    std::vector<std::string> lines = PrintedLines(Printed());
+    EXPECT_EQ(lines[0],
+              "GLU LOG SHEET     for.. Gar?[2JBage                                  01-05-96");
+    EXPECT_EQ(lines[2], "Set-Up.:  3 #%&*!?x??      0:12AM  x9z ~");
+    EXPECT_EQ(lines[6],
+              "FRI 01-05  #%&*!?x??     |____| |____| |___| |__| |___| |____________________|");
+    EXPECT_EQ(lines.size() - 1, 6u + 25 * 2);  // one named event: 25 days
+}
+
+TEST_F(LogSheetProgramTest, APrinterFailureIsShownAndTheProgramGoesOn) {
+    const std::string directory = runner.DataPath() + "printer-dir";
+    std::filesystem::create_directory(directory);
+    runner.Environment().values["GLUPRN"] = directory;
+    const std::string users = runner.ReadDataFile(std::string(UserSetupFileName));
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("y");
+    runner.Console().Press(KeyEsc);
+    runner.Console().Type("x");
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(runner.Row(17), "Printer \"" + directory + "\": Is a directory");
+    EXPECT_EQ(runner.Row(20), "Procedure Cancelled by Operator ....:");
+    // Nothing was printed, so the same days are offered again.
+    EXPECT_EQ(runner.Row(10), "Starting Date -------> [01-05-96] FRI");
+    EXPECT_EQ(runner.ReadDataFile(std::string(UserSetupFileName)), users);
+    EXPECT_FALSE(runner.HasDataFile(PrinterFile));
+
+    ProgramRunner failed;
+    WriteUsers(failed, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    failed.Environment().values["GLUPRN"] = failed.DataPath();
+    failed.Console().Type("jd");
+    failed.Console().Press(KeyEnter, 2);
+    EXPECT_EQ(failed.Run(RunLogSheetProgram).exitStatus, 1);
+    EXPECT_EQ(failed.Row(17), "Printer \"" + failed.DataPath() + "\": Is a directory");
+    EXPECT_EQ(failed.Row(25), "* * * *  Print Another  (y/N) --> [N]");
+}
+
+TEST_F(LogSheetProgramTest, ShowsTheInformationFileOfTheDataDirectoryFirst) {
+    runner.WriteDataFile("GLU-LOG.INF", "Print a sheet a week.\r\nPost it on Sunday.\r\n");
+    EXPECT_EQ(Run().exitStatus, 1);
+    EXPECT_EQ(runner.Row(4), "Print a sheet a week.");
+    EXPECT_EQ(runner.Row(5), "Post it on Sunday.");
+    EXPECT_EQ(runner.Row(6), "");
+    EXPECT_EQ(runner.Row(7), "Strike ANY Key to Continue ----> [ ]");
+
+    ProgramRunner quit;
+    quit.WriteDataFile("GLU-LOG.INF", "Hello\r\n");
+    quit.Console().Press(KeyEsc);
+    EXPECT_EQ(quit.Run(RunLogSheetProgram).exitStatus, 0);
+    EXPECT_EQ(quit.Row(6), "Strike ANY Key to Continue ----> [ ]");
+}
+
+TEST_F(LogSheetProgramTest, ReadsTheSetUpFileWhileTheSetUpProgramHoldsIt) {
+    File writer;
+    ASSERT_EQ(writer.Open(runner.DataFile(std::string(UserSetupFileName)), FileAccess::RandomAccess,
+                          FileLock::Exclusive),
+              0);
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("n");
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(Printed(), Fixture("six_events.prn"));
+}
+
+TEST_F(LogSheetProgramTest, AFailedOpenOfTheSetUpFileEndsAfterAKey) {
+    runner.Environment().values["GLUPATH"] = runner.DataPath() + "missing/";
+    runner.Console().Type("k");
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(runner.Row(4), "         A file OPEN error has occured - Err # = 76");
+    EXPECT_EQ(runner.Row(8),
+              "         Looking For .. " + runner.DataPath() + "missing/GLU-USU.DAT");
+    EXPECT_EQ(runner.Row(9), "Strike any key to EXIT ..............[K]");
+}
+
+}  // namespace
+}  // namespace glu
