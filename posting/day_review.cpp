@@ -1,0 +1,52 @@
+// The day summary below the grid and its one-key prompt: the confirming keys
+// write the day and load the next one (PgUp: the previous one). This is the
+// only place where the posting program writes.
+#include "common/dates.h"
+#include "posting/day_summary.h"
+#include "posting/posting_program.h"
+
+namespace glu {
+namespace {
+
+constexpr int SummaryRow = 20;
+constexpr int SummaryColumn = 15;
+
+}  // namespace
+
+PostingStep PostingProgram::ReviewDay() {
+    ShowDaySummary();
+    session_.field.MessageText =
+        entryMode_ == ScanEntries
+            ? "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]"
+            : "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
+    ShowMessageLine(session_);
+    WriteAt(SummaryRow, 1, std::string(ScreenColumns, ' '));
+    const Continuation continuation = DispatchFieldKey(session_);
+    if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::ReviewDay);
+
+    const Key& key = session_.field.LastKey;
+    if (key == KeyUp || key == KeyShiftTab) return PostingStep::EditEntries;
+    return StoreShownDay();
+}
+
+void PostingProgram::ShowDaySummary() {
+    const std::string text =
+        DaySummaryText(ComputeDaySummary(dailyLog_.WorkingEntries()), IsMmolUser());
+    WriteAt(SummaryRow, SummaryColumn, text);
+}
+
+PostingStep PostingProgram::StoreShownDay() {
+    // StoreDay has the day on the disk when it returns; a failed write ends
+    // the run before another day is shown.
+    if (!dailyLog_.StoreDay(loadedRecord_)) {
+        throw FatalError("Cannot write day " + std::to_string(loadedRecord_) + " of " +
+                         dailyLog_.ShortName() + ".DAT: not a day of the year");
+    }
+    WorkArea& work = session_.work;
+    work.WorkDayNumber += session_.field.LastKey == KeyPgUp ? -1 : 1;
+    DayNumberToDate(work);
+    dateText_ = work.WorkText;
+    return LoadShownDay();
+}
+
+}  // namespace glu

@@ -1,0 +1,23 @@
+// The day summary: the average of the day's BG readings and the day's insulin
+// units, as shown below the entry grid before the day is confirmed.
+#pragma once
+
+#include <string>
+
+#include "data/daily_log_file.h"
+
+namespace glu {
+
+struct DaySummary {
+    int bgSum = 0;
+    int bgCount = 0;     // readings above 0; a blank or 0 is no reading
+    int totalUnits = 0;  // without the doses of insulin type "X"
+};
+
+DaySummary ComputeDaySummary(const EventEntries& entries);
+
+// The summary row from column 15: the average in mg/dl (" ###") or mmol/l
+// ("##.#") and the total units at column 46; empty when the day has no reading.
+std::string DaySummaryText(const DaySummary& summary, bool mmol);
+
+}  // namespace glu

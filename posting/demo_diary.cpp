@@ -1,0 +1,27 @@
+// glu-demo-diary <datadir/>: lays out the demo user's sample diary in the
+// demo's data directory, unless the user's daily log file is there already.
+#include <iostream>
+
+#include "common/console.h"
+#include "common/platform.h"
+#include "posting/sample_diary.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: glu-demo-diary <data directory with trailing />\n";
+        return 2;
+    }
+    const std::string dataPath = argv[1];
+    try {
+        const glu::SampleDiaryResult result = glu::WriteSampleDiary(
+            dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(), glu::SampleDiaryDays);
+        if (result == glu::SampleDiaryResult::NoUser) {
+            std::cerr << "glu-demo-diary: no user " << glu::SampleDiaryUser << " in " << dataPath
+                      << "GLU-USU.DAT; no sample diary written\n";
+        }
+    } catch (const glu::FatalError& failure) {
+        std::cerr << "glu-demo-diary: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

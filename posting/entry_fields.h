@@ -1,0 +1,47 @@
+// The forms of an entry's fields: as stored in the day record, as shown in the
+// entry grid, and as given to the field editor. Times are stored as four
+// digits of a 24-hour clock; BG values are whole numbers, mg/dl or tenths of
+// mmol/l.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/record_fields.h"
+
+namespace glu {
+
+// A field holds no value when it is all blanks, or all code 0 as a record
+// that no program wrote may hold.
+template <std::size_t N>
+bool HasNoValue(const Field<N>& field) {
+    for (char c : field) {
+        if (c != ' ' && c != '\0') return false;
+    }
+    return true;
+}
+
+// The number read from the start of a text, without rounding: leading blanks
+// skipped, a sign, digits, a point and digits; a text without digits reads as 0.
+double ReadDecimal(std::string_view text);
+
+// Ten times the number read from the start of a text, the rest of the fraction
+// dropped: 12.5 gives 125, 5.55 gives 55.
+long ReadTenths(std::string_view text);
+
+// Seven characters in the user's time form; seven blanks for no time.
+std::string ShownTime(const Field<4>& time, std::string_view timeFormat);
+// "hh:mm", or four blanks for no time.
+std::string EditedTime(const Field<4>& time);
+// A typed time made "hhmm"; a blank text clears the time.
+Field<4> StoredTime(std::string_view typed);
+
+// Four characters: mmol/l as "##.#" when above 0, otherwise a blank and the
+// stored characters.
+std::string ShownBg(const Field<3>& bg, bool mmol);
+// mg/dl: the stored characters; mmol/l: the first two, ".", the last one.
+std::string EditedBg(const Field<3>& bg, bool mmol);
+// mg/dl: the typed text; mmol/l: the typed value in tenths. Right-aligned.
+Field<3> StoredBg(std::string_view typed, bool mmol);
+
+}  // namespace glu

@@ -1,0 +1,130 @@
+// The posting program's flow up to the day on the screen: the user, the
+// posting date, the entry mode and the loading of the day.
+#include "common/dates.h"
+#include "common/file_open_error.h"
+#include "common/startup.h"
+#include "posting/posting_program.h"
+
+namespace glu {
+namespace {
+
+constexpr int UserRow = 3;
+constexpr int UserIdColumn = 15;
+constexpr int NotFoundColumn = 22;
+constexpr int DateRow = 5;
+constexpr int DateColumn = 24;
+constexpr int DateWidth = 8;
+constexpr int ModeLabelColumn = 40;
+constexpr int ModeColumn = 76;
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string PaddedTo(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+}  // namespace
+
+PostingStep PostingProgram::SelectUser() {
+    // Nothing is loaded any more: the edits of the day left behind are dropped.
+    loadedRecord_ = 0;
+    if (!firstSelection_) session_.startup.UserId = "   ";
+    firstSelection_ = false;
+    ShowHeader(session_);
+    session_.field.MessageText = "******** ESC or ENTER to Quit ********";
+    ShowMessageLine(session_);
+    ChooseUser();
+    OpenUserLog();
+    session_.work.WorkText = session_.startup.TodayDate;
+    DateToDayNumber(session_.work);
+    // Yesterday is offered first: the day most often posted.
+    session_.work.WorkDayNumber -= 1;
+    return PostingStep::EnterDate;
+}
+
+void PostingProgram::ChooseUser() {
+    std::string& userId = session_.startup.UserId;
+    while (true) {
+        session_.console.SetCursorVisible(true);
+        WriteAt(UserRow, 1, "User I.D.--> [" + userId + "]");
+        if (IsBlank(userId)) {
+            InputAt(UserRow, UserIdColumn, userId, 3, FieldKind::UpperCase);
+            if (session_.field.EnteredCount == 0) EndProgram();
+            userId = PaddedTo(session_.work.WorkText, 3);
+        }
+        if (userSetup_.FindUserSetup(userId)) return;
+        userId = "   ";
+        WriteAt(UserRow, NotFoundColumn, "Not Found");
+    }
+}
+
+void PostingProgram::OpenUserLog() {
+    const UserSetupRecord& user = userSetup_.CurrentRecord();
+    // The posting program writes the daily log file, so it holds it locked.
+    if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldText(user.userId),
+                                                  false, FileLock::Exclusive)) {
+        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+    }
+    session_.work.TimeFormat = FieldText(user.timeFormat);
+    session_.startup.ProgramTitle = baseTitle_ + " - " + dailyLog_.ShortName();
+    ShowHeader(session_);
+    WriteAt(UserRow, 1, "Posting for " + FieldText(user.fullName));
+}
+
+PostingStep PostingProgram::EnterDate() {
+    WorkArea& work = session_.work;
+    session_.field.MessageText = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
+    ShowMessageLine(session_);
+    DayNumberToDate(work);
+    dateText_ = work.WorkText;
+    WriteAt(DateRow, 1, "Posting Date -------> [" + dateText_ + "]");
+    InputAt(DateRow, DateColumn, dateText_, DateWidth, FieldKind::Numeric);
+    const Continuation continuation = DispatchFieldKey(session_);
+    if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterDate);
+
+    const Key& key = session_.field.LastKey;
+    if (key == KeyUp || key == KeyDown) {
+        work.WorkDayNumber += key == KeyUp ? -1 : 1;
+        return PostingStep::EnterDate;
+    }
+    if (session_.field.EnteredCount > 0) {
+        // A typed date becomes a real one (13-05-95 is 01-05-96), shown so.
+        MakeRealDate(work);
+        dateText_ = work.WorkText;
+    }
+    WriteAt(DateRow, DateColumn, dateText_);
+    return PostingStep::EnterMode;
+}
+
+PostingStep PostingProgram::EnterMode() {
+    WriteAt(DateRow, ModeLabelColumn,
+            "New/Update/Scan Entries (s/u/N) -> [" + PaddedTo(entryMode_, 1) + "]");
+    InputAt(DateRow, ModeColumn, entryMode_, 1, FieldKind::UpperCase);
+    const Continuation continuation = DispatchFieldKey(session_);
+    if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterMode);
+
+    const Key& key = session_.field.LastKey;
+    if (key == KeyUp || key == KeyShiftTab) return PostingStep::EnterDate;
+    if (session_.field.EnteredCount > 0) entryMode_ = session_.work.WorkText;
+    WriteAt(DateRow, ModeColumn, PaddedTo(entryMode_, 1));
+    DrawEntryScreen();
+    return LoadShownDay();
+}
+
+PostingStep PostingProgram::LoadShownDay() {
+    Console& console = session_.console;
+    console.SetColors(HighlightColor, BackgroundColor);
+    WriteAt(DateRow, DateColumn, dateText_);
+    WriteAt(DateRow, ModeColumn, PaddedTo(entryMode_, 1));
+    console.SetColors(NormalColor, BackgroundColor);
+    // A day's record number is its day of the year.
+    loadedRecord_ = session_.work.WorkDayNumber;
+    dailyLog_.LoadDay(loadedRecord_, entryMode_, userSetup_.WorkingEvents());
+    ShowEntryRows();
+    return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
+}
+
+}  // namespace glu

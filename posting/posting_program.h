@@ -1,0 +1,89 @@
+// GLU-PST, the posting program: for one user and one day it shows the six
+// daily events as a grid, lets the user enter the time, BG, insulin units,
+// insulin type and user code of each, and on confirmation stores the day and
+// moves on to the next (or previous) day.
+#pragma once
+
+#include <string>
+
+#include "common/field_input.h"
+#include "common/platform.h"
+#include "common/session.h"
+#include "data/daily_log_file.h"
+#include "data/user_setup_file.h"
+#include "posting/field_moves.h"
+
+namespace glu {
+
+// The steps of the posting program; End leaves the run loop.
+enum class PostingStep { SelectUser, EnterDate, EnterMode, EditEntries, ReviewDay, End };
+
+// The entry mode letters passed to LoadDay. Any other letter updates the day.
+inline constexpr std::string_view NewEntries = "N";
+inline constexpr std::string_view ScanEntries = "S";
+inline constexpr std::string_view BlankEntries = "A";
+
+// One run of the posting program: its console state, its two files and where
+// the user is in the posting.
+class PostingProgram {
+  public:
+    explicit PostingProgram(const Platform& platform);
+
+    RunOutcome Run();
+
+  private:
+    // The field kinds of the field editor.
+    enum class FieldKind { Text, UpperCase, Numeric };
+
+    void Start();
+    PostingStep RunStep(PostingStep step);
+
+    // The posting program's flow: the user, the posting date, the entry mode.
+    PostingStep SelectUser();
+    void ChooseUser();
+    void OpenUserLog();
+    PostingStep EnterDate();
+    PostingStep EnterMode();
+    PostingStep LoadShownDay();
+
+    // The entry screen.
+    void DrawEntryScreen();
+    void ShowEntryRows();
+    void ShowEntryRow(int event);
+    PostingStep EditEntries();
+    void EditEntryField(GridPosition position);
+
+    // The day summary and the confirming keys.
+    PostingStep ReviewDay();
+    void ShowDaySummary();
+    PostingStep StoreShownDay();
+
+    // Where Esc, End and Home lead; End is ignored while no day is loaded, so
+    // the field at which it was pressed is asked for again.
+    PostingStep ContinueAt(Continuation continuation, PostingStep askAgain) const;
+
+    // Edits one field at the given place with value as its current content;
+    // the results are in the field state and WorkText.
+    void InputAt(int row, int column, const std::string& value, int width, FieldKind kind);
+    // Writes text at a place on the screen; characters that are not printable
+    // (a record field never written holds code 0) are shown as blanks.
+    void WriteAt(int row, int column, std::string_view text);
+
+    bool IsMmolUser() const;
+    bool IsInsulinDependent() const;
+
+    Session session_;
+    UserSetupFile userSetup_;
+    DailyLogFile dailyLog_;
+
+    // PostingState: what the posting keeps for the whole run.
+    std::string baseTitle_;
+    std::string entryMode_{NewEntries};
+    std::string dateText_;  // the posting date as shown, "mm-dd-yy"
+    int loadedRecord_ = 0;  // the day in the working entries; 0 while none is loaded
+    bool firstSelection_ = true;
+};
+
+RunOutcome RunPostingProgram(const Platform& platform);
+
+}  // namespace glu

@@ -1,0 +1,26 @@
+// The sample diary of the demo: a few weeks of plausible readings and doses
+// for the demo user, written through the posting program's own record code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glu {
+
+inline constexpr std::string_view SampleDiaryUser = "DEM";
+inline constexpr int SampleDiaryDays = 28;
+
+enum class SampleDiaryResult {
+    Written,       // the user's daily log file was created with the sample days
+    AlreadyThere,  // the file exists: a person's own postings are never touched
+    NoUser,        // the user set-up file is missing or does not hold the user
+};
+
+// Writes `days` days ending the day before systemDate ("mm-dd-yyyy") into
+// the daily log file of userId in dataPath, when that file does not exist
+// yet. The readings come from a fixed seed, so a given date always gives the
+// same diary. A write failure throws FatalError.
+SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view userId,
+                                   std::string_view systemDate, int days);
+
+}  // namespace glu
