@@ -1,0 +1,130 @@
+#include "report/list_report.h"
+
+#include <algorithm>
+
+#include "common/dates.h"
+#include "common/print_format.h"
+
+namespace glu {
+namespace {
+
+constexpr int NameColumn = 15;
+constexpr int TimeColumn = 28;
+constexpr int BgColumn = 36;
+constexpr int UnitsColumn = 44;
+constexpr int TypeColumn = 50;
+constexpr int CodeColumn = 54;
+constexpr int RemarksColumn = 59;
+constexpr int DayAverageColumn = 24;
+constexpr int ReportAverageColumn = 17;
+constexpr int DaySummaryLines = 3;
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+bool IsListed(const ReportPrintout& printout, const EventEntry& entry, int event) {
+    // An event with neither BG, units nor code was not recorded, whatever its time and type.
+    if (IsBlank(FieldView(entry.bg)) && IsBlank(FieldView(entry.units)) &&
+        IsBlank(FieldView(entry.userCode))) {
+        return false;
+    }
+    const ReportSelection& selection = printout.parameters.selection;
+    if (!IsEventSelected(selection, event)) return false;
+    return !IsCodeSelectionInForce(selection) ||
+           MatchCodeSelection(selection, FieldView(entry.userCode));
+}
+
+std::string_view MarkText(BgMark mark) {
+    switch (mark) {
+        case BgMark::High:
+            return "*HI";
+        case BgMark::Low:
+            return "*LO";
+        case BgMark::None:
+            break;
+    }
+    return {};
+}
+
+void PrintEventLine(const ReportPrintout& printout, const EventEntry& entry, int event) {
+    PrinterStream& printer = printout.printer;
+    printer.PrintAtColumn(NameColumn,
+                          FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
+    const std::string_view time = FieldView(entry.time);
+    printer.PrintAtColumn(TimeColumn,
+                          IsBlank(time) ? "       " : DisplayTime(time, printout.timeFormat));
+    const std::string_view bg = FieldView(entry.bg);
+    const long value = ReadNumber(bg);
+    if (value > 0 && printout.mmol) {
+        printer.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
+    } else {
+        printer.PrintAtColumn(BgColumn, " ");
+        printer.Print(bg);
+    }
+    printer.Print(MarkText(MarkReading(printout.targets, bg)));
+    printer.PrintAtColumn(UnitsColumn, FieldView(entry.units));
+    printer.PrintAtColumn(TypeColumn, FieldView(entry.insulinType));
+    const std::string_view code = FieldView(entry.userCode);
+    printer.PrintAtColumn(CodeColumn, code);
+    printer.PrintAtColumn(RemarksColumn, printout.codeList.DescribeCode(code));
+    printer.EndLine();
+}
+
+void PrintDaySummary(ReportPrintout& printout) {
+    PrinterStream& printer = printout.printer;
+    const DayFigures& day = printout.figures.day;
+    printer.PrintAtColumn(BgColumn, std::string(11, '-'));
+    printer.EndLine();
+    printer.PrintAtColumn(DayAverageColumn, "Average ->");
+    printer.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
+    printer.Print("   ");
+    printer.Print(FormatPicture(static_cast<double>(day.units), "####"));
+    printer.EndLine();
+    printer.EndLine();
+    printout.run.lineCount += DaySummaryLines;
+}
+
+// A quotient held as an integer, or 0 without a divisor.
+std::int64_t RoundedAverage(std::int64_t sum, std::int64_t count) {
+    if (count <= 0) return 0;
+    return RoundHalfEven(static_cast<double>(sum) / static_cast<double>(count));
+}
+
+}  // namespace
+
+void PrintListDayLines(ReportPrintout& printout) {
+    bool noLineYet = true;
+    for (int event = 1; event <= EventCount; ++event) {
+        const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
+        if (!IsListed(printout, entry, event)) continue;
+        PrintEventLine(printout, entry, event);
+        ++printout.run.lineCount;
+        noLineYet = false;
+    }
+    if (noLineYet) {
+        printout.printer.EndLine();
+        ++printout.run.lineCount;
+    }
+    const ReportSelection& selection = printout.parameters.selection;
+    if (!IsEventSelectionInForce(selection) && !IsCodeSelectionInForce(selection)) {
+        PrintDaySummary(printout);
+    }
+}
+
+void PrintListClosingBlock(ReportPrintout& printout) {
+    PrinterStream& printer = printout.printer;
+    const ReportCounters& report = printout.figures.report;
+    printer.PrintAtColumn(BgColumn, std::string(11, '='));
+    printer.EndLine();
+    printer.PrintAtColumn(ReportAverageColumn, "Report Average -> ");
+    printer.PrintAtColumn(
+        BgColumn,
+        FormatBg(printout, static_cast<double>(RoundedAverage(report.bgSum, report.tests))));
+    printer.Print("   ");
+    printer.Print(FormatPicture(
+        static_cast<double>(RoundedAverage(report.units, report.insulinEntries)), "####"));
+    printer.EndLine();
+}
+
+}  // namespace glu

@@ -1,0 +1,327 @@
+#include "report/report_parameters.h"
+
+#include <algorithm>
+
+#include "common/dates.h"
+#include "common/field_input.h"
+#include "common/startup.h"
+
+namespace glu {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr int UserIdRow = 3;
+constexpr int UserIdColumn = 15;
+constexpr int UserIdWidth = 3;
+constexpr int UserFoundColumn = 22;
+constexpr int NoteRow = 5;
+constexpr int NameRow = 8;
+constexpr int TypeRow = 10;
+constexpr int SelectionRow = 11;
+constexpr int FieldColumn = 46;
+constexpr int SelectionNameColumn = 50;
+constexpr int DateRow = 13;
+constexpr int FromColumn = 41;
+constexpr int ToColumn = 60;
+constexpr int DateWidth = 8;
+constexpr int CodeWidth = 2;
+constexpr std::size_t DescriptionWidth = 20;
+// A report of the 30 days ending yesterday.
+constexpr int DefaultRangeDays = 30;
+
+constexpr std::string_view UserIdLabel = "User I.D.--> [";
+constexpr std::string_view TypeLabel = "Report Type. (Bgs/Insulin/List/Code) -> [";
+constexpr std::string_view EventLabel = "Select By Event # -- 0 = All. (1-6)-> [";
+constexpr std::string_view CodeLabel = "Select By User CODE ID -------------> [";
+constexpr std::string_view EditHelp =
+    "  Home, Up/DnAr Bk/Tab to Edit - End to Bypass - Esc to Quit  ";
+constexpr std::string_view ConfirmPrompt =
+    "ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> [ ]";
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+class ParameterScreen {
+  public:
+    ParameterScreen(Session& session, UserSetupFile& userSetup, const CodeList& codeList,
+                    ReportParameters& parameters)
+        : session_(session),
+          console_(session.console),
+          userSetup_(userSetup),
+          codeList_(codeList),
+          parameters_(parameters) {}
+
+    ParameterOutcome Run();
+
+  private:
+    enum class Step { ReportType, EventSelection, CodeSelection, FromDate, ToDate, Confirm, Done };
+
+    bool SelectUser();
+    bool SetDefaultDates();
+    void ShowScreen(bool defaultsSet);
+    Step RunStep(Step step);
+    Step EditReportType();
+    Step EditEventSelection();
+    Step EditCodeSelection();
+    Step EditFromDate();
+    Step EditToDate();
+    Step Confirm();
+    // The continuation of Esc, End and Home, or Step::Done when the field goes on.
+    Step Dispatch();
+    void EditField(int row, int column, const std::string& value, int width, bool numeric);
+    bool Entered() const { return session_.field.EnteredCount > 0; }
+    bool LastKeyGoesBack() const;
+    void WriteAt(int row, int column, std::string_view text);
+
+    Session& session_;
+    Console& console_;
+    UserSetupFile& userSetup_;
+    const CodeList& codeList_;
+    ReportParameters& parameters_;
+    ParameterOutcome outcome_ = ParameterOutcome::Start;
+};
+
+ParameterOutcome ParameterScreen::Run() {
+    ShowHeader(session_);
+    if (!SelectUser()) return ParameterOutcome::NoUser;
+    parameters_.reportType = "B";
+    parameters_.selection = ReportSelection{};
+    const bool defaultsSet = SetDefaultDates();
+    ShowScreen(defaultsSet);
+    Step step = Step::ReportType;
+    while (step != Step::Done) step = RunStep(step);
+    if (outcome_ == ParameterOutcome::Start) {
+        parameters_.reportTitle = ReportTitle(parameters_.reportType);
+    }
+    return outcome_;
+}
+
+// Asks for the user ID until one is found; false when nothing was typed.
+bool ParameterScreen::SelectUser() {
+    std::string& userId = parameters_.userId;
+    while (true) {
+        console_.SetCursorVisible(true);
+        // Padded to the message column, so a longer ID shown before leaves nothing behind.
+        WriteAt(UserIdRow, 1,
+                PadRight(std::string(UserIdLabel) + userId + "]", UserFoundColumn - 1));
+        if (IsBlank(userId)) {
+            session_.work.WorkText = userId;
+            session_.field.FieldLength = UserIdWidth;
+            session_.field.UpperCaseFlag = "Y";
+            console_.SetCursor(UserIdRow, UserIdColumn);
+            InputField(session_);
+            // Only whether something was typed counts, not the key that ended the field.
+            if (!Entered()) return false;
+            userId = PadRight(session_.work.WorkText, UserIdWidth);
+            WriteAt(UserIdRow, UserIdColumn, userId);
+        }
+        if (userSetup_.FindUserSetup(userId)) {
+            WriteAt(UserIdRow, UserFoundColumn, "         ");
+            return true;
+        }
+        userId = "   ";
+        WriteAt(UserIdRow, UserFoundColumn, "Not Found");
+    }
+}
+
+// The first cycle of a run reports the 30 days ending yesterday; later cycles
+// keep the range. True when the defaults were set.
+bool ParameterScreen::SetDefaultDates() {
+    if (!parameters_.fromDate.empty()) return false;
+    WorkArea& work = session_.work;
+    work.WorkText = session_.startup.TodayDate;
+    DateToDayNumber(work);
+    work.WorkDayNumber -= 1;
+    DayNumberToDate(work);
+    parameters_.toDate = work.WorkText;
+    parameters_.toDay = work.WorkDayNumber;
+    work.WorkDayNumber -= DefaultRangeDays - 1;
+    DayNumberToDate(work);
+    parameters_.fromDate = work.WorkText;
+    parameters_.fromDay = work.WorkDayNumber;
+    parameters_.fromYear = work.WorkYear;
+    return true;
+}
+
+void ParameterScreen::ShowScreen(bool defaultsSet) {
+    session_.field.MessageText = std::string(EditHelp);
+    ShowMessageLine(session_);
+    if (defaultsSet) {
+        WriteAt(NoteRow, 1, "NOTE:  Default Parameters Provide a 30 Day Blood Glucose Report...");
+        WriteAt(NoteRow + 1, 10, "**-   Press END to Accept the Defaults   -**");
+    }
+    WriteAt(NameRow, 5, FieldText(userSetup_.CurrentRecord().fullName));
+    WriteAt(TypeRow, 5, std::string(TypeLabel) + parameters_.reportType + "]");
+    WriteAt(DateRow, 5,
+            "Report Date Range.....     From -> [" + parameters_.fromDate + "]   To -> [" +
+                parameters_.toDate + "]");
+}
+
+ParameterScreen::Step ParameterScreen::RunStep(Step step) {
+    switch (step) {
+        case Step::ReportType:
+            return EditReportType();
+        case Step::EventSelection:
+            return EditEventSelection();
+        case Step::CodeSelection:
+            return EditCodeSelection();
+        case Step::FromDate:
+            return EditFromDate();
+        case Step::ToDate:
+            return EditToDate();
+        case Step::Confirm:
+            return Confirm();
+        case Step::Done:
+            break;
+    }
+    return Step::Done;
+}
+
+ParameterScreen::Step ParameterScreen::EditReportType() {
+    std::string& type = parameters_.reportType;
+    EditField(TypeRow, FieldColumn, type, 1, false);
+    if (Entered()) type = PadRight(session_.work.WorkText, 1);
+    WriteAt(TypeRow, FieldColumn, type);
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (type == "L") return Step::EventSelection;
+    if (type == "C") return Step::CodeSelection;
+    WriteAt(SelectionRow, 1, std::string(ScreenColumns, ' '));
+    return Step::FromDate;
+}
+
+ParameterScreen::Step ParameterScreen::EditEventSelection() {
+    std::string& event = parameters_.selection.eventSelection;
+    WriteAt(SelectionRow, 7, std::string(EventLabel) + event + "]");
+    // A selection outside "0" to "6" is asked for again before anything else.
+    do {
+        EditField(SelectionRow, FieldColumn, event, 1, true);
+        if (Entered()) event = session_.work.WorkText;
+        WriteAt(SelectionRow, FieldColumn, PadRight(event, 1));
+    } while (event < "0"sv || event > "6"sv);
+    if (event > "0"sv) {
+        const int number = event[0] - '0';
+        const EventSetup& setup = userSetup_.WorkingEvents()[static_cast<std::size_t>(number - 1)];
+        WriteAt(SelectionRow, SelectionNameColumn, FieldText(setup.name));
+    }
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (LastKeyGoesBack()) return Step::ReportType;
+    return Step::FromDate;
+}
+
+ParameterScreen::Step ParameterScreen::EditCodeSelection() {
+    std::string& code = parameters_.selection.codeSelection;
+    WriteAt(SelectionRow, 7, std::string(CodeLabel) + code + "]");
+    EditField(SelectionRow, FieldColumn, code, CodeWidth, false);
+    const bool entered = Entered();
+    if (entered) code = PadRight(session_.work.WorkText, CodeWidth);
+    WriteAt(SelectionRow, FieldColumn, code);
+    // A code list report without a code goes back to the type at once.
+    if (!IsCodeSelectionInForce(parameters_.selection)) return Step::ReportType;
+    if (entered) {
+        // Padded to the longest description, so a shorter one leaves nothing behind.
+        WriteAt(SelectionRow, SelectionNameColumn,
+                PadRight(codeList_.DescribeCode(code), DescriptionWidth));
+    }
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (LastKeyGoesBack()) return Step::ReportType;
+    return Step::FromDate;
+}
+
+ParameterScreen::Step ParameterScreen::EditFromDate() {
+    EditField(DateRow, FromColumn, parameters_.fromDate, DateWidth, true);
+    if (Entered()) {
+        // A typed date becomes a real date, so the day loop only meets days of the year.
+        MakeRealDate(session_.work);
+        parameters_.fromDate = session_.work.WorkText;
+        parameters_.fromDay = session_.work.WorkDayNumber;
+        parameters_.fromYear = session_.work.WorkYear;
+    }
+    WriteAt(DateRow, FromColumn, parameters_.fromDate);
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (session_.field.LastKey == KeyUp) return Step::ReportType;
+    return Step::ToDate;
+}
+
+ParameterScreen::Step ParameterScreen::EditToDate() {
+    EditField(DateRow, ToColumn, parameters_.toDate, DateWidth, true);
+    if (Entered()) {
+        MakeRealDate(session_.work);
+        parameters_.toDate = session_.work.WorkText;
+        parameters_.toDay = session_.work.WorkDayNumber;
+    }
+    WriteAt(DateRow, ToColumn, parameters_.toDate);
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (session_.field.LastKey == KeyUp) return Step::ReportType;
+    if (session_.field.LastKey == KeyShiftTab) return Step::FromDate;
+    return Step::Confirm;
+}
+
+ParameterScreen::Step ParameterScreen::Confirm() {
+    session_.field.MessageText = std::string(ConfirmPrompt);
+    ShowMessageLine(session_);
+    // End asks again: the finish point is this prompt.
+    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (session_.field.LastKey == KeyUp) return Step::FromDate;
+    if (session_.field.LastKey == KeyEnter) {
+        outcome_ = ParameterOutcome::Start;
+        return Step::Done;
+    }
+    return Step::Confirm;
+}
+
+ParameterScreen::Step ParameterScreen::Dispatch() {
+    switch (DispatchFieldKey(session_)) {
+        case Continuation::Cancel:
+            outcome_ = ParameterOutcome::Cancel;
+            return Step::Done;
+        case Continuation::Finish:
+            return Step::Confirm;
+        case Continuation::Restart:
+            return Step::ReportType;
+        case Continuation::None:
+            break;
+    }
+    return Step::Done;
+}
+
+void ParameterScreen::EditField(int row, int column, const std::string& value, int width,
+                                bool numeric) {
+    session_.work.WorkText = value;
+    session_.field.FieldLength = width;
+    (numeric ? session_.field.NumericFlag : session_.field.UpperCaseFlag) = "Y";
+    console_.SetCursor(row, column);
+    InputField(session_);
+}
+
+bool ParameterScreen::LastKeyGoesBack() const {
+    const Key& key = session_.field.LastKey;
+    return key == KeyUp || key == KeyShiftTab;
+}
+
+void ParameterScreen::WriteAt(int row, int column, std::string_view text) {
+    console_.SetCursor(row, column);
+    console_.Write(text);
+}
+
+}  // namespace
+
+ParameterOutcome EditReportParameters(Session& session, UserSetupFile& userSetup,
+                                      const CodeList& codeList, ReportParameters& parameters) {
+    return ParameterScreen(session, userSetup, codeList, parameters).Run();
+}
+
+std::string ReportTitle(std::string_view reportType) {
+    if (reportType == "C") return "Detail USER CODE List";
+    if (reportType == "L") return "Detail Daily Event List";
+    if (reportType == "I") return "Insulin Detail Report";
+    return "Blood Glucose Detail Report";
+}
+
+}  // namespace glu

@@ -1,0 +1,61 @@
+// What the printed lines of one report read: the printer stream, the user and
+// the parameters, the day being printed and the figures counted so far. Built
+// once per report, so the day loop derives nothing from the user's record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/day_sequence.h"
+#include "common/printer.h"
+#include "data/code_list.h"
+#include "data/daily_log_file.h"
+#include "data/user_setup_file.h"
+#include "report/report_parameters.h"
+#include "report/report_statistics.h"
+
+namespace glu {
+
+// The state of the report being printed.
+struct ReportRun {
+    int pageNumber = 0;  // pages started; 0 while nothing is printed
+    int lineCount = 0;   // lines counted on the current page
+    int dayCounter = 0;  // days handled so far
+    int numberOfDays = 0;
+    YearDay currentDay;
+    std::string weekday;   // "MON"
+    std::string dateText;  // "mm-dd-yy"
+};
+
+// A page is full once more lines than this have been counted.
+inline constexpr int PageLineLimit = 58;
+
+struct ReportPrintout {
+    PrinterStream& printer;
+    const ReportParameters& parameters;
+    const UserSetupRecord& user;
+    const EventSetups& events;
+    const EventEntries& entries;  // the day being printed
+    const CodeList& codeList;
+    const ReportFigures& figures;
+    ReportRun& run;
+    std::string systemDate;  // "mm-dd-yyyy"
+    std::string programTitle;
+    std::string timeFormat;
+    TargetRange targets;
+    bool mmol = false;  // BG values are tenths of mmol/l
+    bool insulinDependent = false;
+    bool listReport = false;  // types "L" and "C"
+};
+
+// A BG value (mg/dl, or tenths of mmol/l) as "####", or for mmol/l as the
+// value / 10 in "##.#".
+std::string FormatBg(const ReportPrintout& printout, double value);
+
+// A stored four-digit time in the user's 12- or 24-hour form, 7 characters.
+std::string DisplayTime(std::string_view storedTime, const std::string& timeFormat);
+
+// The column that centres a text of this length, a half going to the even neighbour.
+int CentredColumn(std::size_t length);
+
+}  // namespace glu

@@ -1,0 +1,220 @@
+#include "report/report_program.h"
+
+#include <optional>
+
+#include "common/dates.h"
+#include "common/field_input.h"
+#include "common/file_open_error.h"
+#include "common/print_format.h"
+#include "common/printer.h"
+#include "common/startup.h"
+#include "data/code_list.h"
+#include "data/daily_log_file.h"
+#include "data/user_setup_file.h"
+#include "report/detail_report.h"
+#include "report/list_report.h"
+#include "report/report_page.h"
+#include "report/report_parameters.h"
+#include "report/report_printout.h"
+#include "report/report_statistics.h"
+#include "report/report_totals.h"
+
+namespace glu {
+namespace {
+
+constexpr int ProgressRow = 16;
+constexpr int ProgressColumn = 10;
+constexpr int CancelRow = 20;
+constexpr int PrinterFailureRow = 22;
+
+class ReportProgram {
+  public:
+    explicit ReportProgram(const Platform& platform) : session_(platform, ProgramId::Report) {}
+
+    void Run();
+
+  private:
+    enum class Step { Cycle, PrintReport, Cancellation, EndOfReport, End };
+
+    Step Start();
+    Step RunStep(Step step);
+    Step RunCycle();
+    Step PrintReport();
+    Step PrintDays();
+    Step CancelReport();
+    Step EndReport();
+    void StartPrintout();
+    void ShowProgress();
+    void NameCurrentDay();
+    void ShowPrinterFailure();
+
+    Session session_;
+    UserSetupFile userSetup_;
+    DailyLogFile dailyLog_;
+    CodeList codeList_;
+    ReportParameters parameters_;
+    ReportRun run_;
+    ReportFigures figures_;
+    std::optional<PrinterStream> printer_;  // its default file lies in the data directory
+    std::optional<ReportPrintout> printout_;
+    bool userSetupOpen_ = false;
+};
+
+void ReportProgram::Run() {
+    Step step = Start();
+    while (step != Step::End) step = RunStep(step);
+}
+
+ReportProgram::Step ReportProgram::Start() {
+    RunStartup(session_, StartupProfile{"GLU Report", false, nullptr});
+    const std::string& dataPath = session_.startup.DataPath;
+    printer_.emplace(session_.environment, dataPath + "GLU-RPT.PRN");
+    parameters_.userId = session_.startup.UserId;
+    userSetup_.InitDefaultUserSetup();
+    if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
+        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+        return Step::EndOfReport;
+    }
+    userSetupOpen_ = true;
+    return Step::Cycle;
+}
+
+ReportProgram::Step ReportProgram::RunStep(Step step) {
+    switch (step) {
+        case Step::Cycle:
+            return RunCycle();
+        case Step::PrintReport:
+            return PrintReport();
+        case Step::Cancellation:
+            return CancelReport();
+        case Step::EndOfReport:
+            return EndReport();
+        case Step::End:
+            break;
+    }
+    return Step::End;
+}
+
+ReportProgram::Step ReportProgram::RunCycle() {
+    run_ = ReportRun{};
+    figures_ = ReportFigures{};
+    printout_.reset();
+    codeList_.LoadCodeList(session_.startup.DataPath);
+    switch (EditReportParameters(session_, userSetup_, codeList_, parameters_)) {
+        case ParameterOutcome::Start:
+            return Step::PrintReport;
+        case ParameterOutcome::Cancel:
+            return Step::Cancellation;
+        case ParameterOutcome::NoUser:
+            break;
+    }
+    return Step::EndOfReport;
+}
+
+ReportProgram::Step ReportProgram::PrintReport() {
+    const UserSetupRecord& user = userSetup_.CurrentRecord();
+    session_.work.TimeFormat = FieldText(user.timeFormat);
+    if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldView(user.userId),
+                                                  true, FileLock::None)) {
+        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+        return Step::EndOfReport;
+    }
+    std::string& title = session_.startup.ProgramTitle;
+    if (title.find('-') == std::string::npos) title += " - " + dailyLog_.ShortName();
+    session_.field.MessageText = "* * Esc = Terminate Processing * *";
+    ShowMessageLine(session_);
+    StartPrintout();
+    return PrintDays();
+}
+
+void ReportProgram::StartPrintout() {
+    const UserSetupRecord& user = userSetup_.CurrentRecord();
+    const std::string& type = parameters_.reportType;
+    printout_.emplace(ReportPrintout{
+        *printer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
+        codeList_, figures_, run_, session_.clock.SystemDate(), session_.startup.ProgramTitle,
+        session_.work.TimeFormat, ReadTargetRange(user), user.bgUnit[0] == 'Y',
+        user.insulinDependent[0] == 'Y', type == "L" || type == "C"});
+}
+
+ReportProgram::Step ReportProgram::PrintDays() {
+    ReportPrintout& printout = *printout_;
+    const DaySequence sequence(parameters_.fromYear, parameters_.fromDay, parameters_.toDay);
+    run_.numberOfDays = sequence.NumberOfDays();
+    while (true) {
+        // A key typed while printing is dropped, except Esc, which stops the report.
+        if (session_.console.ReadKey(KeyWait::Poll) == KeyEsc) return Step::Cancellation;
+        ++run_.dayCounter;
+        ShowProgress();
+        run_.currentDay = run_.dayCounter == 1 ? sequence.First() : sequence.Next(run_.currentDay);
+        // A day's record number is its day of the year.
+        dailyLog_.LoadDay(run_.currentDay.dayNumber, "", userSetup_.WorkingEvents());
+        NameCurrentDay();
+        ComputeDayFigures(dailyLog_.WorkingEntries(), parameters_.selection, printout.targets,
+                          figures_);
+        // Only here is a page begun, so one day's lines never split across pages.
+        if (run_.pageNumber == 0 || run_.lineCount > PageLineLimit) PrintPageHeader(printout);
+        PrintDayPrefix(printout);
+        if (printout.listReport) {
+            PrintListDayLines(printout);
+        } else {
+            PrintDetailDayLine(printout);
+        }
+        if (printer_->Failed()) return Step::EndOfReport;
+        if (run_.dayCounter >= run_.numberOfDays) break;
+    }
+    if (printout.listReport) {
+        PrintListClosingBlock(printout);
+    } else {
+        PrintDetailAverages(printout);
+    }
+    return Step::EndOfReport;
+}
+
+void ReportProgram::ShowProgress() {
+    session_.console.SetCursor(ProgressRow, ProgressColumn);
+    session_.console.Write("Printing Item # --> " + FormatNumber(run_.dayCounter));
+}
+
+void ReportProgram::NameCurrentDay() {
+    WorkArea& work = session_.work;
+    work.WorkYear = run_.currentDay.year;
+    work.WorkDayNumber = run_.currentDay.dayNumber;
+    DayNumberToDate(work);
+    run_.dateText = work.WorkText;
+    WeekdayName(work);
+    run_.weekday = work.WorkText;
+}
+
+ReportProgram::Step ReportProgram::CancelReport() {
+    session_.console.SetCursor(CancelRow, 1);
+    WriteLine(session_.console, "Procedure Cancelled by Operator ....:");
+    return Step::EndOfReport;
+}
+
+ReportProgram::Step ReportProgram::EndReport() {
+    if (run_.pageNumber > 0) PrintTotalsBlock(*printout_);
+    const bool printed = printer_->EndJob();
+    if (run_.pageNumber > 0 && !printed) ShowPrinterFailure();
+    session_.field.MessageText = "ESC to Exit  -  ENTER for another Report --> [ ]";
+    ShowMessageLine(session_);
+    // Without the user set-up file no further report could find a user.
+    if (session_.field.LastKey == KeyEsc || !userSetupOpen_) EndProgram();
+    return Step::Cycle;
+}
+
+void ReportProgram::ShowPrinterFailure() {
+    session_.console.SetCursor(PrinterFailureRow, 1);
+    session_.console.Write(printer_->FailureMessage().substr(0, ScreenColumns - 1));
+}
+
+}  // namespace
+
+RunOutcome RunReportProgram(const Platform& platform) {
+    return RunProgram([&platform] {
+        ReportProgram program(platform);
+        program.Run();
+    });
+}
+
+}  // namespace glu

@@ -1,0 +1,118 @@
+#include "report/report_statistics.h"
+
+#include "common/dates.h"
+#include "common/print_format.h"
+
+namespace glu {
+namespace {
+
+using namespace std::string_view_literals;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool IsEventSelectionInForce(const ReportSelection& selection) {
+    return selection.eventSelection > "0"sv;
+}
+
+bool IsEventSelected(const ReportSelection& selection, int event) {
+    return !IsEventSelectionInForce(selection) || ReadNumber(selection.eventSelection) == event;
+}
+
+bool IsCodeSelectionInForce(const ReportSelection& selection) {
+    return selection.codeSelection > "  "sv;
+}
+
+bool MatchCodeSelection(const ReportSelection& selection, std::string_view code) {
+    if (code == "  "sv) return false;
+    const std::string_view wanted = selection.codeSelection;
+    if (code == wanted) return true;
+    if (wanted.find('#') == std::string_view::npos || wanted.size() < 2 || code.size() < 2) {
+        return false;
+    }
+    if (wanted[0] == '#' && !(IsDigit(code[0]) && (wanted[1] == '#' || code[1] == wanted[1]))) {
+        return false;
+    }
+    if (wanted[1] == '#' && !(IsDigit(code[1]) && (wanted[0] == '#' || code[0] == wanted[0]))) {
+        return false;
+    }
+    return true;
+}
+
+TargetRange ReadTargetRange(const UserSetupRecord& user) {
+    TargetRange targets;
+    targets.lowText = FieldText(user.targetLow);
+    targets.highText = FieldText(user.targetHigh);
+    targets.lowValue = ReadNumber(targets.lowText);
+    targets.highValue = ReadNumber(targets.highText);
+    return targets;
+}
+
+BgMark MarkReading(const TargetRange& targets, std::string_view bg) {
+    if (ReadNumber(bg) <= 0) return BgMark::None;
+    if (bg > targets.highText) return BgMark::High;
+    if (bg < targets.lowText) return BgMark::Low;
+    return BgMark::None;
+}
+
+BgMark MarkAverage(const TargetRange& targets, std::int64_t average) {
+    if (average <= 0) return BgMark::None;
+    if (average > targets.highValue) return BgMark::High;
+    if (average < targets.lowValue) return BgMark::Low;
+    return BgMark::None;
+}
+
+void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selection,
+                       const TargetRange& targets, ReportFigures& figures) {
+    DayFigures& day = figures.day;
+    ReportCounters& report = figures.report;
+    day = {};
+    const bool codeSelected = IsCodeSelectionInForce(selection);
+    for (int event = 1; event <= EventCount; ++event) {
+        const EventEntry& entry = entries[static_cast<std::size_t>(event - 1)];
+        if (!IsEventSelected(selection, event)) continue;
+        if (codeSelected && !MatchCodeSelection(selection, FieldView(entry.userCode))) continue;
+        EventCounter& counter = figures.events[static_cast<std::size_t>(event - 1)];
+
+        const std::string_view bg = FieldView(entry.bg);
+        const long value = ReadNumber(bg);
+        // A blank or unreadable reading sorts below the low text but is no test,
+        // so only a reading above 0 is counted high or low.
+        if (value > 0) {
+            ++day.tests;
+            day.bgAverage += value;
+            counter.bgSum += value;
+            ++counter.bgCount;
+            if (bg > targets.highText) ++report.highCount;
+            if (bg < targets.lowText) ++report.lowCount;
+        }
+
+        const long units = ReadNumber(FieldView(entry.units));
+        if (units <= 0) continue;
+        if (entry.insulinType[0] != 'X') {
+            ++day.insulinEntries;
+            day.units += units;
+            counter.unitsSum += units;
+            ++counter.unitsCount;
+        } else if (codeSelected) {
+            // Units marked "X" are kept out of the insulin figures unless the
+            // report asks for a user code.
+            ++day.insulinEntries;
+            day.units += units;
+        }
+    }
+    if (day.insulinEntries > 0) ++report.insulinDays;
+    report.insulinEntries += day.insulinEntries;
+    report.units += day.units;
+    report.tests += day.tests;
+    report.bgSum += day.bgAverage;
+    if (day.tests > 0) {
+        day.bgAverage =
+            RoundHalfEven(static_cast<double>(day.bgAverage) / static_cast<double>(day.tests));
+    }
+}
+
+}  // namespace glu
