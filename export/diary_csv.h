@@ -1,0 +1,27 @@
+// The diary as CSV: a header row, then one row for every recorded event of the
+// range's days, in day and event order, holding every value the daily log
+// file holds for it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/code_list.h"
+#include "data/user_setup_file.h"
+#include "export/diary_files.h"
+#include "export/export_days.h"
+
+namespace glu {
+
+inline constexpr std::string_view DiaryCsvHeader =
+    "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
+
+// An event is recorded, and listed, when its BG, units or code is not blank,
+// as the daily event list has it; a time alone is not a recorded event.
+bool IsRecordedEvent(const EventEntry& entry);
+
+std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
+                     std::span<const RangeDay> days);
+
+}  // namespace glu

@@ -1,0 +1,39 @@
+// glu-export, the diary as CSV: a user's daily log over a date range, one row
+// per recorded event, to standard output or to a file. A command-line
+// program: it reads the data files only and shows no screen.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "common/platform.h"
+#include "export/export_options.h"
+
+namespace glu {
+
+// One run of the export, from its options to the CSV text.
+class ExportProgram {
+  public:
+    ExportProgram(const Environment& environment, const Clock& clock, ExportOptions options);
+
+    // The CSV of the user's diary over the range. Throws ExportFailure.
+    std::string ExportDiary() const;
+
+    const ExportOptions& Options() const { return options_; }
+
+  private:
+    std::string UserId() const;
+    std::string TodayDate() const;
+
+    const Environment& environment_;
+    const Clock& clock_;
+    ExportOptions options_;
+};
+
+// The whole program: parses the arguments, exports, and writes the CSV to out
+// or to the output file. A failure is one line on err; the result is the
+// exit status.
+int RunExportProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace glu

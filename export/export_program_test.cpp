@@ -1,0 +1,323 @@
+#include "export/export_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/file_system.h"
+#include "data/daily_log_file.h"
+#include "data/user_setup_file.h"
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::FileExists;
+using glu::testing::ReadWholeFile;
+using glu::testing::TempDirectory;
+using glu::testing::WriteWholeFile;
+
+const std::string FixturePath = GLU_EXPORT_TESTDATA;
+
+constexpr std::string_view Header =
+    "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description\r\n";
+
+// The fixture user ANN from 12-30-95 to 01-02-96.
+const std::string AnnCsv = std::string(Header) +
+                           "1995-12-30,SAT,1,AM-Fasting,07:30,120,mg/dL,10,R,01,before exercise\r\n"
+                           "1995-12-30,SAT,2,\"Lunch, \"\"big\"\"\",12:15,0,mg/dL,,,AB,AB\r\n"
+                           "1995-12-30,SAT,3,Supper,18:00,,mg/dL,8,N,,\r\n"
+                           "1995-12-30,SAT,4,Bedtime,22:00,,mg/dL,,,03,Entra\xc3\xaenement\r\n"
+                           "1995-12-30,SAT,5,Caf\xc3\xa9,10:30,95,mg/dL,,,29,day off work\r\n"
+                           "1995-12-30,SAT,6,,23:30,210,mg/dL,,,02,\"after run, \"\"hard\"\"\"\r\n"
+                           "1996-01-01,MON,6,,03:00,140,mg/dL,,, 7,other\r\n"
+                           "1996-01-02,TUE,1,AM-Fasting,ab12,12,mg/dL,x5,,Z,Z\r\n"
+                           "1996-01-02,TUE,3,Supper,,,mg/dL,,,,\r\n";
+
+// The fixture user BOB, in mmol/l, from 12-30-96 to 01-03-97: his file ends
+// with day 200, so the two days of 1996 are empty.
+const std::string BobCsv =
+    std::string(Header) +
+    "1997-01-01,WED,1,Fr\xc3\xbchst\xc3\xbc"
+    "ck,06:45,5.5,mmol/L,12,R,01,before exercise\r\n"
+    "1997-01-01,WED,2,Mittag,12:00,0,mmol/L,,,,\r\n"
+    "1997-01-01,WED,3,Abend,18:00,10.0,mmol/L,,,,\r\n"
+    "1997-01-02,THU,1,Fr\xc3\xbchst\xc3\xbc"
+    "ck,06:50,0.5,mmol/L,,,45,other\r\n"
+    "1997-01-03,FRI,4,Nacht,23:59,7.2,mmol/L,4,L,02,\"after run, \"\"hard\"\"\"\r\n";
+
+struct ExportRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> CsvLines(const std::string& csv) {
+    std::vector<std::string> lines;
+    std::istringstream stream(csv);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> FileNames(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ExportProgramTest : public ::testing::Test {
+  protected:
+    ExportProgramTest() {
+        environment.values["GLUPATH"] = FixturePath;
+        clock.date = "01-05-1996";
+    }
+
+    ExportRun Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "glu-export");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::ostringstream out;
+        std::ostringstream err;
+        ExportRun run;
+        run.status = RunExportProgram(static_cast<int>(arguments.size()), argv.data(), environment,
+                                      clock, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    // A user EVE in dataPath whose daily log file holds, for each of its days,
+    // a reading at event 1 equal to the day's record number.
+    void WriteNumberedDiary(const std::string& dataPath, int days) {
+        UserSetupRecord user = BlankUserSetupRecord();
+        SetFieldText(user.userId, "EVE");
+        SetFieldText(user.events[0].name, "Morning");
+        SetFieldText(user.bgUnit, "N");
+        WriteWholeFile(dataPath + "GLU-USU.DAT", RecordBytes(user));
+        std::string log;
+        for (int number = 1; number <= days; ++number) {
+            DayRecord day = BlankDayRecord();
+            SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
+            log += RecordBytes(day);
+        }
+        WriteWholeFile(dataPath + "GLUP-EVE.DAT", log);
+        environment.values["GLUPATH"] = dataPath;
+    }
+
+    glu::testing::MapEnvironment environment;
+    glu::testing::FixedClock clock;
+};
+
+TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const std::string& csv;
+    } cases[] = {
+        {{"--user", "ann", "--from", "12-30-95", "--to", "1/2/96"}, AnnCsv},
+        {{"--user", "BOB", "--from", "123096", "--to", "01-03-97"}, BobCsv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const ExportRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, c.csv);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(ExportProgramTest, TheUserComesFromGluidAsInTheOtherPrograms) {
+    environment.values["GLUID"] = "ann";
+    EXPECT_EQ(Run({"--from", "12-30-95", "--to", "01-02-96"}).out, AnnCsv);
+    EXPECT_EQ(Run({"--user", "  ", "--from", "12-30-95", "--to", "01-02-96"}).out, AnnCsv);
+    EXPECT_EQ(Run({"--user", "bob", "--from", "12-30-96", "--to", "01-03-97"}).out, BobCsv);
+}
+
+TEST_F(ExportProgramTest, RangesWalkTheDaysAsTheReportDoes) {
+    const TempDirectory data;
+    WriteNumberedDiary(data.Path(), 366);
+    struct Case {
+        std::optional<std::string> from;
+        std::optional<std::string> to;
+        std::size_t days;
+        std::string first;  // the first row: its date and weekday, and the record read
+        std::string last;
+    } cases[] = {
+        // The default: the 30 days ending yesterday, 01-04-96.
+        {std::nullopt, std::nullopt, 30, "1995-12-06,WED,1,Morning,,340",
+         "1996-01-04,THU,1,Morning,,4"},
+        {std::nullopt, "12-31-96", 30, "1996-12-02,MON,1,Morning,,337",
+         "1996-12-31,TUE,1,Morning,,366"},
+        {"12-25-95", std::nullopt, 11, "1995-12-25,MON,1,Morning,,359",
+         "1996-01-04,THU,1,Morning,,4"},
+        {"1/5/96", "1/5/96", 1, "1996-01-05,FRI,1,Morning,,5", "1996-01-05,FRI,1,Morning,,5"},
+        // 1996 has a 29 February, so its 1 March is record 61; in 1997 it is 60.
+        {"03-01-96", "02-28-96", 365, "1996-03-01,FRI,1,Morning,,61",
+         "1997-02-28,FRI,1,Morning,,59"},
+        {"12-20-99", "01-10-00", 22, "1999-12-20,MON,1,Morning,,354",
+         "2000-01-10,MON,1,Morning,,10"},
+        // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the next January.
+        {"02-30-95", "3/3/95", 2, "1995-03-02,THU,1,Morning,,61", "1995-03-03,FRI,1,Morning,,62"},
+        {"13-05-95", "01-06-96", 2, "1996-01-05,FRI,1,Morning,,5", "1996-01-06,SAT,1,Morning,,6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.value_or("-") + " to " + c.to.value_or("-"));
+        std::vector<std::string> arguments{"--user", "eve"};
+        if (c.from) arguments.insert(arguments.end(), {"--from", *c.from});
+        if (c.to) arguments.insert(arguments.end(), {"--to", *c.to});
+        const ExportRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = CsvLines(run.out);
+        ASSERT_EQ(lines.size(), c.days + 1);
+        EXPECT_EQ(lines[1], c.first + ",mg/dL,,,,\r");
+        EXPECT_EQ(lines.back(), c.last + ",mg/dL,,,,\r");
+    }
+}
+
+TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
+    const TempDirectory data;
+    WriteNumberedDiary(data.Path(), 10);
+    UserSetupRecord neverPosted = BlankUserSetupRecord();
+    SetFieldText(neverPosted.userId, "NP");
+    WriteWholeFile(data.Path() + "GLU-USU.DAT", ReadWholeFile(data.Path() + "GLU-USU.DAT") +
+                                                    std::string(RecordBytes(neverPosted)));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string dataPath;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--user", "eve", "--bogus"},
+         data.Path(),
+         1,
+         "unknown option --bogus (see glu-export --help)"},
+        {{"--user", "eve", "-x"}, data.Path(), 1, "unknown option -x (see glu-export --help)"},
+        {{"--user", "eve", "--from"},
+         data.Path(),
+         1,
+         "--from needs a value (see glu-export --help)"},
+        {{"--user", "eve", "--to="}, data.Path(), 1, "--to needs a value (see glu-export --help)"},
+        {{"--user", "eve", "12-30-95"},
+         data.Path(),
+         1,
+         "unexpected argument 12-30-95 (see glu-export --help)"},
+        {{"--user", "eve", "--from", "yesterday"},
+         data.Path(),
+         1,
+         "--from 'yesterday' is not a date"},
+        {{"--user", "eve", "--to", "1/5"}, data.Path(), 1, "--to '1/5' is not a date"},
+        {{}, data.Path(), 1, "no user: give --user ID or set GLUID"},
+        {{"--user", "zed"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'ZED'"},
+        {{"--user", "eves"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'EVES'"},
+        {{"--user", "eve"},
+         data.Path() + "missing/",
+         2,
+         data.Path() + "missing/GLU-USU.DAT: path not found (error 76)"},
+        {{"--user", "eve"},
+         data.Path() + "other-",
+         2,
+         data.Path() + "other-GLU-USU.DAT: file not found (error 53)"},
+        {{"--user", "np"}, data.Path(), 2, data.Path() + "GLUP-NP.DAT: file not found (error 53)"},
+        {{"--user", "eve", "--output", data.Path() + "missing/diary.csv"},
+         data.Path(),
+         2,
+         data.Path() + "missing/diary.csv: path not found (error 76)"},
+        {{"--user", "eve", "--output", data.Path()},
+         data.Path(),
+         2,
+         data.Path() + ": is a directory"},
+    };
+    const std::vector<std::string> dataFiles = FileNames(data.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        environment.values["GLUPATH"] = c.dataPath;
+        const ExportRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "glu-export: " + c.message + "\n");
+        EXPECT_EQ(FileNames(data.Path()), dataFiles);
+    }
+}
+
+TEST_F(ExportProgramTest, AnOutputFileIsReplacedWholeOrLeftAlone) {
+    const TempDirectory directory;
+    const std::string output = directory.Path() + "diary.csv";
+    WriteWholeFile(output, "an earlier export");
+
+    ExportRun run = Run({"--user", "zed", "--output", output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadWholeFile(output), "an earlier export");
+
+    run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96", "--output", output});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadWholeFile(output), AnnCsv);
+    EXPECT_EQ(FileNames(directory.Path()), std::vector<std::string>{"diary.csv"});
+}
+
+TEST_F(ExportProgramTest, ReadsADiaryThatAWriterHoldsLockedAndChangesNothing) {
+    const TempDirectory data;
+    for (const std::string name : {"GLU-USU.DAT", "GLUP-ANN.DAT", "GLU-CODE.DAT"}) {
+        WriteWholeFile(data.Path() + name, ReadWholeFile(FixturePath + name));
+    }
+    environment.values["GLUPATH"] = data.Path();
+    File posting;
+    ASSERT_EQ(
+        posting.Open(data.Path() + "GLUP-ANN.DAT", FileAccess::RandomAccess, FileLock::Exclusive),
+        0);
+    File setup;
+    ASSERT_EQ(
+        setup.Open(data.Path() + "GLU-USU.DAT", FileAccess::RandomAccess, FileLock::Exclusive), 0);
+
+    const ExportRun run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96"});
+
+    EXPECT_EQ(run.out, AnnCsv);
+    for (const std::string name : {"GLU-USU.DAT", "GLUP-ANN.DAT", "GLU-CODE.DAT"}) {
+        EXPECT_EQ(ReadWholeFile(data.Path() + name), ReadWholeFile(FixturePath + name)) << name;
+    }
+    EXPECT_EQ(FileNames(data.Path()),
+              (std::vector<std::string>{"GLU-CODE.DAT", "GLU-USU.DAT", "GLUP-ANN.DAT"}));
+}
+
+TEST_F(ExportProgramTest, ADailyLogCutAtAnyLengthExportsTheWholeRecordsLeft) {
+    const TempDirectory data;
+    for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
+        WriteWholeFile(data.Path() + name, ReadWholeFile(FixturePath + name));
+    }
+    environment.values["GLUPATH"] = data.Path();
+    const std::string log = ReadWholeFile(FixturePath + "GLUP-ANN.DAT");
+    const std::vector<std::string> full = CsvLines(AnnCsv);
+    // Records 1 and 2 give the last three rows; a partial record is no record.
+    for (std::size_t length = 0; length <= 2 * DayRecordLength; ++length) {
+        SCOPED_TRACE(length);
+        WriteWholeFile(data.Path() + "GLUP-ANN.DAT", log.substr(0, length));
+        const ExportRun run = Run({"--user", "ann", "--from", "01-01-96", "--to", "01-02-96"});
+        ASSERT_EQ(run.status, 0);
+        const std::size_t records = length / DayRecordLength;
+        std::vector<std::string> expected{full[0]};
+        if (records >= 1) expected.push_back(full[7]);
+        if (records >= 2) expected.insert(expected.end(), {full[8], full[9]});
+        EXPECT_EQ(CsvLines(run.out), expected);
+    }
+}
+
+TEST_F(ExportProgramTest, ShowsItsUsageAndVersion) {
+    ExportRun run = Run({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(
+        "Usage: glu-export [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"));
+    run = Run({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("glu-export ") + GLU_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace glu

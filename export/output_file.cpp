@@ -1,0 +1,64 @@
+#include "export/output_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "export/open_failure_text.h"
+
+namespace glu {
+
+namespace {
+
+// A name no other file has: a random one needs no retries in practice, and an
+// existing file of that name is never touched.
+constexpr int NameAttempts = 16;
+
+std::string TemporaryNameBeside(const std::string& name, std::uint64_t suffix) {
+    const std::filesystem::path path(name);
+    std::string temporary = "." + path.filename().string() + ".tmp-" + std::to_string(suffix);
+    return (path.parent_path() / temporary).string();
+}
+
+// The file system's reason from a write failure's message, which names the
+// temporary file the user never asked for.
+std::string WriteFailureReason(const std::string& message, const std::string& temporary) {
+    const std::string prefix = "Cannot write " + temporary + ": ";
+    return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+}
+
+}  // namespace
+
+std::optional<std::string> ReplaceFile(const std::string& name, std::string_view bytes) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(name, ignored)) return "is a directory";
+    std::random_device device;
+    std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    File file;
+    std::string temporary;
+    for (int attempt = 0; attempt < NameAttempts && !file.IsOpen(); ++attempt) {
+        temporary = TemporaryNameBeside(name, random());
+        const int error = file.Open(temporary, FileAccess::RandomAccess);
+        if (error != 0) return OpenFailureReason(error);
+        if (file.Length() != 0) file.Close();
+    }
+    if (!file.IsOpen()) return "no free temporary name";
+    try {
+        file.WriteAt(0, bytes);
+    } catch (const FatalError& failure) {
+        file.Close();
+        std::filesystem::remove(temporary, ignored);
+        return WriteFailureReason(failure.what(), temporary);
+    }
+    file.Close();
+    std::error_code error;
+    std::filesystem::rename(temporary, name, error);
+    if (!error) return std::nullopt;
+    std::filesystem::remove(temporary, ignored);
+    return error.message();
+}
+
+}  // namespace glu
