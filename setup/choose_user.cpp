@@ -1,0 +1,76 @@
+#include <optional>
+
+#include "common/startup.h"
+#include "setup/setup_program.h"
+
+namespace glu {
+namespace {
+
+constexpr std::string_view ChooseUserMessage =
+    "***  ESC or ENTER to QUIT  **  ID to Create or Change Set-Up  ***";
+constexpr std::string_view UserIdLabel = "Enter your USER ID (ie. Initials)...... [";
+constexpr int UserIdRow = 3;
+constexpr int UserIdColumn = 42;
+constexpr int UserIdLength = 3;
+constexpr int NewUserColumn = 65;
+constexpr std::int64_t MaxUsers = 4;
+
+// A user ID is three characters in the file, so a longer one is cut as the
+// new record's ID is: ABCD looks up ABC, and saving it again finds it.
+std::string LookupKey(std::string_view id) {
+    std::string key(id.substr(0, UserIdLength));
+    key.resize(UserIdLength, ' ');
+    return key;
+}
+
+}  // namespace
+
+SetupStep SetupProgram::ChooseUser() {
+    StartupState& startup = session_.startup;
+    // The way back from a cancelled form always asks for the ID.
+    if (session_.field.LastKey == KeyEsc) startup.UserId = "   ";
+    ShowHeader(session_);
+    session_.field.MessageText = ChooseUserMessage;
+    ShowMessageLine(session_);
+    session_.console.SetCursorVisible(true);
+    WriteAt(UserIdRow, 1, std::string(UserIdLabel) + startup.UserId + "]");
+
+    std::string key;
+    if (IsBlankText(startup.UserId)) {
+        const std::optional<std::string> typed = TypedUserId();
+        if (!typed) return SetupStep::End;
+        key = *typed;
+    } else {
+        key = startup.UserId;
+    }
+    key = LookupKey(key);
+    if (users_.FindUserSetup(key)) return EnterForm();
+    return AdmitNewUser(key);
+}
+
+// The ID typed at the prompt, upper case; none when nothing was typed. The
+// ending key is not dispatched: Esc after typing AB looks up AB as Enter does.
+std::optional<std::string> SetupProgram::TypedUserId() {
+    session_.console.SetCursor(UserIdRow, UserIdColumn);
+    session_.work.WorkText = session_.startup.UserId;
+    session_.field.FieldLength = UserIdLength;
+    session_.field.UpperCaseFlag = "Y";
+    InputField(session_);
+    if (session_.field.EnteredCount == 0) return std::nullopt;
+    WriteAt(UserIdRow, UserIdColumn, LookupKey(session_.work.WorkText));
+    return session_.work.WorkText;
+}
+
+SetupStep SetupProgram::AdmitNewUser(const std::string& key) {
+    WriteAt(UserIdRow, NewUserColumn, "** New User **");
+    SetFieldText(users_.CurrentRecord().userId, key);
+    if (users_.RecordCount() >= MaxUsers) {
+        session_.field.MessageText = "MAX = 4 USERS..";
+        WriteAt(24, 10, session_.field.MessageText + " [ ]");
+        WaitKey(session_);
+        return SetupStep::End;
+    }
+    return EnterForm();
+}
+
+}  // namespace glu

@@ -1,0 +1,28 @@
+#include "setup/setup_program.h"
+
+namespace glu {
+namespace {
+
+constexpr std::string_view SavePrompt =
+    " ESC = Cancel, UpArw/Home = Edit, Enter = OK (Save to file)--> [ ]";
+
+}  // namespace
+
+// The finish point. Only Enter here writes the record; Esc drops every change.
+SetupStep SetupProgram::ConfirmSave() {
+    session_.field.MessageText = SavePrompt;
+    ShowMessageLine(session_);
+    const Continuation continuation = DispatchFieldKey(session_);
+    if (continuation != Continuation::None) return Continue(continuation);
+    if (session_.field.LastKey == KeyUp) {
+        eventPlace_ = {};
+        return SetupStep::EditEvents;
+    }
+    if (session_.field.LastKey == KeyEnter) {
+        users_.SaveUserSetup(session_.startup.TodayDate);
+        return SetupStep::ChooseUser;
+    }
+    return SetupStep::ConfirmSave;
+}
+
+}  // namespace glu

@@ -1,0 +1,358 @@
+// The set-up form: how it is drawn, where each key leads, how typed values are
+// stored and shown, and the save prompt.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "setup/setup_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+class SetupFormTest : public ::testing::Test, public SetupRun {};
+
+std::string EventRow(int event, const std::string& name, const std::string& time,
+                     const std::string& units, const std::string& type, const std::string& code) {
+    return RowOf({{5, "Event #" + std::to_string(event) + "--> [" + name},
+                  {30, "]"},
+                  {34, "[" + time},
+                  {42, "]"},
+                  {46, "[" + units},
+                  {50, "]"},
+                  {55, "[" + type + "]"},
+                  {64, "[" + code},
+                  {67, "]"}});
+}
+
+const std::string EventHeadings1 = RowOf({{37, "USUAL    Insulin Dose     EVENT"}});
+const std::string EventHeadings2 =
+    RowOf({{1, "Define Events (ie. AM-Fasting)"}, {38, "TIME    UNITS   TYPE      CODE"}});
+
+const UserBytes Dana{.id = "DEM",
+                     .name = "Dana Example",
+                     .events = {{{"Breakfast", "0730", "  8", "R", "01"},
+                                 {"Lunch", "1230", "  6", "R", "02"},
+                                 {"Dinner", "1830", " 10", "N", "03"},
+                                 {"Bedtime", "2230", " 14", "L", "04"},
+                                 {"Night", "0300", "", "", ""},
+                                 {"Exercise", "1700", "", "", "EX"}}},
+                     .low = " 70",
+                     .high = "180",
+                     .date = "12-24-95"};
+
+TEST_F(SetupFormTest, NewUserFormShowsTheDefaults) {
+    Field("jd");
+
+    RunSetup();
+
+    std::map<int, std::string> rows{
+        {1, HeaderRow},
+        {3, RowOf({{1, UserIdRow("JD ")}, {65, "** New User **"}})},
+        {5, RowOf({{1, "Your Full Name -> ["}, {50, "]"}})},
+        {7, "Insulin Dependent (Y/n) -> [Y]     Time Format (12/24)---> [12]"},
+        {9, "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [  60]   High-> [ 140]"},
+        {13, EventHeadings1},
+        {14, EventHeadings2},
+        {25, FormMessage}};
+    for (int event = 1; event <= 6; ++event)
+        rows[15 + event] = EventRow(event, "", "", "", " ", "");
+    EXPECT_EQ(runner.Screen(), ScreenOf(rows));
+    EXPECT_EQ(runner.Console().CursorRow(), 5);
+    EXPECT_EQ(runner.Console().CursorColumn(), 20);
+}
+
+TEST_F(SetupFormTest, UserOnFileFormShowsTheRecord) {
+    WriteUsers({Dana});
+    Field("dem");
+
+    RunSetup();
+
+    EXPECT_EQ(
+        runner.Screen(),
+        ScreenOf({
+            {1, HeaderRow},
+            {3, UserIdRow("DEM")},
+            {5, RowOf({{1, "Your Full Name -> [Dana Example"}, {50, "]"}})},
+            {7, "Insulin Dependent (Y/n) -> [Y]     Time Format (12/24)---> [12]"},
+            {9, "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [  70]   High-> [ 180]"},
+            {13, EventHeadings1},
+            {14, EventHeadings2},
+            {16, EventRow(1, "Breakfast", " 7:30AM", "  8", "R", "01")},
+            {17, EventRow(2, "Lunch", "12:30PM", "  6", "R", "02")},
+            {18, EventRow(3, "Dinner", " 6:30PM", " 10", "N", "03")},
+            {19, EventRow(4, "Bedtime", "10:30PM", " 14", "L", "04")},
+            {20, EventRow(5, "Night", " 3:00AM", "", " ", "")},
+            {21, EventRow(6, "Exercise", " 5:00PM", "", " ", "EX")},
+            {24, RowOf({{40, "Date of Last File Change --> (12-24-95)"}})},
+            {25, FormMessage},
+        }));
+}
+
+TEST_F(SetupFormTest, MmolUserWith24HourTimes) {
+    UserBytes user = Dana;
+    user.timeFormat = "24";
+    user.bgUnit = "Y";
+    user.low = " 40";
+    user.high = "100";
+    WriteUsers({user});
+    runner.SetArguments("dem");
+
+    RunSetup();
+
+    EXPECT_EQ(Row(7), "Insulin Dependent (Y/n) -> [Y]     Time Format (12/24)---> [24]");
+    EXPECT_EQ(Row(9),
+              "BG's    Type mmol (y/N) -> [Y]     Target Range   Low-> [ 4.0]   High-> [10.0]");
+    EXPECT_EQ(Row(16), EventRow(1, "Breakfast", "  07:30", "  8", "R", "01"));
+    EXPECT_EQ(Row(20), EventRow(5, "Night", "  03:00", "", " ", ""));
+}
+
+// Where each key leaves a field for, seen by where the cursor waits next.
+TEST_F(SetupFormTest, KeysMoveBetweenTheFieldsAsTheTablesSay) {
+    enum class Line { Form, Save, ChooseUser };
+    const int saveColumn = static_cast<int>(SavePrompt.size()) - 1;
+    const Key E = KeyEnter, D = KeyDown, U = KeyUp, S = KeyShiftTab, T = KeyTab;
+    const std::vector<Key> toLow{E, E, E, E}, toHigh{E, E, E, E, E}, toEvents{D, D, D};
+    const auto after = [](std::vector<Key> path, std::initializer_list<Key> more) {
+        path.insert(path.end(), more);
+        return path;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        int row, column;
+        Line line = Line::Form;
+        const char* insulinDependent = "Y";
+    } cases[] = {
+        {"form entry: full name", {}, 5, 20},
+        {"name Enter: insulin dependent", {E}, 7, 29},
+        {"name Down", {D}, 7, 29},
+        {"name Tab", {T}, 7, 29},
+        {"name Up stays", {U}, 5, 20},
+        {"name Shift+Tab stays", {S}, 5, 20},
+        {"insulin Enter: time format", {E, E}, 7, 61},
+        {"insulin Down: BG unit", {E, D}, 9, 29},
+        {"insulin Up: name", {E, U}, 5, 20},
+        {"insulin Shift+Tab: name", {E, S}, 5, 20},
+        {"time format Enter: BG unit", {E, E, E}, 9, 29},
+        {"time format Down: BG unit", {E, E, D}, 9, 29},
+        {"time format Up: name", {E, E, U}, 5, 20},
+        {"time format Shift+Tab: insulin", {E, E, S}, 7, 29},
+        {"BG unit Enter: low", toLow, 9, 58},
+        {"BG unit Down: events", {E, E, E, D}, 16, 18},
+        {"BG unit Up: insulin", {E, E, E, U}, 7, 29},
+        {"BG unit Shift+Tab: time format", {E, E, E, S}, 7, 61},
+        {"low Enter: high", toHigh, 9, 74},
+        {"low Down: events", after(toLow, {D}), 16, 18},
+        {"low Up: insulin", after(toLow, {U}), 7, 29},
+        {"low Shift+Tab: BG unit", after(toLow, {S}), 9, 29},
+        {"high Enter: events", after(toHigh, {E}), 16, 18},
+        {"high PgDn: events", after(toHigh, {KeyPgDn}), 16, 18},
+        {"high Up: insulin", after(toHigh, {U}), 7, 29},
+        {"high Shift+Tab: low", after(toHigh, {S}), 9, 58},
+        {"event name Enter: time", after(toEvents, {E}), 16, 35},
+        {"event name Tab: time", after(toEvents, {T}), 16, 35},
+        {"event name Down: next name", after(toEvents, {D}), 17, 18},
+        {"event 2 name Up: event 1", after(toEvents, {D, U}), 16, 18},
+        {"event 2 name Shift+Tab: event 1", after(toEvents, {D, S}), 16, 18},
+        {"event 1 name Up: BG unit", after(toEvents, {U}), 9, 29},
+        {"event 1 name Shift+Tab: high", after(toEvents, {S}), 9, 74},
+        {"time Enter: units", after(toEvents, {E, E}), 16, 47},
+        {"time Down: next time", after(toEvents, {E, D}), 17, 35},
+        {"time Shift+Tab: name", after(toEvents, {E, S}), 16, 18},
+        {"event 1 time Up: BG unit", after(toEvents, {E, U}), 9, 29},
+        {"event 2 time Up: event 1 time", after(toEvents, {D, E, U}), 16, 35},
+        {"units Enter: type", after(toEvents, {E, E, E}), 16, 56},
+        {"units Shift+Tab: time", after(toEvents, {E, E, S}), 16, 35},
+        {"units Down: next units", after(toEvents, {E, E, D}), 17, 47},
+        {"event 1 units Up: BG unit", after(toEvents, {E, E, U}), 9, 29},
+        {"type Enter: code", after(toEvents, {E, E, E, E}), 16, 65},
+        {"type Shift+Tab: units", after(toEvents, {E, E, E, S}), 16, 47},
+        {"code Enter: next name", after(toEvents, {E, E, E, E, E}), 17, 18},
+        {"code Shift+Tab: type", after(toEvents, {E, E, E, E, S}), 16, 56},
+        {"code Down: next code", after(toEvents, {E, E, E, E, D}), 17, 65},
+        {"event 6 name", after(toEvents, {D, D, D, D, D}), 21, 18},
+        {"event 6 name Down: save", after(toEvents, {D, D, D, D, D, D}), 25, saveColumn,
+         Line::Save},
+        {"event 6 code Tab: save", after(toEvents, {D, D, D, D, D, T, T, T, T, T}), 25, saveColumn,
+         Line::Save},
+        {"event PgDn: save", after(toEvents, {KeyPgDn}), 25, saveColumn, Line::Save},
+        {"event F1: save", after(toEvents, {E, KeyFunction(1)}), 25, saveColumn, Line::Save},
+        {"no insulin: time Enter skips to next name", after(toEvents, {E, E}), 17, 18, Line::Form,
+         "N"},
+        {"no insulin: event 3 time Tab", after(toEvents, {D, D, E, T}), 19, 18, Line::Form, "N"},
+        {"no insulin: time Up still moves", after(toEvents, {D, E, U}), 16, 35, Line::Form, "N"},
+        {"End in a header field: save", {E, KeyEnd}, 25, saveColumn, Line::Save},
+        {"End in the table: save", after(toEvents, {E, KeyEnd}), 25, saveColumn, Line::Save},
+        {"Home in the table: name", after(toEvents, {E, KeyHome}), 5, 20},
+        {"Home in a header field: name", {E, E, KeyHome}, 5, 20},
+        {"Esc in a header field: ID prompt", {E, KeyEsc}, 3, 42, Line::ChooseUser},
+        {"Esc in the table: ID prompt", after(toEvents, {KeyEsc}), 3, 42, Line::ChooseUser},
+        {"save Up: event 1 name", {KeyEnd, U}, 16, 18, Line::Save},
+        {"save Home: name", {KeyEnd, KeyHome}, 5, 20},
+        {"save End: save again", {KeyEnd, KeyEnd}, 25, saveColumn, Line::Save},
+        {"save other key: save again", {KeyEnd, Key("x"), KeyDown}, 25, saveColumn, Line::Save},
+        {"save Esc: ID prompt", {KeyEnd, KeyEsc}, 3, 42, Line::ChooseUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupRun run;
+        const std::string onFile = RecordOf({.id = "JD", .insulinDependent = c.insulinDependent});
+        run.runner.WriteDataFile(UserFileName, onFile);
+        run.runner.SetArguments("jd");
+        for (const Key& key : c.keys) run.runner.Console().Press(key);
+
+        run.RunSetup();
+
+        EXPECT_EQ(run.runner.Console().CursorRow(), c.row);
+        EXPECT_EQ(run.runner.Console().CursorColumn(), c.column);
+        const std::string line[] = {FormMessage, SavePrompt, ChooseUserMessage};
+        EXPECT_EQ(run.Row(25), line[static_cast<int>(c.line)]);
+        EXPECT_EQ(run.UserFile(), onFile);
+    }
+}
+
+TEST_F(SetupFormTest, TypedUsualTimeShowsInTheUsersFormatButZeroIsDrawnBlank) {
+    const struct {
+        const char *timeFormat, *typed, *stored, *shownTyped, *shownDrawn;
+    } cases[] = {
+        {"12", "730", "0730", " 7:30AM", " 7:30AM"},
+        {"24", "730", "0730", "  07:30", "  07:30"},
+        {"12", "7:30p", "1930", " 7:30PM", " 7:30PM"},
+        {"12", "0", "0000", " 0:00AM", ""},
+        {"24", "0", "0000", "  00:00", ""},
+        {"12", " ", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.timeFormat) + " " + c.typed);
+        UserBytes user{.id = "JD", .events = {{{"Breakfast", "1200"}}}, .timeFormat = c.timeFormat};
+        SetupRun run;
+        run.WriteUsers({user});
+        run.runner.SetArguments("jd");
+        run.Keys({KeyDown, KeyDown, KeyDown, KeyEnter});
+        run.Field(c.typed);
+
+        run.RunSetup();
+        EXPECT_EQ(run.Row(16), EventRow(1, "Breakfast", c.shownTyped, "", " ", ""));
+
+        run.Keys({KeyDown, KeyDown, KeyDown, KeyEnter});
+        run.Field(c.typed, KeyEnd);
+        run.Keys({KeyEnter});
+        run.RunSetup();
+        user.events[0].time = c.stored;
+        user.date = "01-05-96";
+        EXPECT_EQ(run.UserFile(), RecordOf(user));
+        EXPECT_EQ(run.Row(16), EventRow(1, "Breakfast", c.shownDrawn, "", " ", ""));
+    }
+}
+
+TEST_F(SetupFormTest, UsualUnitsAreTwoDigitsRightAligned) {
+    const struct {
+        const char *typed, *stored;
+    } cases[] = {{"8", "  8"}, {"12", " 12"}, {"123", " 12"}, {"x5", "  5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetupRun run;
+        run.WriteUsers({{.id = "JD"}});
+        run.runner.SetArguments("jd");
+        run.Keys({KeyDown, KeyDown, KeyDown, KeyEnter, KeyEnter});
+        run.Field(c.typed, KeyEnd);
+        run.Keys({KeyEnter});
+
+        run.RunSetup();
+
+        EXPECT_EQ(run.UserFile(),
+                  RecordOf({.id = "JD", .events = {{{.units = c.stored}}}, .date = "01-05-96"}));
+        EXPECT_EQ(run.Row(16), EventRow(1, "", "", c.stored, " ", ""));
+    }
+}
+
+TEST_F(SetupFormTest, MgDlTargetIsStoredRightAligned) {
+    WriteUsers({{.id = "JD"}});
+    runner.SetArguments("jd");
+    Keys({KeyEnter, KeyEnter, KeyEnter, KeyEnter});
+    Field(" 7");
+    Field("180", KeyEnd);
+    Keys({KeyEnter});
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .low = "  7", .high = "180", .date = "01-05-96"}));
+    EXPECT_EQ(Row(9),
+              "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [   7]   High-> [ 180]");
+}
+
+// For a user whose BG unit is "Y" the range is typed in mmol/l and stored in
+// tenths; a further decimal is dropped, as posting drops it from a reading.
+TEST_F(SetupFormTest, MmolTargetIsStoredInTenths) {
+    const std::string bgUnitY = "BG's    Type mmol (y/N) -> [Y]     Target Range   Low-> [";
+    const struct {
+        const char *low, *high, *storedLow, *storedHigh, *shownLow, *shownHigh;
+    } cases[] = {
+        {"5.5", "10", " 55", "100", " 5.5", "10.0"},
+        {"5.55", "12.34", " 55", "123", " 5.5", "12.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.low);
+        SetupRun run;
+        run.runner.SetArguments("jd");
+        run.Keys({KeyEnter, KeyEnter, KeyEnter});
+        run.Field("y");
+        run.Field(c.low);
+
+        run.RunSetup();
+        // What was taken shows at once; the high value is as it was drawn.
+        EXPECT_EQ(run.Row(9), bgUnitY + c.shownLow + "]   High-> [ 140]");
+
+        run.Keys({KeyEnter, KeyEnter, KeyEnter});
+        run.Field("y");
+        run.Field(c.low);
+        run.Field(c.high, KeyEnd);
+        run.Keys({KeyEnter});
+        run.RunSetup();
+        EXPECT_EQ(run.UserFile(), RecordOf({.id = "JD",
+                                            .low = c.storedLow,
+                                            .high = c.storedHigh,
+                                            .bgUnit = "Y",
+                                            .date = "01-05-96"}));
+        EXPECT_EQ(run.Row(9), bgUnitY + c.shownLow + "]   High-> [" + c.shownHigh + "]");
+    }
+}
+
+TEST_F(SetupFormTest, ChangingOnlyTheBgUnitKeepsTheStoredNumbers) {
+    WriteUsers({{.id = "JD"}});
+    runner.SetArguments("jd");
+    Keys({KeyEnter, KeyEnter, KeyEnter});
+    Field("y");
+    Keys({KeyEnter, KeyEnter, KeyEnd, KeyEnter});  // low and high left untouched
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .bgUnit = "Y", .date = "01-05-96"}));
+    EXPECT_EQ(Row(9),
+              "BG's    Type mmol (y/N) -> [Y]     Target Range   Low-> [ 6.0]   High-> [14.0]");
+
+    Keys({KeyEnter, KeyEnter, KeyEnter});
+    Field("n", KeyEnd);
+    Keys({KeyEnter});
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .bgUnit = "N", .date = "01-05-96"}));
+    EXPECT_EQ(Row(9),
+              "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [  60]   High-> [ 140]");
+}
+
+TEST_F(SetupFormTest, EditsSurviveGoingBackFromTheSavePrompt) {
+    WriteUsers({{.id = "JD", .name = "Old"}});
+    runner.SetArguments("jd");
+    Field("New", KeyEnd);
+    Keys({KeyHome, KeyEnd, KeyUp, KeyEnd, KeyEnter});
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .name = "New", .date = "01-05-96"}));
+    EXPECT_EQ(Row(5), RowOf({{1, "Your Full Name -> [New"}, {50, "]"}}));
+    EXPECT_EQ(Row(25), FormMessage);
+}
+
+}  // namespace
+}  // namespace glu::testing

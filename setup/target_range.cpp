@@ -1,0 +1,54 @@
+#include "setup/target_range.h"
+
+#include <algorithm>
+
+#include "common/dates.h"
+#include "common/print_format.h"
+#include "setup/form_fields.h"
+
+namespace glu {
+namespace {
+
+// More digits than a field can hold are not needed to fill one.
+constexpr long WholeLimit = 999999999;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string ShownTarget(std::string_view stored, bool mmol) {
+    if (mmol) return FormatPicture(static_cast<double>(ReadNumber(stored)) / 10.0, "##.#");
+    return " " + ShownText(stored);
+}
+
+std::string MmolEditText(std::string_view stored) {
+    std::string text(stored.substr(0, 2));
+    text += '.';
+    if (stored.size() > 2) text += stored[2];
+    return text;
+}
+
+// Read as a number is read at the start of a text: leading blanks skipped, a
+// sign, the digits, then the first decimal; reading stops at anything else.
+std::string TenthsText(std::string_view typed) {
+    std::size_t i = typed.find_first_not_of(' ');
+    if (i == std::string_view::npos) return "0";
+    bool negative = false;
+    if (typed[i] == '+' || typed[i] == '-') {
+        negative = typed[i] == '-';
+        ++i;
+    }
+    long whole = 0;
+    for (; i < typed.size() && IsDigit(typed[i]); ++i) {
+        whole = std::min(whole * 10 + (typed[i] - '0'), WholeLimit);
+    }
+    long tenths = whole * 10;
+    if (i + 1 < typed.size() && typed[i] == '.' && IsDigit(typed[i + 1]))
+        tenths += typed[i + 1] - '0';
+    if (negative) tenths = -tenths;
+    return std::to_string(tenths);
+}
+
+}  // namespace glu
