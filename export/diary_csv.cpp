@@ -91,7 +91,7 @@ struct DayColumns {
     std::string weekday;
 };
 
-DayColumns ColumnsOf(RangeDay day) {
+DayColumns ColumnsOf(YearDay day) {
     WorkArea work;
     work.WorkYear = day.year;
     work.WorkDayNumber = day.dayNumber;
@@ -134,13 +134,15 @@ bool IsRecordedEvent(const EventEntry& entry) {
 }
 
 std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
-                     std::span<const RangeDay> days) {
+                     const DaySequence& days) {
     const UserColumns userColumns = ColumnsOf(user);
     std::string csv;
-    csv.reserve((days.size() * EventCount + 1) * TypicalRowLength);
+    csv.reserve((static_cast<std::size_t>(days.NumberOfDays()) * EventCount + 1) *
+                TypicalRowLength);
     csv += DiaryCsvHeader;
     csv += "\r\n";
-    for (const RangeDay day : days) {
+    YearDay day = days.First();
+    for (int index = 0; index < days.NumberOfDays(); ++index, day = days.Next(day)) {
         const EventEntries& entries = log.Day(day.dayNumber).entries;
         if (std::none_of(entries.begin(), entries.end(), IsRecordedEvent)) continue;
         const DayColumns dayColumns = ColumnsOf(day);

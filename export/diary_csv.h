@@ -3,14 +3,13 @@
 // file holds for it.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "common/day_sequence.h"
 #include "data/code_list.h"
 #include "data/user_setup_file.h"
 #include "export/diary_files.h"
-#include "export/export_days.h"
 
 namespace glu {
 
@@ -22,6 +21,6 @@ inline constexpr std::string_view DiaryCsvHeader =
 bool IsRecordedEvent(const EventEntry& entry);
 
 std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
-                     std::span<const RangeDay> days);
+                     const DaySequence& days);
 
 }  // namespace glu

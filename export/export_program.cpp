@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/console.h"
+#include "common/day_sequence.h"
 #include "data/code_list.h"
 #include "export/diary_csv.h"
 #include "export/diary_files.h"
-#include "export/export_days.h"
 #include "export/export_failure.h"
 #include "export/export_range.h"
 #include "export/export_text.h"
@@ -75,7 +75,7 @@ std::string ExportProgram::ExportDiary() const {
     const DayLog log = ReadDayLog(dataPath, userId);
     CodeList codes;
     codes.LoadCodeList(dataPath);
-    return DiaryCsv(user, log, codes, RangeDays(range.fromYear, range.fromDay, range.toDay));
+    return DiaryCsv(user, log, codes, DaySequence(range.fromYear, range.fromDay, range.toDay));
 }
 
 int RunExportProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
