@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -463,6 +464,28 @@ TEST_F(LogSheetProgramTest, APrinterFailureIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(failed.Run(RunLogSheetProgram).exitStatus, 1);
     EXPECT_EQ(failed.Row(17), "Printer \"" + failed.DataPath() + "\": Is a directory");
     EXPECT_EQ(failed.Row(25), "* * * *  Print Another  (y/N) --> [N]");
+}
+
+TEST_F(LogSheetProgramTest, EachSheetIsOnePrintJob) {
+    const std::string jobs = runner.DataPath() + "jobs/";
+    std::filesystem::create_directory(jobs);
+    runner.Environment().values["GLUPRN"] = "|cat >\"$(mktemp " + jobs + "job.XXXXXX)\"";
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().Type("y");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("n");
+    EXPECT_EQ(Run().exitStatus, 0);
+    std::vector<std::string> printedJobs;
+    for (const auto& job : std::filesystem::directory_iterator(jobs)) {
+        printedJobs.push_back(ReadWholeFile(job.path().string()));
+    }
+    ASSERT_EQ(printedJobs.size(), 2u);
+    std::sort(printedJobs.begin(), printedJobs.end());
+    EXPECT_EQ(printedJobs[0], Fixture("six_events.prn"));
+    EXPECT_EQ(PrintedLines(printedJobs[1])[0].substr(69), "01-12-96");
+    EXPECT_EQ(SplitSheets(printedJobs[1]).size(), 1u);
+    EXPECT_EQ(runner.Row(17), "");
 }
 
 TEST_F(LogSheetProgramTest, ShowsTheInformationFileOfTheDataDirectoryFirst) {

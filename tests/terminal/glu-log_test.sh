@@ -34,8 +34,11 @@ event() {
 printf 'Print a sheet a week.\r\n' >"$data/GLU-LOG.INF"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
 
+# faketime preloads its library ahead of a sanitizer's runtime, which the
+# runtime accepts only when told to.
+sanitizer_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 tmux_start log 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
-GLUPRN='$data/sheet.prn' faketime '1996-01-05 10:30:00' '$program'; echo \$? >'$TMUX_WORK/status'"
+GLUPRN='$data/sheet.prn' ASAN_OPTIONS='$sanitizer_options' faketime '1996-01-05 10:30:00' '$program'; echo \$? >'$TMUX_WORK/status'"
 
 tmux_wait_for log '^Print a sheet a week\.$'
 tmux_wait_for log '^Strike ANY Key to Continue ----> \[ \]'
