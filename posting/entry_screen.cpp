@@ -90,21 +90,21 @@ void PostingProgram::EditEntryField(GridPosition position) {
     EventEntry& entry = dailyLog_.WorkingEntries()[static_cast<std::size_t>(position.event - 1)];
     const int row = ScreenRowOf(position.event);
     const bool mmol = IsMmolUser();
-    // Whatever key ended the field, Esc included, a typed value is kept.
+    // Whatever key ended the field, Esc included, a typed value is kept. The
+    // value held is written again after every visit, so that characters typed
+    // and then stepped back over do not stay on the screen.
     auto typed = [this] { return session_.field.EnteredCount > 0; };
     const std::string& text = session_.work.WorkText;
     switch (position.field) {
         case EntryField::Time:
             InputAt(row, TimeColumns.value, EditedTime(entry.time), 7, FieldKind::UpperCase);
-            if (!typed()) return;
-            entry.time = StoredTime(text);
+            if (typed()) entry.time = StoredTime(text);
             WriteAt(row, TimeColumns.value, ShownTime(entry.time, session_.work.TimeFormat));
             return;
         case EntryField::Bg:
             InputAt(row, BgColumns.value, EditedBg(entry.bg, mmol), mmol ? 4 : 3,
                     FieldKind::Numeric);
-            if (!typed()) return;
-            entry.bg = StoredBg(text, mmol);
+            if (typed()) entry.bg = StoredBg(text, mmol);
             WriteAt(row, BgColumns.value, ShownBg(entry.bg, mmol));
             return;
         case EntryField::Units:

@@ -82,6 +82,7 @@ PostingStep PostingProgram::EnterDate() {
     dateText_ = work.WorkText;
     WriteAt(DateRow, 1, "Posting Date -------> [" + dateText_ + "]");
     InputAt(DateRow, DateColumn, dateText_, DateWidth, FieldKind::Numeric);
+    WriteAt(DateRow, DateColumn, dateText_);
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterDate);
 
@@ -94,8 +95,8 @@ PostingStep PostingProgram::EnterDate() {
         // A typed date becomes a real one (13-05-95 is 01-05-96), shown so.
         MakeRealDate(work);
         dateText_ = work.WorkText;
+        WriteAt(DateRow, DateColumn, dateText_);
     }
-    WriteAt(DateRow, DateColumn, dateText_);
     return PostingStep::EnterMode;
 }
 
@@ -103,6 +104,8 @@ PostingStep PostingProgram::EnterMode() {
     WriteAt(DateRow, ModeLabelColumn,
             "New/Update/Scan Entries (s/u/N) -> [" + PaddedTo(entryMode_, 1) + "]");
     InputAt(DateRow, ModeColumn, entryMode_, 1, FieldKind::UpperCase);
+    // The screen shows what is held until a typed letter is taken.
+    WriteAt(DateRow, ModeColumn, PaddedTo(entryMode_, 1));
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterMode);
 

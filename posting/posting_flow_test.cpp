@@ -1,0 +1,321 @@
+// The posting program's flow: start, user selection, posting date, entry mode.
+#include <fcntl.h>
+
+#include "posting/posting_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+class PostingFlowTest : public PostingTest {
+  protected:
+    void SetUp() override {
+        AddUsers({TestUser("ABC", "Anne B. Carter"), TestUser("DEF", "Dan E. Fisher")});
+    }
+};
+
+constexpr std::string_view DateMessage = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
+constexpr std::string_view EditMessage =
+    "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
+constexpr std::string_view QuitMessage = "******** ESC or ENTER to Quit ********";
+
+std::string DateRow(std::string_view date) {
+    return "Posting Date -------> [" + std::string(date) + "]";
+}
+
+std::string DateAndModeRow(std::string_view date, std::string_view mode) {
+    return DateRow(date) + "       New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
+}
+
+TEST_F(PostingFlowTest, APresetIdOnFileOffersYesterdayAtOnce) {
+    runner.Clock().date = "01-01-1996";
+    runner.SetArguments("abc");
+    Run();
+    EXPECT_EQ(Row(1),
+              "Date: 01-01-1996            GLU Posting - GLUP-ABC              Time: 10:30:00");
+    EXPECT_EQ(Row(2), "");
+    EXPECT_EQ(Row(3), "Posting for Anne B. Carter");
+    EXPECT_EQ(Row(5), DateRow("12-31-95"));
+    EXPECT_EQ(Row(25), DateMessage);
+    EXPECT_EQ(Log(), "") << "the daily log file is created on first use";
+}
+
+TEST_F(PostingFlowTest, YesterdayOnNewYearsDayIsRecord365AndDownOffersRecord1) {
+    runner.Clock().date = "01-01-1996";
+    runner.SetArguments("abc");
+    Enter();          // the date offered, 12-31-95
+    Enter();          // entry mode N
+    Press(KeyEnd);    // the day summary
+    Press(KeyEnter);  // confirmed
+    Run();
+    ASSERT_EQ(Log().size(), 365u * 80);
+    EXPECT_EQ(LogRecord(365), UsualDay());
+    EXPECT_EQ(LogRecord(364), BlankDay);
+    EXPECT_EQ(Row(5), DateAndModeRow("01-01-96", "N")) << "the next day is loaded";
+
+    Press(KeyDown);
+    Run();
+    EXPECT_EQ(Row(5), DateRow("01-01-96"));
+
+    Press(KeyDown);
+    Press(KeyUp);
+    Run();
+    EXPECT_EQ(Row(5), DateRow("12-31-95"));
+}
+
+TEST_F(PostingFlowTest, DownOnDecember31PostsRecord1) {
+    runner.Clock().date = "01-01-1996";
+    runner.SetArguments("abc");
+    Press(KeyDown);
+    Enter();
+    Enter();
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    EXPECT_EQ(Log(), UsualDay());
+    EXPECT_EQ(Row(5), DateAndModeRow("01-02-96", "N"));
+}
+
+TEST_F(PostingFlowTest, TheIdIsAskedForWhenNoneIsGivenOrNoneIsFound) {
+    Run();
+    EXPECT_EQ(Row(1),
+              "Date: 01-05-1996                 GLU Posting                    Time: 10:30:00");
+    EXPECT_EQ(Row(3), "User I.D.--> [   ]");
+    EXPECT_EQ(Row(25), QuitMessage);
+
+    Enter("xyz");
+    Run();
+    EXPECT_EQ(Row(3), "User I.D.--> [   ]   Not Found");
+
+    runner.SetArguments("zz");
+    Run();
+    EXPECT_EQ(Row(3), "User I.D.--> [   ]   Not Found") << "a preset ID that is not on file";
+
+    runner.SetArguments("");
+    Enter("def");
+    Run();
+    EXPECT_EQ(Row(3), "Posting for Dan E. Fisher");
+    EXPECT_TRUE(runner.HasDataFile("GLUP-DEF.DAT"));
+}
+
+TEST_F(PostingFlowTest, AnEmptyIdFieldEndsTheProgram) {
+    for (const Key& key : {KeyEnter, KeyEsc, KeyTab}) {
+        Press(key);
+        const RunOutcome outcome = Run();
+        EXPECT_EQ(outcome.exitStatus, 0);
+        EXPECT_EQ(Keys().PendingKeys(), 0u);
+    }
+    EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.DAT"));
+}
+
+TEST_F(PostingFlowTest, EscAfterTypingSearchesForTheTypedId) {
+    AddUsers({TestUser("AB", "Al Brown")});
+    Type("ab");
+    Press(KeyEsc);
+    Run();
+    EXPECT_EQ(Row(3), "Posting for Al Brown");
+    EXPECT_EQ(Row(1),
+              "Date: 01-05-1996             GLU Posting - GLUP-AB              Time: 10:30:00");
+}
+
+TEST_F(PostingFlowTest, EscInThePostingDateAsksForTheIdAgainAndEscThereEnds) {
+    runner.SetArguments("abc");
+    Press(KeyEsc);
+    Run();
+    EXPECT_EQ(Row(1),
+              "Date: 01-05-1996            GLU Posting - GLUP-ABC              Time: 10:30:00")
+        << "the header still shows the previous user";
+    EXPECT_EQ(Row(3), "User I.D.--> [   ]");
+    EXPECT_EQ(Row(5), "");
+
+    Press(KeyEsc);
+    Press(KeyEsc);
+    EXPECT_EQ(Run().exitStatus, 0);
+}
+
+TEST_F(PostingFlowTest, TheInformationScreenIsWrittenOverTheInitializingRow) {
+    runner.WriteDataFile("GLU-PST.INF", "Welcome\r\nPost a day\r\n");
+    runner.SetArguments("abc");
+    Run();
+    EXPECT_EQ(Row(4), "");
+    EXPECT_EQ(Row(5), "Welcomeizing  *  *  *  *  *");
+    EXPECT_EQ(Row(6), "Post a day");
+    EXPECT_EQ(Row(7), "Strike Any Key to Continue --> [ ]");
+
+    Type("x");
+    Run();
+    EXPECT_EQ(Row(5), DateRow("01-04-96"));
+
+    Press(KeyEsc);
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(Row(7), "Strike Any Key to Continue --> [ ]");
+}
+
+TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorScreen) {
+    struct Case {
+        const char* name;
+        std::string dataPath;
+        int errorNumber;
+    } cases[] = {
+        {"no user set-up file", runner.DataPath() + "empty-", 53},
+        {"no data directory", runner.DataPath() + "missing/", 76},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.Environment().values["GLUPATH"] = c.dataPath;
+        Press(KeyEnter);
+        EXPECT_EQ(Run().exitStatus, 0);
+        EXPECT_EQ(Row(4), "");
+        EXPECT_EQ(Row(5), "Initializing  *  *  *  *  *");
+        EXPECT_EQ(Row(6), "         A file OPEN error has occured - Err # = " +
+                              std::to_string(c.errorNumber));
+        EXPECT_EQ(Row(7), "");
+        EXPECT_EQ(Row(8), "         Check DOS path or missing file...");
+        EXPECT_EQ(Row(10), "         Looking For .. " + c.dataPath + "GLU-USU.DAT");
+        EXPECT_EQ(Row(12), "Press any key to EXIT.. [ ]");
+        EXPECT_EQ(Keys().PendingKeys(), 0u);
+    }
+}
+
+TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
+    DailyLogFile held;
+    ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, FileLock::Exclusive));
+    runner.SetArguments("abc");
+    Press(KeyEnter);
+    EXPECT_EQ(Run().exitStatus, 0);
+    EXPECT_EQ(Row(3), "User I.D.--> [ABC]");
+    EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 55");
+    EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
+    EXPECT_EQ(Row(10), "Press any key to EXIT.. [ ]");
+
+    runner.SetArguments("def");
+    Run();
+    EXPECT_EQ(Row(5), DateRow("01-04-96"));
+}
+
+TEST_F(PostingFlowTest, EndBeforeADayIsLoadedIsIgnored) {
+    runner.SetArguments("abc");
+    Press(KeyEnd);  // in the posting date
+    Enter();
+    Press(KeyEnd);  // in the entry mode
+    Run();
+    EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", "N"));
+    EXPECT_EQ(Row(20), "");
+    EXPECT_EQ(Row(25), DateMessage);
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(PostingFlowTest, EndAfterEscNeverWritesTheCancelledEdits) {
+    for (std::string_view next : {"abc", "def"}) {
+        SCOPED_TRACE(next);
+        runner.SetArguments("abc");
+        Enter();
+        Enter();
+        Enter("8");
+        Enter("250");
+        Press(KeyEsc);  // the edits are dropped
+        Enter(next);
+        Press(KeyEnd);
+        Press(KeyEnter);
+        Run();
+        EXPECT_EQ(Row(3),
+                  "Posting for " + std::string(next == "abc" ? "Anne B. Carter" : "Dan E. Fisher"));
+        EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", "N")) << "End was ignored, Enter taken";
+        EXPECT_EQ(Row(20), "");
+        EXPECT_EQ(Row(25), DateMessage);
+        EXPECT_EQ(Log("ABC"), "");
+        EXPECT_EQ(Log("DEF"), "");
+    }
+}
+
+TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDay) {
+    runner.SetArguments("abc");
+    Enter();
+    Enter();
+    Enter("8");  // 01-04-96, event 1 at 8:00
+    Press(KeyHome);
+    Press(KeyDown);  // 01-05-96 offered, not loaded
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    std::string day = UsualDay();
+    day.replace(0, 4, "0800");
+    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
+    EXPECT_EQ(Row(5), DateAndModeRow("01-06-96", "N")) << "the step starts from the posting date";
+}
+
+TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
+    struct Case {
+        std::string_view typed;
+        std::string_view shown;
+        int record;
+    } cases[] = {
+        {"13-05-95", "01-05-96", 5},
+        {"02-30-95", "03-02-95", 61},
+        {"12.25.95", "12-25-95", 359},
+        // Too short to be a date: its digits are read where they stand.
+        {"7", "06-30-07", 181},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        runner.SetArguments("def");
+        Enter(c.typed);
+        Run();
+        EXPECT_EQ(Row(5), DateAndModeRow(c.shown, "N"));
+        Enter(c.typed);
+        Enter();
+        Press(KeyEnd);
+        Press(KeyEnter);
+        Run();
+        EXPECT_EQ(Log("DEF").substr(static_cast<std::size_t>(c.record - 1) * 80, 80), UsualDay());
+        runner.WriteDataFile("GLUP-DEF.DAT", "");
+    }
+}
+
+TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {
+    const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
+    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    struct Case {
+        std::string_view typed;
+        std::string_view mode;
+        std::string firstRow;
+        std::string_view message;
+    } cases[] = {
+        {"", "N", "         AM-Fasting     [ 7:30AM]  [    ]   [ 10]     [R]    [01]", EditMessage},
+        {"a", "A", "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]",
+         EditMessage},
+        {"u", "U", "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]",
+         EditMessage},
+        {"q", "Q", "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]",
+         EditMessage},
+        {"s", "S", "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]",
+         "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        runner.SetArguments("abc");
+        Enter();
+        Enter(c.typed);
+        Run();
+        EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", c.mode));
+        EXPECT_EQ(Row(13), c.firstRow);
+        EXPECT_EQ(Row(25), c.message);
+        EXPECT_EQ(runner.Console().ColorsAt(5, 24), "15/0") << "the loaded date is highlighted";
+        EXPECT_EQ(runner.Console().ColorsAt(5, 76), "15/0");
+    }
+    EXPECT_EQ(LogRecord(4), posted) << "nothing is written before a day is confirmed";
+}
+
+TEST_F(PostingFlowTest, UpOrShiftTabInTheEntryModeGoesBackToTheDate) {
+    runner.SetArguments("abc");
+    for (const Key& key : {KeyUp, KeyShiftTab}) {
+        Enter();
+        Type("s");
+        Press(key);
+        Press(KeyDown);
+        Run();
+        EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "N")) << "nothing typed is taken";
+    }
+}
+
+}  // namespace
+}  // namespace glu::testing
