@@ -127,11 +127,11 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
     AppendCsvRow(csv, fields);
 }
 
-}  // namespace
-
 bool IsRecordedEvent(const EventEntry& entry) {
     return !IsBlankField(entry.bg) || !IsBlankField(entry.units) || !IsBlankField(entry.userCode);
 }
+
+}  // namespace
 
 std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
                      const DaySequence& days) {

@@ -1,6 +1,7 @@
 // The diary as CSV: a header row, then one row for every recorded event of the
 // range's days, in day and event order, holding every value the daily log
-// file holds for it.
+// file holds for it. An event is recorded when its BG, units or code is not
+// blank, as the daily event list has it: a time alone is no recorded event.
 #pragma once
 
 #include <string>
@@ -15,10 +16,6 @@ namespace glu {
 
 inline constexpr std::string_view DiaryCsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
-
-// An event is recorded, and listed, when its BG, units or code is not blank,
-// as the daily event list has it; a time alone is not a recorded event.
-bool IsRecordedEvent(const EventEntry& entry);
 
 std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
                      const DaySequence& days);
