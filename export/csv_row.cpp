@@ -1,11 +1,14 @@
 #include "export/csv_row.h"
 
+#include <algorithm>
+
 namespace glu {
 
 namespace {
 
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    return std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 }  // namespace
