@@ -1,0 +1,175 @@
+// The day summary's keys: confirming writes the day and loads the next or
+// previous one; the other ways out write nothing.
+#include "posting/posting_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+constexpr std::string_view ScanMessage =
+    "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]";
+constexpr std::string_view EditMessage =
+    "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
+
+class DayReviewTest : public PostingTest {
+  protected:
+    void SetUp() override {
+        AddUsers({TestUser("ABC", "Anne B. Carter")});
+        runner.SetArguments("abc");
+    }
+};
+
+std::string DateAndModeRow(std::string_view date, std::string_view mode) {
+    return "Posting Date -------> [" + std::string(date) +
+           "]       New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
+}
+
+TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
+    Enter();
+    Enter("s");
+    Run();
+    EXPECT_EQ(Row(20), "") << "no reading: no summary";
+    EXPECT_EQ(Row(25), ScanMessage);
+
+    Enter();
+    Enter("s");
+    Press(KeyPgDn);
+    Run();
+    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, BlankDay}));
+    EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "S"));
+    EXPECT_EQ(Row(25), ScanMessage) << "the next day comes back to the summary";
+
+    Enter();
+    Enter("s");
+    Press(KeyPgDn, 3);
+    Run();
+    EXPECT_EQ(Log().size(), 6u * 80);
+    EXPECT_EQ(Row(5), DateAndModeRow("01-07-96", "S"));
+}
+
+TEST_F(DayReviewTest, UpAtTheScanPromptEditsAndHomeGoesToTheDate) {
+    Enter();
+    Enter("s");
+    Press(KeyUp);
+    Run();
+    EXPECT_EQ(Row(25), EditMessage);
+    EXPECT_EQ(runner.Console().CursorRow(), 13);
+    EXPECT_EQ(runner.Console().CursorColumn(), 26);
+
+    Enter();
+    Enter("s");
+    Press(KeyHome);
+    Run();
+    EXPECT_EQ(Row(25), "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit");
+    EXPECT_EQ(runner.Console().CursorColumn(), 24);
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(DayReviewTest, EscAfterEditingWritesNothingAndTheOldValuesStay) {
+    const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
+    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    Enter();
+    Enter("s");
+    Press(KeyUp);
+    Enter("9");
+    Enter("250");
+    Press(KeyEnd);
+    Press(KeyEsc);
+    Enter("abc");
+    Enter();
+    Enter("u");
+    Run();
+    EXPECT_EQ(LogRecord(4), posted);
+    EXPECT_EQ(Log().size(), 4u * 80);
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]");
+}
+
+TEST_F(DayReviewTest, EndAtThePromptShowsTheSummaryAgain) {
+    Enter();
+    Enter();
+    Enter(), Enter("140");
+    Press(KeyEnd);
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(20), "              Average BG This Day =  140      22   <--Total Units");
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(DayReviewTest, ShiftTabAtThePromptEditsAgainWithTheEditsKept) {
+    Enter();
+    Enter();
+    Enter(), Enter("140");
+    Press(KeyEnd);
+    Press(KeyShiftTab);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [ 140]   [ 10]     [R]    [01]");
+    EXPECT_EQ(Row(20), "");
+    EXPECT_EQ(Row(25), EditMessage);
+}
+
+TEST_F(DayReviewTest, ConfirmingStepsAcrossTheYearsEnd) {
+    struct Case {
+        const char* name;
+        std::string_view today;
+        Key key;
+        int written;
+        std::string_view next;
+    } cases[] = {
+        {"Enter on 12-31-95", "01-01-1996", KeyEnter, 365, "01-01-96"},
+        {"PgUp on 01-01-96", "01-02-1996", KeyPgUp, 1, "12-31-95"},
+        {"a letter on 02-28-96", "02-29-1996", Key("x"), 59, "02-29-96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.WriteDataFile("GLUP-ABC.DAT", "");
+        runner.Clock().date = std::string(c.today);
+        Enter();
+        Enter();
+        Press(KeyEnd);
+        Press(c.key);
+        Run();
+        EXPECT_EQ(Log().size(), static_cast<std::size_t>(c.written) * 80);
+        EXPECT_EQ(LogRecord(c.written), UsualDay());
+        EXPECT_EQ(Row(5), DateAndModeRow(c.next, "N"));
+    }
+}
+
+TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords) {
+    std::vector<std::string> ten;
+    for (int day = 1; day <= 10; ++day) {
+        ten.push_back(DayRecordOf({Entry("0700", std::to_string(100 + day), "", "", "")}));
+    }
+    runner.WriteDataFile("GLUP-ABC.DAT", Records(ten));
+    Enter("07-18-96");  // day 200 of a leap year
+    Enter();
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    const std::string log = Log();
+    ASSERT_EQ(log.size(), 200u * 80);
+    EXPECT_EQ(log.substr(0, 800), Records(ten));
+    for (int record = 11; record <= 199; ++record) {
+        SCOPED_TRACE(record);
+        ASSERT_EQ(LogRecord(record), BlankDay);
+    }
+    EXPECT_EQ(LogRecord(200), UsualDay());
+    EXPECT_EQ(Row(5), DateAndModeRow("07-19-96", "N"));
+}
+
+TEST_F(DayReviewTest, EachConfirmedDayIsWrittenBeforeTheNextIsShown) {
+    Enter();
+    Enter("a");
+    Enter("7"), Enter("101");
+    Press(KeyEnd), Press(KeyEnter);
+    Enter("7"), Enter("102");
+    Press(KeyEnd), Press(KeyPgDn);
+    Enter("7"), Enter("103");  // the third day is never confirmed
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay,
+                              DayRecordOf({Entry("0700", "101", "", "", "")}),
+                              DayRecordOf({Entry("0700", "102", "", "", "")})}));
+    EXPECT_EQ(Row(5), DateAndModeRow("01-06-96", "A"));
+}
+
+}  // namespace
+}  // namespace glu::testing

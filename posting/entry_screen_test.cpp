@@ -1,0 +1,268 @@
+// The daily entry screen: its drawing, the BG units and time forms, the moves.
+#include "posting/posting_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+constexpr std::string_view EditMessage =
+    "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
+constexpr std::string_view ConfirmMessage =
+    "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
+
+class EntryScreenTest : public PostingTest {
+  protected:
+    void SetUp() override {
+        UserSetupRecord mmol = TestUser("MML", "Mia M. Lund");
+        SetFieldText(mmol.bgUnit, "Y");
+        SetFieldText(mmol.insulinDependent, "N");
+        SetFieldText(mmol.timeFormat, "24");
+        AddUsers({TestUser("ABC", "Anne B. Carter"), mmol});
+    }
+
+    // The posting date offered (01-04-96) in the entry mode typed.
+    void OpenDay(std::string_view user, std::string_view mode) {
+        runner.SetArguments(std::string(user));
+        Enter();
+        Enter(mode);
+    }
+};
+
+TEST_F(EntryScreenTest, TheGridShowsTheEventsAndTheLoadedEntries) {
+    OpenDay("abc", "");
+    Run();
+    const std::string expected[] = {
+        "Date: 01-05-1996            GLU Posting - GLUP-ABC              Time: 10:30:00",
+        "",
+        "Posting for Anne B. Carter",
+        "",
+        "Posting Date -------> [01-04-96]       New/Update/Scan Entries (s/u/N) -> [N]",
+        "",
+        "",
+        "    Daily Test - Posting Data, for..:  Anne B. Carter",
+        "",
+        "         <Daily Event>    Time   BG-mg/dl   Units    Type    Code",
+        "                        -----------------------------------------",
+        "",
+        "         AM-Fasting     [ 7:30AM]  [    ]   [ 10]     [R]    [01]",
+        "         Breakfast+2    [ 9:30AM]  [    ]   [   ]     [ ]    [  ]",
+        "         Lunch          [12:00PM]  [    ]   [  4]     [R]    [02]",
+        "         Supper         [ 6:00PM]  [    ]   [  8]     [N]    [03]",
+        "         Supper+2       [ 8:00PM]  [    ]   [   ]     [ ]    [  ]",
+        "         Bedtime        [10:30PM]  [    ]   [   ]     [ ]    [05]",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        std::string(EditMessage),
+    };
+    for (int row = 1; row <= 25; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Row(row), expected[row - 1]);
+    }
+    EXPECT_EQ(runner.Console().CursorRow(), 13);
+    EXPECT_EQ(runner.Console().CursorColumn(), 26) << "editing starts at event 1's time";
+}
+
+TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
+    OpenDay("abc", "a");
+    Enter("730"), Enter("95"), Enter("10"), Enter("r"), Enter("01");
+    Enter(), Enter(" "), Enter("4"), Enter("x"), Enter();
+    Enter("1200"), Enter("0"), Enter("8"), Enter("n"), Enter("ab");
+    Enter("6p"), Enter("120");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [  95]   [ 10]     [R]    [01]");
+    EXPECT_EQ(Row(14), "         Breakfast+2    [       ]  [    ]   [  4]     [X]    [  ]");
+    EXPECT_EQ(Row(15), "         Lunch          [12:00PM]  [   0]   [  8]     [N]    [AB]");
+    EXPECT_EQ(Row(16), "         Supper         [ 6:00PM]  [ 120]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(17), "         Supper+2       [       ]  [    ]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(20), "              Average BG This Day =  108      18   <--Total Units");
+    EXPECT_EQ(Row(25), ConfirmMessage);
+    EXPECT_EQ(Log(), "") << "nothing is written before the day is confirmed";
+
+    OpenDay("abc", "a");
+    Enter("730"), Enter("95"), Enter("10"), Enter("r"), Enter("01");
+    Enter(), Enter(" "), Enter("4"), Enter("x"), Enter();
+    Enter("1200"), Enter("0"), Enter("8"), Enter("n"), Enter("ab");
+    Enter("6p"), Enter("120");
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    const std::string day =
+        DayRecordOf({Entry("0730", "95", "10", "R", "01"), Entry("", "", "4", "X", ""),
+                     Entry("1200", "0", "8", "N", "AB"), Entry("1800", "120", "", "", "")});
+    EXPECT_EQ(day, "0730 95 10R01         4X  1200  0  8NAB1800120      " + std::string(26, ' ') +
+                       "\r\n");
+    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
+    EXPECT_EQ(Row(5),
+              "Posting Date -------> [01-05-96]       New/Update/Scan Entries (s/u/N) -> [A]");
+    EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(16), "         Supper         [       ]  [    ]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(20), "");
+    EXPECT_EQ(Row(25), EditMessage) << "the next day is open for editing";
+}
+
+TEST_F(EntryScreenTest, AnMmolUserTypesReadingsWithOneDecimal) {
+    auto firstDay = [this] {
+        OpenDay("mml", "a");
+        Enter(), Enter("12.5"), Enter("ab");  // without insulin BG goes on to the code
+        Enter(), Enter("5.5");
+        Press(KeyEnd);
+    };
+    firstDay();
+    Run();
+    EXPECT_EQ(Row(10), "         <Daily Event>    Time   BG-mmol/l  Units    Type    Code");
+    EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [12.5]   [   ]     [ ]    [AB]");
+    EXPECT_EQ(Row(14), "         Breakfast+2    [       ]  [ 5.5]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(20), "              Average BG This Day =  9.0      0   <--Total Units");
+
+    firstDay();
+    Press(KeyEnter);
+    Enter(), Enter("5.5"), Enter();
+    Enter(), Enter("6");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Log("MML").substr(3 * 80),
+              DayRecordOf({Entry("", "125", "", "", "AB"), Entry("", "55", "", "", "")}));
+    EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [ 5.5]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(14), "         Breakfast+2    [       ]  [ 6.0]   [   ]     [ ]    [  ]");
+    EXPECT_EQ(Row(20), "              Average BG This Day =  5.8      0   <--Total Units");
+}
+
+TEST_F(EntryScreenTest, AStoredMmolReadingIsEditedWithItsPoint) {
+    runner.WriteDataFile("GLUP-MML.DAT", Records({BlankDay, BlankDay, BlankDay,
+                                                  DayRecordOf({Entry("0700", "55", "", "", "")})}));
+    OpenDay("mml", "u");
+    Press(KeyEnter);
+    Press(KeyRight, 3);
+    Type("8");  // 5.5 becomes 5.8
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    EXPECT_EQ(LogRecord(4, "MML"), DayRecordOf({Entry("0700", "58", "", "", "")}));
+}
+
+TEST_F(EntryScreenTest, TimesAreShownInTheUsersForm) {
+    struct Case {
+        std::string_view user;
+        std::string_view shown;
+    } cases[] = {
+        {"abc", "[ 7:30PM]"},
+        {"mml", "[  19:30]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const std::string id = c.user == "abc" ? "ABC" : "MML";
+        OpenDay(c.user, "a");  // a day without any times
+        Enter("730P");
+        Press(KeyEnd);
+        Press(KeyEnter);
+        Run();
+        EXPECT_EQ(LogRecord(4, id).substr(0, 4), "1930");
+        OpenDay(c.user, "u");
+        Run();
+        EXPECT_EQ(Row(13).substr(24, 9), c.shown);
+    }
+}
+
+TEST_F(EntryScreenTest, ABlankTimeClearsIt) {
+    OpenDay("abc", "");
+    Enter(" ");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [    ]   [ 10]     [R]    [01]");
+}
+
+TEST_F(EntryScreenTest, CharactersSteppedBackOverAreNotLeftOnTheScreen) {
+    OpenDay("abc", "");
+    Type("9");
+    Press(KeyLeft);
+    Press(KeyEnter);  // nothing left of the cursor: no change
+    Type("12");
+    Press(KeyBackspace, 2);
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [    ]   [ 10]     [R]    [01]");
+}
+
+TEST_F(EntryScreenTest, EnterThroughEveryFieldChangesNothing) {
+    const std::string posted =
+        DayRecordOf({Entry("0745", "132", "11", "R", "09"), Entry("1000", "99", "", "", "")});
+    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    OpenDay("abc", "u");
+    Press(KeyEnter, 6 * 5);
+    Run();
+    EXPECT_EQ(Row(20), "              Average BG This Day =  116      11   <--Total Units");
+    EXPECT_EQ(Row(25), ConfirmMessage);
+
+    OpenDay("abc", "u");
+    Press(KeyEnter, 6 * 5);
+    Press(KeyEnter);
+    Run();
+    EXPECT_EQ(LogRecord(4), posted);
+}
+
+TEST_F(EntryScreenTest, KeysThatLeaveTheGrid) {
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        int cursorRow;
+        int cursorColumn;
+        std::string_view message;
+    } cases[] = {
+        {"Up in row 1 goes to the posting date",
+         {KeyEnter, KeyEnter, KeyUp},
+         5,
+         24,
+         "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit"},
+        {"Shift+Tab in a time goes to the entry mode",
+         {KeyDown, KeyDown, KeyShiftTab},
+         5,
+         76,
+         EditMessage},
+        {"PgDn in a time goes to the day summary", {KeyDown, KeyPgDn}, 25, 62, ConfirmMessage},
+        {"Down from row 6 goes to the day summary",
+         {KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown},
+         25,
+         62,
+         ConfirmMessage},
+        {"PgDn in a BG acts as Enter", {KeyEnter, KeyPgDn}, 13, 46, EditMessage},
+        {"Home goes to the posting date",
+         {KeyEnter, KeyHome},
+         5,
+         24,
+         "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDay("abc", "");
+        for (const Key& key : c.keys) Press(key);
+        Run();
+        EXPECT_EQ(Row(25), c.message);
+        EXPECT_EQ(runner.Console().CursorRow(), c.cursorRow);
+        EXPECT_EQ(runner.Console().CursorColumn(), c.cursorColumn);
+    }
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(EntryScreenTest, WithoutInsulinTheUnitsAndTypeAreShownButSkipped) {
+    runner.WriteDataFile(
+        "GLUP-MML.DAT",
+        Records({BlankDay, BlankDay, BlankDay, DayRecordOf({Entry("0700", "55", "12", "R", "")})}));
+    OpenDay("mml", "u");
+    Press(KeyEnter, 2);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [  07:00]  [ 5.5]   [ 12]     [R]    [  ]");
+    EXPECT_EQ(runner.Console().CursorColumn(), 63) << "the user code";
+
+    OpenDay("mml", "u");
+    Press(KeyEnter, 2);
+    Press(KeyShiftTab);
+    Run();
+    EXPECT_EQ(runner.Console().CursorColumn(), 37) << "back to the BG";
+}
+
+}  // namespace
+}  // namespace glu::testing
