@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/field_input.h"
 #include "common/startup.h"
 #include "setup/setup_program.h"
 

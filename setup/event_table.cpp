@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "common/dates.h"
+#include "common/field_input.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -65,8 +66,7 @@ SetupStep SetupProgram::EditEvents() {
 }
 
 SetupStep SetupProgram::LeaveEventTable(bool upward) {
-    const Continuation continuation = DispatchFieldKey(session_);
-    if (continuation != Continuation::None) return Continue(continuation);
+    if (const std::optional<SetupStep> step = DispatchedStep()) return *step;
     if (upward) {
         headerField_ =
             session_.field.LastKey == KeyUp ? HeaderField::BgUnit : HeaderField::TargetHigh;

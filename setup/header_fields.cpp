@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/field_input.h"
 #include "setup/setup_program.h"
 #include "setup/target_range.h"
 
@@ -49,8 +50,7 @@ bool IsTarget(HeaderField field) {
 
 SetupStep SetupProgram::EditFields() {
     EditHeaderField(headerField_);
-    const Continuation continuation = DispatchFieldKey(session_);
-    if (continuation != Continuation::None) return Continue(continuation);
+    if (const std::optional<SetupStep> step = DispatchedStep()) return *step;
     const std::optional<HeaderField> next = NextHeaderField(headerField_, session_.field.LastKey);
     if (!next) {
         eventPlace_ = {};

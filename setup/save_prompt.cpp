@@ -1,3 +1,4 @@
+#include "common/field_input.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -12,8 +13,7 @@ constexpr std::string_view SavePrompt =
 SetupStep SetupProgram::ConfirmSave() {
     session_.field.MessageText = SavePrompt;
     ShowMessageLine(session_);
-    const Continuation continuation = DispatchFieldKey(session_);
-    if (continuation != Continuation::None) return Continue(continuation);
+    if (const std::optional<SetupStep> step = DispatchedStep()) return *step;
     if (session_.field.LastKey == KeyUp) {
         eventPlace_ = {};
         return SetupStep::EditEvents;

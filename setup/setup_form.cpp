@@ -1,4 +1,5 @@
 #include "common/dates.h"
+#include "common/field_input.h"
 #include "setup/setup_program.h"
 #include "setup/target_range.h"
 

@@ -1,5 +1,6 @@
 #include "setup/setup_program.h"
 
+#include "common/field_input.h"
 #include "common/file_open_error.h"
 #include "common/info_screen.h"
 #include "common/startup.h"
@@ -41,9 +42,10 @@ SetupStep SetupProgram::RunStep(SetupStep step) {
     return SetupStep::End;
 }
 
-// Esc goes back to the user ID, End to the save prompt, Home to the full name.
-SetupStep SetupProgram::Continue(Continuation continuation) {
-    switch (continuation) {
+// Where Esc, End and Home leave a field or prompt for: the user ID, the save
+// prompt, the full name. None for every other key.
+std::optional<SetupStep> SetupProgram::DispatchedStep() {
+    switch (DispatchFieldKey(session_)) {
         case Continuation::Cancel:
             return SetupStep::ChooseUser;
         case Continuation::Finish:
@@ -53,7 +55,7 @@ SetupStep SetupProgram::Continue(Continuation continuation) {
         case Continuation::None:
             break;
     }
-    return SetupStep::End;
+    return std::nullopt;
 }
 
 void SetupProgram::SetFieldKind(FieldKind kind) {

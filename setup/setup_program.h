@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/field_input.h"
 #include "common/platform.h"
 #include "common/session.h"
 #include "data/user_setup_file.h"
@@ -43,7 +42,7 @@ class SetupProgram {
 
     SetupStep EnterForm();
     SetupStep RestartForm();
-    SetupStep Continue(Continuation continuation);
+    std::optional<SetupStep> DispatchedStep();
     void DrawForm();
     void DrawEventRow(int event);
     std::string ShownTime(std::string_view storedTime);
