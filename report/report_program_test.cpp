@@ -1,0 +1,401 @@
+// Whole reports printed by glu-rpt, compared with their fixtures, and the
+// lines and figures the layouts fix column for column.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "report/report_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+constexpr std::string_view CodeListText =
+    "~ codes of the tests\r\n"
+    "01   before exercise\r\n"
+    "05   meal skipped\r\n"
+    "#9   day off work\r\n"
+    "##   other\r\n";
+
+// Ten days of March 1995 (days 60 to 69): marks on both sides of the targets,
+// units of type X, events with a time only or a code only, and days without
+// any reading.
+std::map<int, DayRecord> MarchDiary() {
+    return {
+        {61, MakeDay({{"0715", "55", "10", "R", "01"},
+                      {"1210", "60", "6", "R", ""},
+                      {"1745", "141", "8", "R", "03"},
+                      {"2200", "", "12", "N", "04"},
+                      {},
+                      {"0300", "59", "", "", ""}})},
+        {62, MakeDay({{"0730", "120", "10", "R", "01"},
+                      {"", "", "4", "X", "EX"},
+                      {"1730", "180", "8", "R", "09"}})},
+        {63, MakeDay({{"0730", "", "", "", ""}, {"1200", "", "", "R", ""}})},
+        {64, MakeDay({{"0730", "100", "", "", "15"}, {"1200", "", "", "", "25"}})},
+        {65, MakeDay({{"0730", "98", "10", "R", "01"},
+                      {"1200", "212", "6", "R", "02"},
+                      {"1730", "143", "8", "R", "03"}})},
+        {66, MakeDay({{"0730", "212", "10", "R", "05"}})},
+        {67, MakeDay({{"0600", "110", "10", "R", "01"},
+                      {"1130", "117", "6", "R", "02"},
+                      {"1700", "118", "8", "R", "03"},
+                      {"2130", "200", "12", "N", "04"},
+                      {"1500", "45", "", "", "35"},
+                      {"0300", "90", "", "", ""}})},
+        {69, MakeDay({{"0730", "130", "10", "R", "01"}})},
+    };
+}
+
+// The same days for a user who keeps mmol/l in tenths.
+std::map<int, DayRecord> MmolDiary() {
+    return {
+        {61, MakeDay({{"0715", "39", "", "", "01"},
+                      {"1210", "40", "", "", ""},
+                      {"1745", "101", "", "", "03"}})},
+        {62, MakeDay({{"0730", "55", "", "", "01"}, {"1200", "180", "", "", "05"}})},
+        {65, MakeDay({{"0730", "72", "", "", ""}, {"1300", "98", "", "", "02"}})},
+        {69, MakeDay({{"0800", "65", "", "", "01"}})},
+    };
+}
+
+UserDefinition MmolUser() {
+    UserDefinition user;
+    user.id = "DEF";
+    user.name = "Dora E. Fisher";
+    user.insulinDependent = "N";
+    user.timeFormat = "24";
+    user.low = "40";
+    user.high = "100";
+    user.bgUnit = "Y";
+    user.events = {{"Breakfast", "0730", "", "", ""},
+                   {"Lunch", "1230", "", "", ""},
+                   {"Supper", "1800", "", "", ""},
+                   {"", "", "", "", ""},
+                   {"", "", "", "", ""},
+                   {"", "", "", "", ""}};
+    return user;
+}
+
+UserDefinition NotInsulinDependent() {
+    UserDefinition user;
+    user.insulinDependent = "N";
+    return user;
+}
+
+struct FixtureCase {
+    const char* fixture;
+    UserDefinition user;
+    std::map<int, DayRecord> days;
+    std::string_view type;
+    std::string_view selection;
+};
+
+TEST(ReportProgramTest, PrintsEachReportTypeAsItsFixture) {
+    const FixtureCase cases[] = {
+        {"bg_mgdl.prn", {}, MarchDiary(), "B", ""},
+        {"bg_mmol.prn", MmolUser(), MmolDiary(), "B", ""},
+        {"bg_not_insulin_dependent.prn", NotInsulinDependent(), MarchDiary(), "B", ""},
+        {"insulin.prn", {}, MarchDiary(), "I", ""},
+        {"insulin_not_dependent.prn", NotInsulinDependent(), MarchDiary(), "I", ""},
+        {"list.prn", {}, MarchDiary(), "L", "0"},
+        {"list_mmol.prn", MmolUser(), MmolDiary(), "L", "0"},
+        {"list_event2.prn", {}, MarchDiary(), "L", "2"},
+        {"code_list.prn", {}, MarchDiary(), "C", "#5"},
+        // A letter without a layout of its own prints as "B" with unit averages.
+        {"other_type.prn", {}, MarchDiary(), "X", ""},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ReportRunner runner(c.user, c.days);
+        runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
+        runner.Clock().date = "03-15-1995";
+        runner.ScriptReport(c.type, "03-01-95", "03-10-95", c.selection);
+        const RunOutcome outcome = runner.RunReport();
+        EXPECT_EQ(outcome.exitStatus, 0) << outcome.failure;
+        ExpectPrintedAs(c.fixture, runner.Printed());
+    }
+}
+
+TEST(ReportProgramTest, ExampleDayLineComesOutColumnForColumn) {
+    ReportRunner runner({}, MarchDiary());
+    runner.ScriptReport("B", "03-06-95", "03-06-95");
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 13u);
+    // MON 03-06 at 5-13, tests 3 at 16, 151 at 21-23 with *H at 24-25, the
+    // readings 98, 212 and 143 right-aligned at 28-30, 35-37 and 42-44, and
+    // the day's 24 units at 71-72.
+    EXPECT_EQ(lines[13], PrintedLine({{5, "MON 03-06"},
+                                      {16, "3"},
+                                      {21, "151"},
+                                      {24, "*H"},
+                                      {29, "98"},
+                                      {35, "212"},
+                                      {38, "*H"},
+                                      {42, "143"},
+                                      {45, "*H"},
+                                      {71, "24"}}));
+}
+
+TEST(ReportProgramTest, ExampleListLineComesOutColumnForColumn) {
+    ReportRunner runner({}, MarchDiary());
+    runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
+    runner.ScriptReport("L", "03-07-95", "03-07-95", "0");
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 13u);
+    EXPECT_EQ(lines[11], PrintedLine({{5, "--Date--  Event.......  -Time-"},
+                                      {37, "B/G   Units Typ Code  Remarks....."}}));
+    // TUE 03-07 at 5-13, the event name at 15-26, 7:30AM at 29-34 of the
+    // time's seven columns, 212 at 37-39 with *HI, 10 at 45-46, R at 50, the
+    // code at 54-55 and its description from 59.
+    EXPECT_EQ(lines[13], PrintedLine({{5, "TUE 03-07"},
+                                      {15, "AM-Fasting"},
+                                      {29, "7:30AM"},
+                                      {37, "212"},
+                                      {40, "*HI"},
+                                      {45, "10"},
+                                      {50, "R"},
+                                      {54, "05"},
+                                      {59, "meal skipped"}}));
+}
+
+// The last ten printed lines of a report of these days (record 1 on): the
+// averages rule and line, then the totals block, its form feed last.
+std::vector<std::string> ClosingLines(const std::map<int, DayRecord>& days, int dayCount) {
+    ReportRunner runner({}, days);
+    runner.Clock().date = "03-15-1995";
+    const std::string to =
+        "01-" + std::string(dayCount < 10 ? "0" : "") + std::to_string(dayCount) + "-95";
+    runner.ScriptReport("B", "01-01-95", to);
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    return {lines.end() - 10, lines.end()};
+}
+
+TEST(ReportProgramTest, AveragesRoundHalfToEven) {
+    // Event 1 holds 117 and 118 (117.5), event 2 116 and 117 (116.5); the
+    // report's 468 / 4 = 117.
+    const std::vector<std::string> lines =
+        ClosingLines({{1, MakeDay({{"0700", "117"}, {"1200", "116"}})},
+                      {2, MakeDay({{"0700", "118"}, {"1200", "117"}})}},
+                     2);
+    EXPECT_EQ(lines[0], PrintedLine({{15, std::string(58, '-')}}));
+    EXPECT_EQ(
+        lines[1],
+        PrintedLine(
+            {{1, "Average ->"}, {14, "2.0"}, {21, "117"}, {28, "118"}, {35, "116"}, {66, ""}}));
+}
+
+TEST(ReportProgramTest, SeventyFiveTestsInThirtyDaysArePrintedAsTwoAndAHalfPerDay) {
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= 30; ++day) {
+        days[day] = day % 2 == 1 ? MakeDay({{"0700", "100"}, {"1200", "100"}, {"1800", "100"}})
+                                 : MakeDay({{"0700", "100"}, {"1200", "100"}});
+    }
+    const std::vector<std::string> lines = ClosingLines(days, 30);
+    EXPECT_EQ(lines[1].substr(0, 23), "Average ->   2.5    100");
+    EXPECT_EQ(lines[3], "Total BG Tests ------>   75\r\n");
+    EXPECT_EQ(lines[6], "Total Days Printed -->   30\r\n");
+}
+
+TEST(ReportProgramTest, TotalsBlockWithItsPercentages) {
+    // Every test high: 100.0 is too wide for "##.# %" and gets "%" in front.
+    std::vector<std::string> lines =
+        ClosingLines({{1, MakeDay({{"0700", "200"}, {"1200", "300"}})}}, 1);
+    EXPECT_EQ(lines[2], "\r\n");
+    EXPECT_EQ(lines[3], "Total BG Tests ------>    2\r\n");
+    EXPECT_EQ(lines[4], "Total BG's High ----->    2   %100.0 %\r\n");
+    EXPECT_EQ(lines[5], "Total BG's Low ------>    0\r\n");
+    EXPECT_EQ(lines[6], "Total Days Printed -->    1\r\n");
+    EXPECT_EQ(lines[7], "\r\n");
+    EXPECT_EQ(lines[8], PrintedLine({{30, "*  *  *  End of Report  *  *  *"}}));
+    EXPECT_EQ(lines[9], "\f");
+
+    // One low of three: the share is a real number, 33.3.
+    lines = ClosingLines({{1, MakeDay({{"0700", "50"}, {"1200", "100"}, {"1800", "120"}})}}, 1);
+    EXPECT_EQ(lines[4], "Total BG's High ----->    0\r\n");
+    EXPECT_EQ(lines[5], "Total BG's Low ------>    1   33.3 %\r\n");
+}
+
+TEST(ReportProgramTest, AReportWithoutReadingsHasNoBgData) {
+    const std::vector<std::string> lines =
+        ClosingLines({{1, MakeDay({{"0700", "", "10", "R"}})}}, 1);
+    EXPECT_EQ(lines[1], "Average ->** NO BG DATA **\r\n");
+    EXPECT_EQ(lines[3], "Total BG Tests ------>    0\r\n");
+    EXPECT_EQ(lines[4], "Total BG's High ----->    0\r\n");
+}
+
+// A day's first line: four blanks, then the weekday and "mm-dd".
+bool IsDayLine(const std::string& line) {
+    return line.size() > 14 && line.compare(0, 4, "    ") == 0 && line[4] >= 'A' &&
+           line[4] <= 'Z' && line[7] == ' ' && line[10] == '-';
+}
+
+// The day prefixes of a printed report, "MON 03-06", in order.
+std::vector<std::string> DayPrefixes(const std::string& printed) {
+    std::vector<std::string> prefixes;
+    for (const std::string& line : PrintedLines(printed)) {
+        if (IsDayLine(line)) prefixes.push_back(line.substr(4, 9));
+    }
+    return prefixes;
+}
+
+// A diary whose every record holds its own number as the first reading.
+std::map<int, DayRecord> NumberedDiary() {
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= 366; ++day) days[day] = MakeDay({{"0700", std::to_string(day)}});
+    return days;
+}
+
+// The first reading of each day line: the record the day was read from.
+std::vector<int> RecordsRead(const std::string& printed) {
+    std::vector<int> records;
+    for (const std::string& line : PrintedLines(printed)) {
+        if (IsDayLine(line)) records.push_back(std::stoi(line.substr(27, 3)));
+    }
+    return records;
+}
+
+TEST(ReportProgramTest, ARangeAcrossTheYearEndVisitsEachDayWithItsWeekday) {
+    ReportRunner runner({}, NumberedDiary());
+    runner.ScriptReport("B", "12-20-88", "01-10-89");
+    runner.RunReport();
+    // 88 and 89 are 2088 and 2089 for the weekday: 12-20-2088 is a Monday.
+    const std::vector<std::string> expected = {
+        "MON 12-20", "TUE 12-21", "WED 12-22", "THU 12-23", "FRI 12-24", "SAT 12-25",
+        "SUN 12-26", "MON 12-27", "TUE 12-28", "WED 12-29", "THU 12-30", "FRI 12-31",
+        "SAT 01-01", "SUN 01-02", "MON 01-03", "TUE 01-04", "WED 01-05", "THU 01-06",
+        "FRI 01-07", "SAT 01-08", "SUN 01-09", "MON 01-10"};
+    EXPECT_EQ(DayPrefixes(runner.Printed()), expected);
+    std::vector<int> records;
+    for (int day = 355; day <= 366; ++day) records.push_back(day);
+    for (int day = 1; day <= 10; ++day) records.push_back(day);
+    EXPECT_EQ(RecordsRead(runner.Printed()), records);
+    EXPECT_NE(runner.Printed().find("Total Days Printed -->   22\r\n"), std::string::npos);
+}
+
+TEST(ReportProgramTest, DecemberIsReadFromTheRecordsOfItsYear) {
+    struct Case {
+        const char* from;
+        const char* to;
+        int first;
+        int last;
+    };
+    const Case cases[] = {{"12-01-88", "12-31-88", 336, 366}, {"12-01-89", "12-31-89", 335, 365}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        ReportRunner runner({}, NumberedDiary());
+        runner.ScriptReport("B", c.from, c.to);
+        runner.RunReport();
+        std::vector<int> records;
+        for (int day = c.first; day <= c.last; ++day) records.push_back(day);
+        EXPECT_EQ(RecordsRead(runner.Printed()), records);
+    }
+}
+
+TEST(ReportProgramTest, EndAtTheFirstFieldPrintsThirtyDaysEndingYesterday) {
+    // 01-05-1996: the report runs from 12-06-95 to 01-04-96; the diary holds
+    // the days of both years by their day numbers.
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= 4; ++day) days[day] = MakeDay({{"0700", std::to_string(100 + day)}});
+    for (int day = 340; day <= 365; ++day) days[day] = MakeDay({{"0700", std::to_string(day)}});
+    ReportRunner runner({}, days);
+    runner.Clock().date = "01-05-1996";
+    runner.Console().Press(KeyEnd);
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
+    EXPECT_EQ(runner.RunReport().exitStatus, 0);
+    ExpectPrintedAs("default_30_days.prn", runner.Printed());
+}
+
+TEST(ReportProgramTest, SecondPageBeginsWithItsHeaderAndKeepsDaysWhole) {
+    std::map<int, DayRecord> days;
+    for (int day = 60; day <= 119; ++day) {
+        days[day] = MakeDay({{"0700", std::to_string(60 + day)}, {"1200", std::to_string(day)}});
+    }
+    ReportRunner runner({}, days);
+    runner.Clock().date = "05-01-1995";
+    runner.ScriptReport("B", "03-01-95", "04-29-95");
+    runner.RunReport();
+    ExpectPrintedAs("two_pages.prn", runner.Printed());
+    // The first page holds 51 day lines less its five event lines.
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 67u);
+    EXPECT_TRUE(IsDayLine(lines[58])) << lines[58];
+    EXPECT_EQ(lines[59], PrintedLine({{1, "\fDate: 05-01-1995"}, {71, "Page:  2 "}}));
+    EXPECT_EQ(lines[60], PrintedLine({{30, "GLU Report - GLUP-ABC"}}));
+    EXPECT_EQ(lines[61], PrintedLine({{26, "Blood Glucose Detail Report"}}));
+    EXPECT_EQ(lines[62], "\r\n");
+    EXPECT_EQ(lines[63], "\r\n");
+    EXPECT_EQ(lines[64],
+              PrintedLine(
+                  {{5, "--Date-- Tests  Avg.   #-1    #-2    #-3    #-4    #-5    #-6   Units"}}));
+    EXPECT_TRUE(IsDayLine(lines[66])) << lines[66];
+}
+
+TEST(ReportProgramTest, ListDaysAreNeverSplitAcrossPages) {
+    // Nine lines a day (six events and the day summary): a day that starts
+    // on line 58 runs on past it, and the next day begins a page.
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= 20; ++day) {
+        days[day] = MakeDay({{"0700", "100"},
+                             {"0900", "110"},
+                             {"1200", "120"},
+                             {"1500", "130"},
+                             {"1800", "140"},
+                             {"2100", "150"}});
+    }
+    UserDefinition user;
+    ReportRunner runner(user, days);
+    runner.ScriptReport("L", "01-01-95", "01-20-95", "0");
+    runner.RunReport();
+    const std::string printed = runner.Printed();
+    std::vector<std::string> pages;
+    for (std::size_t start = 0, end; start < printed.size(); start = end + 1) {
+        end = printed.find('\f', start);
+        if (end == std::string::npos) end = printed.size();
+        pages.push_back(printed.substr(start, end - start));
+    }
+    ASSERT_EQ(pages.size(), 4u);  // the last form feed ends the report
+    const int daysPerPage[] = {6, 6, 6, 2};
+    for (std::size_t page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page + 1);
+        const std::vector<std::string> lines = PrintedLines(pages[page]);
+        const int prefixes = static_cast<int>(DayPrefixes(pages[page]).size());
+        const auto summaries =
+            std::count(lines.begin(), lines.end(), PrintedLine({{36, "-----------"}}));
+        EXPECT_EQ(prefixes, daysPerPage[page]);
+        EXPECT_EQ(summaries, prefixes);
+        EXPECT_TRUE(lines[0].starts_with("Date: 03-15-1989")) << lines[0];
+    }
+}
+
+TEST(ReportProgramTest, EscBeforeTheFirstDayPrintsNothingAtAll) {
+    ReportRunner runner({}, MarchDiary());
+    runner.ScriptParameters("B", "03-01-95", "03-10-95");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Press(KeyEsc);  // seen by the first poll of the day loop
+    runner.Console().Press(KeyEsc);
+    EXPECT_EQ(runner.RunReport().exitStatus, 0);
+    EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+    EXPECT_EQ(runner.Row(20), "Procedure Cancelled by Operator ....:");
+    EXPECT_EQ(runner.Row(25), "ESC to Exit  -  ENTER for another Report --> [ ]");
+}
+
+TEST(ReportProgramTest, EscInTheDayLoopPrintsTheTotalsOfTheDaysPrinted) {
+    ReportRunner runner({}, MarchDiary());
+    runner.ScriptParameters("B", "03-01-95", "03-10-95");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("xy");  // keys typed while printing are dropped
+    runner.Console().PressAfterPolls(4, KeyEsc);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
+    EXPECT_EQ(runner.RunReport().exitStatus, 0);
+    EXPECT_EQ(runner.Row(16), "         Printing Item # -->  6");
+    EXPECT_EQ(runner.Row(20), "Procedure Cancelled by Operator ....:");
+    ExpectPrintedAs("cancelled.prn", runner.Printed());
+}
+
+}  // namespace
+}  // namespace glu::testing
