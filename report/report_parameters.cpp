@@ -1,6 +1,7 @@
 #include "report/report_parameters.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/dates.h"
 #include "common/field_input.h"
@@ -73,8 +74,8 @@ class ParameterScreen {
     Step EditFromDate();
     Step EditToDate();
     Step Confirm();
-    // The continuation of Esc, End and Home, or Step::Done when the field goes on.
-    Step Dispatch();
+    // The continuation of Esc, End and Home; none when the field goes on.
+    std::optional<Step> Dispatch();
     void EditField(int row, int column, const std::string& value, int width, bool numeric);
     bool Entered() const { return session_.field.EnteredCount > 0; }
     bool LastKeyGoesBack() const;
@@ -189,7 +190,7 @@ ParameterScreen::Step ParameterScreen::EditReportType() {
     EditField(TypeRow, FieldColumn, type, 1, false);
     if (Entered()) type = PadRight(session_.work.WorkText, 1);
     WriteAt(TypeRow, FieldColumn, type);
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (type == "L") return Step::EventSelection;
     if (type == "C") return Step::CodeSelection;
     WriteAt(SelectionRow, 1, std::string(ScreenColumns, ' '));
@@ -210,7 +211,7 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
         const EventSetup& setup = userSetup_.WorkingEvents()[static_cast<std::size_t>(number - 1)];
         WriteAt(SelectionRow, SelectionNameColumn, FieldText(setup.name));
     }
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;
     return Step::FromDate;
 }
@@ -229,7 +230,7 @@ ParameterScreen::Step ParameterScreen::EditCodeSelection() {
         WriteAt(SelectionRow, SelectionNameColumn,
                 PadRight(codeList_.DescribeCode(code), DescriptionWidth));
     }
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;
     return Step::FromDate;
 }
@@ -244,7 +245,7 @@ ParameterScreen::Step ParameterScreen::EditFromDate() {
         parameters_.fromYear = session_.work.WorkYear;
     }
     WriteAt(DateRow, FromColumn, parameters_.fromDate);
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::ReportType;
     return Step::ToDate;
 }
@@ -257,7 +258,7 @@ ParameterScreen::Step ParameterScreen::EditToDate() {
         parameters_.toDay = session_.work.WorkDayNumber;
     }
     WriteAt(DateRow, ToColumn, parameters_.toDate);
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::ReportType;
     if (session_.field.LastKey == KeyShiftTab) return Step::FromDate;
     return Step::Confirm;
@@ -267,7 +268,7 @@ ParameterScreen::Step ParameterScreen::Confirm() {
     session_.field.MessageText = std::string(ConfirmPrompt);
     ShowMessageLine(session_);
     // End asks again: the finish point is this prompt.
-    if (Step next = Dispatch(); next != Step::Done) return next;
+    if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::FromDate;
     if (session_.field.LastKey == KeyEnter) {
         outcome_ = ParameterOutcome::Start;
@@ -276,7 +277,7 @@ ParameterScreen::Step ParameterScreen::Confirm() {
     return Step::Confirm;
 }
 
-ParameterScreen::Step ParameterScreen::Dispatch() {
+std::optional<ParameterScreen::Step> ParameterScreen::Dispatch() {
     switch (DispatchFieldKey(session_)) {
         case Continuation::Cancel:
             outcome_ = ParameterOutcome::Cancel;
@@ -288,7 +289,7 @@ ParameterScreen::Step ParameterScreen::Dispatch() {
         case Continuation::None:
             break;
     }
-    return Step::Done;
+    return std::nullopt;
 }
 
 void ParameterScreen::EditField(int row, int column, const std::string& value, int width,

@@ -1,0 +1,273 @@
+// The report parameter screen as a user meets it: the rows it shows, where
+// each key takes the cursor, and what the typed values become.
+#include <gtest/gtest.h>
+
+#include "report/report_test_support.h"
+
+namespace glu::testing {
+namespace {
+
+constexpr std::string_view CodeListText = "05   meal skipped\r\n##   other\r\n";
+const std::string HelpLine = "  Home, Up/DnAr Bk/Tab to Edit - End to Bypass - Esc to Quit";
+const std::string ConfirmLine = "ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> [ ]";
+const std::string AnotherLine = "ESC to Exit  -  ENTER for another Report --> [ ]";
+
+TEST(ReportParametersTest, TheFirstCycleShowsTheDefaults) {
+    ReportRunner runner;
+    EXPECT_EQ(runner.RunReport().exitStatus, 1);  // the keys ran out in the first field
+    EXPECT_EQ(runner.Row(1),
+              Columns({{1, "Date: 03-15-1989"}, {35, "GLU Report"}, {65, "Time: 10:30:00"}}));
+    EXPECT_EQ(runner.Row(2), "");
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [ABC]");
+    EXPECT_EQ(runner.Row(4), "");
+    EXPECT_EQ(runner.Row(5), "NOTE:  Default Parameters Provide a 30 Day Blood Glucose Report...");
+    EXPECT_EQ(runner.Row(6), "         **-   Press END to Accept the Defaults   -**");
+    EXPECT_EQ(runner.Row(8), "    Ann B. Carter");
+    EXPECT_EQ(runner.Row(10), "    Report Type. (Bgs/Insulin/List/Code) -> [B]");
+    EXPECT_EQ(runner.Row(11), "");
+    // The 30 days ending yesterday.
+    EXPECT_EQ(runner.Row(13),
+              "    Report Date Range.....     From -> [02-13-89]   To -> [03-14-89]");
+    EXPECT_EQ(runner.Row(25), HelpLine);
+    EXPECT_EQ(runner.Console().CursorRow(), 10);
+    EXPECT_EQ(runner.Console().CursorColumn(), 46);
+}
+
+TEST(ReportParametersTest, WithoutADefaultUserTheIdIsAskedFor) {
+    ReportRunner runner;
+    runner.SetArguments("");
+    runner.Console().Press(KeyEnter);  // nothing typed: no report
+    runner.Console().Press(KeyEsc);
+    EXPECT_EQ(runner.RunReport().exitStatus, 0);
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [   ]");
+    EXPECT_EQ(runner.Row(8), "");
+    EXPECT_EQ(runner.Row(25), AnotherLine);
+    EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+}
+
+TEST(ReportParametersTest, AnUnknownUserIsNotFoundAndAskedForAgain) {
+    ReportRunner waiting;
+    waiting.SetArguments("xyzw");
+    waiting.RunReport();
+    EXPECT_EQ(waiting.Row(3), "User I.D.--> [   ]   Not Found");
+    EXPECT_EQ(waiting.Console().CursorColumn(), 15);
+
+    // An ID typed and ended with Esc is taken all the same.
+    ReportRunner found;
+    found.SetArguments("XYZ");
+    found.Console().Type("abc");
+    found.Console().Press(KeyEsc);
+    found.RunReport();
+    EXPECT_EQ(found.Row(3), "User I.D.--> [ABC]");
+    EXPECT_EQ(found.Row(8), "    Ann B. Carter");
+    EXPECT_EQ(found.Console().CursorRow(), 10);
+}
+
+// Where the screen waits after these keys: a field, or a one-key prompt.
+enum class Place { Type, Selection, From, To, Confirm, Another };
+
+struct MoveCase {
+    const char* name;
+    std::vector<Key> keys;
+    Place place;
+};
+
+void ExpectWaitingAt(ReportRunner& runner, Place place) {
+    struct Position {
+        int row, column;
+    };
+    Position position{};
+    switch (place) {
+        case Place::Type:
+            position = {10, 46};
+            break;
+        case Place::Selection:
+            position = {11, 46};
+            break;
+        case Place::From:
+            position = {13, 41};
+            break;
+        case Place::To:
+            position = {13, 60};
+            break;
+        case Place::Confirm:
+            position = {25, static_cast<int>(ConfirmLine.size()) - 1};
+            EXPECT_EQ(runner.Row(25), ConfirmLine);
+            break;
+        case Place::Another:
+            position = {25, static_cast<int>(AnotherLine.size()) - 1};
+            EXPECT_EQ(runner.Row(25), AnotherLine);
+            break;
+    }
+    EXPECT_EQ(runner.Console().CursorRow(), position.row);
+    EXPECT_EQ(runner.Console().CursorColumn(), position.column);
+}
+
+TEST(ReportParametersTest, KeysMoveBetweenTheFields) {
+    const Key B = "B", L = "L", C = "C";
+    const MoveCase cases[] = {
+        {"nothing yet", {}, Place::Type},
+        {"Enter in the type field", {KeyEnter}, Place::From},
+        {"Up in the type field goes on too", {KeyUp}, Place::From},
+        {"Enter in the From date", {KeyEnter, KeyEnter}, Place::To},
+        {"Shift-Tab in the From date goes on", {KeyEnter, KeyShiftTab}, Place::To},
+        {"Up in the From date", {KeyEnter, KeyUp}, Place::Type},
+        {"Enter in the To date", {KeyEnter, KeyEnter, KeyEnter}, Place::Confirm},
+        {"Shift-Tab in the To date", {KeyEnter, KeyTab, KeyShiftTab}, Place::From},
+        {"Up in the To date", {KeyEnter, KeyEnter, KeyUp}, Place::Type},
+        {"End in the type field", {KeyEnd}, Place::Confirm},
+        {"End in the From date", {KeyEnter, KeyEnd}, Place::Confirm},
+        {"Home in the To date", {KeyEnter, KeyEnter, KeyHome}, Place::Type},
+        {"Up at the confirmation", {KeyEnd, KeyUp}, Place::From},
+        {"Home at the confirmation", {KeyEnd, KeyHome}, Place::Type},
+        {"End at the confirmation", {KeyEnd, KeyEnd}, Place::Confirm},
+        {"another key at the confirmation", {KeyEnd, "x"}, Place::Confirm},
+        {"type L", {L, KeyEnter}, Place::Selection},
+        {"Enter in the event selection", {L, KeyEnter, KeyEnter}, Place::From},
+        {"Up in the event selection", {L, KeyEnter, KeyUp}, Place::Type},
+        {"Shift-Tab in the event selection", {L, KeyEnter, KeyShiftTab}, Place::Type},
+        {"End in the event selection", {L, KeyEnter, KeyEnd}, Place::Confirm},
+        {"event 7 is asked for again", {L, KeyEnter, "7", KeyEnter}, Place::Selection},
+        {"a minus sign is asked for again", {L, KeyEnter, "-", KeyEnd}, Place::Selection},
+        {"type C", {C, KeyEnter}, Place::Selection},
+        {"a blank code goes back to the type", {C, KeyEnter, KeyEnter}, Place::Type},
+        {"a blank code goes back to the type at once", {C, KeyEnter, KeyEnd}, Place::Type},
+        {"a code goes on to the From date", {C, KeyEnter, "0", "5", KeyEnter}, Place::From},
+        {"Up in the code selection", {C, KeyEnter, "0", "5", KeyUp}, Place::Type},
+        {"Esc in the type field", {B, KeyEsc}, Place::Another},
+        {"Esc in the To date", {KeyEnter, KeyEnter, KeyEsc}, Place::Another},
+        {"Esc at the confirmation", {KeyEnd, KeyEsc}, Place::Another},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRunner runner;
+        for (const Key& key : c.keys) runner.Console().Press(key);
+        runner.RunReport();
+        ExpectWaitingAt(runner, c.place);
+        if (c.place == Place::Another) {
+            EXPECT_EQ(runner.Row(20), "Procedure Cancelled by Operator ....:");
+        }
+        EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+    }
+}
+
+TEST(ReportParametersTest, ListTypeShowsTheEventSelectionAndItsName) {
+    ReportRunner runner;
+    runner.Console().Type("l");  // lower case becomes upper case
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("7");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("3");
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(10), "    Report Type. (Bgs/Insulin/List/Code) -> [L]");
+    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner");
+    ExpectWaitingAt(runner, Place::From);
+}
+
+TEST(ReportParametersTest, EventZeroShowsNoName) {
+    ReportRunner runner;
+    runner.Console().Type("L");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [0]");
+}
+
+TEST(ReportParametersTest, CodeTypeShowsTheCodeAndItsDescription) {
+    ReportRunner runner;
+    runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
+    runner.Console().Type("C");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("5");  // padded with a blank
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(11), "      Select By User CODE ID -------------> [5 ] other");
+
+    // Back to a type without a selection: row 11 is blanked.
+    ReportRunner back;
+    back.Console().Type("C");
+    back.Console().Press(KeyEnter);
+    back.Console().Type("05");
+    back.Console().Press(KeyUp);
+    back.Console().Type("B");
+    back.Console().Press(KeyEnter);
+    back.RunReport();
+    EXPECT_EQ(back.Row(11), "");
+    ExpectWaitingAt(back, Place::From);
+}
+
+TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12/25/95", "12-25-95"}, {"1-5-95", "01-05-95"}, {"02-30-95", "03-02-95"},
+        {"13-05-95", "01-05-96"}, {"0-0-0", "12-31-99"},  {"99-99-99", "04-09-00"},
+        {"12", "11-30-12"},       {"--", "12-31-99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ReportRunner runner;
+        runner.Console().Press(KeyEnter);
+        // Enter takes what lies left of the cursor: the typed text alone.
+        runner.Console().Type(c.typed);
+        runner.Console().Press(KeyEnter);
+        runner.RunReport();
+        EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> [") +
+                                      c.shown + "]   To -> [03-14-89]");
+    }
+}
+
+TEST(ReportParametersTest, TheSecondCycleKeepsTheUserAndTheRange) {
+    ReportRunner runner({}, {{61, MakeDay({{"0700", "100"}})}});
+    runner.ScriptParameters("L", "03-01-95", "03-10-95", "2");
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(
+        runner.Row(1),
+        Columns({{1, "Date: 03-15-1989"}, {30, "GLU Report - GLUP-ABC"}, {65, "Time: 10:30:00"}}));
+    EXPECT_EQ(runner.Row(3), "User I.D.--> [ABC]");
+    EXPECT_EQ(runner.Row(5), "");
+    EXPECT_EQ(runner.Row(6), "");
+    EXPECT_EQ(runner.Row(8), "    Ann B. Carter");
+    EXPECT_EQ(runner.Row(10), "    Report Type. (Bgs/Insulin/List/Code) -> [B]");
+    EXPECT_EQ(runner.Row(11), "");
+    EXPECT_EQ(runner.Row(13),
+              "    Report Date Range.....     From -> [03-01-95]   To -> [03-10-95]");
+    ExpectWaitingAt(runner, Place::Type);
+}
+
+TEST(ReportParametersTest, ASelectionStaysWhenTheTypeChanges) {
+    // Event 2 chosen under "L", then the type changed to "B": the report
+    // counts only event 2, and its header lists only event 2.
+    ReportRunner runner({}, {{61, MakeDay({{"0700", "100"}, {"1200", "200"}, {"1800", "50"}})}});
+    runner.Console().Type("L");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("2");
+    runner.Console().Press(KeyUp);
+    runner.ScriptReport("B", "03-02-95", "03-02-95");
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[5], PrintedLine({{1, "Daily Event # 2 Lunch"}, {30, "12:00PM   6  R"}}));
+    EXPECT_EQ(lines[6], "\r\n");
+    EXPECT_EQ(lines[9], PrintedLine({{5, "THU 03-02"},
+                                     {16, "1"},
+                                     {21, "200"},
+                                     {24, "*H"},
+                                     {28, "100"},
+                                     {35, "200"},
+                                     {38, "*H"},
+                                     {43, "50"},
+                                     {45, "*L"},
+                                     {72, "0"}}));
+    EXPECT_EQ(lines[13], "Total BG Tests ------>    1\r\n");
+    EXPECT_EQ(lines[14], "Total BG's High ----->    1   %100.0 %\r\n");
+    EXPECT_EQ(lines[15], "Total BG's Low ------>    0\r\n");
+}
+
+}  // namespace
+}  // namespace glu::testing
