@@ -1,0 +1,65 @@
+# Shared by the glu-pst terminal tests: a data directory with one user, the
+# program started on it in tmux on 01-05-1996, and the day records expected.
+. "$(dirname "$0")/tmux_lib.sh"
+
+if ! command -v faketime >/dev/null 2>&1; then
+    echo "SKIP: faketime is not installed"
+    exit 77
+fi
+
+# event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
+pst_event() {
+    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
+}
+
+# pst_user DIR: the user set-up file with user JD, two events, 12-hour times, mg/dl.
+pst_user() {
+    mkdir -p "$1"
+    {
+        printf '%-3s%-30s' JD "Jane Doe"
+        pst_event Breakfast 0730 8 R 01
+        pst_event Lunch 1200 4 R 02
+        for n in 3 4 5 6; do pst_event "" "" "" "" ""; done
+        printf 'Y12 60140N%-19s12-01-95\r\n' ""
+    } >"$1/GLU-USU.DAT"
+}
+
+# pst_start SESSION DIR PROGRAM: glu-pst for JD on 01-05-1996 at 10:30. The
+# pane's shell keeps the exit status in a file: tmux does not always learn the
+# status of a pane's command that ends.
+pst_start() {
+    rm -f "$TMUX_WORK/$1.status"
+    tmux_start "$1" 80 25 "cd '$2' && env TERM=xterm-256color GLUPATH='$2/' \
+faketime '1996-01-05 10:30:00' '$3' jd; echo \$? >'$TMUX_WORK/$1.status'"
+    tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\]$'
+}
+
+# pst_exit_status SESSION: waits until glu-pst has ended and gives its exit status.
+pst_exit_status() {
+    tmux_wait_until "$1" "$TMUX_TIMEOUT" "glu-pst to end" test -s "$TMUX_WORK/$1.status"
+    cat "$TMUX_WORK/$1.status"
+}
+
+# pst_entry TIME BG UNITS TYPE CODE: one 13-byte entry of a day record.
+pst_entry() {
+    printf '%-4s%3s%3s%-1s%-2s' "$1" "$2" "$3" "$4" "$5"
+}
+
+# pst_day ENTRY...: a day record of the entries given, the rest blank.
+pst_day() {
+    record=$(printf '%s' "$@")
+    printf '%-78s\r\n' "$record"
+}
+
+pst_blank_day() {
+    pst_day ""
+}
+
+# pst_pid SESSION: the process id of glu-pst, below the pane's shell and faketime.
+pst_pid() {
+    pid=$(tmux_value "$1" '#{pane_pid}')
+    while [ -n "$pid" ] && [ "$(ps -o comm= -p "$pid")" != glu-pst ]; do
+        pid=$(ps -o pid= --ppid "$pid" | head -n 1 | tr -d ' ')
+    done
+    echo "$pid"
+}
