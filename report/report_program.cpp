@@ -22,6 +22,8 @@
 namespace glu {
 namespace {
 
+// A failed open of the diary is shown from here, below the parameter screen.
+constexpr int FileErrorRow = 15;
 constexpr int ProgressRow = 16;
 constexpr int ProgressColumn = 10;
 constexpr int CancelRow = 20;
@@ -114,6 +116,7 @@ ReportProgram::Step ReportProgram::RunCycle() {
 ReportProgram::Step ReportProgram::PrintReport() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     session_.work.TimeFormat = FieldText(user.timeFormat);
+    session_.console.SetCursor(FileErrorRow, 1);
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldView(user.userId),
                                                   true, FileLock::None)) {
         ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
