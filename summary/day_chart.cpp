@@ -1,0 +1,136 @@
+#include "summary/day_chart.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/print_format.h"
+#include "summary/figure_text.h"
+
+namespace glu {
+
+namespace {
+
+struct ChartScale {
+    int bottomLevel;
+    int step;
+};
+
+constexpr ChartScale MgPerDlScale{40, 20};
+constexpr ChartScale TenthsScale{20, 10};
+
+constexpr int LabelWidth = 4;
+constexpr int PlotColumn = 7;  // the column of the first plot cell, after the label and "|"
+constexpr int ColumnsPerBlock = MinutesPerBlock / MinutesPerChartColumn;
+constexpr int ManyReadings = 10;
+constexpr int MedianWidth = ColumnsPerBlock - 1;
+
+constexpr char ManyMark = '#';
+constexpr char MedianMark = '=';
+constexpr char TargetMark = '.';
+
+const ChartScale& ScaleOf(BgUnit unit) {
+    return unit == BgUnit::MmolPerL ? TenthsScale : MgPerDlScale;
+}
+
+using ReadingCounts = std::array<std::array<int, ChartColumnCount>, ChartRowCount>;
+
+ReadingCounts CountReadings(const std::vector<Reading>& readings, BgUnit unit) {
+    ReadingCounts counts{};
+    for (const Reading& reading : readings) {
+        if (!reading.minuteOfDay) continue;
+        const int column = *reading.minuteOfDay / MinutesPerChartColumn;
+        ++counts[static_cast<std::size_t>(ChartRowOf(reading.value, unit))]
+                [static_cast<std::size_t>(column)];
+    }
+    return counts;
+}
+
+std::array<int, DayBlockCount> MedianRows(const SummaryFigures& figures, BgUnit unit) {
+    std::array<int, DayBlockCount> rows;
+    for (std::size_t block = 0; block < rows.size(); ++block) {
+        const std::optional<double>& median = figures.blockMedians[block];
+        rows[block] = median ? ChartRowOf(static_cast<int>(RoundHalfEven(*median)), unit) : -1;
+    }
+    return rows;
+}
+
+std::string RowLabel(int row, BgUnit unit) {
+    std::string label = BgFigure(ChartRowLevel(row, unit), unit, LabelWidth);
+    if (row == ChartRowCount - 1) return label + "+";
+    if (row == 0) return label + "-";
+    return label + " ";
+}
+
+char CellMark(int count, bool median, bool inTarget) {
+    if (count >= ManyReadings) return ManyMark;
+    if (count > 0) return static_cast<char>('0' + count);
+    if (median) return MedianMark;
+    return inTarget ? TargetMark : ' ';
+}
+
+std::string ChartRow(int row, const ReadingCounts& counts,
+                     const std::array<int, DayBlockCount>& medianRows, BgUnit unit,
+                     TargetRange target) {
+    const int level = ChartRowLevel(row, unit);
+    const bool inTarget = level >= target.low && level <= target.high;
+    std::string line = RowLabel(row, unit) + "|";
+    for (int column = 0; column < ChartColumnCount; ++column) {
+        const bool median = medianRows[static_cast<std::size_t>(column / ColumnsPerBlock)] == row;
+        line += CellMark(counts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+                         median, inTarget);
+    }
+    return line;
+}
+
+std::string HourLine() {
+    std::string line(PlotColumn - 1, ' ');
+    for (int block = 0; block < DayBlockCount; ++block) {
+        std::string hour = std::to_string(block * MinutesPerBlock / 60);
+        hour.resize(ColumnsPerBlock, ' ');
+        line += hour;
+    }
+    return line + "24";
+}
+
+std::string MedianLine(const SummaryFigures& figures, BgUnit unit) {
+    std::string line = "Median";
+    for (const std::optional<double>& median : figures.blockMedians) {
+        line += BgFigure(median, unit, MedianWidth) + " ";
+    }
+    return line;
+}
+
+}  // namespace
+
+int ChartRowOf(int storedValue, BgUnit unit) {
+    const ChartScale& scale = ScaleOf(unit);
+    const int fromBottom = storedValue - scale.bottomLevel + scale.step / 2;
+    if (fromBottom < 0) return 0;
+    return std::min(fromBottom / scale.step, ChartRowCount - 1);
+}
+
+int ChartRowLevel(int row, BgUnit unit) {
+    const ChartScale& scale = ScaleOf(unit);
+    return scale.bottomLevel + row * scale.step;
+}
+
+std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
+                                      const SummaryFigures& figures, BgUnit unit,
+                                      TargetRange target) {
+    std::vector<std::string> lines;
+    lines.push_back("PICTURE OF THE DAY, " + UnitName(unit) +
+                    ", by time of day (top and bottom rows: all beyond)");
+    lines.push_back(
+        "Digits: readings there (# ten or more)   =: median of 2 hours   .: own target");
+    const ReadingCounts counts = CountReadings(readings, unit);
+    const std::array<int, DayBlockCount> medianRows = MedianRows(figures, unit);
+    for (int row = ChartRowCount - 1; row >= 0; --row) {
+        lines.push_back(ChartRow(row, counts, medianRows, unit, target));
+    }
+    lines.push_back(std::string(PlotColumn - 2, ' ') + "+" + std::string(ChartColumnCount, '-'));
+    lines.push_back(HourLine());
+    lines.push_back(MedianLine(figures, unit));
+    return lines;
+}
+
+}  // namespace glu

@@ -1,0 +1,24 @@
+// Where the page goes: the printer stream (one print job), standard output,
+// or a file replaced whole. The bytes are the same everywhere: each line
+// without trailing blanks and ended by CR LF, then a form feed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform.h"
+
+namespace glu {
+
+std::string PageBytes(const std::vector<std::string>& lines);
+
+// defaultPath: the printer's file when GLUPRN is unset or empty. A failure
+// throws SummaryFailure naming the destination and the reason.
+void PrintPage(const Environment& environment, const std::string& defaultPath,
+               std::string_view page);
+void WritePageToStream(std::ostream& out, std::string_view page);
+void WritePageToFile(const std::string& name, std::string_view page);
+
+}  // namespace glu

@@ -1,0 +1,55 @@
+// The readings and insulin doses of a period, taken from its day records.
+// Fields hold decimal text as the posting program stores it; a field that
+// holds anything else (a damaged record) is left out of every figure and
+// counted, so the page can say so instead of summing bytes as numbers.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "data/daily_log_file.h"
+
+namespace glu {
+
+// A BG value above 0 of any event.
+struct Reading {
+    int value = 0;                   // as stored: mg/dl, or tenths of mmol/l
+    int event = 0;                   // 0 to 5: the entry's place in the day
+    std::optional<int> minuteOfDay;  // none when the entry has no usable time
+    int day = 0;                     // the day's place in the period, from 0
+};
+
+// Units above 0 of an insulin type other than "X": the programs' totals leave
+// type "X" out.
+struct Dose {
+    int units = 0;
+    char insulinType = ' ';
+    int event = 0;
+    int day = 0;
+};
+
+struct PeriodEntries {
+    int numberOfDays = 0;
+    std::vector<Reading> readings;
+    std::vector<Dose> doses;
+    int unreadableFields = 0;  // time, BG or units fields that hold no value of their kind
+};
+
+// What a number field of a record holds: nothing (blanks), a whole number
+// (blanks, then digits), or neither.
+struct StoredNumber {
+    bool blank = false;
+    std::optional<int> value;
+};
+
+StoredNumber ReadStoredNumber(std::string_view field);
+
+// A stored time "hhmm" as minutes after midnight; none for blanks. Sets
+// unreadable when the field holds anything but blanks or a time of day.
+std::optional<int> ReadStoredTime(std::string_view field, bool& unreadable);
+
+// days: the period's records, one per day in order.
+PeriodEntries CollectPeriodEntries(const std::vector<DayRecord>& days);
+
+}  // namespace glu

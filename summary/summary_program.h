@@ -1,0 +1,41 @@
+// glu-summary, one page for the doctor: a user's readings over a date range
+// summed up on a single printed page. A command-line program: it reads the
+// data files only and shows no screen.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "common/platform.h"
+#include "summary/summary_options.h"
+
+namespace glu {
+
+// One run of the summary, from its options to the page.
+class SummaryProgram {
+  public:
+    SummaryProgram(const Environment& environment, const Clock& clock, SummaryOptions options);
+
+    // The page as printed. Throws SummaryFailure.
+    std::string SummaryPage() const;
+
+    // Sends the page where the options say. Throws SummaryFailure.
+    void DeliverPage(const std::string& page, std::ostream& out) const;
+
+  private:
+    std::string UserId() const;
+    std::string TodayDate() const;
+    std::string DataPath() const;
+
+    const Environment& environment_;
+    const Clock& clock_;
+    SummaryOptions options_;
+};
+
+// The whole program: parses the arguments, lays out the page and sends it to
+// the printer, to out or to the output file. A failure is one line on err;
+// the result is the exit status.
+int RunSummaryProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
+                      std::ostream& out, std::ostream& err);
+
+}  // namespace glu

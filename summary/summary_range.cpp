@@ -1,0 +1,101 @@
+#include "summary/summary_range.h"
+
+#include <algorithm>
+
+#include "common/dates.h"
+#include "common/session.h"
+#include "summary/printable_text.h"
+#include "summary/summary_failure.h"
+
+namespace glu {
+
+namespace {
+
+// The shortest typed date the date routines read in full, such as 1595.
+constexpr std::size_t ShortestTypedDate = 4;
+constexpr int DefaultRangeDays = 30;
+
+// The programs' date fields take digits and separators only.
+bool IsTypedDate(const std::string& text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    const bool allowed = std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '/' || c == ' ';
+    });
+    return allowed && trimmed.size() >= ShortestTypedDate;
+}
+
+void TakeTypedDate(WorkArea& work, const std::string& text, const char* option) {
+    if (!IsTypedDate(text)) {
+        throw SummaryFailure(SummaryUsageError,
+                             std::string(option) + " '" + PrintableText(text) + "' is not a date");
+    }
+    work.WorkText = text;
+    MakeRealDate(work);
+}
+
+WorkArea DayOffset(int year, int dayNumber, int days) {
+    WorkArea work;
+    work.WorkYear = year;
+    work.WorkDayNumber = dayNumber + days;
+    DayNumberToDate(work);
+    return work;
+}
+
+std::string DateText(YearDay day) {
+    return DayOffset(day.year, day.dayNumber, 0).WorkText;
+}
+
+std::vector<YearDay> SequenceDays(const DaySequence& sequence) {
+    std::vector<YearDay> days;
+    days.reserve(static_cast<std::size_t>(sequence.NumberOfDays()));
+    YearDay day = sequence.First();
+    for (int index = 0; index < sequence.NumberOfDays(); ++index) {
+        days.push_back(day);
+        day = sequence.Next(day);
+    }
+    return days;
+}
+
+// Counted back from the day before the period, through the calendar's own
+// year lengths, since the previous period may reach into the year before.
+void SetPreviousPeriod(SummaryRange& range) {
+    const YearDay first = range.days.front();
+    const int count = static_cast<int>(range.days.size());
+    for (int back = count; back >= 1; --back) {
+        const WorkArea day = DayOffset(first.year, first.dayNumber, -back);
+        range.previousDays.push_back({day.WorkYear, day.WorkDayNumber});
+        if (back == count) range.previousFromDate = day.WorkText;
+        if (back == 1) range.previousToDate = day.WorkText;
+    }
+}
+
+}  // namespace
+
+SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
+                                 const std::optional<std::string>& toText,
+                                 const std::string& todayDate) {
+    WorkArea work;
+    if (toText) {
+        TakeTypedDate(work, *toText, "--to");
+    } else {
+        work.WorkText = todayDate;
+        DateToDayNumber(work);
+        work = DayOffset(work.WorkYear, work.WorkDayNumber, -1);
+    }
+    const int toDay = work.WorkDayNumber;
+    if (fromText) {
+        TakeTypedDate(work, *fromText, "--from");
+    } else {
+        work = DayOffset(work.WorkYear, work.WorkDayNumber, 1 - DefaultRangeDays);
+    }
+    SummaryRange range;
+    range.days = SequenceDays(DaySequence(work.WorkYear, work.WorkDayNumber, toDay));
+    // The dates shown are the days walked: a To date typed in a later year
+    // than the walk reaches names only its day of the year.
+    range.fromDate = DateText(range.days.front());
+    range.toDate = DateText(range.days.back());
+    SetPreviousPeriod(range);
+    return range;
+}
+
+}  // namespace glu
