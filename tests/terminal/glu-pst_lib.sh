@@ -24,13 +24,18 @@ pst_user() {
     } >"$1/GLU-USU.DAT"
 }
 
+# faketime's library goes in before the sanitizer's run-time of a sanitized
+# build, which would refuse to start without this.
+PST_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
 # pst_start SESSION DIR PROGRAM: glu-pst for JD on 01-05-1996 at 10:30. The
 # pane's shell keeps the exit status in a file: tmux does not always learn the
 # status of a pane's command that ends.
 pst_start() {
     rm -f "$TMUX_WORK/$1.status"
     tmux_start "$1" 80 25 "cd '$2' && env TERM=xterm-256color GLUPATH='$2/' \
-faketime '1996-01-05 10:30:00' '$3' jd; echo \$? >'$TMUX_WORK/$1.status'"
+ASAN_OPTIONS='$PST_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$3' jd; \
+echo \$? >'$TMUX_WORK/$1.status'"
     tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\]$'
 }
 
