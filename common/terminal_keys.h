@@ -1,0 +1,34 @@
+// How the keys a Linux terminal sends become the program's key codes: the
+// codes curses reads are mapped to the characters and scan codes of a PC
+// keyboard, and the key sequences that some terminal descriptions miss are
+// taught to curses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/keys.h"
+
+namespace glu {
+
+// The scan code of an extended key that has no PC meaning here (Ctrl+Left,
+// keypad 5, an unknown terminal key): no screen gives it a meaning.
+inline constexpr unsigned char UnassignedScanCode = 255;
+
+// The program's key for one code read by curses (a byte or a KEY_ code);
+// empty when the key is dropped (control bytes without a role, bytes of
+// multi-byte characters, mouse and resize events).
+Key MapTerminalKey(int cursesKey);
+
+// A key sequence and the curses key code it stands for.
+struct KeySequence {
+    std::string sequence;
+    int cursesKey;
+};
+
+// The sequences common terminals send for the keys the programs know, in every
+// form (xterm, vt220, rxvt, the Linux console), and the modified forms
+// (Ctrl+Left, Shift+F1) whose bytes would otherwise arrive as Esc and letters.
+std::vector<KeySequence> TerminalKeySequences();
+
+}  // namespace glu
