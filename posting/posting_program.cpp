@@ -1,5 +1,7 @@
 #include "posting/posting_program.h"
 
+#include <algorithm>
+
 #include "common/file_open_error.h"
 #include "common/info_screen.h"
 #include "common/startup.h"
@@ -92,9 +94,7 @@ void PostingProgram::InputAt(int row, int column, const std::string& value, int 
 
 void PostingProgram::WriteAt(int row, int column, std::string_view text) {
     std::string shown(text);
-    for (char& c : shown) {
-        if (!IsPrintable(c)) c = ' ';
-    }
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
     session_.console.SetCursor(row, column);
     session_.console.Write(shown);
 }

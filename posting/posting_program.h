@@ -65,8 +65,8 @@ class PostingProgram {
     // Edits one field at the given place with value as its current content;
     // the results are in the field state and WorkText.
     void InputAt(int row, int column, const std::string& value, int width, FieldKind kind);
-    // Writes text at a place on the screen; characters that are not printable
-    // (a record field never written holds code 0) are shown as blanks.
+    // Writes text at a place on the screen; code 0, which a record field that
+    // was never written holds, is shown as a blank.
     void WriteAt(int row, int column, std::string_view text);
 
     bool IsMmolUser() const;
