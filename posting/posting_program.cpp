@@ -17,10 +17,6 @@ void ShowInitializing(Session& session) {
     WriteLine(session.console, InitializingRow);
 }
 
-bool IsPrintable(char c) {
-    return c >= ' ' && c <= '~';
-}
-
 }  // namespace
 
 PostingProgram::PostingProgram(const Platform& platform) : session_(platform, ProgramId::Posting) {}

@@ -26,8 +26,8 @@ constexpr std::string_view Exercise = "EX";
 constexpr std::string_view SickDay = "SK";
 constexpr std::string_view LowTreated = "HY";
 
-// The usual BG of each event in mg/dl: lower before meals, higher after.
-constexpr std::array<int, EventCount> UsualBg{115, 150, 120, 155, 125, 140};
+// The usual BG of each event in mg/dl.
+constexpr std::array<int, EventCount> UsualBg{115, 130, 135, 145, 120, 125};
 
 class SampleDice {
   public:
@@ -58,8 +58,12 @@ Field<4> SampleTime(const EventSetup& event, SampleDice& dice) {
     return time;
 }
 
-std::string_view SampleCode(bool sickDay, SampleDice& dice) {
+// The event's usual code, a meal as planned now and then changed: a large or
+// small meal, a snack, a skipped meal or exercise.
+std::string_view SampleCode(const EventSetup& event, bool sickDay, SampleDice& dice) {
     if (sickDay) return SickDay;
+    const std::string_view usual(event.usualCode.data(), event.usualCode.size());
+    if (usual != PlannedMeal) return usual;
     if (dice.OneIn(12)) return Exercise;
     if (dice.OneIn(4)) return MealVariations[static_cast<std::size_t>(dice.Below(4))];
     return PlannedMeal;
@@ -99,7 +103,7 @@ EventEntry SampleEntry(const UserSetupRecord& user, std::size_t event, bool sick
     }
     // Now and then a test is skipped; the dose is still taken.
     if (dice.OneIn(12)) return entry;
-    std::string_view code = SampleCode(sickDay, dice);
+    std::string_view code = SampleCode(setup, sickDay, dice);
     const int bg = SampleBg(UsualBg[event], code, dice);
     if (bg < 70) code = LowTreated;
     SetFieldText(entry.userCode, code);
