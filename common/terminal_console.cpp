@@ -96,6 +96,17 @@ wchar_t ShownCharacter(int code) {
     return representable ? static_cast<wchar_t>(code) : L'?';
 }
 
+// Asked before newterm, which leaks what it has set up when the type is unknown.
+void RequireKnownTerminal() {
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+        const char* type = std::getenv("TERM");
+        throw std::runtime_error(std::string("cannot use the terminal type \"") +
+                                 (type ? type : "") + "\"");
+    }
+    del_curterm(cur_term);
+}
+
 bool IsStringCapability(const char* capability) {
     return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
@@ -172,12 +183,9 @@ TerminalConsole::Terminal::Terminal() {
     }
     sigaction(SIGPIPE, nullptr, &previousPipeAction_);
 
+    RequireKnownTerminal();
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) {
-        const char* type = std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot use the terminal type \"") +
-                                 (type ? type : "") + "\"");
-    }
+    if (screen_ == nullptr) throw std::runtime_error("cannot set up the terminal");
     KeepLastScreen();
     cbreak();
     noecho();
