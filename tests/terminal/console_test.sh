@@ -25,24 +25,42 @@ start_reported() {
     tmux_wait_for "$1" '^Keys until QQ\.'
 }
 
+# expect_attribute SESSION ROW ATTRIBUTE TEXT: TEXT on the row comes with
+# the display attribute (SGR parameter: 97 bright white, 1 bold, 7 reverse,
+# 30 black, 47 white background).
+expect_attribute() {
+    esc=$(printf '\033')
+    attributes=$(tmux_run capture-pane -e -p -t "$1" | sed -n "$2p" |
+        grep -oE "($esc\[[0-9;]*m)+$4" | head -n 1 | sed "s/$4\$//" | tr -c '0-9' '\n')
+    echo "$attributes" | grep -qx -- "$3" ||
+        tmux_fail "'$4' on row $2 of $1 lacks the attribute $3"
+}
+
 # The screen as written: Latin-1 shown in a UTF-8 locale, control bytes as
-# '?', the message line up to column 80 without scrolling the screen, black
-# on white, or reverse video where there are no colours.
+# '?', bright white as a colour of its own, or bold where there are only eight
+# colours or none; the message line up to column 80 without scrolling the
+# screen, black on white, or reverse video where there are no colours.
 check_screen() {
-    tmux_start screen 80 25 "env TERM=xterm-256color '$keys'"
-    tmux_wait_for screen '^Keys until QQ\.'
-    expect_row screen 1 'Keys until QQ.  Sample: éè ????|'
-    expect_row screen 25 "$message_line"
-    tmux_run capture-pane -e -p -t screen | sed -n 25p | grep -q "$(printf '\033')\[30m$(printf '\033')\[47mMessage" ||
-        tmux_fail "the message line is not black on white"
-    tmux_kill screen
+    tmux_start colours 80 25 "env TERM=xterm-256color '$keys'"
+    tmux_wait_for colours '^Keys until QQ\.'
+    expect_row colours 1 'Keys until QQ.  Sample: éè ????|bright'
+    expect_row colours 25 "$message_line"
+    expect_attribute colours 1 97 bright
+    expect_attribute colours 25 30 Message
+    expect_attribute colours 25 47 Message
+    tmux_kill colours
+
+    tmux_start eight 80 25 "env TERM=screen '$keys'"
+    tmux_wait_for eight '^Keys until QQ\.'
+    expect_attribute eight 1 1 bright
+    tmux_kill eight
 
     tmux_start plain 80 25 "env TERM=vt220 LC_ALL=C '$keys'"
     tmux_wait_for plain '^Keys until QQ\.'
-    expect_row plain 1 'Keys until QQ.  Sample: ?? ????|'
+    expect_row plain 1 'Keys until QQ.  Sample: ?? ????|bright'
     expect_row plain 25 "$message_line"
-    tmux_run capture-pane -e -p -t plain | sed -n 25p | grep -q "$(printf '\033')\[7mMessage" ||
-        tmux_fail "the message line is not in reverse video without colours"
+    expect_attribute plain 1 1 bright
+    expect_attribute plain 25 7 Message
     tmux_kill plain
 }
 
@@ -134,7 +152,7 @@ check_small_terminal() {
     tmux_wait_for small "^$size_message"
     tmux_run resize-window -t small -x 100 -y 30
     tmux_wait_for small '^1: 98$'
-    expect_row small 1 'Keys until QQ.  Sample: éè ????|'
+    expect_row small 1 'Keys until QQ.  Sample: éè ????|bright'
     tmux_kill small
 }
 

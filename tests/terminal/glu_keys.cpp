@@ -9,7 +9,8 @@
 // and that text as the failure.
 //
 // Row 1 holds a sample of the characters the screen can hold (Latin-1 and
-// control bytes) and row 25 a message line filled up to column 80.
+// control bytes) and of bright white, row 25 a message line filled up to
+// column 80.
 #include <string>
 
 #include "common/console.h"
@@ -32,6 +33,8 @@ void ShowFrame(Console& console, const std::string& endText) {
     console.SetColors(NormalColor, BackgroundColor);
     console.ClearScreen();
     console.Write("Keys until " + endText + ".  Sample: \xe9\xe8 \x01\x1b\x7f\x85|");
+    console.SetColors(HighlightColor, BackgroundColor);
+    console.Write("bright");
     console.SetCursor(ScreenRows, 1);
     console.SetColors(BackgroundColor, NormalColor);
     console.Write(std::string("Message line") + std::string(ScreenColumns - 13, '.') + "#");
