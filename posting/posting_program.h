@@ -18,10 +18,11 @@ namespace glu {
 // The steps of the posting program; End leaves the run loop.
 enum class PostingStep { SelectUser, EnterDate, EnterMode, EditEntries, ReviewDay, End };
 
-// The entry mode letters passed to LoadDay. Any other letter updates the day.
+// Entry mode letters, passed to LoadDay: "N" the usual values of the user's
+// events, "S" the stored day shown for review, "A" a blank day; any other
+// letter updates the stored day.
 inline constexpr std::string_view NewEntries = "N";
 inline constexpr std::string_view ScanEntries = "S";
-inline constexpr std::string_view BlankEntries = "A";
 
 // One run of the posting program: its console state, its two files and where
 // the user is in the posting.
@@ -32,8 +33,8 @@ class PostingProgram {
     RunOutcome Run();
 
   private:
-    // The field kinds of the field editor.
-    enum class FieldKind { Text, UpperCase, Numeric };
+    // The field kinds of the field editor that the posting screens use.
+    enum class FieldKind { UpperCase, Numeric };
 
     void Start();
     PostingStep RunStep(PostingStep step);
