@@ -32,8 +32,6 @@ RunOutcome PostingProgram::Run() {
 void PostingProgram::Start() {
     RunStartup(session_, StartupProfile{"GLU Posting", true, ShowInitializing});
     baseTitle_ = session_.startup.ProgramTitle;
-    entryMode_ = NewEntries;
-    loadedRecord_ = 0;
     userSetup_.InitDefaultUserSetup();
     // Only the set-up program writes the user set-up file, so it is read unlocked.
     if (auto failure =
