@@ -1,0 +1,449 @@
+#include "summary/summary_program.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "summary/diary_fixture.h"
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::DailyLogBytes;
+using glu::testing::DayOf;
+using glu::testing::FixtureEntry;
+using glu::testing::FixtureUser;
+using glu::testing::ReadWholeFile;
+using glu::testing::TempDirectory;
+using glu::testing::UserSetupBytes;
+using glu::testing::WriteWholeFile;
+
+const std::string FixturePath = GLU_SUMMARY_TESTDATA;
+
+struct SummaryRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// The page's lines without their CR LF; the form feed that ends the page is
+// the last element.
+std::vector<std::string> PageLines(const std::string& page) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(page.substr(start, end - start));
+    }
+    lines.push_back(page.substr(start));
+    return lines;
+}
+
+// The lines from the one that starts with `heading`, `count` of them.
+std::vector<std::string> Block(const std::vector<std::string>& lines, const std::string& heading,
+                               std::size_t count) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].starts_with(heading)) {
+            const std::size_t end = std::min(lines.size(), index + count);
+            return {lines.begin() + static_cast<std::ptrdiff_t>(index),
+                    lines.begin() + static_cast<std::ptrdiff_t>(end)};
+        }
+    }
+    return {};
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<FixtureEntry>& entries) {
+    std::map<int, DayRecord> days;
+    for (int day = first; day <= last; ++day) days[day] = DayOf(entries);
+    return days;
+}
+
+// ANN, mg/dl, target 70 to 180. From 12-19-95 to 01-01-96 (days 353 to 365,
+// then day 1) each day holds Breakfast 07:30 100 with 8 R, Lunch 12:15 150
+// with 4 units of type X, Dinner 18:00 200 with 10 N; 01-01-96 also Bedtime
+// 50 without a time. The previous period holds 90 and 300 on 12-10-95 (day
+// 344); 01-02-96 (day 2), after the period, holds 400.
+//
+// Worked by hand: 43 readings, sum 6350, mean 147.67 (148); squares 1017500,
+// (43 x 1017500 - 6350^2) / (43 x 42) = 1899.22, SD 43.58 (44); CV 29.5 %;
+// per day 43 / 14 = 3.1; bands 1 very low (2.3 %), 28 in range (65.1 %), 14
+// high (32.6 %); A1c (147.67 + 46.7) / 28.7 = 6.77 (6.8 %), (6.77 - 2.15) x
+// 10.929 = 50.5 (51 mmol/mol); GMI 3.31 + 0.02392 x 147.67 = 6.84 (6.8 %);
+// insulin 14 days, 252 units, 18.0 a day, N 140, R 112. Previous: 2
+// readings, 0.1 a day, mean 195, 50.0 % in range.
+const FixtureUser Ann{"ANN", "Ann Example", "N",
+                      "70",  "180",         {"Breakfast", "Lunch", "Dinner", "Bedtime"}};
+
+std::map<int, DayRecord> AnnDays() {
+    std::map<int, DayRecord> days = EveryDay(353, 365,
+                                             {{1, "0730", "100", "8", "R"},
+                                              {2, "1215", "150", "4", "X"},
+                                              {3, "1800", "200", "10", "N"}});
+    days[1] = DayOf({{1, "0730", "100", "8", "R"},
+                     {2, "1215", "150", "4", "X"},
+                     {3, "1800", "200", "10", "N"},
+                     {4, "    ", "50", "", ""}});
+    days[2] = DayOf({{1, "0730", "400", "", ""}});
+    days[344] = DayOf({{1, "0800", "90", "", ""}, {3, "1830", "300", "", ""}});
+    return days;
+}
+
+// BOB, mmol/l (tenths stored), target 4.0 to 10.0. 1996 is a leap year:
+// 03-01-96 to 03-03-96 are days 61 to 63, the previous period 02-27-96 to
+// 02-29-96 (days 58 to 60), with 8.0 on the leap day.
+//
+// Worked by hand: readings 5.5, 10.1, 3.9, 14.0, 2.9, 10.0; sum 464 tenths,
+// mean 7.73 (7.7); squares 45188, (6 x 45188 - 464^2) / 30 = 1861.07, SD 43.14
+// tenths (4.3); CV 55.8 %, above 36 %; bands: 2.9 very low, 3.9 5.5 10.0 in
+// range, 10.1 high, 14.0 very high; own target: 5.5 and 10.0 (33.3 %).
+// Breakfast 5.5 3.9 2.9: mean 4.1, SD root(344 / 2) = 13.1 tenths (1.3), 2 of
+// 3 below the own target; Dinner 10.1 14.0: mean 12.05 (12.0, the half to
+// even), SD 27.6 tenths (2.8).
+const FixtureUser Bob{"BOB", "Bob Example", "Y", "40", "100", {"Breakfast", "Lunch", "Dinner"}};
+
+std::map<int, DayRecord> BobDays() {
+    return {
+        {60, DayOf({{1, "0700", "80", "", ""}})},
+        {61, DayOf({{1, "0700", "55", "", ""}, {3, "1900", "101", "", ""}})},
+        {62, DayOf({{1, "0710", "39", "", ""}, {3, "1920", "140", "", ""}})},
+        {63, DayOf({{1, "0650", "29", "", ""}, {2, "1200", "100", "", ""}})},
+    };
+}
+
+class SummaryProgramTest : public ::testing::Test {
+  protected:
+    SummaryProgramTest() {
+        environment.values["GLUPATH"] = directory.Path();
+        clock.date = "01-05-1996";
+        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(Ann) + UserSetupBytes(Bob));
+        WriteWholeFile(DataFile("GLUP-ANN.DAT"), DailyLogBytes(AnnDays()));
+        WriteWholeFile(DataFile("GLUP-BOB.DAT"), DailyLogBytes(BobDays()));
+    }
+
+    std::string DataFile(const std::string& name) const { return directory.Path() + name; }
+
+    SummaryRun Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "glu-summary");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::ostringstream out;
+        std::ostringstream err;
+        SummaryRun run;
+        run.status = RunSummaryProgram(static_cast<int>(arguments.size()), argv.data(), environment,
+                                       clock, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    std::vector<std::string> Page(const std::vector<std::string>& arguments) {
+        std::vector<std::string> withOutput = arguments;
+        withOutput.insert(withOutput.end(), {"--output", "-"});
+        const SummaryRun run = Run(withOutput);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        return PageLines(run.out);
+    }
+
+    TempDirectory directory;
+    glu::testing::FixedClock clock;
+    glu::testing::MapEnvironment environment;
+};
+
+TEST_F(SummaryProgramTest, WholePageAcrossTheYearsEndMatchesTheFixture) {
+    const SummaryRun run =
+        Run({"--user", "ann", "--from", "12-19-95", "--to", "1/1/96", "--output", "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (char c : ReadWholeFile(FixturePath + "ann_year_end.txt")) {
+        expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    EXPECT_EQ(run.out, expected + "\f");
+    const std::vector<std::string> lines = PageLines(run.out);
+    EXPECT_LE(lines.size() - 1, 60u);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndTheFlaggedVariation) {
+    const std::vector<std::string> lines =
+        Page({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
+    const std::vector<std::string> expected{
+        "Period: 03-01-96 to 03-03-96, 3 days       Previous period: 02-27-96 to 02-29-96",
+        "",
+        "READINGS, mmol/l           This period    Previous",
+        "  Readings per day                 2.0         0.3    Days in range            3",
+        "  Mean                             7.7         8.0    Days with readings       3",
+        "  In range 3.9 to 10.0, %         50.0       100.0    Readings                 6",
+        "  Standard deviation               4.3                Lowest                 2.9",
+        "  Coefficient of variation, %     55.8  above 36 %    Highest               14.0",
+        "",
+        "CONSENSUS RANGES, mmol/l      Readings         %   Goal",
+        "  Very low     below 3.0             1      16.7   under 1 %",
+        "  Low          3.0 to 3.8            0       0.0   under 4 %",
+        "  In range     3.9 to 10.0           3      50.0   over 70 %",
+        "  High         10.1 to 13.9          1      16.7   under 25 %",
+        "  Very high    above 13.9            1      16.7   under 5 %",
+        "  Own target   4.0 to 10.0           2      33.3",
+        "",
+        "Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)",
+        "",
+        "BY EVENT, mmol/l                                % of own target   Avg insulin",
+        "Event         Readings  Mean    SD   Low  High  Below    In Above  units types",
+        "Breakfast            3   4.1   1.3   2.9   5.5   66.7  33.3   0.0      -",
+        "Lunch                1  10.0     -  10.0  10.0    0.0 100.0   0.0      -",
+        "Dinner               2  12.0   2.8  10.1  14.0    0.0   0.0 100.0      -",
+        "",
+        "INSULIN   No insulin doses recorded in the period.",
+    };
+    EXPECT_EQ(Block(lines, "Period:", expected.size()), expected);
+    EXPECT_EQ(lines[1],
+              "User: BOB  Bob Example                                      Printed: 01-05-1996");
+}
+
+TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
+    struct Case {
+        const char* unit;
+        const char* targetLow;
+        const char* targetHigh;
+        std::vector<const char*> readings;
+        std::vector<std::string> block;
+    } cases[] = {
+        {"N",
+         "70",
+         "180",
+         {"53", "54", "69", "70", "180", "181", "250", "251"},
+         {"CONSENSUS RANGES, mg/dl       Readings         %   Goal",
+          "  Very low     below 54              1      12.5   under 1 %",
+          "  Low          54 to 69              2      25.0   under 4 %",
+          "  In range     70 to 180             2      25.0   over 70 %",
+          "  High         181 to 250            2      25.0   under 25 %",
+          "  Very high    above 250             1      12.5   under 5 %",
+          "  Own target   70 to 180             2      25.0"}},
+        {"Y",
+         "39",
+         "100",
+         {"29", "30", "38", "39", "100", "101", "139", "140"},
+         {"CONSENSUS RANGES, mmol/l      Readings         %   Goal",
+          "  Very low     below 3.0             1      12.5   under 1 %",
+          "  Low          3.0 to 3.8            2      25.0   under 4 %",
+          "  In range     3.9 to 10.0           2      25.0   over 70 %",
+          "  High         10.1 to 13.9          2      25.0   under 25 %",
+          "  Very high    above 13.9            1      12.5   under 5 %",
+          "  Own target   3.9 to 10.0           2      25.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        WriteWholeFile(DataFile("GLU-USU.DAT"),
+                       UserSetupBytes({"EDG", "Edge Case", c.unit, c.targetLow, c.targetHigh, {}}));
+        // Day 152 is 06-01-95: six readings there, two the day after.
+        std::vector<FixtureEntry> first;
+        for (int event = 1; event <= 6; ++event)
+            first.push_back({event, "0800", c.readings[event - 1], "", ""});
+        WriteWholeFile(DataFile("GLUP-EDG.DAT"),
+                       DailyLogBytes({{152, DayOf(first)},
+                                      {153, DayOf({{1, "0800", c.readings[6], "", ""},
+                                                   {2, "0800", c.readings[7], "", ""}})}}));
+        const std::vector<std::string> lines =
+            Page({"--user", "EDG", "--from", "06-01-95", "--to", "06-02-95"});
+        EXPECT_EQ(Block(lines, "CONSENSUS RANGES", 7), c.block);
+    }
+}
+
+TEST_F(SummaryProgramTest, EmptyRangeShowsDashesAndNoEstimate) {
+    // BOB's file ends with day 63; ANN's days 152 to 181 are empty records.
+    for (const char* user : {"BOB", "ANN"}) {
+        SCOPED_TRACE(user);
+        const std::vector<std::string> lines =
+            Page({"--user", user, "--from", "06-01-95", "--to", "06-30-95"});
+        const std::vector<std::string> readings{
+            "  Readings per day                 0.0         0.0    Days in range           30",
+            "  Mean                               -           -    Days with readings       0",
+        };
+        EXPECT_EQ(Block(lines, "  Readings per day", 2), readings);
+        EXPECT_TRUE(HasLine(
+            lines,
+            "  Standard deviation                 -                Lowest                   -"));
+        EXPECT_TRUE(HasLine(lines, "  Very low     below " +
+                                       std::string(user[0] == 'B' ? "3.0             0         -"
+                                                                  : "54              0         -") +
+                                       "   under 1 %"));
+        EXPECT_TRUE(HasLine(
+            lines,
+            "Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)"));
+        EXPECT_TRUE(HasLine(
+            lines, "Breakfast            0     -     -     -     -      -     -     -      -"));
+        EXPECT_TRUE(HasLine(lines, "INSULIN   No insulin doses recorded in the period."));
+        EXPECT_TRUE(HasLine(
+            lines,
+            "Median    -     -     -     -     -     -     -     -     -     -     -     -"));
+    }
+}
+
+TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
+    WriteWholeFile(
+        DataFile("GLU-USU.DAT"),
+        UserSetupBytes({"CRP", "Carl\x07Roe", "N", "70", "180", {"Breakfast", "Lunch", "Dinner"}}));
+    DayRecord damaged = DayOf({{1, "0730", "120", "8", "R"}});
+    const std::string garbage = "9x:0\x01\x02\x03-3 N  ";
+    std::copy(garbage.begin(), garbage.end(), reinterpret_cast<char*>(&damaged.entries[1]));
+    // Day 11 is cut short: a partial record is no day.
+    WriteWholeFile(DataFile("GLUP-CRP.DAT"),
+                   DailyLogBytes({{10, damaged}}) + "0800150 10R  0900160");
+    const std::vector<std::string> lines =
+        Page({"--user", "CRP", "--from", "01-10-96", "--to", "01-11-96"});
+    EXPECT_EQ(lines[1],
+              "User: CRP  Carl Roe                                         Printed: 01-05-1996");
+    EXPECT_TRUE(HasLine(
+        lines, "  Mean                             120           -    Days with readings       1"));
+    EXPECT_TRUE(HasLine(
+        lines, "INSULIN   Days with insulin  1 of 2         Units per day with insulin       8.0"));
+    EXPECT_TRUE(HasLine(lines, "3 damaged fields (time, BG or units) left out."));
+}
+
+TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
+    environment.values["GLUID"] = "ann";
+    const std::vector<std::string> lines = Page({});
+    EXPECT_EQ(lines[2],
+              "Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95");
+    // 90 and 300 on 12-10-95, 14 days of 100, 150 and 200, 50 on 01-01-96 and
+    // 400 on 01-02-96: 46 readings, 29 of them in range (63.0 %); the
+    // previous period holds none.
+    EXPECT_TRUE(HasLine(
+        lines, "  In range 70 to 180, %           63.0           -    Readings                46"));
+}
+
+TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
+    const SummaryRun first = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
+    const SummaryRun second = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(first.out + first.err, "");
+    const std::string page =
+        Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96", "--output", "-"}).out;
+    EXPECT_EQ(ReadWholeFile(DataFile("GLU-SUM.PRN")), page + page);
+}
+
+TEST_F(SummaryProgramTest, OutputFileIsReplacedWhole) {
+    const std::string name = DataFile("page.txt");
+    WriteWholeFile(name, std::string(20000, 'x'));
+    const SummaryRun run =
+        Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96", "--output", name});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out + run.err, "");
+    const std::string page =
+        Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96", "--output", "-"}).out;
+    EXPECT_EQ(ReadWholeFile(name), page);
+}
+
+TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
+    const std::string path = directory.Path();
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string glupath;
+        std::string gluprn;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"no user", {}, path, "", 1, "glu-summary: no user: give --user ID or set GLUID\n"},
+        {"unknown user",
+         {"--user", "ZZ"},
+         path,
+         "",
+         1,
+         "glu-summary: " + path + "GLU-USU.DAT: no user 'ZZ'\n"},
+        {"a key longer than an ID",
+         {"--user", "ANNA"},
+         path,
+         "",
+         1,
+         "glu-summary: " + path + "GLU-USU.DAT: no user 'ANNA'\n"},
+        {"missing data directory",
+         {"--user", "ANN"},
+         path + "gone/",
+         "",
+         2,
+         "glu-summary: " + path + "gone/GLU-USU.DAT: path not found (error 76)\n"},
+        {"missing set-up file",
+         {"--user", "ANN"},
+         path + "X-",
+         "",
+         2,
+         "glu-summary: " + path + "X-GLU-USU.DAT: file not found (error 53)\n"},
+        {"unwritable output",
+         {"--user", "ANN", "--output", path + "gone/page.txt"},
+         path,
+         "",
+         2,
+         "glu-summary: " + path + "gone/page.txt: path not found (error 76)\n"},
+        {"printer command fails",
+         {"--user", "ANN"},
+         path,
+         "|exit 3",
+         2,
+         "glu-summary: Printer \"|exit 3\": print command failed with exit status 3\n"},
+        {"unknown option",
+         {"--user", "ANN", "--form", "1-1-96"},
+         path,
+         "",
+         1,
+         "glu-summary: unknown option --form (see glu-summary --help)\n"},
+        {"option without its value",
+         {"--user"},
+         path,
+         "",
+         1,
+         "glu-summary: --user needs a value (see glu-summary --help)\n"},
+        {"stray argument",
+         {"ANN"},
+         path,
+         "",
+         1,
+         "glu-summary: unexpected argument ANN (see glu-summary --help)\n"},
+        {"no date",
+         {"--user", "ANN", "--to", "soon"},
+         path,
+         "",
+         1,
+         "glu-summary: --to 'soon' is not a date\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        environment.values["GLUPATH"] = c.glupath;
+        environment.values["GLUPRN"] = c.gluprn;
+        const SummaryRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(SummaryProgramTest, MissingDailyLogIsAFileError) {
+    WriteWholeFile(DataFile("GLU-USU.DAT"),
+                   UserSetupBytes({"NEW", "New User", "N", "70", "180", {}}));
+    const SummaryRun run = Run({"--user", "new"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "glu-summary: " + directory.Path() + "GLUP-NEW.DAT: file not found (error 53)\n");
+    EXPECT_FALSE(glu::testing::FileExists(DataFile("GLU-SUM.PRN")));
+}
+
+TEST_F(SummaryProgramTest, HelpAndVersion) {
+    const SummaryRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with(
+        "Usage: glu-summary [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"));
+    const SummaryRun version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("glu-summary ") + GLU_VERSION + "\n");
+}
+
+}  // namespace
+}  // namespace glu
