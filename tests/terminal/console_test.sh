@@ -70,10 +70,21 @@ tmux_history_has() {
     tmux_history "$1" | grep -Eq -- "$2"
 }
 
+# expect_idle PID: waiting for a key, the process spends well under a tenth
+# of the second it waits on the processor.
+expect_idle() {
+    ticks_before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    sleep 1
+    ticks_after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    [ $((ticks_after - ticks_before)) -le 5 ] ||
+        tmux_fail "waiting for a key took $((ticks_after - ticks_before)) clock ticks of a second"
+}
+
 # The end keys end the run with status 0 and leave the last screen, the last
 # key included, on the terminal.
 check_normal_end() {
     start_reported normal "env TERM=xterm-256color"
+    expect_idle "$(tmux_pid normal)"
     tmux_keys normal a Q Q
     tmux_wait_for normal '^status=0$'
     tmux_screen_has normal '^terminal=restored$' || tmux_fail "the terminal was not restored"

@@ -9,7 +9,8 @@
 #   tmux_wait_for keys '^1: 0,72$'
 #
 # GLU_BIN names the folder of the built executables (set by CTest); test
-# scripts sit beside this file. The server is killed when the script exits.
+# scripts sit beside this file (else set TMUX_LIB_DIR to its folder). The
+# server is killed when the script exits.
 # tmux's own record of a dead pane's exit status may come late or never (it
 # can miss the child's end): tmux_start_reported and tmux_wait_status give it
 # for sure.
@@ -17,7 +18,7 @@
 TMUX_TIMEOUT=${TMUX_TIMEOUT:-10}  # seconds to wait for a screen
 TMUX_SOCKET="glu-test-$$"
 TMUX_WORK=$(mktemp -d "${TMPDIR:-/tmp}/glu-tmux.XXXXXX")
-TMUX_LIB_DIR=$(cd "$(dirname "$0")" && pwd)
+TMUX_LIB_DIR=${TMUX_LIB_DIR:-$(cd "$(dirname "$0")" && pwd)}
 
 # Skips the test (CTest's SKIP_RETURN_CODE) where tmux is missing.
 if ! command -v tmux >/dev/null 2>&1; then
