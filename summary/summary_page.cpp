@@ -96,8 +96,11 @@ Lines HeadingLines(const SummaryContent& content) {
     PutAt(user, 61, "Printed: " + content.printedDate);
     std::string period = "Period: " + content.fromDate + " to " + content.toDate + ", " +
                          Counted(content.figures.numberOfDays, "day");
+    // A daily log file holds one year, so a long period has no previous one.
     PutAt(period, 44,
-          "Previous period: " + content.previousFromDate + " to " + content.previousToDate);
+          content.previousFigures
+              ? "Previous period: " + content.previousFromDate + " to " + content.previousToDate
+              : "No previous period within the file");
     return {title, user, period, ""};
 }
 
@@ -121,7 +124,7 @@ bool IsUnstable(const std::string& printedVariation) {
 
 Lines ReadingsLines(const SummaryContent& content) {
     const SummaryFigures& now = content.figures;
-    const SummaryFigures& before = content.previousFigures;
+    const std::optional<SummaryFigures>& before = content.previousFigures;
     const BgUnit unit = content.unit;
     constexpr int Width = 6;
     std::string heading = "READINGS, " + UnitName(unit);
@@ -138,14 +141,15 @@ Lines ReadingsLines(const SummaryContent& content) {
     return {
         heading,
         ReadingsRow("Readings per day", DecimalFigure(ReadingsPerDay(now), Width),
-                    DecimalFigure(ReadingsPerDay(before), Width), "Days in range",
-                    CountFigure(now.numberOfDays, Width)),
+                    DecimalFigure(before ? ReadingsPerDay(*before) : std::nullopt, Width),
+                    "Days in range", CountFigure(now.numberOfDays, Width)),
         ReadingsRow("Mean", BgFigure(MeanOf(now.spread), unit, Width),
-                    BgFigure(MeanOf(before.spread), unit, Width), "Days with readings",
-                    CountFigure(now.daysWithReadings, Width)),
+                    BgFigure(before ? MeanOf(before->spread) : std::nullopt, unit, Width),
+                    "Days with readings", CountFigure(now.daysWithReadings, Width)),
         ReadingsRow(inRange, PercentFigure(InRangeCount(now), now.spread.count, Width),
-                    PercentFigure(InRangeCount(before), before.spread.count, Width), "Readings",
-                    CountFigure(now.spread.count, Width)),
+                    before ? PercentFigure(InRangeCount(*before), before->spread.count, Width)
+                           : RightAligned("-", Width),
+                    "Readings", CountFigure(now.spread.count, Width)),
         ReadingsRow("Standard deviation", BgFigure(now.spread.standardDeviation, unit, Width), "",
                     "Lowest", BgFigure(Extreme(now.spread, now.spread.lowest), unit, Width)),
         variationRow,

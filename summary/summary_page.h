@@ -3,6 +3,7 @@
 // adds them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,14 @@ struct SummaryContent {
     std::string printedDate;  // the system date, "mm-dd-yyyy"
     std::string fromDate;     // "mm-dd-yy"
     std::string toDate;
-    std::string previousFromDate;
+    std::string previousFromDate;  // empty when there is no previous period
     std::string previousToDate;
     BgUnit unit = BgUnit::MgPerDl;
     TargetRange target;
     EventSetups events;     // the user's events, for their names
     PeriodEntries entries;  // the period's, for the chart
     SummaryFigures figures;
-    SummaryFigures previousFigures;
+    std::optional<SummaryFigures> previousFigures;
 };
 
 std::vector<std::string> LayOutSummaryPage(const SummaryContent& content);

@@ -81,8 +81,10 @@ std::string SummaryProgram::SummaryPage() const {
     content.events = user.events;
     content.entries = CollectPeriodEntries(diary.ReadDays(range.days));
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
-    content.previousFigures = ComputeSummaryFigures(
-        CollectPeriodEntries(diary.ReadDays(range.previousDays)), content.unit, content.target);
+    if (!range.previousDays.empty()) {
+        content.previousFigures = ComputeSummaryFigures(
+            CollectPeriodEntries(diary.ReadDays(range.previousDays)), content.unit, content.target);
+    }
     return PageBytes(LayOutSummaryPage(content));
 }
 

@@ -244,8 +244,9 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
                        UserSetupBytes({"EDG", "Edge Case", c.unit, c.targetLow, c.targetHigh, {}}));
         // Day 152 is 06-01-95: six readings there, two the day after.
         std::vector<FixtureEntry> first;
-        for (int event = 1; event <= 6; ++event)
+        for (int event = 1; event <= 6; ++event) {
             first.push_back({event, "0800", c.readings[event - 1], "", ""});
+        }
         WriteWholeFile(DataFile("GLUP-EDG.DAT"),
                        DailyLogBytes({{152, DayOf(first)},
                                       {153, DayOf({{1, "0800", c.readings[6], "", ""},
@@ -257,23 +258,33 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
 }
 
 TEST_F(SummaryProgramTest, EmptyRangeShowsDashesAndNoEstimate) {
-    // BOB's file ends with day 63; ANN's days 152 to 181 are empty records.
-    for (const char* user : {"BOB", "ANN"}) {
-        SCOPED_TRACE(user);
+    struct Case {
+        const char* user;
+        std::string veryLow;
+    } cases[] = {
+        // BOB's file ends with day 63; ANN's days 152 to 181 are empty records.
+        {"BOB", "  Very low     below 3.0             0         -   under 1 %"},
+        {"ANN", "  Very low     below 54              0         -   under 1 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
         const std::vector<std::string> lines =
-            Page({"--user", user, "--from", "06-01-95", "--to", "06-30-95"});
+            Page({"--user", c.user, "--from", "06-01-95", "--to", "06-30-95"});
         const std::vector<std::string> readings{
             "  Readings per day                 0.0         0.0    Days in range           30",
             "  Mean                               -           -    Days with readings       0",
+            "  In range " + std::string(c.user[0] == 'B' ? "3.9 to 10.0" : "70 to 180") + ", %",
         };
-        EXPECT_EQ(Block(lines, "  Readings per day", 2), readings);
+        const std::vector<std::string> block = Block(lines, "  Readings per day", 3);
+        ASSERT_EQ(block.size(), 3u);
+        EXPECT_EQ(block[0], readings[0]);
+        EXPECT_EQ(block[1], readings[1]);
+        EXPECT_TRUE(block[2].starts_with(readings[2]));
+        EXPECT_TRUE(block[2].ends_with("  -           -    Readings                 0"));
         EXPECT_TRUE(HasLine(
             lines,
             "  Standard deviation                 -                Lowest                   -"));
-        EXPECT_TRUE(HasLine(lines, "  Very low     below " +
-                                       std::string(user[0] == 'B' ? "3.0             0         -"
-                                                                  : "54              0         -") +
-                                       "   under 1 %"));
+        EXPECT_TRUE(HasLine(lines, c.veryLow));
         EXPECT_TRUE(HasLine(
             lines,
             "Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)"));
@@ -317,6 +328,24 @@ TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
     // previous period holds none.
     EXPECT_TRUE(HasLine(
         lines, "  In range 70 to 180, %           63.0           -    Readings                46"));
+}
+
+// ANN over 1995, read by day of the year: days 353 to 365 with 100, 150 and
+// 200, 90 and 300 on day 344, and days 1 and 2, which 1996 wrote (100, 150,
+// 200, 50; 400): 46 readings on 16 days, sum 7140, mean 155.2; 29 in range
+// (63.0 %).
+TEST_F(SummaryProgramTest, PeriodOverHalfAYearHasNoPreviousPeriod) {
+    const std::vector<std::string> lines =
+        Page({"--user", "ANN", "--from", "1-1-95", "--to", "12-31-95"});
+    const std::vector<std::string> expected{
+        "Period: 01-01-95 to 12-31-95, 365 days     No previous period within the file",
+        "",
+        "READINGS, mg/dl            This period    Previous",
+        "  Readings per day                 0.1           -    Days in range          365",
+        "  Mean                             155           -    Days with readings      16",
+        "  In range 70 to 180, %           63.0           -    Readings                46",
+    };
+    EXPECT_EQ(Block(lines, "Period:", expected.size()), expected);
 }
 
 TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {

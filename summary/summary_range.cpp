@@ -1,6 +1,7 @@
 #include "summary/summary_range.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/dates.h"
 #include "common/session.h"
@@ -56,6 +57,13 @@ std::vector<YearDay> SequenceDays(const DaySequence& sequence) {
     return days;
 }
 
+bool SharesADayNumber(const std::vector<YearDay>& some, const std::vector<YearDay>& others) {
+    std::set<int> dayNumbers;
+    for (const YearDay& day : others) dayNumbers.insert(day.dayNumber);
+    return std::any_of(some.begin(), some.end(),
+                       [&](const YearDay& day) { return dayNumbers.contains(day.dayNumber); });
+}
+
 // Counted back from the day before the period, through the calendar's own
 // year lengths, since the previous period may reach into the year before.
 void SetPreviousPeriod(SummaryRange& range) {
@@ -66,6 +74,11 @@ void SetPreviousPeriod(SummaryRange& range) {
         range.previousDays.push_back({day.WorkYear, day.WorkDayNumber});
         if (back == count) range.previousFromDate = day.WorkText;
         if (back == 1) range.previousToDate = day.WorkText;
+    }
+    if (SharesADayNumber(range.previousDays, range.days)) {
+        range.previousDays.clear();
+        range.previousFromDate.clear();
+        range.previousToDate.clear();
     }
 }
 

@@ -2,7 +2,10 @@
 // the programs take dates, made real dates, by default the 30 days ending
 // yesterday as the report program offers, and walked as the report walks its
 // range. The previous period is as many days again, ending the day before the
-// period starts, so a change between the two shows.
+// period starts, so a change between the two shows. A daily log file keeps a
+// day's record by its day of the year only, so a previous period that shares
+// a day of the year with the period would read the period's own records: such
+// a period has no previous period.
 #pragma once
 
 #include <optional>
@@ -17,7 +20,7 @@ struct SummaryRange {
     std::string fromDate;  // "mm-dd-yy"
     std::string toDate;
     std::vector<YearDay> days;
-    std::string previousFromDate;
+    std::string previousFromDate;  // empty when there is no previous period
     std::string previousToDate;
     std::vector<YearDay> previousDays;
 };
