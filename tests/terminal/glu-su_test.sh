@@ -17,8 +17,10 @@ data="$TMUX_WORK/data"
 mkdir -p "$data"
 printf 'Set up your users here.\r\n' >"$data/GLU-SU.INF"
 
-tmux_start su 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
-faketime '1996-01-05 10:30:00' '$program'"
+# faketime's library is preloaded ahead of a sanitized program's run-time.
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+tmux_start_reported su 80 25 "env TERM=xterm-256color GLUPATH='$data/' \
+ASAN_OPTIONS='$asan_options' faketime '1996-01-05 10:30:00' '$program'"
 
 tmux_wait_for su '^Set up your users here\.$'
 tmux_wait_for su '^Strike ANY Key to Continue ----> \[ \]'
@@ -66,8 +68,7 @@ tmux_wait_for su 'Date of Last File Change --> \(01-05-96\)$'
 tmux_keys su Escape
 tmux_wait_for su '^Enter your USER ID \(ie\. Initials\)\.\.\.\.\.\. \[   \]$'
 tmux_keys su Escape
-tmux_wait_dead su
-status=$(tmux_value su '#{pane_dead_status}')
+status=$(tmux_wait_status su)
 [ "$status" = 0 ] || tmux_fail "glu-su ended with status $status"
 cmp "$TMUX_WORK/expected.dat" "$data/GLU-USU.DAT" || tmux_fail "the file changed without a save"
 echo "PASS"
