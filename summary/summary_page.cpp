@@ -218,17 +218,17 @@ Lines EstimateLines(const SummaryContent& content) {
     return {line, ""};
 }
 
-// At most as many letters as the column holds, the last place showing "+"
-// when there are more.
+// The letters one blank apart; when they do not fit, as many as fit before a
+// "+" that says there are more.
 std::string TypesColumn(const std::string& types) {
     constexpr std::size_t Width = PageWidth - EventTypesColumn + 1;
-    std::string column;
+    std::string joined;
     for (char type : types) {
-        if (!column.empty()) column += ' ';
-        column += type;
+        if (!joined.empty()) joined += ' ';
+        joined += type;
     }
-    if (column.size() > Width) column = column.substr(0, Width - 1) + "+";
-    return PrintableText(column);
+    if (joined.size() > Width) joined = joined.substr(0, Width - 2) + "+";
+    return PrintableText(joined);
 }
 
 std::string EventName(const EventSetup& setup, std::size_t event) {
@@ -292,19 +292,25 @@ std::string TypeName(char type) {
 // Each type with its units, as many as the line holds; the rest together.
 std::string UnitsByType(const InsulinFigures& insulin) {
     constexpr std::size_t Room = PageWidth - InsulinValueColumn + 1;
-    std::string text;
-    long long others = 0;
-    for (const auto& [type, units] : insulin.unitsByType) {
-        const std::string entry = TypeName(type) + " " + std::to_string(units);
-        const std::size_t reserve = std::string("   others 99999").size();
-        if (others == 0 && text.size() + 3 + entry.size() + reserve <= Room) {
-            text += (text.empty() ? "" : "   ") + entry;
-        } else {
-            others += units;
-        }
+    constexpr std::string_view Gap = "   ";
+    std::vector<std::string> entries;
+    std::vector<long long> units;
+    for (const auto& [type, typeUnits] : insulin.unitsByType) {
+        entries.push_back(TypeName(type) + " " + std::to_string(typeUnits));
+        units.push_back(typeUnits);
     }
-    if (others > 0) text += "   others " + std::to_string(others);
-    return text;
+    for (std::size_t shown = entries.size();; --shown) {
+        std::string text;
+        for (std::size_t entry = 0; entry < shown; ++entry) {
+            text += (entry == 0 ? "" : std::string(Gap)) + entries[entry];
+        }
+        long long others = 0;
+        for (std::size_t entry = shown; entry < units.size(); ++entry) others += units[entry];
+        if (shown < entries.size()) {
+            text += (shown == 0 ? "" : std::string(Gap)) + "others " + std::to_string(others);
+        }
+        if (text.size() <= Room || shown == 0) return text;
+    }
 }
 
 Lines InsulinLines(const SummaryContent& content) {
