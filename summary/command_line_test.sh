@@ -1,0 +1,54 @@
+#!/bin/sh
+# glu-summary as a person runs it from a shell: the real executable, the date
+# fixed with faketime, a small diary written here byte by byte.
+#   command_line_test.sh GLU_SUMMARY
+set -u
+summary=$1
+
+if ! command -v faketime >/dev/null 2>&1; then
+    echo "SKIP: faketime is not installed"
+    exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/glu-summary.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# ANN, mg/dl, target 70 to 180; on 01-04-96 (day 4) Breakfast 07:30, BG 120,
+# 8 units of R.
+printf '%-3s%-30s%150s%s%s%3s%3s%s%19s%s\r\n' ANN 'Ann Example' '' Y 12 70 180 N '' 01-01-96 \
+    >"$work/GLU-USU.DAT"
+blank_day=$(printf '%78s' '')
+printf '%s\r\n%s\r\n%s\r\n%-78s\r\n' "$blank_day" "$blank_day" "$blank_day" '0730120  8R' \
+    >"$work/GLUP-ANN.DAT"
+
+run() {
+    GLUPATH="$work/" GLUPRN= faketime '1996-01-05 10:30:00' "$summary" "$@"
+}
+
+# The 30 days ending yesterday, to standard output, nothing on standard error.
+run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? for a good run"
+[ -s "$work/err" ] && fail "standard error: $(cat "$work/err")"
+grep -q '^Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95' \
+    "$work/page" || fail "period line: $(sed -n 3p "$work/page")"
+grep -q '^  Mean                             120           -    Days with readings       1' \
+    "$work/page" || fail "mean line: $(sed -n 7p "$work/page")"
+[ "$(tail -c 1 "$work/page" | od -An -c | tr -d ' ')" = '\f' ] || fail "no form feed at the end"
+[ "$(grep -c '' "$work/page")" -le 61 ] || fail "more than 60 lines"
+
+# Without --output the page is one print job appended to GLU-SUM.PRN.
+run --user ANN || fail "exit status $? printing"
+cmp -s "$work/page" "$work/GLU-SUM.PRN" || fail "GLU-SUM.PRN differs from the page"
+
+# An unknown user: one line on standard error, exit status 1.
+run --user ZZ >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for an unknown user"
+[ "$(cat "$work/err")" = "glu-summary: $work/GLU-USU.DAT: no user 'ZZ'" ] ||
+    fail "unknown user said: $(cat "$work/err")"
+[ -s "$work/out" ] && fail "output for an unknown user"
+
+echo "PASS"
