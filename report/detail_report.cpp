@@ -29,35 +29,33 @@ std::string_view MarkText(BgMark mark) {
     return {};
 }
 
-void PrintReadings(const ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+void PrintReadings(const ReportPrintout& printout, PrintBuffer& line) {
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         const std::string_view bg = FieldView(entry.bg);
         const long value = ReadNumber(bg);
         if (value > 0 && printout.mmol) {
-            printer.PrintAtColumn(EventColumn(event),
-                                  FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
+            line.PrintAtColumn(EventColumn(event),
+                               FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
         } else {
-            printer.PrintAtColumn(EventColumn(event), " ");
-            printer.Print(bg);
+            line.PrintAtColumn(EventColumn(event), " ");
+            line.Print(bg);
         }
-        printer.Print(MarkText(MarkReading(printout.targets, bg)));
+        line.Print(MarkText(MarkReading(printout.targets, bg)));
     }
-    printer.PrintAtColumn(UnitsColumn,
-                          FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+    line.PrintAtColumn(UnitsColumn,
+                       FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
 }
 
-void PrintUnits(const ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+void PrintUnits(const ReportPrintout& printout, PrintBuffer& line) {
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         if (entry.insulinType[0] == 'X') continue;
-        printer.PrintAtColumn(EventColumn(event) + 1, FieldView(entry.units));
-        printer.Print(FieldView(entry.insulinType));
+        line.PrintAtColumn(EventColumn(event) + 1, FieldView(entry.units));
+        line.Print(FieldView(entry.insulinType));
     }
-    printer.PrintAtColumn(UnitsColumn,
-                          FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+    line.PrintAtColumn(UnitsColumn,
+                       FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
 }
 
 std::string EventAverage(const ReportPrintout& printout, const EventCounter& counter) {
@@ -75,23 +73,23 @@ std::string EventAverage(const ReportPrintout& printout, const EventCounter& cou
 }  // namespace
 
 void PrintDetailDayLine(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& line = printout.out;
     const DayFigures& day = printout.figures.day;
-    printer.Print(FormatNumber(day.tests));
-    printer.Print("  ");
-    printer.Print(FormatBg(printout, static_cast<double>(day.bgAverage)));
-    printer.Print(MarkText(MarkAverage(printout.targets, day.bgAverage)));
+    line.Print(FormatNumber(day.tests));
+    line.Print("  ");
+    line.Print(FormatBg(printout, static_cast<double>(day.bgAverage)));
+    line.Print(MarkText(MarkAverage(printout.targets, day.bgAverage)));
     if (printout.parameters.reportType != "I") {
-        PrintReadings(printout);
+        PrintReadings(printout, line);
     } else if (printout.insulinDependent) {
-        PrintUnits(printout);
+        PrintUnits(printout, line);
     }
-    printer.EndLine();
+    line.EndLine();
     ++printout.run.lineCount;
 }
 
 void PrintDetailAverages(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     const ReportCounters& report = printout.figures.report;
     printer.PrintAtColumn(AveragesRuleColumn, std::string(58, '-'));
     printer.EndLine();

@@ -47,41 +47,39 @@ std::string_view MarkText(BgMark mark) {
     return {};
 }
 
-void PrintEventLine(const ReportPrintout& printout, const EventEntry& entry, int event) {
-    PrinterStream& printer = printout.printer;
-    printer.PrintAtColumn(NameColumn,
-                          FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
-    const std::string_view time = FieldView(entry.time);
-    printer.PrintAtColumn(TimeColumn,
-                          IsBlank(time) ? "       " : DisplayTime(time, printout.timeFormat));
+void PrintEventLine(ReportPrintout& printout, PrintBuffer& lines, const EventEntry& entry,
+                    int event) {
+    lines.PrintAtColumn(NameColumn,
+                        FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
+    // A blank stored time shows as 7 blanks.
+    lines.PrintAtColumn(TimeColumn, printout.displayTimes.Of(FieldView(entry.time)));
     const std::string_view bg = FieldView(entry.bg);
     const long value = ReadNumber(bg);
     if (value > 0 && printout.mmol) {
-        printer.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
+        lines.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
     } else {
-        printer.PrintAtColumn(BgColumn, " ");
-        printer.Print(bg);
+        lines.PrintAtColumn(BgColumn, " ");
+        lines.Print(bg);
     }
-    printer.Print(MarkText(MarkReading(printout.targets, bg)));
-    printer.PrintAtColumn(UnitsColumn, FieldView(entry.units));
-    printer.PrintAtColumn(TypeColumn, FieldView(entry.insulinType));
+    lines.Print(MarkText(MarkReading(printout.targets, bg)));
+    lines.PrintAtColumn(UnitsColumn, FieldView(entry.units));
+    lines.PrintAtColumn(TypeColumn, FieldView(entry.insulinType));
     const std::string_view code = FieldView(entry.userCode);
-    printer.PrintAtColumn(CodeColumn, code);
-    printer.PrintAtColumn(RemarksColumn, printout.codeList.DescribeCode(code));
-    printer.EndLine();
+    lines.PrintAtColumn(CodeColumn, code);
+    lines.PrintAtColumn(RemarksColumn, printout.codeDescriptions.Of(code));
+    lines.EndLine();
 }
 
-void PrintDaySummary(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+void PrintDaySummary(ReportPrintout& printout, PrintBuffer& lines) {
     const DayFigures& day = printout.figures.day;
-    printer.PrintAtColumn(BgColumn, std::string(11, '-'));
-    printer.EndLine();
-    printer.PrintAtColumn(DayAverageColumn, "Average ->");
-    printer.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
-    printer.Print("   ");
-    printer.Print(FormatPicture(static_cast<double>(day.units), "####"));
-    printer.EndLine();
-    printer.EndLine();
+    lines.PrintAtColumn(BgColumn, std::string(11, '-'));
+    lines.EndLine();
+    lines.PrintAtColumn(DayAverageColumn, "Average ->");
+    lines.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
+    lines.Print("   ");
+    lines.Print(FormatPicture(static_cast<double>(day.units), "####"));
+    lines.EndLine();
+    lines.EndLine();
     printout.run.lineCount += DaySummaryLines;
 }
 
@@ -94,26 +92,27 @@ std::int64_t RoundedAverage(std::int64_t sum, std::int64_t count) {
 }  // namespace
 
 void PrintListDayLines(ReportPrintout& printout) {
+    PrintBuffer& lines = printout.out;
     bool noLineYet = true;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         if (!IsListed(printout, entry, event)) continue;
-        PrintEventLine(printout, entry, event);
+        PrintEventLine(printout, lines, entry, event);
         ++printout.run.lineCount;
         noLineYet = false;
     }
     if (noLineYet) {
-        printout.printer.EndLine();
+        lines.EndLine();
         ++printout.run.lineCount;
     }
     const ReportSelection& selection = printout.parameters.selection;
     if (!IsEventSelectionInForce(selection) && !IsCodeSelectionInForce(selection)) {
-        PrintDaySummary(printout);
+        PrintDaySummary(printout, lines);
     }
 }
 
 void PrintListClosingBlock(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     const ReportCounters& report = printout.figures.report;
     printer.PrintAtColumn(BgColumn, std::string(11, '='));
     printer.EndLine();

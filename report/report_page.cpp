@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/keys.h"
 #include "common/print_format.h"
 
 namespace glu {
@@ -20,14 +19,14 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-void PrintCentred(PrinterStream& printer, const std::string& text) {
+void PrintCentred(PrintBuffer& printer, const std::string& text) {
     printer.PrintAtColumn(CentredColumn(text.size()), text);
     printer.EndLine();
 }
 
 // The events the report covers, with their usual time and dose.
 void PrintEventLines(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventSetup& setup = printout.events[static_cast<std::size_t>(event - 1)];
         if (!IsEventSelected(printout.parameters.selection, event)) continue;
@@ -46,7 +45,7 @@ void PrintEventLines(ReportPrintout& printout) {
 }
 
 void PrintFirstPageBlock(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     const ReportParameters& parameters = printout.parameters;
     printer.Print("Date Range: " + parameters.fromDate + " TO " + parameters.toDate);
     printer.PrintAtColumn(RangeTitleColumn, parameters.reportTitle);
@@ -62,7 +61,7 @@ void PrintFirstPageBlock(ReportPrintout& printout) {
 }
 
 void PrintColumnHeadings(const ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     if (printout.listReport) {
         printer.PrintAtColumn(BodyColumn, "--Date--  Event.......  -Time- ");
         printer.PrintAtColumn(37, "B/G   Units Typ Code  Remarks.....");
@@ -80,7 +79,7 @@ void PrintColumnHeadings(const ReportPrintout& printout) {
 }  // namespace
 
 void PrintPageHeader(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     ReportRun& run = printout.run;
     ++run.pageNumber;
     if (run.pageNumber > 1) printer.FormFeed();
@@ -101,7 +100,7 @@ void PrintDayPrefix(ReportPrintout& printout) {
     std::string prefix;
     prefix.reserve(10);
     prefix.append(run.weekday).append(" ").append(run.dateText, 0, 5).append(" ");
-    printout.printer.PrintAtColumn(BodyColumn, prefix);
+    printout.out.PrintAtColumn(BodyColumn, prefix);
 }
 
 }  // namespace glu

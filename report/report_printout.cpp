@@ -5,6 +5,17 @@
 
 namespace glu {
 
+namespace {
+
+// The bytes of a short field as one number, to look it up by.
+std::uint32_t FieldKey(std::string_view field) {
+    std::uint32_t key = 0;
+    for (char c : field.substr(0, 4)) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+}  // namespace
+
 std::string FormatBg(const ReportPrintout& printout, double value) {
     return printout.mmol ? FormatPicture(value / 10.0, "##.#") : FormatPicture(value, "####");
 }
@@ -16,6 +27,18 @@ std::string DisplayTime(std::string_view storedTime, const std::string& timeForm
     NormalizeTime(work);
     FormatTime(work);
     return work.WorkText;
+}
+
+const std::string& DisplayTimes::Of(std::string_view storedTime) {
+    auto [shown, added] = shown_.try_emplace(FieldKey(storedTime));
+    if (added) shown->second = DisplayTime(storedTime, timeFormat_);
+    return shown->second;
+}
+
+const std::string& CodeDescriptions::Of(std::string_view code) {
+    auto [described, added] = described_.try_emplace(FieldKey(code));
+    if (added) described->second = codeList_.DescribeCode(code);
+    return described->second;
 }
 
 int CentredColumn(std::size_t length) {

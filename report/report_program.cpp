@@ -13,6 +13,7 @@
 #include "data/user_setup_file.h"
 #include "report/detail_report.h"
 #include "report/list_report.h"
+#include "report/print_buffer.h"
 #include "report/report_page.h"
 #include "report/report_parameters.h"
 #include "report/report_printout.h"
@@ -58,6 +59,7 @@ class ReportProgram {
     ReportRun run_;
     ReportFigures figures_;
     std::optional<PrinterStream> printer_;  // its default file lies in the data directory
+    std::optional<PrintBuffer> printed_;
     std::optional<ReportPrintout> printout_;
     bool userSetupOpen_ = false;
 };
@@ -71,6 +73,7 @@ ReportProgram::Step ReportProgram::Start() {
     RunStartup(session_, StartupProfile{"GLU Report", false, nullptr});
     const std::string& dataPath = session_.startup.DataPath;
     printer_.emplace(session_.environment, dataPath + "GLU-RPT.PRN");
+    printed_.emplace(*printer_);
     parameters_.userId = session_.startup.UserId;
     userSetup_.InitDefaultUserSetup();
     if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
@@ -134,7 +137,7 @@ void ReportProgram::StartPrintout() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     const std::string& type = parameters_.reportType;
     printout_.emplace(ReportPrintout{
-        *printer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
+        *printed_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
         codeList_, figures_, run_, session_.clock.SystemDate(), session_.startup.ProgramTitle,
         session_.work.TimeFormat, ReadTargetRange(user), user.bgUnit[0] == 'Y',
         user.insulinDependent[0] == 'Y', type == "L" || type == "C"});
@@ -163,6 +166,7 @@ ReportProgram::Step ReportProgram::PrintDays() {
         } else {
             PrintDetailDayLine(printout);
         }
+        // A printer that failed takes nothing more of this report.
         if (printer_->Failed()) return Step::EndOfReport;
         if (run_.dayCounter >= run_.numberOfDays) break;
     }
@@ -197,6 +201,7 @@ ReportProgram::Step ReportProgram::CancelReport() {
 
 ReportProgram::Step ReportProgram::EndReport() {
     if (run_.pageNumber > 0) PrintTotalsBlock(*printout_);
+    printed_->Flush();
     const bool printed = printer_->EndJob();
     if (run_.pageNumber > 0 && !printed) ShowPrinterFailure();
     session_.field.MessageText = "ESC to Exit  -  ENTER for another Report --> [ ]";

@@ -8,7 +8,7 @@ namespace {
 constexpr int EndLineColumn = 30;
 
 // A count as "####" and, when it is above 0, its share of the tests as "##.# %".
-void PrintCountLine(PrinterStream& printer, std::string_view label, std::int64_t count,
+void PrintCountLine(PrintBuffer& printer, std::string_view label, std::int64_t count,
                     std::int64_t tests) {
     printer.Print(label);
     printer.Print(FormatPicture(static_cast<double>(count), "####"));
@@ -23,7 +23,7 @@ void PrintCountLine(PrinterStream& printer, std::string_view label, std::int64_t
 }  // namespace
 
 void PrintTotalsBlock(ReportPrintout& printout) {
-    PrinterStream& printer = printout.printer;
+    PrintBuffer& printer = printout.out;
     const ReportCounters& report = printout.figures.report;
     printer.EndLine();
     printer.Print("Total BG Tests ------> ");

@@ -1,0 +1,242 @@
+// glu-bench: each benchmark runs a program in-process on generated data and
+// times it against its floor, the file input and output the same work cannot
+// do without, measured in the same run. The figures are printed as the
+// median of a few runs and the ratio of the two.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/keys.h"
+#include "data/daily_log_file.h"
+#include "data/record_fields.h"
+#include "data/user_setup_file.h"
+#include "report/report_program.h"
+#include "testing/program_runner.h"
+
+namespace glu::bench {
+namespace {
+
+constexpr int Runs = 9;
+constexpr double TargetRatio = 5.0;
+
+struct Benchmark {
+    std::string name;
+    std::function<void()> program;  // leaves its output where the floor measures it
+    std::function<void()> floor;
+};
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianSeconds(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) times.push_back(Seconds(work));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+int OpenOrFail(const std::string& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) Fail("cannot open " + path);
+    return descriptor;
+}
+
+// Reads records 1 to count of a file of fixed-length records, one read each,
+// as a reader of the diary must.
+void ReadRecords(const std::string& path, std::int64_t recordLength, std::int64_t count) {
+    const int descriptor = OpenOrFail(path, O_RDONLY);
+    std::vector<char> record(static_cast<std::size_t>(recordLength));
+    for (std::int64_t number = 1; number <= count; ++number) {
+        if (pread(descriptor, record.data(), record.size(), (number - 1) * recordLength) !=
+            static_cast<ssize_t>(record.size())) {
+            Fail("cannot read " + path);
+        }
+    }
+    close(descriptor);
+}
+
+// Appends the bytes to a file in one write.
+void AppendBytes(const std::string& path, const std::string& bytes) {
+    const int descriptor = OpenOrFail(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        Fail("cannot write " + path);
+    }
+    close(descriptor);
+}
+
+// glu-rpt: each report type over a whole leap year of six readings a day.
+
+constexpr std::int64_t ReportDays = 366;
+
+UserSetupRecord BenchUser() {
+    constexpr std::string_view names[] = {"Breakfast", "Morning", "Lunch",
+                                          "Afternoon", "Dinner",  "Bedtime"};
+    constexpr std::string_view times[] = {"0700", "1000", "1200", "1500", "1800", "2200"};
+    UserSetupRecord user = BlankUserSetupRecord();
+    SetFieldText(user.userId, "BEN");
+    SetFieldText(user.fullName, "Bench Mark");
+    for (std::size_t k = 0; k < EventCount; ++k) {
+        SetFieldText(user.events[k].name, names[k]);
+        SetFieldText(user.events[k].usualTime, times[k]);
+        SetFieldRightAligned(user.events[k].usualUnits, "8");
+        SetFieldText(user.events[k].usualType, "R");
+        SetFieldText(user.events[k].usualCode, "01");
+    }
+    SetFieldText(user.insulinDependent, "Y");
+    SetFieldText(user.timeFormat, "12");
+    SetFieldRightAligned(user.targetLow, "70");
+    SetFieldRightAligned(user.targetHigh, "180");
+    SetFieldText(user.bgUnit, "N");
+    return user;
+}
+
+std::string BenchDiary() {
+    std::string bytes;
+    for (std::int64_t day = 1; day <= ReportDays; ++day) {
+        DayRecord record = BlankDayRecord();
+        for (std::size_t k = 0; k < EventCount; ++k) {
+            EventEntry& entry = record.entries[k];
+            const auto seed = static_cast<int>(day) * 7 + static_cast<int>(k) * 13;
+            char time[16];
+            std::snprintf(time, sizeof time, "%02d%02d", 6 + static_cast<int>(k) * 3, seed % 60);
+            SetFieldText(entry.time, time);
+            SetFieldRightAligned(entry.bg, std::to_string(50 + seed % 250));
+            SetFieldRightAligned(entry.units, std::to_string(2 + seed % 15));
+            SetFieldText(entry.insulinType, seed % 11 == 0 ? "X" : "R");
+            SetFieldText(entry.userCode, "0" + std::to_string(1 + seed % 5));
+        }
+        bytes += RecordBytes(record);
+    }
+    return bytes;
+}
+
+constexpr std::string_view BenchCodeList =
+    "01   planned meal\r\n02   large meal\r\n03   small meal\r\n04   snack\r\n##   other\r\n";
+
+// One report type: the runner with its data directory, and what the last run printed.
+struct ReportFixture {
+    explicit ReportFixture(std::string type, std::string selection)
+        : type(std::move(type)), selection(std::move(selection)) {
+        runner.Clock().date = "01-05-1997";
+        runner.SetArguments("BEN");
+        runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+        runner.WriteDataFile("GLUP-BEN.DAT", BenchDiary());
+        runner.WriteDataFile("GLU-CODE.DAT", BenchCodeList);
+        runner.Environment().values["GLUPRN"] = runner.DataFile("report.prn");
+        floorFile = runner.DataFile("floor.prn");
+    }
+
+    void RunReport() {
+        std::filesystem::remove(runner.DataFile("report.prn"));
+        testing::MemoryConsole& console = runner.Console();
+        console.Type(type);
+        console.Press(KeyEnter);
+        if (!selection.empty()) {
+            console.Type(selection);
+            console.Press(KeyEnter);
+        }
+        console.Type("01-01-96");
+        console.Press(KeyEnter);
+        console.Type("12-31-96");
+        console.Press(KeyEnter);
+        console.Press(KeyEnter);
+        // Seen only by the prompt for another report, never by the day loop.
+        console.PressAfterPolls(1000000, KeyEsc);
+        const RunOutcome outcome = runner.Run(RunReportProgram);
+        if (outcome.exitStatus != 0) throw std::runtime_error("glu-rpt: " + outcome.failure);
+    }
+
+    void ReadAndWrite() {
+        std::filesystem::remove(floorFile);
+        ReadRecords(runner.DataFile("GLUP-BEN.DAT"), DayRecordLength, ReportDays);
+        AppendBytes(floorFile, printed);
+    }
+
+    std::string type;
+    std::string selection;
+    testing::ProgramRunner runner;
+    std::string floorFile;
+    std::string printed;  // the bytes of the last report, written again by the floor
+};
+
+std::vector<Benchmark> ReportBenchmarks() {
+    struct Type {
+        const char* name;
+        const char* letter;
+        const char* selection;
+    };
+    const Type types[] = {{"blood glucose", "B", ""},
+                          {"insulin", "I", ""},
+                          {"daily event list", "L", "0"},
+                          {"user code list", "C", "##"}};
+    std::vector<Benchmark> benchmarks;
+    for (const Type& type : types) {
+        auto fixture = std::make_shared<ReportFixture>(type.letter, type.selection);
+        fixture->RunReport();
+        fixture->printed = fixture->runner.ReadDataFile("report.prn");
+        benchmarks.push_back(
+            {std::string("glu-rpt ") + type.letter + ", " + type.name + ", 366 days, " +
+                 std::to_string(fixture->printed.size()) + " bytes",
+             [fixture] { fixture->RunReport(); }, [fixture] { fixture->ReadAndWrite(); }});
+    }
+    return benchmarks;
+}
+
+// The benchmark table: one entry per program, each giving its named cases.
+struct BenchmarkSet {
+    std::string_view program;
+    std::vector<Benchmark> (*make)();
+};
+
+const BenchmarkSet BenchmarkSets[] = {
+    {"glu-rpt", ReportBenchmarks},
+};
+
+int RunBenchmarks() {
+    std::printf("%-52s %10s %10s %7s\n", "benchmark", "median ms", "floor ms", "ratio");
+    bool withinTarget = true;
+    for (const BenchmarkSet& set : BenchmarkSets) {
+        for (const Benchmark& benchmark : set.make()) {
+            const double program = MedianSeconds(benchmark.program);
+            const double floor = MedianSeconds(benchmark.floor);
+            const double ratio = program / floor;
+            withinTarget = withinTarget && ratio <= TargetRatio;
+            std::printf("%-52s %10.3f %10.3f %6.1fx\n", benchmark.name.c_str(), program * 1e3,
+                        floor * 1e3, ratio);
+        }
+    }
+    std::printf("target: within %.0f times the floor: %s\n", TargetRatio,
+                withinTarget ? "met" : "NOT met");
+    return 0;
+}
+
+}  // namespace
+}  // namespace glu::bench
+
+int main() {
+    try {
+        return glu::bench::RunBenchmarks();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "glu-bench: %s\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,89 @@
+#!/bin/sh
+# glu-rpt in a real terminal: the user from the command line, End to accept
+# the default 30 days ending yesterday, the report printed into a file, then
+# a second cycle cancelled at its confirmation and Esc to leave.
+#
+#   glu-rpt_test.sh GLU-RPT EXPECTED-REPORT
+set -u
+. "$(dirname "$0")/tmux_lib.sh"
+
+if ! command -v faketime >/dev/null 2>&1; then
+    echo "SKIP: faketime is not installed"
+    exit 77
+fi
+
+program=$1
+expected=$2
+data="$TMUX_WORK/data"
+mkdir -p "$data"
+
+# event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
+event() {
+    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
+}
+{
+    printf '%-3s%-30s' JD "Jane Doe"
+    event AM-Fasting 0730 10 R 01
+    event Lunch 1200 4 R 02
+    event Supper 1730 12 N ""
+    event Bedtime 2215 "" "" ""
+    event "" "" "" "" ""
+    event "" "" "" "" ""
+    printf 'Y12 60140N%-19s12-01-95\r\n' ""
+} >"$data/GLU-USU.DAT"
+[ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
+
+# reading TIME BG UNITS TYPE CODE: one 13-byte event of a day record.
+reading() {
+    printf '%-4s%3s%3s%-1s%-2s' "$1" "$2" "$3" "$4" "$5"
+}
+blank_events() {
+    printf "%$(($1 * 13))s" ""
+}
+# The diary holds 01-01-96 to 01-04-96; the days of December lie beyond its
+# end and print as days without readings.
+{
+    reading 0730 98 10 R 01; reading 1200 212 4 R 02; reading 1730 143 12 N ""
+    blank_events 3; printf '\r\n'
+    reading 0715 55 10 R 01; blank_events 5; printf '\r\n'
+    blank_events 6; printf '\r\n'
+    reading 0740 120 10 R 05; reading 1210 181 4 R 02; blank_events 4; printf '\r\n'
+} >"$data/GLUP-JD.DAT"
+[ "$(wc -c <"$data/GLUP-JD.DAT")" -eq 320 ] || tmux_fail "the diary is not four 80-byte records"
+printf '01   before exercise\r\n##   other\r\n' >"$data/GLU-CODE.DAT"
+cp "$data/GLU-USU.DAT" "$data/GLUP-JD.DAT" "$TMUX_WORK/"
+
+tmux_start report 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
+GLUPRN='$data/report.prn' faketime '1996-01-05 10:30:00' '$program' jd; \
+echo \$? >'$TMUX_WORK/status'"
+
+tmux_wait_for report '^User I\.D\.--> \[JD \]'
+tmux_wait_for report '^    Jane Doe'
+tmux_wait_for report '^    Report Type\. \(Bgs/Insulin/List/Code\) -> \[B\]$'
+tmux_wait_for report 'From -> \[12-06-95\]   To -> \[01-04-96\]$'
+tmux_keys report End
+tmux_wait_for report '^ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> \[ \]'
+tmux_keys report Enter
+tmux_wait_for report '^ESC to Exit  -  ENTER for another Report --> \[ \]'
+tmux_wait_for report '^         Printing Item # -->  30 *$'
+cmp "$expected" "$data/report.prn" || tmux_fail "the printed report differs from $expected"
+
+# The next cycle keeps the user and the range, and shows the diary's name.
+tmux_keys report Enter
+tmux_wait_for report 'GLU Report - GLUP-JD'
+tmux_wait_for report 'From -> \[12-06-95\]   To -> \[01-04-96\]$'
+tmux_keys report End
+tmux_wait_for report 'ENTER to Begin --> \[ \]'
+tmux_keys report Escape
+tmux_wait_for report '^Procedure Cancelled by Operator \.\.\.\.:$'
+tmux_wait_for report '^ESC to Exit  -  ENTER for another Report --> \[ \]'
+tmux_keys report Escape
+tmux_wait_until report "$TMUX_TIMEOUT" "glu-rpt to end" test -s "$TMUX_WORK/status"
+status=$(cat "$TMUX_WORK/status")
+[ "$status" = 0 ] || tmux_fail "glu-rpt ended with status $status"
+cmp "$expected" "$data/report.prn" || tmux_fail "the cancelled report printed something"
+cmp -s "$TMUX_WORK/GLU-USU.DAT" "$data/GLU-USU.DAT" || tmux_fail "the user set-up file changed"
+cmp -s "$TMUX_WORK/GLUP-JD.DAT" "$data/GLUP-JD.DAT" || tmux_fail "the diary changed"
+[ "$(ls "$data" | sort | tr '\n' ' ')" = "GLU-CODE.DAT GLU-USU.DAT GLUP-JD.DAT report.prn " ] ||
+    tmux_fail "the data directory holds other files: $(ls "$data")"
+echo "PASS"
