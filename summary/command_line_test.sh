@@ -25,8 +25,12 @@ blank_day=$(printf '%78s' '')
 printf '%s\r\n%s\r\n%s\r\n%-78s\r\n' "$blank_day" "$blank_day" "$blank_day" '0730120  8R' \
     >"$work/GLUP-ANN.DAT"
 
+# faketime's library is loaded ahead of a sanitizer's run-time in a sanitized
+# build, which the sanitizer would refuse.
+sanitizer_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 run() {
-    GLUPATH="$work/" GLUPRN= faketime '1996-01-05 10:30:00' "$summary" "$@"
+    GLUPATH="$work/" GLUPRN= ASAN_OPTIONS="$sanitizer_options" \
+        faketime '1996-01-05 10:30:00' "$summary" "$@"
 }
 
 # The 30 days ending yesterday, to standard output, nothing on standard error.

@@ -232,9 +232,9 @@ std::string TypesColumn(const std::string& types) {
 }
 
 std::string EventName(const EventSetup& setup, std::size_t event) {
-    const std::string_view name = TrimBlanks(PrintableText(FieldText(setup.name)));
+    const std::string name(TrimBlanks(PrintableText(FieldText(setup.name))));
     if (name.empty()) return "Event " + std::to_string(event + 1);
-    return std::string(name);
+    return name;
 }
 
 bool HasEntries(const EventFigures& event) {
