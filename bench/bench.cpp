@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "data/daily_log_file.h"
 #include "data/record_fields.h"
 #include "data/user_setup_file.h"
+#include "export/export_program.h"
 #include "report/report_program.h"
 #include "testing/program_runner.h"
 
@@ -201,6 +204,37 @@ std::vector<Benchmark> ReportBenchmarks() {
     return benchmarks;
 }
 
+// glu-export: the same year as CSV, written to a file as `glu-export > file` writes it.
+std::vector<Benchmark> ExportBenchmarks() {
+    auto runner = std::make_shared<testing::ProgramRunner>();
+    runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+    runner->WriteDataFile("GLUP-BEN.DAT", BenchDiary());
+    runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
+    const auto exportYear = [runner] {
+        std::string arguments[] = {"glu-export", "--user", "BEN",     "--from",
+                                   "01-01-96",   "--to",   "12-31-96"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::filesystem::remove(runner->DataFile("export.csv"));
+        std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
+        std::ostringstream err;
+        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
+                             runner->Clock(), out, err) != 0) {
+            throw std::runtime_error(err.str());
+        }
+    };
+    exportYear();
+    const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
+    const auto readAndWrite = [runner, csv] {
+        std::filesystem::remove(runner->DataFile("floor.csv"));
+        ReadRecords(runner->DataFile("GLUP-BEN.DAT"), DayRecordLength, ReportDays);
+        AppendBytes(runner->DataFile("floor.csv"), *csv);
+    };
+    return {{"glu-export, 366 days, " + std::to_string(csv->size()) + " bytes", exportYear,
+             readAndWrite}};
+}
+
 // The benchmark table: one entry per program, each giving its named cases.
 struct BenchmarkSet {
     std::string_view program;
@@ -209,6 +243,7 @@ struct BenchmarkSet {
 
 const BenchmarkSet BenchmarkSets[] = {
     {"glu-rpt", ReportBenchmarks},
+    {"glu-export", ExportBenchmarks},
 };
 
 int RunBenchmarks() {
