@@ -18,6 +18,11 @@ using Lines = std::vector<std::string>;
 constexpr std::string_view Title = "Blood Glucose Summary";
 constexpr double UnstableVariation = 36.0;
 constexpr int LabelColumn = 3;
+constexpr int FigureWidth = 6;
+
+// The heading.
+constexpr int PrintedColumn = 61;
+constexpr int PreviousPeriodColumn = 44;
 
 // The readings block: this period's figure ends at one column, the previous
 // period's at the next, and a second list of figures sits on the right.
@@ -43,8 +48,18 @@ constexpr int EventAboveEnd = 65;
 constexpr int EventUnitsEnd = 72;
 constexpr int EventTypesColumn = 74;
 
+constexpr int EventTargetHeadingColumn = 49;
+constexpr int EventInsulinHeadingColumn = 67;
+
+// The estimates line.
+constexpr int A1cColumn = 24;
+constexpr int A1cMmolColumn = 34;
+constexpr int GmiLabelColumn = 55;
+constexpr int GmiColumn = 60;
+
 constexpr int InsulinLabelColumn = 11;
 constexpr int InsulinValueColumn = 30;
+constexpr int InsulinPerDayColumn = 45;
 
 // Blanks up to the column, then the text; past the column, one blank first.
 void PutAt(std::string& line, int column, std::string_view text) {
@@ -93,11 +108,11 @@ Lines HeadingLines(const SummaryContent& content) {
     std::string title;
     PutAt(title, static_cast<int>(RoundHalfEven((PageWidth - Title.size()) / 2.0)), Title);
     std::string user = "User: " + content.userId + "  " + content.fullName;
-    PutAt(user, 61, "Printed: " + content.printedDate);
+    PutAt(user, PrintedColumn, "Printed: " + content.printedDate);
     std::string period = "Period: " + content.fromDate + " to " + content.toDate + ", " +
                          Counted(content.figures.numberOfDays, "day");
     // A daily log file holds one year, so a long period has no previous one.
-    PutAt(period, 44,
+    PutAt(period, PreviousPeriodColumn,
           content.previousFigures
               ? "Previous period: " + content.previousFromDate + " to " + content.previousToDate
               : "No previous period within the file");
@@ -126,7 +141,7 @@ Lines ReadingsLines(const SummaryContent& content) {
     const SummaryFigures& now = content.figures;
     const std::optional<SummaryFigures>& before = content.previousFigures;
     const BgUnit unit = content.unit;
-    constexpr int Width = 6;
+    constexpr int Width = FigureWidth;
     std::string heading = "READINGS, " + UnitName(unit);
     PutEndingAt(heading, ThisPeriodEnd, "This period");
     PutEndingAt(heading, PreviousEnd, "Previous");
@@ -134,10 +149,6 @@ Lines ReadingsLines(const SummaryContent& content) {
     const std::string inRange =
         "In range " + RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit) + ", %";
     const std::string variation = DecimalFigure(VariationOf(now.spread), Width);
-    std::string variationRow =
-        ReadingsRow("Coefficient of variation, %", variation, "", "Highest",
-                    BgFigure(Extreme(now.spread, now.spread.highest), unit, Width));
-    if (IsUnstable(variation)) variationRow.replace(ThisPeriodEnd + 2, 10, "above 36 %");
     return {
         heading,
         ReadingsRow("Readings per day", DecimalFigure(ReadingsPerDay(now), Width),
@@ -152,7 +163,9 @@ Lines ReadingsLines(const SummaryContent& content) {
                     "Readings", CountFigure(now.spread.count, Width)),
         ReadingsRow("Standard deviation", BgFigure(now.spread.standardDeviation, unit, Width), "",
                     "Lowest", BgFigure(Extreme(now.spread, now.spread.lowest), unit, Width)),
-        variationRow,
+        ReadingsRow("Coefficient of variation, %", variation,
+                    IsUnstable(variation) ? "above 36 %" : "", "Highest",
+                    BgFigure(Extreme(now.spread, now.spread.highest), unit, Width)),
         "",
     };
 }
@@ -179,8 +192,8 @@ std::string RangeRow(std::string_view name, const std::string& limits, int count
     std::string line;
     PutAt(line, LabelColumn, name);
     PutAt(line, LimitsColumn, limits);
-    PutEndingAt(line, RangeCountEnd, CountFigure(count, 6));
-    PutEndingAt(line, RangePercentEnd, PercentFigure(count, total, 6));
+    PutEndingAt(line, RangeCountEnd, CountFigure(count, FigureWidth));
+    PutEndingAt(line, RangePercentEnd, PercentFigure(count, total, FigureWidth));
     if (!goal.empty()) PutAt(line, GoalColumn, goal);
     return line;
 }
@@ -211,10 +224,10 @@ Lines EstimateLines(const SummaryContent& content) {
                 ""};
     }
     std::string line = "Estimated A1c (ADAG)";
-    PutAt(line, 24, FormatPicture(estimates->a1cPercent, "##.#") + " %");
-    PutAt(line, 34, FormatPicture(estimates->a1cMmolPerMol, "###") + " mmol/mol");
-    PutAt(line, 55, "GMI");
-    PutAt(line, 60, FormatPicture(estimates->gmiPercent, "##.#") + " %");
+    PutAt(line, A1cColumn, FormatPicture(estimates->a1cPercent, "##.#") + " %");
+    PutAt(line, A1cMmolColumn, FormatPicture(estimates->a1cMmolPerMol, "###") + " mmol/mol");
+    PutAt(line, GmiLabelColumn, "GMI");
+    PutAt(line, GmiColumn, FormatPicture(estimates->gmiPercent, "##.#") + " %");
     return {line, ""};
 }
 
@@ -261,8 +274,8 @@ std::string EventRow(const std::string& name, const EventFigures& event, BgUnit 
 
 Lines EventLines(const SummaryContent& content) {
     std::string heading = "BY EVENT, " + UnitName(content.unit);
-    PutAt(heading, 49, "% of own target");
-    PutAt(heading, 67, "Avg insulin");
+    PutAt(heading, EventTargetHeadingColumn, "% of own target");
+    PutAt(heading, EventInsulinHeadingColumn, "Avg insulin");
     std::string columns = "Event";
     PutEndingAt(columns, EventReadingsEnd, "Readings");
     PutEndingAt(columns, EventMeanEnd, "Mean");
@@ -324,7 +337,7 @@ Lines InsulinLines(const SummaryContent& content) {
     PutAt(first, InsulinValueColumn,
           std::to_string(insulin.daysWithInsulin) + " of " +
               std::to_string(content.figures.numberOfDays));
-    PutAt(first, 45, "Units per day with insulin");
+    PutAt(first, InsulinPerDayColumn, "Units per day with insulin");
     PutEndingAt(first, PageWidth,
                 DecimalFigure(static_cast<double>(insulin.units) / insulin.daysWithInsulin, 8));
     std::string second;
