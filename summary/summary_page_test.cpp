@@ -33,6 +33,7 @@ SummaryContent CrowdedContent() {
     content.unit = BgUnit::MmolPerL;
     content.target = {40, 100};
     for (EventSetup& event : content.events) SetFieldText(event.name, "WWWWWWWWWWWW");
+    SetFieldText(content.events[5].name, "");
     content.entries = CollectPeriodEntries(days);
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
     content.previousFigures = content.figures;
@@ -45,6 +46,8 @@ TEST(LayOutSummaryPageTest, ACrowdedPageStaysWithinSixtyLinesOfEightyColumns) {
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     // Each event used five types: three letters and "+".
     EXPECT_TRUE(lines[23].ends_with("  999.0 A B C+")) << lines[23];
+    // An event without a name but with readings is named by its number.
+    EXPECT_TRUE(lines[28].starts_with("Event 6 ")) << lines[28];
     // Units by type: 12, 13, 14 ... doses of 999 units, as many as fit in the
     // line and the rest of the 179820 together.
     EXPECT_EQ(lines[31],
