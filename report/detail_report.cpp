@@ -29,33 +29,35 @@ std::string_view MarkText(BgMark mark) {
     return {};
 }
 
-void PrintReadings(const ReportPrintout& printout, PrintBuffer& line) {
+void PrintReadings(const ReportPrintout& printout) {
+    PrintBuffer& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         const std::string_view bg = FieldView(entry.bg);
         const long value = ReadNumber(bg);
         if (value > 0 && printout.mmol) {
-            line.PrintAtColumn(EventColumn(event),
-                               FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
+            out.PrintAtColumn(EventColumn(event),
+                              FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
         } else {
-            line.PrintAtColumn(EventColumn(event), " ");
-            line.Print(bg);
+            out.PrintAtColumn(EventColumn(event), " ");
+            out.Print(bg);
         }
-        line.Print(MarkText(MarkReading(printout.targets, bg)));
+        out.Print(MarkText(MarkReading(printout.targets, bg)));
     }
-    line.PrintAtColumn(UnitsColumn,
-                       FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+    out.PrintAtColumn(UnitsColumn,
+                      FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
 }
 
-void PrintUnits(const ReportPrintout& printout, PrintBuffer& line) {
+void PrintUnits(const ReportPrintout& printout) {
+    PrintBuffer& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         if (entry.insulinType[0] == 'X') continue;
-        line.PrintAtColumn(EventColumn(event) + 1, FieldView(entry.units));
-        line.Print(FieldView(entry.insulinType));
+        out.PrintAtColumn(EventColumn(event) + 1, FieldView(entry.units));
+        out.Print(FieldView(entry.insulinType));
     }
-    line.PrintAtColumn(UnitsColumn,
-                       FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+    out.PrintAtColumn(UnitsColumn,
+                      FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
 }
 
 std::string EventAverage(const ReportPrintout& printout, const EventCounter& counter) {
@@ -73,49 +75,48 @@ std::string EventAverage(const ReportPrintout& printout, const EventCounter& cou
 }  // namespace
 
 void PrintDetailDayLine(ReportPrintout& printout) {
-    PrintBuffer& line = printout.out;
+    PrintBuffer& out = printout.out;
     const DayFigures& day = printout.figures.day;
-    line.Print(FormatNumber(day.tests));
-    line.Print("  ");
-    line.Print(FormatBg(printout, static_cast<double>(day.bgAverage)));
-    line.Print(MarkText(MarkAverage(printout.targets, day.bgAverage)));
+    out.Print(FormatNumber(day.tests));
+    out.Print("  ");
+    out.Print(FormatBg(printout, static_cast<double>(day.bgAverage)));
+    out.Print(MarkText(MarkAverage(printout.targets, day.bgAverage)));
     if (printout.parameters.reportType != "I") {
-        PrintReadings(printout, line);
+        PrintReadings(printout);
     } else if (printout.insulinDependent) {
-        PrintUnits(printout, line);
+        PrintUnits(printout);
     }
-    line.EndLine();
+    out.EndLine();
     ++printout.run.lineCount;
 }
 
 void PrintDetailAverages(ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     const ReportCounters& report = printout.figures.report;
-    printer.PrintAtColumn(AveragesRuleColumn, std::string(58, '-'));
-    printer.EndLine();
-    printer.Print("Average ->");
+    out.PrintAtColumn(AveragesRuleColumn, std::string(58, '-'));
+    out.EndLine();
+    out.Print("Average ->");
     if (report.tests == 0) {
-        printer.Print("** NO BG DATA **");
-        printer.EndLine();
+        out.Print("** NO BG DATA **");
+        out.EndLine();
         return;
     }
     const auto tests = static_cast<double>(report.tests);
-    printer.PrintAtColumn(
-        TestsPerDayColumn,
-        FormatPicture(tests / static_cast<double>(printout.run.dayCounter), "##.#"));
-    printer.PrintAtColumn(ReportAverageColumn,
-                          FormatBg(printout, static_cast<double>(report.bgSum) / tests));
+    out.PrintAtColumn(TestsPerDayColumn,
+                      FormatPicture(tests / static_cast<double>(printout.run.dayCounter), "##.#"));
+    out.PrintAtColumn(ReportAverageColumn,
+                      FormatBg(printout, static_cast<double>(report.bgSum) / tests));
     for (const EventCounter& counter : printout.figures.events) {
-        printer.Print("   ");
-        printer.Print(EventAverage(printout, counter));
+        out.Print("   ");
+        out.Print(EventAverage(printout, counter));
     }
     if (report.insulinDays > 0) {
-        printer.PrintAtColumn(UnitsPerDayColumn,
-                              FormatPicture(static_cast<double>(report.units) /
-                                                static_cast<double>(report.insulinDays),
-                                            "####"));
+        out.PrintAtColumn(UnitsPerDayColumn,
+                          FormatPicture(static_cast<double>(report.units) /
+                                            static_cast<double>(report.insulinDays),
+                                        "####"));
     }
-    printer.EndLine();
+    out.EndLine();
 }
 
 }  // namespace glu

@@ -47,39 +47,40 @@ std::string_view MarkText(BgMark mark) {
     return {};
 }
 
-void PrintEventLine(ReportPrintout& printout, PrintBuffer& lines, const EventEntry& entry,
-                    int event) {
-    lines.PrintAtColumn(NameColumn,
-                        FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
+void PrintEventLine(ReportPrintout& printout, const EventEntry& entry, int event) {
+    PrintBuffer& out = printout.out;
+    out.PrintAtColumn(NameColumn,
+                      FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
     // A blank stored time shows as 7 blanks.
-    lines.PrintAtColumn(TimeColumn, printout.displayTimes.Of(FieldView(entry.time)));
+    out.PrintAtColumn(TimeColumn, printout.displayTimes.Of(FieldView(entry.time)));
     const std::string_view bg = FieldView(entry.bg);
     const long value = ReadNumber(bg);
     if (value > 0 && printout.mmol) {
-        lines.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
+        out.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
     } else {
-        lines.PrintAtColumn(BgColumn, " ");
-        lines.Print(bg);
+        out.PrintAtColumn(BgColumn, " ");
+        out.Print(bg);
     }
-    lines.Print(MarkText(MarkReading(printout.targets, bg)));
-    lines.PrintAtColumn(UnitsColumn, FieldView(entry.units));
-    lines.PrintAtColumn(TypeColumn, FieldView(entry.insulinType));
+    out.Print(MarkText(MarkReading(printout.targets, bg)));
+    out.PrintAtColumn(UnitsColumn, FieldView(entry.units));
+    out.PrintAtColumn(TypeColumn, FieldView(entry.insulinType));
     const std::string_view code = FieldView(entry.userCode);
-    lines.PrintAtColumn(CodeColumn, code);
-    lines.PrintAtColumn(RemarksColumn, printout.codeDescriptions.Of(code));
-    lines.EndLine();
+    out.PrintAtColumn(CodeColumn, code);
+    out.PrintAtColumn(RemarksColumn, printout.codeDescriptions.Of(code));
+    out.EndLine();
 }
 
-void PrintDaySummary(ReportPrintout& printout, PrintBuffer& lines) {
+void PrintDaySummary(ReportPrintout& printout) {
+    PrintBuffer& out = printout.out;
     const DayFigures& day = printout.figures.day;
-    lines.PrintAtColumn(BgColumn, std::string(11, '-'));
-    lines.EndLine();
-    lines.PrintAtColumn(DayAverageColumn, "Average ->");
-    lines.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
-    lines.Print("   ");
-    lines.Print(FormatPicture(static_cast<double>(day.units), "####"));
-    lines.EndLine();
-    lines.EndLine();
+    out.PrintAtColumn(BgColumn, std::string(11, '-'));
+    out.EndLine();
+    out.PrintAtColumn(DayAverageColumn, "Average ->");
+    out.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
+    out.Print("   ");
+    out.Print(FormatPicture(static_cast<double>(day.units), "####"));
+    out.EndLine();
+    out.EndLine();
     printout.run.lineCount += DaySummaryLines;
 }
 
@@ -92,38 +93,38 @@ std::int64_t RoundedAverage(std::int64_t sum, std::int64_t count) {
 }  // namespace
 
 void PrintListDayLines(ReportPrintout& printout) {
-    PrintBuffer& lines = printout.out;
+    PrintBuffer& out = printout.out;
     bool noLineYet = true;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         if (!IsListed(printout, entry, event)) continue;
-        PrintEventLine(printout, lines, entry, event);
+        PrintEventLine(printout, entry, event);
         ++printout.run.lineCount;
         noLineYet = false;
     }
     if (noLineYet) {
-        lines.EndLine();
+        out.EndLine();
         ++printout.run.lineCount;
     }
     const ReportSelection& selection = printout.parameters.selection;
     if (!IsEventSelectionInForce(selection) && !IsCodeSelectionInForce(selection)) {
-        PrintDaySummary(printout, lines);
+        PrintDaySummary(printout);
     }
 }
 
 void PrintListClosingBlock(ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     const ReportCounters& report = printout.figures.report;
-    printer.PrintAtColumn(BgColumn, std::string(11, '='));
-    printer.EndLine();
-    printer.PrintAtColumn(ReportAverageColumn, "Report Average -> ");
-    printer.PrintAtColumn(
+    out.PrintAtColumn(BgColumn, std::string(11, '='));
+    out.EndLine();
+    out.PrintAtColumn(ReportAverageColumn, "Report Average -> ");
+    out.PrintAtColumn(
         BgColumn,
         FormatBg(printout, static_cast<double>(RoundedAverage(report.bgSum, report.tests))));
-    printer.Print("   ");
-    printer.Print(FormatPicture(
+    out.Print("   ");
+    out.Print(FormatPicture(
         static_cast<double>(RoundedAverage(report.units, report.insulinEntries)), "####"));
-    printer.EndLine();
+    out.EndLine();
 }
 
 }  // namespace glu

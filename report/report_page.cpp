@@ -19,88 +19,89 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-void PrintCentred(PrintBuffer& printer, const std::string& text) {
-    printer.PrintAtColumn(CentredColumn(text.size()), text);
-    printer.EndLine();
+void PrintCentred(PrintBuffer& out, const std::string& text) {
+    out.PrintAtColumn(CentredColumn(text.size()), text);
+    out.EndLine();
 }
 
 // The events the report covers, with their usual time and dose.
 void PrintEventLines(ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventSetup& setup = printout.events[static_cast<std::size_t>(event - 1)];
         if (!IsEventSelected(printout.parameters.selection, event)) continue;
         if (IsBlank(FieldView(setup.name))) continue;
-        printer.Print("Daily Event #" + FormatNumber(event));
-        printer.Print(FieldView(setup.name));
+        out.Print("Daily Event #" + FormatNumber(event));
+        out.Print(FieldView(setup.name));
         const std::string_view usualTime = FieldView(setup.usualTime);
-        printer.PrintAtColumn(UsualTimeColumn, IsBlank(usualTime)
-                                                   ? std::string(usualTime)
-                                                   : DisplayTime(usualTime, printout.timeFormat));
-        printer.PrintAtColumn(UsualUnitsColumn, FieldView(setup.usualUnits));
-        printer.PrintAtColumn(UsualTypeColumn, FieldView(setup.usualType));
-        printer.EndLine();
+        out.PrintAtColumn(UsualTimeColumn, IsBlank(usualTime)
+                                               ? std::string(usualTime)
+                                               : DisplayTime(usualTime, printout.timeFormat));
+        out.PrintAtColumn(UsualUnitsColumn, FieldView(setup.usualUnits));
+        out.PrintAtColumn(UsualTypeColumn, FieldView(setup.usualType));
+        out.EndLine();
         ++printout.run.lineCount;
     }
 }
 
 void PrintFirstPageBlock(ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     const ReportParameters& parameters = printout.parameters;
-    printer.Print("Date Range: " + parameters.fromDate + " TO " + parameters.toDate);
-    printer.PrintAtColumn(RangeTitleColumn, parameters.reportTitle);
-    printer.EndLine();
-    printer.PrintAtColumn(RangeTitleColumn, FieldView(printout.user.fullName));
-    printer.EndLine();
+    out.Print("Date Range: " + parameters.fromDate + " TO " + parameters.toDate);
+    out.PrintAtColumn(RangeTitleColumn, parameters.reportTitle);
+    out.EndLine();
+    out.PrintAtColumn(RangeTitleColumn, FieldView(printout.user.fullName));
+    out.EndLine();
     if (parameters.reportType == "C") {
-        printer.Print("Selecting by USER CODE - " + parameters.selection.codeSelection);
-        printer.EndLine();
+        out.Print("Selecting by USER CODE - " + parameters.selection.codeSelection);
+        out.EndLine();
     } else {
         PrintEventLines(printout);
     }
 }
 
 void PrintColumnHeadings(const ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     if (printout.listReport) {
-        printer.PrintAtColumn(BodyColumn, "--Date--  Event.......  -Time- ");
-        printer.PrintAtColumn(37, "B/G   Units Typ Code  Remarks.....");
+        out.PrintAtColumn(BodyColumn, "--Date--  Event.......  -Time- ");
+        out.PrintAtColumn(37, "B/G   Units Typ Code  Remarks.....");
     } else {
-        printer.PrintAtColumn(BodyColumn, "--Date-- Tests  Avg.");
+        out.PrintAtColumn(BodyColumn, "--Date-- Tests  Avg.");
         if (printout.insulinDependent) {
-            printer.Print("   #-1    #-2    #-3    #-4    #-5    #-6   Units");
+            out.Print("   #-1    #-2    #-3    #-4    #-5    #-6   Units");
         }
     }
-    printer.EndLine();
-    printer.PrintAtColumn(BodyColumn, std::string(69, '-'));
-    printer.EndLine();
+    out.EndLine();
+    out.PrintAtColumn(BodyColumn, std::string(69, '-'));
+    out.EndLine();
 }
 
 }  // namespace
 
 void PrintPageHeader(ReportPrintout& printout) {
-    PrintBuffer& printer = printout.out;
+    PrintBuffer& out = printout.out;
     ReportRun& run = printout.run;
     ++run.pageNumber;
-    if (run.pageNumber > 1) printer.FormFeed();
+    if (run.pageNumber > 1) out.FormFeed();
     run.lineCount = HeaderLines;
-    printer.Print("Date: " + printout.systemDate);
-    printer.PrintAtColumn(PageNumberColumn, "Page: " + FormatNumber(run.pageNumber));
-    printer.EndLine();
-    PrintCentred(printer, printout.programTitle);
-    if (run.pageNumber > 1) PrintCentred(printer, printout.parameters.reportTitle);
-    printer.EndLine();
+    out.Print("Date: " + printout.systemDate);
+    out.PrintAtColumn(PageNumberColumn, "Page: " + FormatNumber(run.pageNumber));
+    out.EndLine();
+    PrintCentred(out, printout.programTitle);
+    if (run.pageNumber > 1) PrintCentred(out, printout.parameters.reportTitle);
+    out.EndLine();
     if (run.pageNumber == 1) PrintFirstPageBlock(printout);
-    printer.EndLine();
+    out.EndLine();
     PrintColumnHeadings(printout);
 }
 
 void PrintDayPrefix(ReportPrintout& printout) {
     const ReportRun& run = printout.run;
-    std::string prefix;
-    prefix.reserve(10);
-    prefix.append(run.weekday).append(" ").append(run.dateText, 0, 5).append(" ");
-    printout.out.PrintAtColumn(BodyColumn, prefix);
+    PrintBuffer& out = printout.out;
+    out.PrintAtColumn(BodyColumn, run.weekday);
+    out.Print(" ");
+    out.Print(std::string_view(run.dateText).substr(0, 5));
+    out.Print(" ");
 }
 
 }  // namespace glu

@@ -59,7 +59,7 @@ class ReportProgram {
     ReportRun run_;
     ReportFigures figures_;
     std::optional<PrinterStream> printer_;  // its default file lies in the data directory
-    std::optional<PrintBuffer> printed_;
+    std::optional<PrintBuffer> printBuffer_;
     std::optional<ReportPrintout> printout_;
     bool userSetupOpen_ = false;
 };
@@ -73,7 +73,7 @@ ReportProgram::Step ReportProgram::Start() {
     RunStartup(session_, StartupProfile{"GLU Report", false, nullptr});
     const std::string& dataPath = session_.startup.DataPath;
     printer_.emplace(session_.environment, dataPath + "GLU-RPT.PRN");
-    printed_.emplace(*printer_);
+    printBuffer_.emplace(*printer_);
     parameters_.userId = session_.startup.UserId;
     userSetup_.InitDefaultUserSetup();
     if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
@@ -137,7 +137,7 @@ void ReportProgram::StartPrintout() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     const std::string& type = parameters_.reportType;
     printout_.emplace(ReportPrintout{
-        *printed_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
+        *printBuffer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
         codeList_, figures_, run_, session_.clock.SystemDate(), session_.startup.ProgramTitle,
         session_.work.TimeFormat, ReadTargetRange(user), user.bgUnit[0] == 'Y',
         user.insulinDependent[0] == 'Y', type == "L" || type == "C"});
@@ -179,8 +179,16 @@ ReportProgram::Step ReportProgram::PrintDays() {
 }
 
 void ReportProgram::ShowProgress() {
-    session_.console.SetCursor(ProgressRow, ProgressColumn);
-    session_.console.Write("Printing Item # --> " + FormatNumber(run_.dayCounter));
+    constexpr std::string_view label = "Printing Item # --> ";
+    Console& console = session_.console;
+    // The label stays from the first day on; each day writes its count after it.
+    if (run_.dayCounter == 1) {
+        console.SetCursor(ProgressRow, ProgressColumn);
+        console.Write(label);
+    } else {
+        console.SetCursor(ProgressRow, ProgressColumn + static_cast<int>(label.size()));
+    }
+    console.Write(FormatNumber(run_.dayCounter));
 }
 
 void ReportProgram::NameCurrentDay() {
@@ -201,9 +209,9 @@ ReportProgram::Step ReportProgram::CancelReport() {
 
 ReportProgram::Step ReportProgram::EndReport() {
     if (run_.pageNumber > 0) PrintTotalsBlock(*printout_);
-    printed_->Flush();
-    const bool printed = printer_->EndJob();
-    if (run_.pageNumber > 0 && !printed) ShowPrinterFailure();
+    printBuffer_->Flush();
+    const bool reachedPrinter = printer_->EndJob();
+    if (run_.pageNumber > 0 && !reachedPrinter) ShowPrinterFailure();
     session_.field.MessageText = "ESC to Exit  -  ENTER for another Report --> [ ]";
     ShowMessageLine(session_);
     // Without the user set-up file no further report could find a user.
