@@ -18,6 +18,8 @@ if [ -x "$build_dir/bin/glu-demo-diary" ]; then
 fi
 
 export GLUPATH="$(cd "$demo_dir" && pwd)/"
+# The demo diary is user DEM's; the set-up program asks, so that new users can be tried.
+[ "$program" = glu-su ] || export GLUID="${GLUID:-DEM}"
 case "$program" in
     glu-export) exec "$build_dir/bin/glu-export" ;;
     glu-summary) exec "$build_dir/bin/glu-summary" --output - ;;
