@@ -210,6 +210,9 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
         const int number = event[0] - '0';
         const EventSetup& setup = userSetup_.WorkingEvents()[static_cast<std::size_t>(number - 1)];
         WriteAt(SelectionRow, SelectionNameColumn, FieldText(setup.name));
+    } else {
+        // All events: no name, not even one shown for an earlier selection.
+        WriteAt(SelectionRow, SelectionNameColumn, std::string(sizeof(EventSetup::name), ' '));
     }
     if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;

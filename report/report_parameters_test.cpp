@@ -172,6 +172,19 @@ TEST(ReportParametersTest, EventZeroShowsNoName) {
     runner.Console().Press(KeyEnter);
     runner.RunReport();
     EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [0]");
+
+    // Nor after an event's name was shown.
+    ReportRunner changed;
+    changed.Console().Type("L");
+    changed.Console().Press(KeyEnter);
+    changed.Console().Type("3");
+    changed.Console().Press(KeyUp);
+    changed.Console().Press(KeyEnter);
+    changed.Console().Type("0");
+    changed.Console().Press(KeyEnter);
+    changed.RunReport();
+    EXPECT_EQ(changed.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [0]");
+    ExpectWaitingAt(changed, Place::From);
 }
 
 TEST(ReportParametersTest, CodeTypeShowsTheCodeAndItsDescription) {
