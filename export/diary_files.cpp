@@ -6,7 +6,7 @@
 #include "data/record_file.h"
 #include "export/export_failure.h"
 #include "export/export_text.h"
-#include "export/open_failure_text.h"
+#include "common/open_failure_text.h"
 
 namespace glu {
 

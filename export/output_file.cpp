@@ -7,7 +7,7 @@
 
 #include "common/console.h"
 #include "common/file_system.h"
-#include "export/open_failure_text.h"
+#include "common/open_failure_text.h"
 
 namespace glu {
 

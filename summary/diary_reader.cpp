@@ -1,8 +1,6 @@
 #include "summary/diary_reader.h"
 
-#include <array>
-
-#include "common/file_system.h"
+#include "common/open_failure_text.h"
 #include "summary/printable_text.h"
 #include "summary/summary_failure.h"
 
@@ -11,24 +9,6 @@ namespace glu {
 namespace {
 
 constexpr std::size_t UserIdLength = 3;
-
-struct OpenFailureText {
-    int errorNumber;
-    std::string_view reason;
-};
-
-constexpr std::array<OpenFailureText, 10> OpenFailureTexts{{
-    {ErrorFileNotFound, "file not found"},
-    {ErrorFileAlreadyOpen, "file already open"},
-    {ErrorDeviceIo, "device input/output error"},
-    {ErrorDiskFull, "disk full"},
-    {ErrorBadFileName, "bad file name"},
-    {ErrorTooManyFiles, "too many files open"},
-    {ErrorDeviceUnavailable, "device unavailable"},
-    {ErrorPermissionDenied, "permission denied"},
-    {ErrorPathFileAccess, "path or file access error"},
-    {ErrorPathNotFound, "path not found"},
-}};
 
 void OpenForReading(RecordFile& file, const std::string& name) {
     const int error = file.OpenForReading(name);
@@ -71,14 +51,6 @@ std::vector<DayRecord> DiaryReader::ReadDays(const std::vector<YearDay>& days) c
         records.push_back(record);
     }
     return records;
-}
-
-std::string OpenFailureReason(int errorNumber) {
-    std::string reason = "open failed";
-    for (const OpenFailureText& text : OpenFailureTexts) {
-        if (text.errorNumber == errorNumber) reason = text.reason;
-    }
-    return reason + " (error " + std::to_string(errorNumber) + ")";
 }
 
 }  // namespace glu

@@ -34,7 +34,4 @@ class DiaryReader {
     RecordFile file_{DayRecordLength};
 };
 
-// The words for the error number of a failed open: "file not found (error 53)".
-std::string OpenFailureReason(int errorNumber);
-
 }  // namespace glu

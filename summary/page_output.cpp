@@ -6,8 +6,8 @@
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/keys.h"
+#include "common/open_failure_text.h"
 #include "common/printer.h"
-#include "summary/diary_reader.h"
 #include "summary/printable_text.h"
 #include "summary/summary_failure.h"
 

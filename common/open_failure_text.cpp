@@ -1,4 +1,4 @@
-#include "export/open_failure_text.h"
+#include "common/open_failure_text.h"
 
 #include <array>
 #include <string_view>
