@@ -133,9 +133,8 @@ bool IsRecordedEvent(const EventEntry& entry) {
 
 }  // namespace
 
-std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
-                     const DaySequence& days) {
-    const UserColumns userColumns = ColumnsOf(user);
+std::string DiaryCsv(const DiaryReader& diary, const CodeList& codes, const DaySequence& days) {
+    const UserColumns userColumns = ColumnsOf(diary.UserSetup());
     std::string csv;
     csv.reserve((static_cast<std::size_t>(days.NumberOfDays()) * EventCount + 1) *
                 TypicalRowLength);
@@ -143,7 +142,8 @@ std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeL
     csv += "\r\n";
     YearDay day = days.First();
     for (int index = 0; index < days.NumberOfDays(); ++index, day = days.Next(day)) {
-        const EventEntries& entries = log.Day(day.dayNumber).entries;
+        const DayRecord record = diary.LoadDay(day.dayNumber);
+        const EventEntries& entries = record.entries;
         if (std::none_of(entries.begin(), entries.end(), IsRecordedEvent)) continue;
         const DayColumns dayColumns = ColumnsOf(day);
         for (std::size_t event = 0; event < entries.size(); ++event) {

@@ -9,15 +9,14 @@
 
 #include "common/day_sequence.h"
 #include "data/code_list.h"
-#include "data/user_setup_file.h"
-#include "export/diary_files.h"
+#include "data/diary_reader.h"
 
 namespace glu {
 
 inline constexpr std::string_view DiaryCsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
 
-std::string DiaryCsv(const UserSetupRecord& user, const DayLog& log, const CodeList& codes,
-                     const DaySequence& days);
+// The user is the diary's set-up record.
+std::string DiaryCsv(const DiaryReader& diary, const CodeList& codes, const DaySequence& days);
 
 }  // namespace glu

@@ -1,105 +1,68 @@
 #include "export/export_program.h"
 
-#include <algorithm>
+#include <string_view>
 
-#include "common/console.h"
-#include "common/day_sequence.h"
+#include "common/command_line_output.h"
+#include "common/date_range.h"
 #include "data/code_list.h"
+#include "data/command_line_diary.h"
 #include "export/diary_csv.h"
-#include "export/diary_files.h"
-#include "export/export_failure.h"
-#include "export/export_range.h"
 #include "export/export_text.h"
-#include "export/output_file.h"
 
 namespace glu {
 
 namespace {
 
-constexpr std::size_t UserIdLength = 3;
+constexpr std::string_view UsageText =
+    "Usage: glu-export [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"
+    "Writes a user's diary over a date range as CSV, one row per recorded event.\n"
+    "\n"
+    "  --user ID       the user (default: GLUID)\n"
+    "  --from DATE     the first day, typed as in the programs: 12-25-95, 1/5/96, 122595\n"
+    "                  (default: 29 days before the last day)\n"
+    "  --to DATE       the last day (default: yesterday)\n"
+    "  --output FILE   write FILE, replaced whole, instead of standard output\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n"
+    "\n"
+    "The data directory is GLUPATH, a plain prefix ending in \"/\".\n"
+    "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
 
-bool IsBlank(std::string_view text) {
-    return TrimBlanks(text).empty();
-}
-
-// As every program takes its user ID: upper case, padded to three, a longer
-// ID kept whole.
-std::string NormalizeUserId(std::string id) {
-    std::transform(id.begin(), id.end(), id.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    if (id.size() < UserIdLength) id.resize(UserIdLength, ' ');
-    return id;
-}
-
-void WriteCsv(const ExportOptions& options, const std::string& csv, std::ostream& out) {
-    if (!options.outputFile) {
-        out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
-        out.flush();
-        if (!out) throw ExportFailure(FileErrorStatus, "standard output: write failed");
-        return;
-    }
-    const std::optional<std::string> failure = ReplaceFile(*options.outputFile, csv);
-    if (failure) {
-        throw ExportFailure(FileErrorStatus,
-                            RecordTextToUtf8(*options.outputFile) + ": " + *failure);
-    }
-}
+// The messages go to a terminal as UTF-8, as the CSV does.
+constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8};
 
 }  // namespace
 
 ExportProgram::ExportProgram(const Environment& environment, const Clock& clock,
-                             ExportOptions options)
+                             CommandLineOptions options)
     : environment_(environment), clock_(clock), options_(std::move(options)) {}
 
-std::string ExportProgram::UserId() const {
-    std::string id = options_.userId;
-    if (IsBlank(id)) id = environment_.Value("GLUID");
-    if (IsBlank(id)) {
-        throw ExportFailure(UsageErrorStatus, "no user: give --user ID or set GLUID");
-    }
-    return NormalizeUserId(std::move(id));
-}
-
-// The system date "mm-dd-yyyy" as "mm-dd-yy".
-std::string ExportProgram::TodayDate() const {
-    const std::string date = clock_.SystemDate();
-    return date.substr(0, 6) + date.substr(date.size() - 2);
-}
-
 std::string ExportProgram::ExportDiary() const {
-    const std::string userId = UserId();
-    const ExportRange range = ResolveExportRange(options_.fromDate, options_.toDate, TodayDate());
+    const std::string userId = CommandLineUserId(options_, environment_);
+    const DaySequence days =
+        ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     const std::string dataPath = environment_.Value("GLUPATH");
-    const UserSetupRecord user = ReadUserSetup(dataPath, userId);
-    const DayLog log = ReadDayLog(dataPath, userId);
+    const DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
     CodeList codes;
     codes.LoadCodeList(dataPath);
-    return DiaryCsv(user, log, codes, DaySequence(range.fromYear, range.fromDay, range.toDay));
+    return DiaryCsv(diary, codes, days);
+}
+
+void ExportProgram::WriteCsv(const std::string& csv, std::ostream& out) const {
+    if (options_.outputFile) {
+        WriteOutputFile(*options_.outputFile, csv);
+    } else {
+        WriteStandardOutput(out, csv);
+    }
 }
 
 int RunExportProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
                      std::ostream& out, std::ostream& err) {
-    try {
-        ExportOptions options = ParseExportOptions(argc, argv);
-        if (options.help) {
-            out << ExportUsageText();
-            return 0;
-        }
-        if (options.version) {
-            out << "glu-export " << GLU_VERSION << "\n";
-            return 0;
-        }
-        const ExportProgram program(environment, clock, std::move(options));
-        WriteCsv(program.Options(), program.ExportDiary(), out);
-        return 0;
-    } catch (const ExportFailure& failure) {
-        err << "glu-export: " << failure.what() << "\n";
-        return failure.ExitStatus();
-    } catch (const FatalError& failure) {
-        err << "glu-export: " << failure.what() << "\n";
-        return FileErrorStatus;
-    }
+    return RunCommandLineProgram(
+        argc, argv, ExportCommandLine, out, err, [&](CommandLineOptions options) {
+            const ExportProgram program(environment, clock, std::move(options));
+            program.WriteCsv(program.ExportDiary(), out);
+        });
 }
 
 }  // namespace glu

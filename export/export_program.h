@@ -6,28 +6,26 @@
 #include <ostream>
 #include <string>
 
+#include "common/command_line.h"
 #include "common/platform.h"
-#include "export/export_options.h"
 
 namespace glu {
 
 // One run of the export, from its options to the CSV text.
 class ExportProgram {
   public:
-    ExportProgram(const Environment& environment, const Clock& clock, ExportOptions options);
+    ExportProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
 
-    // The CSV of the user's diary over the range. Throws ExportFailure.
+    // The CSV of the user's diary over the range. Throws CommandLineFailure.
     std::string ExportDiary() const;
 
-    const ExportOptions& Options() const { return options_; }
+    // Writes the CSV to out, or to the output file. Throws CommandLineFailure.
+    void WriteCsv(const std::string& csv, std::ostream& out) const;
 
   private:
-    std::string UserId() const;
-    std::string TodayDate() const;
-
     const Environment& environment_;
     const Clock& clock_;
-    ExportOptions options_;
+    CommandLineOptions options_;
 };
 
 // The whole program: parses the arguments, exports, and writes the CSV to out

@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/keys.h"
 #include "common/open_failure_text.h"
 #include "common/printer.h"
-#include "summary/printable_text.h"
-#include "summary/summary_failure.h"
 
 namespace glu {
 
@@ -28,32 +27,25 @@ void PrintPage(const Environment& environment, const std::string& defaultPath,
                std::string_view page) {
     PrinterStream printer(environment, defaultPath);
     printer.Print(page);
-    if (!printer.EndJob()) throw SummaryFailure(SummaryFileError, printer.FailureMessage());
-}
-
-void WritePageToStream(std::ostream& out, std::string_view page) {
-    out.write(page.data(), static_cast<std::streamsize>(page.size()));
-    out.flush();
-    if (!out) throw SummaryFailure(SummaryFileError, "standard output: write failed");
+    if (!printer.EndJob()) throw CommandLineFailure(FileErrorStatus, printer.FailureMessage());
 }
 
 void WritePageToFile(const std::string& name, std::string_view page) {
     File file;
     const int error = file.Open(name, FileAccess::RandomAccess);
     if (error != 0) {
-        throw SummaryFailure(SummaryFileError,
-                             PrintableText(name) + ": " + OpenFailureReason(error));
+        throw CommandLineFailure(FileErrorStatus, name + ": " + OpenFailureReason(error));
     }
     // An older, longer page must not leave its tail behind.
     std::error_code truncation;
     std::filesystem::resize_file(name, 0, truncation);
     if (truncation) {
-        throw SummaryFailure(SummaryFileError, PrintableText(name) + ": " + truncation.message());
+        throw CommandLineFailure(FileErrorStatus, name + ": " + truncation.message());
     }
     try {
         file.WriteAt(0, page);
     } catch (const FatalError& failure) {
-        throw SummaryFailure(SummaryFileError, failure.what());
+        throw CommandLineFailure(FileErrorStatus, failure.what());
     }
 }
 

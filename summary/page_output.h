@@ -15,10 +15,9 @@ namespace glu {
 std::string PageBytes(const std::vector<std::string>& lines);
 
 // defaultPath: the printer's file when GLUPRN is unset or empty. A failure
-// throws SummaryFailure naming the destination and the reason.
+// throws CommandLineFailure naming the destination and the reason.
 void PrintPage(const Environment& environment, const std::string& defaultPath,
                std::string_view page);
-void WritePageToStream(std::ostream& out, std::string_view page);
 void WritePageToFile(const std::string& name, std::string_view page);
 
 }  // namespace glu

@@ -1,13 +1,12 @@
 #include "summary/summary_program.h"
 
-#include <algorithm>
+#include <string_view>
 
-#include "common/console.h"
+#include "common/command_line_output.h"
 #include "common/dates.h"
-#include "summary/diary_reader.h"
+#include "data/command_line_diary.h"
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
-#include "summary/summary_failure.h"
 #include "summary/summary_page.h"
 #include "summary/summary_range.h"
 
@@ -15,18 +14,32 @@ namespace glu {
 
 namespace {
 
-constexpr std::size_t UserIdLength = 3;
 constexpr std::string_view PrinterFileName = "GLU-SUM.PRN";
+// The name --output takes for standard output.
+constexpr std::string_view StandardOutputName = "-";
 
-// As every program takes its user ID: upper case, padded to three, a longer
-// ID kept whole.
-std::string NormalizeUserId(std::string id) {
-    std::transform(id.begin(), id.end(), id.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    if (id.size() < UserIdLength) id.resize(UserIdLength, ' ');
-    return id;
-}
+constexpr std::string_view UsageText =
+    "Usage: glu-summary [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"
+    "Prints one page of a user's readings over a date range: counts, mean and\n"
+    "spread, time in the consensus ranges, estimated A1c, each daily event,\n"
+    "insulin, and a chart of the day.\n"
+    "\n"
+    "  --user ID       the user (default: GLUID)\n"
+    "  --from DATE     the first day, typed as in the programs: 12-25-95, 1/5/96, 122595\n"
+    "                  (default: 29 days before the last day)\n"
+    "  --to DATE       the last day (default: yesterday)\n"
+    "  --output FILE   write the page to FILE, replaced whole, instead of the printer;\n"
+    "                  - is standard output\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n"
+    "\n"
+    "The data directory is GLUPATH, a plain prefix ending in \"/\". The printer is\n"
+    "GLUPRN (a file, a device or \"|command\"); unset, the page is appended to\n"
+    "GLUPATH + \"GLU-SUM.PRN\".\n"
+    "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
+
+// The messages take the page's rule: a control character becomes a blank.
+constexpr CommandLineProgram SummaryCommandLine{"glu-summary", UsageText, PrintableText};
 
 BgUnit UnitOf(const UserSetupRecord& user) {
     return user.bgUnit[0] == 'Y' ? BgUnit::MmolPerL : BgUnit::MgPerDl;
@@ -37,36 +50,30 @@ TargetRange TargetOf(const UserSetupRecord& user) {
             static_cast<int>(ReadNumber(FieldText(user.targetHigh)))};
 }
 
+// The days' records, one per day in order.
+std::vector<DayRecord> ReadDays(const DiaryReader& diary, const std::vector<YearDay>& days) {
+    std::vector<DayRecord> records;
+    records.reserve(days.size());
+    for (const YearDay& day : days) records.push_back(diary.LoadDay(day.dayNumber));
+    return records;
+}
+
 }  // namespace
 
 SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock,
-                               SummaryOptions options)
+                               CommandLineOptions options)
     : environment_(environment), clock_(clock), options_(std::move(options)) {}
-
-std::string SummaryProgram::UserId() const {
-    std::string id = options_.userId;
-    if (TrimBlanks(id).empty()) id = environment_.Value("GLUID");
-    if (TrimBlanks(id).empty()) {
-        throw SummaryFailure(SummaryUsageError, "no user: give --user ID or set GLUID");
-    }
-    return NormalizeUserId(std::move(id));
-}
-
-// The system date "mm-dd-yyyy" as "mm-dd-yy".
-std::string SummaryProgram::TodayDate() const {
-    const std::string date = clock_.SystemDate();
-    return date.substr(0, 6) + date.substr(date.size() - 2);
-}
 
 std::string SummaryProgram::DataPath() const {
     return environment_.Value("GLUPATH");
 }
 
 std::string SummaryProgram::SummaryPage() const {
-    const std::string userId = UserId();
-    const SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate());
-    const UserSetupRecord user = ReadUserSetup(DataPath(), userId);
-    const DiaryReader diary(DataPath(), userId);
+    const std::string userId = CommandLineUserId(options_, environment_);
+    const SummaryRange range =
+        ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
+    const DiaryReader diary = OpenCommandLineDiary(DataPath(), userId);
+    const UserSetupRecord& user = diary.UserSetup();
 
     SummaryContent content;
     content.userId = PrintableText(TrimBlanks(userId));
@@ -79,11 +86,12 @@ std::string SummaryProgram::SummaryPage() const {
     content.unit = UnitOf(user);
     content.target = TargetOf(user);
     content.events = user.events;
-    content.entries = CollectPeriodEntries(diary.ReadDays(range.days));
+    content.entries = CollectPeriodEntries(ReadDays(diary, range.days));
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
     if (!range.previousDays.empty()) {
-        content.previousFigures = ComputeSummaryFigures(
-            CollectPeriodEntries(diary.ReadDays(range.previousDays)), content.unit, content.target);
+        content.previousFigures =
+            ComputeSummaryFigures(CollectPeriodEntries(ReadDays(diary, range.previousDays)),
+                                  content.unit, content.target);
     }
     return PageBytes(LayOutSummaryPage(content));
 }
@@ -92,7 +100,7 @@ void SummaryProgram::DeliverPage(const std::string& page, std::ostream& out) con
     if (!options_.outputFile) {
         PrintPage(environment_, DataPath() + std::string(PrinterFileName), page);
     } else if (*options_.outputFile == StandardOutputName) {
-        WritePageToStream(out, page);
+        WriteStandardOutput(out, page);
     } else {
         WritePageToFile(*options_.outputFile, page);
     }
@@ -100,26 +108,11 @@ void SummaryProgram::DeliverPage(const std::string& page, std::ostream& out) con
 
 int RunSummaryProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
                       std::ostream& out, std::ostream& err) {
-    try {
-        SummaryOptions options = ParseSummaryOptions(argc, argv);
-        if (options.help) {
-            out << SummaryUsageText();
-            return 0;
-        }
-        if (options.version) {
-            out << "glu-summary " << GLU_VERSION << "\n";
-            return 0;
-        }
-        const SummaryProgram program(environment, clock, std::move(options));
-        program.DeliverPage(program.SummaryPage(), out);
-        return 0;
-    } catch (const SummaryFailure& failure) {
-        err << "glu-summary: " << failure.what() << "\n";
-        return failure.ExitStatus();
-    } catch (const FatalError& failure) {
-        err << "glu-summary: " << failure.what() << "\n";
-        return SummaryFileError;
-    }
+    return RunCommandLineProgram(
+        argc, argv, SummaryCommandLine, out, err, [&](CommandLineOptions options) {
+            const SummaryProgram program(environment, clock, std::move(options));
+            program.DeliverPage(program.SummaryPage(), out);
+        });
 }
 
 }  // namespace glu

@@ -6,30 +6,28 @@
 #include <ostream>
 #include <string>
 
+#include "common/command_line.h"
 #include "common/platform.h"
-#include "summary/summary_options.h"
 
 namespace glu {
 
 // One run of the summary, from its options to the page.
 class SummaryProgram {
   public:
-    SummaryProgram(const Environment& environment, const Clock& clock, SummaryOptions options);
+    SummaryProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
 
-    // The page as printed. Throws SummaryFailure.
+    // The page as printed. Throws CommandLineFailure.
     std::string SummaryPage() const;
 
-    // Sends the page where the options say. Throws SummaryFailure.
+    // Sends the page where the options say. Throws CommandLineFailure.
     void DeliverPage(const std::string& page, std::ostream& out) const;
 
   private:
-    std::string UserId() const;
-    std::string TodayDate() const;
     std::string DataPath() const;
 
     const Environment& environment_;
     const Clock& clock_;
-    SummaryOptions options_;
+    CommandLineOptions options_;
 };
 
 // The whole program: parses the arguments, lays out the page and sends it to

@@ -3,36 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "common/date_range.h"
 #include "common/dates.h"
 #include "common/session.h"
-#include "summary/printable_text.h"
-#include "summary/summary_failure.h"
 
 namespace glu {
 
 namespace {
-
-// The shortest typed date the date routines read in full, such as 1595.
-constexpr std::size_t ShortestTypedDate = 4;
-constexpr int DefaultRangeDays = 30;
-
-// The programs' date fields take digits and separators only.
-bool IsTypedDate(const std::string& text) {
-    const std::string_view trimmed = TrimBlanks(text);
-    const bool allowed = std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '/' || c == ' ';
-    });
-    return allowed && trimmed.size() >= ShortestTypedDate;
-}
-
-void TakeTypedDate(WorkArea& work, const std::string& text, const char* option) {
-    if (!IsTypedDate(text)) {
-        throw SummaryFailure(SummaryUsageError,
-                             std::string(option) + " '" + PrintableText(text) + "' is not a date");
-    }
-    work.WorkText = text;
-    MakeRealDate(work);
-}
 
 WorkArea DayOffset(int year, int dayNumber, int days) {
     WorkArea work;
@@ -87,22 +64,8 @@ void SetPreviousPeriod(SummaryRange& range) {
 SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
                                  const std::optional<std::string>& toText,
                                  const std::string& todayDate) {
-    WorkArea work;
-    if (toText) {
-        TakeTypedDate(work, *toText, "--to");
-    } else {
-        work.WorkText = todayDate;
-        DateToDayNumber(work);
-        work = DayOffset(work.WorkYear, work.WorkDayNumber, -1);
-    }
-    const int toDay = work.WorkDayNumber;
-    if (fromText) {
-        TakeTypedDate(work, *fromText, "--from");
-    } else {
-        work = DayOffset(work.WorkYear, work.WorkDayNumber, 1 - DefaultRangeDays);
-    }
     SummaryRange range;
-    range.days = SequenceDays(DaySequence(work.WorkYear, work.WorkDayNumber, toDay));
+    range.days = SequenceDays(ResolveDateRange(fromText, toText, todayDate));
     // The dates shown are the days walked: a To date typed in a later year
     // than the walk reaches names only its day of the year.
     range.fromDate = DateText(range.days.front());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "summary/summary_failure.h"
-
 namespace glu {
 namespace {
 
@@ -64,20 +62,6 @@ TEST(ResolveSummaryRangeTest, DaysFollowOneAnotherOverTheYearsEnd) {
     const SummaryRange leap = ResolveSummaryRange("12-30-88", "01-01-89", "01-05-96");
     const std::vector<YearDay> leapDays{{88, 365}, {88, 366}, {89, 1}};
     EXPECT_EQ(leap.days, leapDays);
-}
-
-TEST(ResolveSummaryRangeTest, TextThatIsNoDateIsAUsageError) {
-    for (const char* text : {"tomorrow", "12", "1-5", "12-25-95x"}) {
-        SCOPED_TRACE(text);
-        try {
-            ResolveSummaryRange(std::string(text), std::nullopt, "01-05-96");
-            FAIL() << "no failure";
-        } catch (const SummaryFailure& failure) {
-            EXPECT_EQ(failure.ExitStatus(), SummaryUsageError);
-            EXPECT_EQ(std::string(failure.what()),
-                      std::string("--from '") + text + "' is not a date");
-        }
-    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-#include "export/output_file.h"
+#include "common/command_line_output.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/open_failure_text.h"
@@ -30,8 +32,7 @@ std::string WriteFailureReason(const std::string& message, const std::string& te
     return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
 }
 
-}  // namespace
-
+// Returns the reason of a failure, or nothing once the file is in place.
 std::optional<std::string> ReplaceFile(const std::string& name, std::string_view bytes) {
     std::error_code ignored;
     if (std::filesystem::is_directory(name, ignored)) return "is a directory";
@@ -59,6 +60,19 @@ std::optional<std::string> ReplaceFile(const std::string& name, std::string_view
     if (!error) return std::nullopt;
     std::filesystem::remove(temporary, ignored);
     return error.message();
+}
+
+}  // namespace
+
+void WriteStandardOutput(std::ostream& out, std::string_view bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw CommandLineFailure(FileErrorStatus, "standard output: write failed");
+}
+
+void WriteOutputFile(const std::string& name, std::string_view bytes) {
+    const std::optional<std::string> failure = ReplaceFile(name, bytes);
+    if (failure) throw CommandLineFailure(FileErrorStatus, name + ": " + *failure);
 }
 
 }  // namespace glu

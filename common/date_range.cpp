@@ -1,11 +1,11 @@
-#include "export/export_range.h"
+#include "common/date_range.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "common/command_line.h"
 #include "common/dates.h"
 #include "common/session.h"
-#include "export/export_failure.h"
-#include "export/export_text.h"
 
 namespace glu {
 
@@ -13,10 +13,13 @@ namespace {
 
 // The shortest typed date the date routines read in full, such as 1595.
 constexpr std::size_t ShortestTypedDate = 4;
+constexpr int DefaultRangeDays = 30;
 
 // The programs' date fields take digits and separators only.
-bool IsTypedDate(const std::string& text) {
-    const std::string_view trimmed = TrimBlanks(text);
+bool IsTypedDate(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const std::string_view trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
     const bool allowed = std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '/' || c == ' ';
     });
@@ -25,8 +28,8 @@ bool IsTypedDate(const std::string& text) {
 
 void TakeTypedDate(WorkArea& work, const std::string& text, const char* option) {
     if (!IsTypedDate(text)) {
-        throw ExportFailure(UsageErrorStatus, std::string(option) + " '" + RecordTextToUtf8(text) +
-                                                  "' is not a date");
+        throw CommandLineFailure(UsageErrorStatus,
+                                 std::string(option) + " '" + text + "' is not a date");
     }
     work.WorkText = text;
     MakeRealDate(work);
@@ -39,29 +42,24 @@ void MoveDays(WorkArea& work, int days) {
 
 }  // namespace
 
-ExportRange ResolveExportRange(const std::optional<std::string>& fromText,
-                               const std::optional<std::string>& toText,
-                               const std::string& todayDate) {
-    ExportRange range;
+DaySequence ResolveDateRange(const std::optional<std::string>& fromText,
+                             const std::optional<std::string>& toText,
+                             const std::string& todayDate) {
     WorkArea work;
-    if (!toText) {
+    if (toText) {
+        TakeTypedDate(work, *toText, "--to");
+    } else {
         work.WorkText = todayDate;
         DateToDayNumber(work);
         MoveDays(work, -1);
-    } else {
-        TakeTypedDate(work, *toText, "--to");
     }
-    range.toDate = work.WorkText;
-    range.toDay = work.WorkDayNumber;
-    if (!fromText) {
-        MoveDays(work, -29);
-    } else {
+    const int toDay = work.WorkDayNumber;
+    if (fromText) {
         TakeTypedDate(work, *fromText, "--from");
+    } else {
+        MoveDays(work, 1 - DefaultRangeDays);
     }
-    range.fromDate = work.WorkText;
-    range.fromYear = work.WorkYear;
-    range.fromDay = work.WorkDayNumber;
-    return range;
+    return DaySequence(work.WorkYear, work.WorkDayNumber, toDay);
 }
 
 }  // namespace glu

@@ -1,0 +1,124 @@
+#include "common/command_line.h"
+
+#include <getopt.h>
+
+#include <array>
+
+#include "common/console.h"
+#include "common/startup.h"
+
+namespace glu {
+
+namespace {
+
+enum OptionCode { UserOption = 1, FromOption, ToOption, OutputOption, HelpOption, VersionOption };
+
+constexpr std::array<option, 7> LongOptions{{
+    {"user", required_argument, nullptr, UserOption},
+    {"from", required_argument, nullptr, FromOption},
+    {"to", required_argument, nullptr, ToOption},
+    {"output", required_argument, nullptr, OutputOption},
+    {"help", no_argument, nullptr, HelpOption},
+    {"version", no_argument, nullptr, VersionOption},
+    {nullptr, 0, nullptr, 0},
+}};
+
+[[noreturn]] void FailUsage(std::string_view programName, const std::string& message) {
+    throw CommandLineFailure(UsageErrorStatus,
+                             message + " (see " + std::string(programName) + " --help)");
+}
+
+std::string OptionValue(std::string_view programName, const char* name) {
+    std::string value = optarg;
+    if (value.empty()) FailUsage(programName, std::string("--") + name + " needs a value");
+    return value;
+}
+
+// The option getopt_long stopped at: optopt names a short option or the code
+// of a long one that lacks its value, and is 0 for a long option it does not
+// know, which is then the argument just passed.
+std::string OffendingOption(char** argv) {
+    for (const option& known : LongOptions) {
+        if (known.name != nullptr && known.val == optopt) return std::string("--") + known.name;
+    }
+    if (optopt != 0) return "-" + std::string(1, static_cast<char>(optopt));
+    return argv[optind - 1];
+}
+
+}  // namespace
+
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName) {
+    CommandLineOptions options;
+    // Messages are the program's own, and a second parse in the same process
+    // starts afresh (optind 0 makes getopt_long start again).
+    opterr = 0;
+    optind = 0;
+    int code;
+    while ((code = getopt_long(argc, argv, ":", LongOptions.data(), nullptr)) != -1) {
+        switch (code) {
+            case UserOption:
+                options.userId = optarg;
+                break;
+            case FromOption:
+                options.fromDate = OptionValue(programName, "from");
+                break;
+            case ToOption:
+                options.toDate = OptionValue(programName, "to");
+                break;
+            case OutputOption:
+                options.outputFile = OptionValue(programName, "output");
+                break;
+            case HelpOption:
+                options.help = true;
+                break;
+            case VersionOption:
+                options.version = true;
+                break;
+            case ':':
+                FailUsage(programName, OffendingOption(argv) + " needs a value");
+            default:
+                FailUsage(programName, "unknown option " + OffendingOption(argv));
+        }
+    }
+    if (optind < argc) FailUsage(programName, std::string("unexpected argument ") + argv[optind]);
+    return options;
+}
+
+std::string CommandLineUserId(const CommandLineOptions& options, const Environment& environment) {
+    std::string id = DefaultUserId(options.userId, environment.Value("GLUID"));
+    if (id.find_first_not_of(' ') == std::string::npos) {
+        throw CommandLineFailure(UsageErrorStatus, "no user: give --user ID or set GLUID");
+    }
+    return id;
+}
+
+std::string TodayDate(const Clock& clock) {
+    const std::string date = clock.SystemDate();
+    return date.substr(0, 6) + date.substr(date.size() - 2);
+}
+
+int RunCommandLineProgram(int argc, char** argv, const CommandLineProgram& program,
+                          std::ostream& out, std::ostream& err,
+                          const std::function<void(CommandLineOptions)>& run) {
+    try {
+        CommandLineOptions options = ParseCommandLineOptions(argc, argv, program.name);
+        if (options.help) {
+            out << program.usage;
+            return 0;
+        }
+        if (options.version) {
+            out << program.name << " " << GLU_VERSION << "\n";
+            return 0;
+        }
+        run(std::move(options));
+        return 0;
+    } catch (const CommandLineFailure& failure) {
+        err << program.name << ": " << program.messageText(failure.what()) << "\n";
+        return failure.ExitStatus();
+    } catch (const FatalError& failure) {
+        err << program.name << ": " << failure.what() << "\n";
+        return FileErrorStatus;
+    }
+}
+
+}  // namespace glu

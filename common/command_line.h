@@ -1,0 +1,73 @@
+// The command line of the command-line programs, glu-export and glu-summary:
+//   PROGRAM [--user ID] [--from DATE] [--to DATE] [--output FILE]
+//   PROGRAM --help | --version
+// A run of one ends with exit status 0 when done, 1 when the call itself was
+// wrong (a usage error, an unknown user) and 2 when a file let it down; a
+// failure is one line on standard error.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/platform.h"
+
+namespace glu {
+
+inline constexpr int UsageErrorStatus = 1;
+inline constexpr int FileErrorStatus = 2;
+
+// The message holds the text of the command line and of the files as given;
+// each program shows it its own way.
+class CommandLineFailure : public std::runtime_error {
+  public:
+    CommandLineFailure(int exitStatus, const std::string& message)
+        : std::runtime_error(message), exitStatus_(exitStatus) {}
+    int ExitStatus() const { return exitStatus_; }
+
+  private:
+    int exitStatus_;
+};
+
+struct CommandLineOptions {
+    std::string userId;  // as given; empty when not given
+    std::optional<std::string> fromDate;
+    std::optional<std::string> toDate;
+    std::optional<std::string> outputFile;  // none: the program's own destination
+    bool help = false;
+    bool version = false;
+};
+
+// What makes one program's command line its own.
+struct CommandLineProgram {
+    std::string_view name;   // "glu-export"
+    std::string_view usage;  // the text --help shows
+    // Text from the command line or a data file as the program's messages show it.
+    std::string (*messageText)(std::string_view text);
+};
+
+// Throws CommandLineFailure for an unknown option, a missing or empty value,
+// or an argument that is no option; the message sends the user to
+// programName's --help.
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName);
+
+// The user of --user, else of GLUID, as every program takes its user ID:
+// upper case, padded with blanks to three, a longer ID kept whole. Throws
+// CommandLineFailure when neither names one.
+std::string CommandLineUserId(const CommandLineOptions& options, const Environment& environment);
+
+// The system date "mm-dd-yyyy" as "mm-dd-yy".
+std::string TodayDate(const Clock& clock);
+
+// The whole run of a program: parses the arguments, answers --help and
+// --version on out, and otherwise calls run with the options. A
+// CommandLineFailure or a FatalError becomes one line on err. Returns the
+// exit status.
+int RunCommandLineProgram(int argc, char** argv, const CommandLineProgram& program,
+                          std::ostream& out, std::ostream& err,
+                          const std::function<void(CommandLineOptions)>& run);
+
+}  // namespace glu

@@ -1,0 +1,53 @@
+#include "data/diary_reader.h"
+
+namespace glu {
+
+namespace {
+
+constexpr std::size_t UserIdLength = 3;
+
+}  // namespace
+
+std::optional<FileOpenFailure> DiaryReader::OpenUserSetupFile(const std::string& dataPath) {
+    const std::string name = dataPath + std::string(UserSetupFileName);
+    userCount_ = 0;
+    const int error = userSetupFile_.OpenForReading(name);
+    if (error != 0) return FileOpenFailure{error, name};
+    userCount_ = userSetupFile_.RecordCount();
+    return std::nullopt;
+}
+
+bool DiaryReader::FindUserSetup(std::string_view lookupId) {
+    std::string key(lookupId);
+    if (key.size() < UserIdLength) key.resize(UserIdLength, ' ');
+    UserSetupRecord record = BlankUserSetupRecord();
+    for (std::int64_t number = 1; key.size() == UserIdLength && number <= userCount_; ++number) {
+        if (!userSetupFile_.ReadRecord(number, WritableRecordBytes(record))) break;
+        if (FieldText(record.userId) == key) {
+            userSetup_ = record;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<FileOpenFailure> DiaryReader::OpenDailyLogFile(const std::string& dataPath,
+                                                             std::string_view userId) {
+    // An ID of blanks only leaves nothing: npos + 1 is 0.
+    const std::string_view id = userId.substr(0, userId.find_last_not_of(' ') + 1);
+    const std::string name = dataPath + "GLUP-" + std::string(id) + ".DAT";
+    dayCount_ = 0;
+    const int error = dailyLogFile_.OpenForReading(name);
+    if (error != 0) return FileOpenFailure{error, name};
+    dayCount_ = dailyLogFile_.RecordCount();
+    return std::nullopt;
+}
+
+DayRecord DiaryReader::LoadDay(std::int64_t recordNo) const {
+    DayRecord record = BlankDayRecord();
+    if (recordNo < 1 || recordNo > LongestYearDays || recordNo > dayCount_) return record;
+    if (!dailyLogFile_.ReadRecord(recordNo, WritableRecordBytes(record))) return BlankDayRecord();
+    return record;
+}
+
+}  // namespace glu

@@ -1,0 +1,133 @@
+#include "data/diary_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/scratch_directory.h"
+
+namespace glu {
+namespace {
+
+std::string StoredUser(std::string_view id, std::string_view name) {
+    UserSetupRecord record = BlankUserSetupRecord();
+    SetFieldText(record.userId, id);
+    SetFieldText(record.fullName, name);
+    return std::string(RecordBytes(record));
+}
+
+// A day whose first reading is its record number.
+std::string NumberedDay(int number) {
+    DayRecord day = BlankDayRecord();
+    SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
+    SetFieldText(day.entries[5].userCode, "#9");
+    return std::string(RecordBytes(day));
+}
+
+std::string NumberedDays(int count) {
+    std::string days;
+    for (int number = 1; number <= count; ++number) days += NumberedDay(number);
+    return days;
+}
+
+std::vector<std::string> FileNames(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DiaryReaderTest : public testing::Test {
+  protected:
+    ScratchDirectory directory;
+    DiaryReader diary;
+};
+
+TEST_F(DiaryReaderTest, FindsTheUserAsTheSetUpFileDoes) {
+    // A partial record at the end is no record.
+    directory.WriteFile(UserSetupFileName, StoredUser("AB", "Ann") + StoredUser("ABC", "Abe") +
+                                               StoredUser("AB", "Al") + StoredUser(" A", "Ada") +
+                                               StoredUser("Z", "Zoe").substr(0, 100));
+    ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
+    UserSetupFile setup;
+    ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
+    for (const char* key : {"AB", "AB ", "ABC", " A", "ab", "ABCD", "A", "Z", ""}) {
+        SCOPED_TRACE(key);
+        const bool found = setup.FindUserSetup(key);
+        EXPECT_EQ(diary.FindUserSetup(key), found);
+        if (found) {
+            EXPECT_EQ(RecordBytes(diary.UserSetup()), RecordBytes(setup.CurrentRecord()));
+        }
+    }
+    ASSERT_TRUE(diary.FindUserSetup("AB"));
+    EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
+}
+
+TEST_F(DiaryReaderTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
+    // 400 records, then half a record: only days 1 to 366 are read.
+    directory.WriteFile("GLUP-AB.DAT", NumberedDays(400) + NumberedDay(401).substr(0, 40));
+    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
+    const DayRecord blank = BlankDayRecord();
+    for (const int day : {1, 200, 366}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(RecordBytes(diary.LoadDay(day)), NumberedDay(day));
+    }
+    for (const std::int64_t day : {0, -1, 367, 401}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(RecordBytes(diary.LoadDay(day)), RecordBytes(blank));
+    }
+
+    // A file cut short: the days past its end, and a partial last record, are empty.
+    directory.WriteFile("GLUP-AB.DAT", NumberedDays(2) + NumberedDay(3).substr(0, 79));
+    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB"), std::nullopt);
+    EXPECT_EQ(RecordBytes(diary.LoadDay(2)), NumberedDay(2));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(3)), RecordBytes(blank));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(4)), RecordBytes(blank));
+}
+
+// The error number and the full name of a failed open, or "opened".
+std::string Outcome(const std::optional<FileOpenFailure>& failure) {
+    return failure ? std::to_string(failure->errorNumber) + " " + failure->fileName : "opened";
+}
+
+TEST_F(DiaryReaderTest, FailedOpensGiveTheNumberAndTheFullName) {
+    const std::string& path = directory.DataPath();
+    EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path)), "53 " + path + "GLU-USU.DAT");
+    EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path + "gone/")), "76 " + path + "gone/GLU-USU.DAT");
+    // The daily log is named by the ID without its trailing blanks.
+    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, "A  ")), "53 " + path + "GLUP-A.DAT");
+    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, " A ")), "53 " + path + "GLUP- A.DAT");
+    EXPECT_EQ(FileNames(path), std::vector<std::string>{});
+}
+
+TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
+    const std::string users = StoredUser("AB", "Ann");
+    const std::string days = NumberedDays(3);
+    directory.WriteFile(UserSetupFileName, users);
+    directory.WriteFile("GLUP-AB.DAT", days);
+    File setup;
+    ASSERT_EQ(setup.Open(directory.FileName(UserSetupFileName), FileAccess::RandomAccess,
+                         FileLock::Exclusive),
+              0);
+    File posting;
+    ASSERT_EQ(posting.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess,
+                           FileLock::Exclusive),
+              0);
+
+    ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
+    EXPECT_TRUE(diary.FindUserSetup("AB"));
+    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
+    EXPECT_EQ(RecordBytes(diary.LoadDay(3)), NumberedDay(3));
+
+    EXPECT_EQ(directory.ReadFile(UserSetupFileName), users);
+    EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), days);
+    EXPECT_EQ(FileNames(directory.DataPath()),
+              (std::vector<std::string>{"GLU-USU.DAT", "GLUP-AB.DAT"}));
+}
+
+}  // namespace
+}  // namespace glu
