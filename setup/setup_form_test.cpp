@@ -341,6 +341,26 @@ TEST_F(SetupFormTest, ChangingOnlyTheBgUnitKeepsTheStoredNumbers) {
               "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [  60]   High-> [ 140]");
 }
 
+// The flags typed in the form rule the event table at once, before any save:
+// the time is shown in the new format and the insulin columns are skipped.
+TEST_F(SetupFormTest, FlagsTypedInTheFormRuleTheEventTable) {
+    WriteUsers({{.id = "JD"}});
+    runner.SetArguments("jd");
+    Keys({KeyEnter});
+    Field("n");
+    Field("24", KeyDown);
+    Keys({KeyDown, KeyEnter});
+    Field("730");
+
+    RunSetup();
+
+    EXPECT_EQ(Row(7), "Insulin Dependent (Y/n) -> [N]     Time Format (12/24)---> [24]");
+    EXPECT_EQ(Row(16), EventRow(1, "", "  07:30", "", " ", ""));
+    EXPECT_EQ(runner.Console().CursorRow(), 17);
+    EXPECT_EQ(runner.Console().CursorColumn(), 18);
+    EXPECT_EQ(UserFile(), RecordOf({.id = "JD"}));
+}
+
 TEST_F(SetupFormTest, EditsSurviveGoingBackFromTheSavePrompt) {
     WriteUsers({{.id = "JD", .name = "Old"}});
     runner.SetArguments("jd");
