@@ -99,7 +99,8 @@ PrinterStream::PrinterStream(const Environment& environment, std::string default
         destination_ = std::move(defaultPath);
     } else {
         destination_ = setting;
-        if (setting.front() == '|') command_ = setting.substr(1);
+        piped_ = setting.front() == '|';
+        if (piped_) command_ = setting.substr(1);
     }
 }
 
@@ -147,8 +148,11 @@ void PrinterStream::OpenJob() {
     failure_.clear();
     commandStoppedReading_ = false;
     state_ = JobState::Open;
-    if (command_.empty()) {
+    if (!piped_) {
         OpenFile();
+    } else if (command_.find_first_not_of(' ') == std::string::npos) {
+        // A bare "|" names no command; it is not a file called "|".
+        Fail("no print command after \"|\"");
     } else {
         StartCommand();
     }
@@ -213,7 +217,7 @@ void PrinterStream::WriteAll(std::string_view bytes) {
             if (errno == EINTR) continue;
             int error = errno;
             if (error == EPIPE) block.NoteBrokenPipe();
-            if (error == EPIPE && !command_.empty()) {
+            if (error == EPIPE && piped_) {
                 commandStoppedReading_ = true;
                 Fail("print command stopped reading before the end of the output");
             } else {

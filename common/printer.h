@@ -67,7 +67,8 @@ class PrinterStream {
     void Fail(const std::string& reason);
 
     std::string destination_;
-    std::string command_;  // empty for a file or device
+    bool piped_ = false;  // GLUPRN starts with "|"
+    std::string command_;
     JobState state_ = JobState::Idle;
     int descriptor_ = -1;
     pid_t commandId_ = -1;

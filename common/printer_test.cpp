@@ -170,6 +170,24 @@ TEST_F(PrinterStreamTest, ADestinationThatCannotBeOpenedFailsTheJob) {
     }
 }
 
+TEST_F(PrinterStreamTest, ABarePipeSignNamesNoCommandAndNoFile) {
+    for (const char* setting : {"|", "|  "}) {
+        SCOPED_TRACE(setting);
+        SetPrinter(setting);
+        std::filesystem::path workingDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(directory.Path());
+        PrinterStream printer(environment, DefaultFile());
+        printer.Print("page");
+        printer.EndLine();
+        bool succeeded = printer.EndJob();
+        std::filesystem::current_path(workingDirectory);
+        EXPECT_FALSE(succeeded);
+        EXPECT_EQ(printer.FailureMessage(),
+                  "Printer \"" + std::string(setting) + "\": no print command after \"|\"");
+        EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+    }
+}
+
 TEST_F(PrinterStreamTest, TheNextJobStartsAfresh) {
     std::string folder = directory.Path() + "later/";
     PrinterStream printer(environment, folder + "GLU-LOG.PRN");
