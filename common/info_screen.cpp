@@ -1,11 +1,13 @@
 #include "common/info_screen.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "common/console.h"
 #include "common/field_input.h"
+#include "common/file_system.h"
 #include "common/startup.h"
 
 namespace glu {
@@ -43,7 +45,6 @@ bool LayoutOf(ProgramId program, InfoLayout& layout) {
 
 // A line as it is shown: control characters made visible as "?".
 std::string ShownLine(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     for (char& c : line) {
         auto code = static_cast<unsigned char>(c);
         if (code < 32 || code == 127) c = '?';
@@ -71,16 +72,21 @@ void FinishText(Console& console, AfterText after) {
 void ShowInfoScreen(Session& session) {
     InfoLayout layout;
     if (!LayoutOf(session.program, layout)) return;
-    std::ifstream file(session.startup.DataPath + std::string(layout.fileName), std::ios::binary);
-    // A file that cannot be read from its first byte (a directory, say) is skipped whole.
-    file.peek();
-    if (!file.is_open() || file.bad()) return;
+    // Only a regular file is read: a directory, a device or a pipe in its
+    // place is skipped like a missing file, so none can hang the start-up.
+    TextLineReader file;
+    if (file.Open(session.startup.DataPath + std::string(layout.fileName)) != 0) return;
 
     Console& console = session.console;
     PlaceText(console, layout.start);
     std::string line;
-    while (std::getline(file, line)) WriteLine(console, ShownLine(std::move(line)));
-    if (file.bad()) return;
+    try {
+        while (file.ReadLine(line, std::numeric_limits<std::size_t>::max())) {
+            WriteLine(console, ShownLine(std::move(line)));
+        }
+    } catch (const FatalError&) {
+        return;
+    }
 
     FinishText(console, layout.after);
     console.Write(layout.prompt);

@@ -1,9 +1,15 @@
 #include "common/info_screen.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "testing/program_runner.h"
 #include "testing/test_session.h"
@@ -98,6 +104,39 @@ TEST_F(InfoScreenTest, AMissingOrUnreadableFileIsSkippedWithoutAWord) {
     EXPECT_EQ(Show(), -1);
     EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
     EXPECT_EQ(s.console.CursorRow(), 4);
+    EXPECT_EQ(s.console.PendingKeys(), 1u);
+}
+
+TEST_F(InfoScreenTest, APipeOrADeviceInPlaceOfTheFileIsSkipped) {
+    TestSession& s = Start(ProgramId::LogSheet);
+    const std::string name = directory.Path() + "GLU-LOG.INF";
+    ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    // A screen that waited for the pipe's writer gets one, so it shows a line
+    // and prompts instead of hanging the test.
+    std::atomic<bool> shown{false};
+    std::thread writer([&] {
+        while (!shown) {
+            const int pipe = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0) {
+                EXPECT_EQ(::write(pipe, "from a pipe\n", 12), 12);
+                ::close(pipe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    s.console.Press(KeyEnter);
+    const int status = Show();
+    shown = true;
+    writer.join();
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
+    EXPECT_EQ(s.console.PendingKeys(), 1u);
+
+    std::filesystem::remove(name);
+    std::filesystem::create_symlink("/dev/zero", name);
+    EXPECT_EQ(Show(), -1);
+    EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
     EXPECT_EQ(s.console.PendingKeys(), 1u);
 }
 
