@@ -19,10 +19,16 @@ namespace {
 // existing file of that name is never touched.
 constexpr int NameAttempts = 16;
 
-std::string TemporaryNameBeside(const std::string& name, std::uint64_t suffix) {
-    const std::filesystem::path path(name);
+std::string TemporaryNameBeside(const std::filesystem::path& path, std::uint64_t suffix) {
     std::string temporary = "." + path.filename().string() + ".tmp-" + std::to_string(suffix);
     return (path.parent_path() / temporary).string();
+}
+
+// The file a symbolic link names is the one replaced, so that the link stays.
+std::filesystem::path ReplacedPath(const std::string& name) {
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::canonical(name, error);
+    return error ? std::filesystem::path(name) : target;
 }
 
 // The file system's reason from a write failure's message, which names the
@@ -34,14 +40,22 @@ std::string WriteFailureReason(const std::string& message, const std::string& te
 
 // Returns the reason of a failure, or nothing once the file is in place.
 std::optional<std::string> ReplaceFile(const std::string& name, std::string_view bytes) {
+    const std::filesystem::path target = ReplacedPath(name);
     std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) return "is a directory";
+    const std::filesystem::file_status existing = std::filesystem::status(target, ignored);
+    if (std::filesystem::is_directory(existing)) return "is a directory";
+    // A device or a FIFO is no file to put in place: it would be replaced by
+    // one, so it is refused as every open of a data file refuses it.
+    const bool exists = std::filesystem::exists(existing);
+    if (exists && !std::filesystem::is_regular_file(existing)) {
+        return OpenFailureReason(ErrorPathFileAccess);
+    }
     std::random_device device;
     std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
     File file;
     std::string temporary;
     for (int attempt = 0; attempt < NameAttempts && !file.IsOpen(); ++attempt) {
-        temporary = TemporaryNameBeside(name, random());
+        temporary = TemporaryNameBeside(target, random());
         const int error = file.Open(temporary, FileAccess::RandomAccess);
         if (error != 0) return OpenFailureReason(error);
         if (file.Length() != 0) file.Close();
@@ -55,8 +69,10 @@ std::optional<std::string> ReplaceFile(const std::string& name, std::string_view
         return WriteFailureReason(failure.what(), temporary);
     }
     file.Close();
+    // Whoever could not read the file before cannot read it now.
+    if (exists) std::filesystem::permissions(temporary, existing.permissions(), ignored);
     std::error_code error;
-    std::filesystem::rename(temporary, name, error);
+    std::filesystem::rename(temporary, target, error);
     if (!error) return std::nullopt;
     std::filesystem::remove(temporary, ignored);
     return error.message();
