@@ -1,13 +1,7 @@
 #include "summary/page_output.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/command_line.h"
-#include "common/console.h"
-#include "common/file_system.h"
 #include "common/keys.h"
-#include "common/open_failure_text.h"
 #include "common/printer.h"
 
 namespace glu {
@@ -28,25 +22,6 @@ void PrintPage(const Environment& environment, const std::string& defaultPath,
     PrinterStream printer(environment, defaultPath);
     printer.Print(page);
     if (!printer.EndJob()) throw CommandLineFailure(FileErrorStatus, printer.FailureMessage());
-}
-
-void WritePageToFile(const std::string& name, std::string_view page) {
-    File file;
-    const int error = file.Open(name, FileAccess::RandomAccess);
-    if (error != 0) {
-        throw CommandLineFailure(FileErrorStatus, name + ": " + OpenFailureReason(error));
-    }
-    // An older, longer page must not leave its tail behind.
-    std::error_code truncation;
-    std::filesystem::resize_file(name, 0, truncation);
-    if (truncation) {
-        throw CommandLineFailure(FileErrorStatus, name + ": " + truncation.message());
-    }
-    try {
-        file.WriteAt(0, page);
-    } catch (const FatalError& failure) {
-        throw CommandLineFailure(FileErrorStatus, failure.what());
-    }
 }
 
 }  // namespace glu

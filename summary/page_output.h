@@ -1,9 +1,9 @@
-// Where the page goes: the printer stream (one print job), standard output,
-// or a file replaced whole. The bytes are the same everywhere: each line
-// without trailing blanks and ended by CR LF, then a form feed.
+// The page as bytes, and the printer stream (one print job) it goes to unless
+// --output names standard output or a file. The bytes are the same
+// everywhere: each line without trailing blanks and ended by CR LF, then a
+// form feed.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,5 @@ std::string PageBytes(const std::vector<std::string>& lines);
 // throws CommandLineFailure naming the destination and the reason.
 void PrintPage(const Environment& environment, const std::string& defaultPath,
                std::string_view page);
-void WritePageToFile(const std::string& name, std::string_view page);
 
 }  // namespace glu

@@ -102,7 +102,7 @@ void SummaryProgram::DeliverPage(const std::string& page, std::ostream& out) con
     } else if (*options_.outputFile == StandardOutputName) {
         WriteStandardOutput(out, page);
     } else {
-        WritePageToFile(*options_.outputFile, page);
+        WriteOutputFile(*options_.outputFile, page);
     }
 }
 

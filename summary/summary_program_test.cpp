@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -359,9 +360,14 @@ TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
     EXPECT_EQ(ReadWholeFile(DataFile("GLU-SUM.PRN")), page + page);
 }
 
-TEST_F(SummaryProgramTest, OutputFileIsReplacedWhole) {
-    const std::string name = DataFile("page.txt");
+TEST_F(SummaryProgramTest, OutputFileIsReplacedWholeOrLeftAlone) {
+    const TempDirectory output;
+    const std::string name = output.Path() + "page.txt";
     WriteWholeFile(name, std::string(20000, 'x'));
+    const SummaryRun failed = Run({"--user", "ZZ", "--output", name});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(ReadWholeFile(name), std::string(20000, 'x'));
+
     const SummaryRun run =
         Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96", "--output", name});
     EXPECT_EQ(run.status, 0);
@@ -369,6 +375,12 @@ TEST_F(SummaryProgramTest, OutputFileIsReplacedWhole) {
     const std::string page =
         Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96", "--output", "-"}).out;
     EXPECT_EQ(ReadWholeFile(name), page);
+    // The page was written beside it and renamed into place.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(output.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"page.txt"});
 }
 
 TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
@@ -412,6 +424,12 @@ TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
          "",
          2,
          "glu-summary: " + path + "gone/page.txt: path not found (error 76)\n"},
+        {"output to a directory",
+         {"--user", "ANN", "--output", path},
+         path,
+         "",
+         2,
+         "glu-summary: " + path + ": is a directory\n"},
         {"printer command fails",
          {"--user", "ANN"},
          path,
