@@ -11,7 +11,9 @@ namespace glu {
 
 namespace {
 
-enum OptionCode { UserOption = 1, FromOption, ToOption, OutputOption, HelpOption, VersionOption };
+// Above every character, so that an unknown short option is never taken
+// for a long one.
+enum OptionCode { UserOption = 256, FromOption, ToOption, OutputOption, HelpOption, VersionOption };
 
 constexpr std::array<option, 7> LongOptions{{
     {"user", required_argument, nullptr, UserOption},

@@ -62,6 +62,7 @@ TEST(ParseCommandLineOptionsTest, AWrongCallIsAUsageErrorThatPointsToHelp) {
     } cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"--user", "ann", "-x"}, "unknown option -x"},
+        {{"-\x01"}, "unknown option -\x01"},
         {{"--from"}, "--from needs a value"},
         {{"--to="}, "--to needs a value"},
         {{"--output", ""}, "--output needs a value"},
