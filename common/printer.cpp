@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
@@ -159,9 +160,18 @@ void PrinterStream::OpenJob() {
 }
 
 void PrinterStream::OpenFile() {
-    descriptor_ =
-        open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor_ < 0) Fail(SystemReason(errno));
+    // Opening a named pipe waits for its reader, for ever when none comes: it
+    // is opened without waiting, and fails at once when nothing reads it.
+    struct stat status {};
+    const bool namedPipe = stat(destination_.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+    const int flags =
+        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | (namedPipe ? O_NONBLOCK : 0);
+    descriptor_ = open(destination_.c_str(), flags, 0666);
+    if (descriptor_ < 0) {
+        Fail(namedPipe && errno == ENXIO ? "nothing reads from the pipe" : SystemReason(errno));
+        return;
+    }
+    if (namedPipe) fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
 
 void PrinterStream::StartCommand() {

@@ -1,10 +1,16 @@
 #include "common/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "testing/program_runner.h"
 
@@ -186,6 +192,37 @@ TEST_F(PrinterStreamTest, ABarePipeSignNamesNoCommandAndNoFile) {
                   "Printer \"" + std::string(setting) + "\": no print command after \"|\"");
         EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
     }
+}
+
+TEST_F(PrinterStreamTest, ANamedPipeIsPrintedToOnlyWhileSomethingReadsIt) {
+    const std::string path = directory.Path() + "printer.fifo";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    SetPrinter(path);
+    PrinterStream printer(environment, DefaultFile());
+    // Should the open wait for a reader, one comes after a while, so the test
+    // fails instead of hanging.
+    std::atomic<bool> printed{false};
+    std::thread lateReader([&] {
+        for (int wait = 0; wait < 200 && !printed; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!printed) ::close(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    });
+    printer.Print("page");
+    printed = true;
+    lateReader.join();
+    EXPECT_FALSE(printer.EndJob());
+    EXPECT_EQ(printer.FailureMessage(), "Printer \"" + path + "\": nothing reads from the pipe");
+
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    printer.Print("page");
+    printer.EndLine();
+    EXPECT_TRUE(printer.EndJob()) << printer.FailureMessage();
+    char bytes[16] = {};
+    EXPECT_EQ(::read(reader, bytes, sizeof bytes), 6);
+    EXPECT_EQ(std::string(bytes), "page\r\n");
+    ::close(reader);
 }
 
 TEST_F(PrinterStreamTest, TheNextJobStartsAfresh) {
