@@ -235,5 +235,29 @@ TEST(ReportBadInputTest, APrinterFailureGivesItsMessageAndThePrompt) {
     }
 }
 
+TEST(ReportBadInputTest, AReportAfterAPrinterFailurePrintsWhole) {
+    // The print command fails its first job and prints the next one.
+    const std::map<int, DayRecord> days = {{61, MakeDay({{"0730", "100"}})},
+                                           {69, MakeDay({{"0730", "200"}})}};
+    ReportRunner reference({}, days);
+    reference.ScriptReport("B", "03-01-95", "03-10-95");
+    reference.RunReport();
+
+    ReportRunner runner({}, days);
+    const std::string folder = runner.DataPath();
+    runner.Environment().values["GLUPRN"] = "|if [ -e '" + folder + "tried' ]; then cat >'" +
+                                            folder + "second.prn'; else touch '" + folder +
+                                            "tried'; cat >/dev/null; exit 3; fi";
+    runner.ScriptParameters("B", "03-01-95", "03-10-95");
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEnter);  // another report
+    runner.Console().Press(KeyEnd);
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
+    EXPECT_EQ(runner.RunReport().exitStatus, 0);
+    EXPECT_EQ(runner.Row(22), "");
+    EXPECT_EQ(runner.ReadDataFile("second.prn"), reference.Printed());
+}
+
 }  // namespace
 }  // namespace glu::testing

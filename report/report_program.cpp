@@ -166,8 +166,6 @@ ReportProgram::Step ReportProgram::PrintDays() {
         } else {
             PrintDetailDayLine(printout);
         }
-        // A printer that failed takes nothing more of this report.
-        if (printer_->Failed()) return Step::EndOfReport;
         if (run_.dayCounter >= run_.numberOfDays) break;
     }
     if (printout.listReport) {
