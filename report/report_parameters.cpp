@@ -20,6 +20,7 @@ constexpr int NoteRow = 5;
 constexpr int NameRow = 8;
 constexpr int TypeRow = 10;
 constexpr int SelectionRow = 11;
+constexpr int SelectionColumn = 7;
 constexpr int FieldColumn = 46;
 constexpr int SelectionNameColumn = 50;
 constexpr int DateRow = 13;
@@ -79,6 +80,7 @@ class ParameterScreen {
     void EditField(int row, int column, const std::string& value, int width, bool numeric);
     bool Entered() const { return session_.field.EnteredCount > 0; }
     bool LastKeyGoesBack() const;
+    void WriteSelectionPrompt(std::string_view label, const std::string& value);
     void WriteAt(int row, int column, std::string_view text);
 
     Session& session_;
@@ -199,7 +201,7 @@ ParameterScreen::Step ParameterScreen::EditReportType() {
 
 ParameterScreen::Step ParameterScreen::EditEventSelection() {
     std::string& event = parameters_.selection.eventSelection;
-    WriteAt(SelectionRow, 7, std::string(EventLabel) + event + "]");
+    WriteSelectionPrompt(EventLabel, event);
     // A selection outside "0" to "6" is asked for again before anything else.
     do {
         EditField(SelectionRow, FieldColumn, event, 1, true);
@@ -209,10 +211,12 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
     if (event > "0"sv) {
         const int number = event[0] - '0';
         const EventSetup& setup = userSetup_.WorkingEvents()[static_cast<std::size_t>(number - 1)];
-        WriteAt(SelectionRow, SelectionNameColumn, FieldText(setup.name));
+        // Padded as a description is, so one shown before leaves nothing behind.
+        WriteAt(SelectionRow, SelectionNameColumn,
+                PadRight(FieldText(setup.name), DescriptionWidth));
     } else {
         // All events: no name, not even one shown for an earlier selection.
-        WriteAt(SelectionRow, SelectionNameColumn, std::string(sizeof(EventSetup::name), ' '));
+        WriteAt(SelectionRow, SelectionNameColumn, std::string(DescriptionWidth, ' '));
     }
     if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;
@@ -221,7 +225,7 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
 
 ParameterScreen::Step ParameterScreen::EditCodeSelection() {
     std::string& code = parameters_.selection.codeSelection;
-    WriteAt(SelectionRow, 7, std::string(CodeLabel) + code + "]");
+    WriteSelectionPrompt(CodeLabel, code);
     EditField(SelectionRow, FieldColumn, code, CodeWidth, false);
     const bool entered = Entered();
     if (entered) code = PadRight(session_.work.WorkText, CodeWidth);
@@ -307,6 +311,14 @@ void ParameterScreen::EditField(int row, int column, const std::string& value, i
 bool ParameterScreen::LastKeyGoesBack() const {
     const Key& key = session_.field.LastKey;
     return key == KeyUp || key == KeyShiftTab;
+}
+
+void ParameterScreen::WriteSelectionPrompt(std::string_view label, const std::string& value) {
+    // Padded to the name column: the code prompt ends one column further right
+    // than the event prompt, and its bracket must not stay behind.
+    WriteAt(SelectionRow, SelectionColumn,
+            PadRight(std::string(label) + value + "]",
+                     static_cast<std::size_t>(SelectionNameColumn - SelectionColumn)));
 }
 
 void ParameterScreen::WriteAt(int row, int column, std::string_view text) {

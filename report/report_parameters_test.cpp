@@ -210,6 +210,34 @@ TEST(ReportParametersTest, CodeTypeShowsTheCodeAndItsDescription) {
     ExpectWaitingAt(back, Place::From);
 }
 
+TEST(ReportParametersTest, ChangingBetweenListAndCodeLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        std::string_view event;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"all events", "", "      Select By Event # -- 0 = All. (1-6)-> [0]"},
+        {"event 3", "3", "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRunner runner;
+        runner.WriteDataFile("GLU-CODE.DAT", "05   meal skipped at lunch\r\n");
+        runner.Console().Type("C");
+        runner.Console().Press(KeyEnter);
+        runner.Console().Type("05");
+        runner.Console().Press(KeyUp);
+        runner.Console().Type("L");
+        runner.Console().Press(KeyEnter);
+        runner.Console().Type(c.event);
+        runner.Console().Press(KeyEnter);
+        runner.RunReport();
+        EXPECT_EQ(runner.Row(11), c.row);
+        ExpectWaitingAt(runner, Place::From);
+    }
+}
+
 TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
     struct Case {
         const char* typed;
