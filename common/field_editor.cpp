@@ -150,14 +150,17 @@ void ScreenInput(Session& session, std::string& text, int& length, std::string& 
     FieldEdit edit(session, text, length, modeKey);
     const Key endKey = edit.Run();
 
-    const std::size_t kept = text.find_last_not_of(' ');
-    text.erase(kept == std::string::npos ? 0 : kept + 1);
     const int position = edit.Position();
     if (position > 0) {
         if (text.size() > static_cast<std::size_t>(position)) text.resize(static_cast<std::size_t>(position));
     } else {
         text.clear();
     }
+    // Trimmed after the cut as well as before it: a blank typed before the old
+    // value's rest ("8:15 " over "12:30PM") would otherwise stay in the value
+    // and be read as part of the minutes.
+    const std::size_t kept = text.find_last_not_of(' ');
+    text.erase(kept == std::string::npos ? 0 : kept + 1);
     if (edit.InsertMode()) console.SetCursorShape(bottomLine - 1, bottomLine);
     modeKey = endKey;
     length = position;

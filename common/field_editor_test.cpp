@@ -60,6 +60,8 @@ TEST(FieldEditor, KeyRulesAndFinish) {
         {"trailing blanks dropped", "AB", 5, "", {KeyRight, KeyRight, KeyRight, KeyEnter}, "AB",
          3, KeyEnter},
         {"esc keeps what lies left", "12345", 5, "", {KeyRight, KeyEsc}, "1", 1, KeyEsc},
+        {"a blank typed before the old rest is not kept", "12:30PM", 7, "",
+         {K("8"), K(":"), K("1"), K("5"), K(" "), KeyEnter}, "8:15", 5, KeyEnter},
         // Insert mode.
         {"insert at first column", "ABC", 5, "", {KeyIns, K("X"), KeyTab}, "XABC", 5, KeyTab},
         {"insert past the width is cut", "ABCDE", 5, "", {KeyIns, K("X"), KeyTab}, "XABCD", 5,
