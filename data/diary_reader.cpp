@@ -1,10 +1,20 @@
 #include "data/diary_reader.h"
 
+#include "common/command_line.h"
+#include "common/open_failure_text.h"
+
 namespace glu {
 
 namespace {
 
 constexpr std::size_t UserIdLength = 3;
+
+void ThrowOnOpenFailure(const std::optional<FileOpenFailure>& failure) {
+    if (failure) {
+        throw CommandLineFailure(
+            FileErrorStatus, failure->fileName + ": " + OpenFailureReason(failure->errorNumber));
+    }
+}
 
 }  // namespace
 
@@ -48,6 +58,18 @@ DayRecord DiaryReader::LoadDay(std::int64_t recordNo) const {
     if (recordNo < 1 || recordNo > LongestYearDays || recordNo > dayCount_) return record;
     if (!dailyLogFile_.ReadRecord(recordNo, WritableRecordBytes(record))) return BlankDayRecord();
     return record;
+}
+
+DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId) {
+    DiaryReader diary;
+    ThrowOnOpenFailure(diary.OpenUserSetupFile(dataPath));
+    if (!diary.FindUserSetup(userId)) {
+        const std::string_view shown = userId.substr(0, userId.find_last_not_of(' ') + 1);
+        throw CommandLineFailure(UsageErrorStatus, dataPath + std::string(UserSetupFileName) +
+                                                       ": no user '" + std::string(shown) + "'");
+    }
+    ThrowOnOpenFailure(diary.OpenDailyLogFile(dataPath, userId));
+    return diary;
 }
 
 }  // namespace glu

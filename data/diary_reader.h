@@ -1,7 +1,8 @@
 // A user's set-up record and daily log, read only: both files are opened for
 // reading with no lock, so a reader sees a diary that the posting program has
 // open, or a copy on a read-only disk, and can never change it. The look-up
-// and the days follow the rules of UserSetupFile and DailyLogFile.
+// and the days follow the rules of UserSetupFile and DailyLogFile. The
+// command-line programs open theirs in one step.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +45,10 @@ class DiaryReader {
     RecordFile dailyLogFile_{DayRecordLength};
     std::int64_t dayCount_ = 0;
 };
+
+// The diary of userId in dataPath: the user's set-up record found and the
+// daily log open. Throws CommandLineFailure: a file that cannot be opened is
+// a file error, a user the set-up file does not hold a usage error.
+DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId);
 
 }  // namespace glu

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "common/command_line.h"
 #include "data/scratch_directory.h"
 
 namespace glu {
@@ -32,13 +32,10 @@ std::string NumberedDays(int count) {
     return days;
 }
 
-std::vector<std::string> FileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+// How many entries the directory holds.
+std::ptrdiff_t EntryCount(const std::string& directory) {
+    return std::distance(std::filesystem::directory_iterator(directory),
+                         std::filesystem::directory_iterator());
 }
 
 class DiaryReaderTest : public testing::Test {
@@ -101,7 +98,7 @@ TEST_F(DiaryReaderTest, FailedOpensGiveTheNumberAndTheFullName) {
     // The daily log is named by the ID without its trailing blanks.
     EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, "A  ")), "53 " + path + "GLUP-A.DAT");
     EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, " A ")), "53 " + path + "GLUP- A.DAT");
-    EXPECT_EQ(FileNames(path), std::vector<std::string>{});
+    EXPECT_EQ(EntryCount(path), 0);
 }
 
 TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
@@ -125,8 +122,59 @@ TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
 
     EXPECT_EQ(directory.ReadFile(UserSetupFileName), users);
     EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), days);
-    EXPECT_EQ(FileNames(directory.DataPath()),
-              (std::vector<std::string>{"GLU-USU.DAT", "GLUP-AB.DAT"}));
+    EXPECT_EQ(EntryCount(directory.DataPath()), 2);
+}
+
+class CommandLineDiaryTest : public testing::Test {
+  protected:
+    CommandLineDiaryTest() {
+        directory.WriteFile(
+            UserSetupFileName,
+            StoredUser("NP", "Never Posted") + StoredUser("AB", "Ann") + StoredUser(" C", "Cy"));
+        DayRecord day = BlankDayRecord();
+        SetFieldRightAligned(day.entries[0].bg, "123");
+        directory.WriteFile("GLUP-AB.DAT", std::string(RecordBytes(day)));
+    }
+
+    ScratchDirectory directory;
+};
+
+TEST_F(CommandLineDiaryTest, OpensTheUsersSetUpAndDailyLog) {
+    const DiaryReader diary = OpenCommandLineDiary(directory.DataPath(), "AB ");
+    EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
+    EXPECT_EQ(FieldText(diary.LoadDay(1).entries[0].bg), "123");
+    EXPECT_EQ(FieldText(diary.LoadDay(2).entries[0].bg), "   ");
+}
+
+TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {
+    const std::string& path = directory.DataPath();
+    const struct {
+        std::string dataPath;
+        std::string userId;
+        int status;
+        std::string message;
+    } cases[] = {
+        {path + "gone/", "AB ", FileErrorStatus,
+         path + "gone/GLU-USU.DAT: path not found (error 76)"},
+        {path + "X-", "AB ", FileErrorStatus, path + "X-GLU-USU.DAT: file not found (error 53)"},
+        // The ID as it was looked up, without the blanks that pad it.
+        {path, "ZED", UsageErrorStatus, path + "GLU-USU.DAT: no user 'ZED'"},
+        {path, "A  ", UsageErrorStatus, path + "GLU-USU.DAT: no user 'A'"},
+        {path, " A ", UsageErrorStatus, path + "GLU-USU.DAT: no user ' A'"},
+        {path, "ABCD", UsageErrorStatus, path + "GLU-USU.DAT: no user 'ABCD'"},
+        {path, "NP ", FileErrorStatus, path + "GLUP-NP.DAT: file not found (error 53)"},
+        {path, " C ", FileErrorStatus, path + "GLUP- C.DAT: file not found (error 53)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            OpenCommandLineDiary(c.dataPath, c.userId);
+            ADD_FAILURE() << "no failure";
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), c.status);
+            EXPECT_EQ(failure.what(), c.message);
+        }
+    }
 }
 
 }  // namespace

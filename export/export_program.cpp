@@ -5,7 +5,7 @@
 #include "common/command_line_output.h"
 #include "common/date_range.h"
 #include "data/code_list.h"
-#include "data/command_line_diary.h"
+#include "data/diary_reader.h"
 #include "export/diary_csv.h"
 #include "export/export_text.h"
 

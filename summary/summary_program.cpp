@@ -4,7 +4,7 @@
 
 #include "common/command_line_output.h"
 #include "common/dates.h"
-#include "data/command_line_diary.h"
+#include "data/diary_reader.h"
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
 #include "summary/summary_page.h"
