@@ -14,6 +14,7 @@ constexpr int SummaryColumn = 15;
 }  // namespace
 
 PostingStep PostingProgram::ReviewDay() {
+    ReturnToLoadedDay();
     ShowDaySummary();
     session_.field.MessageText =
         entryMode_ == ScanEntries
@@ -27,6 +28,19 @@ PostingStep PostingProgram::ReviewDay() {
     const Key& key = session_.field.LastKey;
     if (key == KeyUp || key == KeyShiftTab) return PostingStep::EditEntries;
     return StoreShownDay();
+}
+
+// End in the posting date or the entry mode reviews the day loaded, not the
+// date stepped to or typed there: the date shown goes back to the day whose
+// entries are summed and written, and the next day follows that one.
+void PostingProgram::ReturnToLoadedDay() {
+    WorkArea& work = session_.work;
+    if (work.WorkYear == loadedYear_ && work.WorkDayNumber == loadedRecord_) return;
+    work.WorkYear = loadedYear_;
+    work.WorkDayNumber = loadedRecord_;
+    DayNumberToDate(work);
+    dateText_ = work.WorkText;
+    ShowLoadedDateAndMode();
 }
 
 void PostingProgram::ShowDaySummary() {

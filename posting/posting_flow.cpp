@@ -118,16 +118,21 @@ PostingStep PostingProgram::EnterMode() {
 }
 
 PostingStep PostingProgram::LoadShownDay() {
+    ShowLoadedDateAndMode();
+    // A day's record number is its day of the year.
+    loadedRecord_ = session_.work.WorkDayNumber;
+    loadedYear_ = session_.work.WorkYear;
+    dailyLog_.LoadDay(loadedRecord_, entryMode_, userSetup_.WorkingEvents());
+    ShowEntryRows();
+    return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
+}
+
+void PostingProgram::ShowLoadedDateAndMode() {
     Console& console = session_.console;
     console.SetColors(HighlightColor, BackgroundColor);
     WriteAt(DateRow, DateColumn, dateText_);
     WriteAt(DateRow, ModeColumn, PaddedTo(entryMode_, 1));
     console.SetColors(NormalColor, BackgroundColor);
-    // A day's record number is its day of the year.
-    loadedRecord_ = session_.work.WorkDayNumber;
-    dailyLog_.LoadDay(loadedRecord_, entryMode_, userSetup_.WorkingEvents());
-    ShowEntryRows();
-    return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
 }
 
 }  // namespace glu

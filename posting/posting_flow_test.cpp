@@ -227,20 +227,48 @@ TEST_F(PostingFlowTest, EndAfterEscNeverWritesTheCancelledEdits) {
     }
 }
 
-TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDay) {
-    runner.SetArguments("abc");
-    Enter();
-    Enter();
-    Enter("8");  // 01-04-96, event 1 at 8:00
-    Press(KeyHome);
-    Press(KeyDown);  // 01-05-96 offered, not loaded
-    Press(KeyEnd);
-    Press(KeyEnter);
-    Run();
+// Whatever date was stepped to or typed before End, the summary names the day
+// loaded: the edits made from there go into that day, and the next day
+// follows it.
+TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDayUnderItsDate) {
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"Home, Down", {KeyHome, KeyDown}},
+        {"Up from the grid, Up twice", {KeyUp, KeyUp, KeyUp}},
+        {"Home, a date typed, Enter",
+         {KeyHome, Key("0"), Key("1"), Key("2"), Key("0"), Key("9"), Key("6"), KeyEnter}},
+    };
     std::string day = UsualDay();
-    day.replace(0, 4, "0800");
-    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
-    EXPECT_EQ(Row(5), DateAndModeRow("01-06-96", "N")) << "the step starts from the posting date";
+    day.replace(0, 7, "0800150");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.WriteDataFile("GLUP-ABC.DAT", "");
+        runner.SetArguments("abc");
+        Enter();
+        Enter();
+        Enter("8");  // 01-04-96, event 1 at 8:00
+        for (const Key& key : c.keys) Press(key);
+        Press(KeyEnd);
+        Run();
+        EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", "N")) << "the date of the day reviewed";
+        EXPECT_EQ(Row(13), "         AM-Fasting     [ 8:00AM]  [    ]   [ 10]     [R]    [01]");
+
+        Enter();
+        Enter();
+        Enter("8");
+        for (const Key& key : c.keys) Press(key);
+        Press(KeyEnd);
+        Press(KeyUp);  // edited again under the date shown
+        Press(KeyTab);
+        Enter("150");
+        Press(KeyEnd);
+        Press(KeyEnter);
+        Run();
+        EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
+        EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "N")) << "the day after the one written";
+    }
 }
 
 TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {

@@ -46,6 +46,7 @@ class PostingProgram {
     PostingStep EnterDate();
     PostingStep EnterMode();
     PostingStep LoadShownDay();
+    void ShowLoadedDateAndMode();
 
     // The entry screen.
     void DrawEntryScreen();
@@ -56,6 +57,7 @@ class PostingProgram {
 
     // The day summary and the confirming keys.
     PostingStep ReviewDay();
+    void ReturnToLoadedDay();
     void ShowDaySummary();
     PostingStep StoreShownDay();
 
@@ -82,6 +84,7 @@ class PostingProgram {
     std::string entryMode_{NewEntries};
     std::string dateText_;  // the posting date as shown, "mm-dd-yy"
     int loadedRecord_ = 0;  // the day in the working entries; 0 while none is loaded
+    int loadedYear_ = 0;    // the year of the posting date that loaded it
     bool firstSelection_ = true;
 };
 
