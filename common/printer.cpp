@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -18,8 +19,10 @@ extern char** environ;
 namespace glu {
 namespace {
 
-// Output waits for the end of its line, or until this much has gathered.
-constexpr std::size_t FlushThreshold = 4096;
+// Output gathers until this much is there or the job ends: a write to the
+// destination costs as much as thousands of printed characters, so a year's
+// report written line by line would spend most of its time in writes.
+constexpr std::size_t FlushThreshold = 64 * 1024;
 
 // The part of a print command's output a failure message quotes.
 constexpr std::size_t QuotedOutputLength = 100;
@@ -112,27 +115,38 @@ PrinterStream::~PrinterStream() {
 void PrinterStream::Print(std::string_view text) {
     if (text.empty()) return;
     if (state_ == JobState::Idle) OpenJob();
-    for (char c : text) position_ = c == '\r' || c == '\n' || c == '\f' ? 1 : position_ + 1;
+    AdvancePosition(text);
     if (state_ != JobState::Open) return;
     pending_ += text;
     if (pending_.size() >= FlushThreshold) Flush();
 }
 
 void PrinterStream::PrintAtColumn(int column, std::string_view text) {
+    static constexpr std::string_view Blanks = "                                        ";
     ColumnMove move = MoveToColumn(position_, column);
     if (move.newLine) EndLine();
-    Print(std::string(static_cast<std::size_t>(move.blanks), ' '));
+    for (std::size_t left = static_cast<std::size_t>(move.blanks); left > 0;) {
+        const std::size_t part = std::min(left, Blanks.size());
+        Print(Blanks.substr(0, part));
+        left -= part;
+    }
     Print(text);
 }
 
-void PrinterStream::EndLine() {
-    Print(CrLf);
-    Flush();
-}
+void PrinterStream::EndLine() { Print(CrLf); }
 
-void PrinterStream::FormFeed() {
-    Print(glu::FormFeed);
-    Flush();
+void PrinterStream::FormFeed() { Print(glu::FormFeed); }
+
+void PrinterStream::AdvancePosition(std::string_view text) {
+    // Stored fields may hold any byte; a line end or form feed inside one
+    // moves the position as it moves the printer's.
+    const auto isLineStart = [](char c) { return c == '\r' || c == '\n' || c == '\f'; };
+    const auto lastLineStart = std::find_if(text.rbegin(), text.rend(), isLineStart);
+    if (lastLineStart == text.rend()) {
+        position_ += static_cast<int>(text.size());
+    } else {
+        position_ = 1 + static_cast<int>(lastLineStart - text.rbegin());
+    }
 }
 
 bool PrinterStream::EndJob() {

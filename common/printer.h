@@ -57,6 +57,7 @@ class PrinterStream {
   private:
     enum class JobState { Idle, Open, Failed };
 
+    void AdvancePosition(std::string_view text);
     void OpenJob();
     void OpenFile();
     void StartCommand();

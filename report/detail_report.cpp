@@ -30,7 +30,7 @@ std::string_view MarkText(BgMark mark) {
 }
 
 void PrintReadings(const ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         const std::string_view bg = FieldView(entry.bg);
@@ -49,7 +49,7 @@ void PrintReadings(const ReportPrintout& printout) {
 }
 
 void PrintUnits(const ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         if (entry.insulinType[0] == 'X') continue;
@@ -75,7 +75,7 @@ std::string EventAverage(const ReportPrintout& printout, const EventCounter& cou
 }  // namespace
 
 void PrintDetailDayLine(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const DayFigures& day = printout.figures.day;
     out.Print(FormatNumber(day.tests));
     out.Print("  ");
@@ -91,7 +91,7 @@ void PrintDetailDayLine(ReportPrintout& printout) {
 }
 
 void PrintDetailAverages(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const ReportCounters& report = printout.figures.report;
     out.PrintAtColumn(AveragesRuleColumn, std::string(58, '-'));
     out.EndLine();

@@ -48,7 +48,7 @@ std::string_view MarkText(BgMark mark) {
 }
 
 void PrintEventLine(ReportPrintout& printout, const EventEntry& entry, int event) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     out.PrintAtColumn(NameColumn,
                       FieldView(printout.events[static_cast<std::size_t>(event - 1)].name));
     // A blank stored time shows as 7 blanks.
@@ -71,7 +71,7 @@ void PrintEventLine(ReportPrintout& printout, const EventEntry& entry, int event
 }
 
 void PrintDaySummary(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const DayFigures& day = printout.figures.day;
     out.PrintAtColumn(BgColumn, std::string(11, '-'));
     out.EndLine();
@@ -93,7 +93,7 @@ std::int64_t RoundedAverage(std::int64_t sum, std::int64_t count) {
 }  // namespace
 
 void PrintListDayLines(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     bool noLineYet = true;
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
@@ -113,7 +113,7 @@ void PrintListDayLines(ReportPrintout& printout) {
 }
 
 void PrintListClosingBlock(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const ReportCounters& report = printout.figures.report;
     out.PrintAtColumn(BgColumn, std::string(11, '='));
     out.EndLine();

@@ -19,14 +19,14 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-void PrintCentred(PrintBuffer& out, const std::string& text) {
+void PrintCentred(PrinterStream& out, const std::string& text) {
     out.PrintAtColumn(CentredColumn(text.size()), text);
     out.EndLine();
 }
 
 // The events the report covers, with their usual time and dose.
 void PrintEventLines(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     for (int event = 1; event <= EventCount; ++event) {
         const EventSetup& setup = printout.events[static_cast<std::size_t>(event - 1)];
         if (!IsEventSelected(printout.parameters.selection, event)) continue;
@@ -45,7 +45,7 @@ void PrintEventLines(ReportPrintout& printout) {
 }
 
 void PrintFirstPageBlock(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const ReportParameters& parameters = printout.parameters;
     out.Print("Date Range: " + parameters.fromDate + " TO " + parameters.toDate);
     out.PrintAtColumn(RangeTitleColumn, parameters.reportTitle);
@@ -61,7 +61,7 @@ void PrintFirstPageBlock(ReportPrintout& printout) {
 }
 
 void PrintColumnHeadings(const ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     if (printout.listReport) {
         out.PrintAtColumn(BodyColumn, "--Date--  Event.......  -Time- ");
         out.PrintAtColumn(37, "B/G   Units Typ Code  Remarks.....");
@@ -79,7 +79,7 @@ void PrintColumnHeadings(const ReportPrintout& printout) {
 }  // namespace
 
 void PrintPageHeader(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     ReportRun& run = printout.run;
     ++run.pageNumber;
     if (run.pageNumber > 1) out.FormFeed();
@@ -97,7 +97,7 @@ void PrintPageHeader(ReportPrintout& printout) {
 
 void PrintDayPrefix(ReportPrintout& printout) {
     const ReportRun& run = printout.run;
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     out.PrintAtColumn(BodyColumn, run.weekday);
     out.Print(" ");
     out.Print(std::string_view(run.dateText).substr(0, 5));

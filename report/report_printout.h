@@ -12,7 +12,7 @@
 #include "data/code_list.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
-#include "report/print_buffer.h"
+#include "common/printer.h"
 #include "report/report_parameters.h"
 #include "report/report_statistics.h"
 
@@ -57,7 +57,7 @@ class CodeDescriptions {
 };
 
 struct ReportPrintout {
-    PrintBuffer& out;
+    PrinterStream& out;
     const ReportParameters& parameters;
     const UserSetupRecord& user;
     const EventSetups& events;

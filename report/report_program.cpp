@@ -13,7 +13,6 @@
 #include "data/user_setup_file.h"
 #include "report/detail_report.h"
 #include "report/list_report.h"
-#include "report/print_buffer.h"
 #include "report/report_page.h"
 #include "report/report_parameters.h"
 #include "report/report_printout.h"
@@ -59,7 +58,6 @@ class ReportProgram {
     ReportRun run_;
     ReportFigures figures_;
     std::optional<PrinterStream> printer_;  // its default file lies in the data directory
-    std::optional<PrintBuffer> printBuffer_;
     std::optional<ReportPrintout> printout_;
     bool userSetupOpen_ = false;
 };
@@ -73,7 +71,6 @@ ReportProgram::Step ReportProgram::Start() {
     RunStartup(session_, StartupProfile{"GLU Report", false, nullptr});
     const std::string& dataPath = session_.startup.DataPath;
     printer_.emplace(session_.environment, dataPath + "GLU-RPT.PRN");
-    printBuffer_.emplace(*printer_);
     parameters_.userId = session_.startup.UserId;
     userSetup_.InitDefaultUserSetup();
     if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
@@ -137,7 +134,7 @@ void ReportProgram::StartPrintout() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     const std::string& type = parameters_.reportType;
     printout_.emplace(ReportPrintout{
-        *printBuffer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
+        *printer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
         codeList_, figures_, run_, session_.clock.SystemDate(), session_.startup.ProgramTitle,
         session_.work.TimeFormat, ReadTargetRange(user), user.bgUnit[0] == 'Y',
         user.insulinDependent[0] == 'Y', type == "L" || type == "C"});
@@ -207,7 +204,6 @@ ReportProgram::Step ReportProgram::CancelReport() {
 
 ReportProgram::Step ReportProgram::EndReport() {
     if (run_.pageNumber > 0) PrintTotalsBlock(*printout_);
-    printBuffer_->Flush();
     const bool reachedPrinter = printer_->EndJob();
     if (run_.pageNumber > 0 && !reachedPrinter) ShowPrinterFailure();
     session_.field.MessageText = "ESC to Exit  -  ENTER for another Report --> [ ]";

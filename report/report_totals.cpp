@@ -8,7 +8,7 @@ namespace {
 constexpr int EndLineColumn = 30;
 
 // A count as "####" and, when it is above 0, its share of the tests as "##.# %".
-void PrintCountLine(PrintBuffer& out, std::string_view label, std::int64_t count,
+void PrintCountLine(PrinterStream& out, std::string_view label, std::int64_t count,
                     std::int64_t tests) {
     out.Print(label);
     out.Print(FormatPicture(static_cast<double>(count), "####"));
@@ -23,7 +23,7 @@ void PrintCountLine(PrintBuffer& out, std::string_view label, std::int64_t count
 }  // namespace
 
 void PrintTotalsBlock(ReportPrintout& printout) {
-    PrintBuffer& out = printout.out;
+    PrinterStream& out = printout.out;
     const ReportCounters& report = printout.figures.report;
     out.EndLine();
     out.Print("Total BG Tests ------> ");
