@@ -1,5 +1,8 @@
 #include "data/diary_reader.h"
 
+#include <algorithm>
+#include <span>
+
 #include "common/command_line.h"
 #include "common/open_failure_text.h"
 
@@ -46,18 +49,25 @@ std::optional<FileOpenFailure> DiaryReader::OpenDailyLogFile(const std::string& 
     // An ID of blanks only leaves nothing: npos + 1 is 0.
     const std::string_view id = userId.substr(0, userId.find_last_not_of(' ') + 1);
     const std::string name = dataPath + "GLUP-" + std::string(id) + ".DAT";
-    dayCount_ = 0;
-    const int error = dailyLogFile_.OpenForReading(name);
+    days_.clear();
+    RecordFile file(DayRecordLength);
+    const int error = file.OpenForReading(name);
     if (error != 0) return FileOpenFailure{error, name};
-    dayCount_ = dailyLogFile_.RecordCount();
+    // Only days 1 to 366 have a record, so a longer file is read no further.
+    days_.resize(static_cast<std::size_t>(std::min(file.RecordCount(), LongestYearDays)));
+    if (!days_.empty()) {
+        const std::span<char> bytes(reinterpret_cast<char*>(days_.data()),
+                                    days_.size() * sizeof(DayRecord));
+        days_.resize(static_cast<std::size_t>(file.ReadRecords(1, bytes)));
+    }
     return std::nullopt;
 }
 
 DayRecord DiaryReader::LoadDay(std::int64_t recordNo) const {
-    DayRecord record = BlankDayRecord();
-    if (recordNo < 1 || recordNo > LongestYearDays || recordNo > dayCount_) return record;
-    if (!dailyLogFile_.ReadRecord(recordNo, WritableRecordBytes(record))) return BlankDayRecord();
-    return record;
+    if (recordNo < 1 || static_cast<std::uint64_t>(recordNo) > days_.size()) {
+        return BlankDayRecord();
+    }
+    return days_[static_cast<std::size_t>(recordNo - 1)];
 }
 
 DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_system.h"
 #include "data/daily_log_file.h"
@@ -27,8 +28,9 @@ class DiaryReader {
     // UserSetup() then holds it. Returns whether it was found.
     bool FindUserSetup(std::string_view lookupId);
 
-    // Opens dataPath + "GLUP-" + the user ID without its trailing blanks +
-    // ".DAT" and counts its records.
+    // Reads dataPath + "GLUP-" + the user ID without its trailing blanks +
+    // ".DAT": its days 1 to 366 in one read, so that a run sees the file as
+    // it was then.
     std::optional<FileOpenFailure> OpenDailyLogFile(const std::string& dataPath,
                                                     std::string_view userId);
 
@@ -42,8 +44,7 @@ class DiaryReader {
     RecordFile userSetupFile_{UserSetupRecordLength};
     std::int64_t userCount_ = 0;
     UserSetupRecord userSetup_ = BlankUserSetupRecord();
-    RecordFile dailyLogFile_{DayRecordLength};
-    std::int64_t dayCount_ = 0;
+    std::vector<DayRecord> days_;
 };
 
 // The diary of userId in dataPath: the user's set-up record found and the
