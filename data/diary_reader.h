@@ -48,7 +48,7 @@ class DiaryReader {
 };
 
 // The diary of userId in dataPath: the user's set-up record found and the
-// daily log open. Throws CommandLineFailure: a file that cannot be opened is
+// daily log read. Throws CommandLineFailure: a file that cannot be opened is
 // a file error, a user the set-up file does not hold a usage error.
 DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId);
 
