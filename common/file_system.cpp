@@ -64,16 +64,44 @@ int OpenErrorNumber(const std::string& name, int error) {
     }
 }
 
-int OpenDescriptor(const std::string& name, FileAccess access) {
-    // O_NONBLOCK keeps a FIFO in place of a data file from hanging the open;
-    // it is cleared again once the file is known to be a regular one.
-    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    flags |= access == FileAccess::Read ? O_RDONLY : O_RDWR | O_CREAT;
+int OpenWithFlags(const std::string& name, int flags) {
     int descriptor;
     do {
         descriptor = ::open(name.c_str(), flags, 0666);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
+}
+
+// Opens the file; random access creates it when it is missing, and `created`
+// tells whether this open made it.
+int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
+    // O_NONBLOCK keeps a FIFO in place of a data file from hanging the open;
+    // it is cleared again once the file is known to be a regular one.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    created = false;
+    if (access == FileAccess::Read) return OpenWithFlags(name, flags | O_RDONLY);
+    for (;;) {
+        const int descriptor = OpenWithFlags(name, flags | O_RDWR);
+        if (descriptor >= 0 || errno != ENOENT) return descriptor;
+        const int made = OpenWithFlags(name, flags | O_RDWR | O_CREAT | O_EXCL);
+        if (made >= 0 || errno != EEXIST) {
+            created = made >= 0;
+            return made;
+        }
+    }
+}
+
+// A new file's name is flushed with its directory, so the days written into it
+// survive a power cut as the days of a file that was there before do. The
+// records themselves are flushed as they are written; this is the best the
+// open can do, and a directory that cannot be flushed does not stop the run.
+void SyncDirectoryOf(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    const int descriptor = OpenWithFlags(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 // Returns 0 when the open file is a regular file, made blocking and locked as
@@ -117,13 +145,15 @@ int File::Open(const std::string& name, FileAccess access, FileLock lock) {
     Close();
     // A NUL would end the name early and open some other file.
     if (name.empty() || name.find('\0') != std::string::npos) return ErrorBadFileName;
-    const int descriptor = OpenDescriptor(name, access);
+    bool created = false;
+    const int descriptor = OpenDescriptor(name, access, created);
     if (descriptor < 0) return OpenErrorNumber(name, errno);
     const int error = PrepareDescriptor(descriptor, name, lock);
     if (error != 0) {
         ::close(descriptor);
         return error;
     }
+    if (created) SyncDirectoryOf(name);
     descriptor_ = descriptor;
     name_ = name;
     return 0;
