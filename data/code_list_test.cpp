@@ -11,13 +11,13 @@
 namespace glu {
 
 void PrintTo(const CodeListEntry& entry, std::ostream* out) {
-    *out << testing::PrintToString(entry.code) << " " << testing::PrintToString(entry.description);
+    *out << ::testing::PrintToString(entry.code) << " " << ::testing::PrintToString(entry.description);
 }
 
 namespace {
 
-using testing::ElementsAre;
-using testing::FieldsAre;
+using ::testing::ElementsAre;
+using ::testing::FieldsAre;
 
 const char* const ExampleFile =
     "~ codes used in my diary\r\n"
@@ -26,7 +26,7 @@ const char* const ExampleFile =
     "#9   day off work\r\n"
     "##   other\r\n";
 
-class CodeListTest : public testing::Test {
+class CodeListTest : public ::testing::Test {
   protected:
     void Load(std::string_view contents) {
         directory.WriteFile(CodeListFileName, contents);

@@ -36,7 +36,7 @@ std::string PostedDay() {
     return std::string(RecordBytes(day));
 }
 
-class DailyLogFileTest : public testing::Test {
+class DailyLogFileTest : public ::testing::Test {
   protected:
     void Open(std::string_view userId = "AB ", bool mustExist = false,
               FileLock lock = FileLock::Exclusive) {

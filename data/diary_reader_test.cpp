@@ -38,7 +38,7 @@ std::ptrdiff_t EntryCount(const std::string& directory) {
                          std::filesystem::directory_iterator());
 }
 
-class DiaryReaderTest : public testing::Test {
+class DiaryReaderTest : public ::testing::Test {
   protected:
     ScratchDirectory directory;
     DiaryReader diary;
@@ -125,7 +125,7 @@ TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
     EXPECT_EQ(EntryCount(directory.DataPath()), 2);
 }
 
-class CommandLineDiaryTest : public testing::Test {
+class CommandLineDiaryTest : public ::testing::Test {
   protected:
     CommandLineDiaryTest() {
         directory.WriteFile(

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileSystemTest : public testing::Test {
+class FileSystemTest : public ::testing::Test {
   protected:
     ScratchDirectory directory;
 };
@@ -142,7 +142,7 @@ TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
     std::vector<std::string> lines;
     std::string line;
     while (reader.ReadLine(line, 5)) lines.push_back(line);
-    EXPECT_THAT(lines, testing::ElementsAre("one", "two", "", "in\rsi", "xxxxx", "exact",
+    EXPECT_THAT(lines, ::testing::ElementsAre("one", "two", "", "in\rsi", "xxxxx", "exact",
                                             std::string("n\0l", 3), "last"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileSystemTest, ATextFileThatCannotBeOpenedGivesItsErrorNumber) {
     EXPECT_EQ(line, "");
 }
 
-class RecordFileTest : public testing::Test {
+class RecordFileTest : public ::testing::Test {
   protected:
     ScratchDirectory directory;
     RecordFile file{10};

@@ -24,7 +24,7 @@ std::string StoredUser(std::string_view id, std::string_view name) {
     return std::string(RecordBytes(record));
 }
 
-class UserSetupFileTest : public testing::Test {
+class UserSetupFileTest : public ::testing::Test {
   protected:
     void SetUp() override { setup.InitDefaultUserSetup(); }
 
