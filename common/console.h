@@ -19,7 +19,7 @@ inline constexpr int ScreenColumns = 80;
 enum class KeyWait { Poll, Wait };
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     // Rows and columns count from 1. After a write into column 80 the column
@@ -49,11 +49,11 @@ public:
 // on the way out. Thrown by EndProgram (status 0) and by the consoles when the
 // input ends or the run is interrupted (non-zero status).
 class RunEnded {
-public:
+  public:
     explicit RunEnded(int exitStatus) : exitStatus_(exitStatus) {}
     int ExitStatus() const { return exitStatus_; }
 
-private:
+  private:
     int exitStatus_;
 };
 
@@ -61,7 +61,7 @@ private:
 // internal error): the run ends and the message, naming the failure and the
 // file, is shown once the terminal is restored.
 class FatalError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -12,12 +12,14 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-bool IsNumericCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' '; }
+bool IsNumericCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' ';
+}
 
 // One call of the editor: the field's place on the screen and what the keys
 // have done to it so far.
 class FieldEdit {
-public:
+  public:
     FieldEdit(Session& session, std::string& text, int length, const std::string& kind)
         : console_(session.console),
           text_(text),
@@ -65,7 +67,7 @@ public:
         }
     }
 
-private:
+  private:
     void PlaceCursor(int position) { console_.SetCursor(row_, column_ + position); }
 
     void MoveLeft() {
@@ -152,7 +154,8 @@ void ScreenInput(Session& session, std::string& text, int& length, std::string& 
 
     const int position = edit.Position();
     if (position > 0) {
-        if (text.size() > static_cast<std::size_t>(position)) text.resize(static_cast<std::size_t>(position));
+        if (text.size() > static_cast<std::size_t>(position))
+            text.resize(static_cast<std::size_t>(position));
     } else {
         text.clear();
     }

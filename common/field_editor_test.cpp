@@ -34,7 +34,9 @@ EditResult Edit(TestSession& t, std::string text, int width, std::string kind,
     return {text, length, kind, t.console.Screen().RowText(5).substr(9, 8)};
 }
 
-Key K(const char* typed) { return Key(typed); }
+Key K(const char* typed) {
+    return Key(typed);
+}
 
 TEST(FieldEditor, KeyRulesAndFinish) {
     const Key F1 = KeyFunction(1);
@@ -47,7 +49,10 @@ TEST(FieldEditor, KeyRulesAndFinish) {
         std::string text_out;
         int count;
         Key key;
-    } cases[] = {
+    };
+    // One case a row reads better than fields packed by the formatter.
+    // clang-format off
+    const Case cases[] = {
         // Finish: the value is what lies left of the cursor.
         {"enter at once empties", "12345", 5, "", {KeyEnter}, "", 0, KeyEnter},
         {"type then enter drops the rest", "12345", 5, "", {K("9"), KeyEnter}, "9", 1, KeyEnter},
@@ -99,6 +104,7 @@ TEST(FieldEditor, KeyRulesAndFinish) {
         {"End ends", "12", 3, "", {KeyEnd}, "", 0, KeyEnd},
         {"Shift+Tab ends", "12", 3, "", {KeyRight, KeyRight, KeyShiftTab}, "12", 2, KeyShiftTab},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSession t;
@@ -117,7 +123,10 @@ TEST(FieldEditor, EchoesOnlyWhatItTakes) {
         std::string kind;
         std::vector<Key> keys;
         std::string screen;
-    } cases[] = {
+    };
+    // clang-format on
+    // clang-format off
+    const Case cases[] = {
         {"numeric refused key not echoed", "", 5, "N", {K("a"), K("7"), KeyEnter}, "7    ]"},
         {"insert moves the rest inside the field", "ABCDE", 5, "", {KeyIns, K("X"), KeyEnter},
          "XABCD]"},

@@ -13,9 +13,13 @@ namespace glu {
 using Key = std::string;
 
 // Builds the two-character form of an extended key from its scan code.
-inline Key ExtendedKey(unsigned char scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
+inline Key ExtendedKey(unsigned char scanCode) {
+    return Key{'\0', static_cast<char>(scanCode)};
+}
 
-inline bool IsExtendedKey(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool IsExtendedKey(const Key& key) {
+    return key.size() == 2 && key[0] == '\0';
+}
 
 inline const Key KeyEsc{"\x1b"};
 inline const Key KeyEnter{"\r"};
@@ -33,7 +37,9 @@ inline const Key KeyPgDn = ExtendedKey(81);
 inline const Key KeyIns = ExtendedKey(82);
 inline const Key KeyDel = ExtendedKey(83);
 // F1 is scan code 59, F10 is 68.
-inline Key KeyFunction(int n) { return ExtendedKey(static_cast<unsigned char>(58 + n)); }
+inline Key KeyFunction(int n) {
+    return ExtendedKey(static_cast<unsigned char>(58 + n));
+}
 
 inline const std::string CrLf{"\r\n"};
 inline const std::string FormFeed{"\f"};

@@ -18,9 +18,13 @@ std::string FormatNow(const char* format) {
 
 }  // namespace
 
-std::string SystemClock::SystemDate() const { return FormatNow("%m-%d-%Y"); }
+std::string SystemClock::SystemDate() const {
+    return FormatNow("%m-%d-%Y");
+}
 
-std::string SystemClock::SystemTime() const { return FormatNow("%H:%M:%S"); }
+std::string SystemClock::SystemTime() const {
+    return FormatNow("%H:%M:%S");
+}
 
 std::string ProcessEnvironment::Value(std::string_view name) const {
     const char* value = std::getenv(std::string(name).c_str());

@@ -10,14 +10,14 @@
 namespace glu {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::string SystemDate() const = 0;  // "mm-dd-yyyy"
     virtual std::string SystemTime() const = 0;  // "hh:mm:ss", 24-hour
 };
 
 class Environment {
-public:
+  public:
     virtual ~Environment() = default;
     // The value of a setting, empty when it is not set.
     virtual std::string Value(std::string_view name) const = 0;
@@ -25,13 +25,13 @@ public:
 
 // The clock and environment of the operating system.
 class SystemClock final : public Clock {
-public:
+  public:
     std::string SystemDate() const override;
     std::string SystemTime() const override;
 };
 
 class ProcessEnvironment final : public Environment {
-public:
+  public:
     std::string Value(std::string_view name) const override;
 };
 

@@ -133,9 +133,13 @@ void PrinterStream::PrintAtColumn(int column, std::string_view text) {
     Print(text);
 }
 
-void PrinterStream::EndLine() { Print(CrLf); }
+void PrinterStream::EndLine() {
+    Print(CrLf);
+}
 
-void PrinterStream::FormFeed() { Print(glu::FormFeed); }
+void PrinterStream::FormFeed() {
+    Print(glu::FormFeed);
+}
 
 void PrinterStream::AdvancePosition(std::string_view text) {
     // Stored fields may hold any byte; a line end or form feed inside one

@@ -4,7 +4,9 @@
 
 namespace glu {
 
-ScreenBuffer::ScreenBuffer() { Clear(); }
+ScreenBuffer::ScreenBuffer() {
+    Clear();
+}
 
 void ScreenBuffer::SetCursor(int row, int column) {
     row_ = std::clamp(row, 1, ScreenRows);
@@ -31,8 +33,8 @@ void ScreenBuffer::Clear() {
 void ScreenBuffer::Write(std::string_view text) {
     for (char c : text) {
         if (column_ > ScreenColumns) NewLine();
-        cells_[Index(row_, column_)] = Cell{c, static_cast<std::uint8_t>(foreground_),
-                                            static_cast<std::uint8_t>(background_)};
+        cells_[Index(row_, column_)] =
+            Cell{c, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
         ++column_;
     }
 }

@@ -20,7 +20,7 @@ struct Cell {
 };
 
 class ScreenBuffer {
-public:
+  public:
     ScreenBuffer();
 
     int CursorRow() const { return row_; }
@@ -43,7 +43,7 @@ public:
     // The characters of one row, all 80 of them.
     std::string RowText(int row) const;
 
-private:
+  private:
     static std::size_t Index(int row, int column) {
         return static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1));
     }

@@ -23,18 +23,18 @@ struct StartupState {
 // on. WorkText is also the value of the field being edited.
 struct WorkArea {
     std::string WorkText;
-    int WorkYear = 0;       // two-digit year
-    int WorkDayNumber = 0;  // day of the year
+    int WorkYear = 0;        // two-digit year
+    int WorkDayNumber = 0;   // day of the year
     std::string TimeFormat;  // "24" for the 24-hour form, anything else 12-hour
 };
 
 struct FieldState {
-    int FieldLength = 0;       // in: the width; out: the count entered
+    int FieldLength = 0;        // in: the width; out: the count entered
     std::string UpperCaseFlag;  // "Y": the next field is upper case
     std::string NumericFlag;    // "Y": the next field is numeric
-    int EnteredCount = 0;      // 0: the field was left untouched
-    Key LastKey;               // the key that ended the last field or prompt
-    std::string MessageText;   // the text for the message line
+    int EnteredCount = 0;       // 0: the field was left untouched
+    Key LastKey;                // the key that ended the last field or prompt
+    std::string MessageText;    // the text for the message line
 };
 
 // What the field editor keeps from one call to the next.

@@ -77,7 +77,9 @@ void ShowBanner(Session& session) {
     console.SetCursor(4, 1);
 }
 
-void EndProgram() { throw RunEnded(0); }
+void EndProgram() {
+    throw RunEnded(0);
+}
 
 RunOutcome RunProgram(const std::function<void()>& body) {
     try {

@@ -15,9 +15,8 @@ TEST(DefaultUserId, ArgumentThenGluidUpperCasePadded) {
         const char* gluid;
         const char* id;
     } cases[] = {
-        {"", "", "   "},     {"", "jd", "JD "},     {"abcd", "", "ABCD"},
-        {"   ", "ab", "AB "}, {"x", "yz", "X  "},    {" a", "", " A "},
-        {"jd x", "", "JD X"}, {"", "   ", "   "},
+        {"", "", "   "},    {"", "jd", "JD "}, {"abcd", "", "ABCD"}, {"   ", "ab", "AB "},
+        {"x", "yz", "X  "}, {" a", "", " A "}, {"jd x", "", "JD X"}, {"", "   ", "   "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);

@@ -11,7 +11,8 @@
 namespace glu {
 
 void PrintTo(const CodeListEntry& entry, std::ostream* out) {
-    *out << ::testing::PrintToString(entry.code) << " " << ::testing::PrintToString(entry.description);
+    *out << ::testing::PrintToString(entry.code) << " "
+         << ::testing::PrintToString(entry.description);
 }
 
 namespace {

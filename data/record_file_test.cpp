@@ -143,7 +143,7 @@ TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
     std::string line;
     while (reader.ReadLine(line, 5)) lines.push_back(line);
     EXPECT_THAT(lines, ::testing::ElementsAre("one", "two", "", "in\rsi", "xxxxx", "exact",
-                                            std::string("n\0l", 3), "last"));
+                                              std::string("n\0l", 3), "last"));
 }
 
 TEST_F(FileSystemTest, ATextFileThatCannotBeOpenedGivesItsErrorNumber) {

@@ -9,10 +9,10 @@
 #include <unordered_map>
 
 #include "common/day_sequence.h"
+#include "common/printer.h"
 #include "data/code_list.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
-#include "common/printer.h"
 #include "report/report_parameters.h"
 #include "report/report_statistics.h"
 

@@ -25,7 +25,9 @@ void MemoryConsole::Press(const Key& key, int times) {
     for (int i = 0; i < times; ++i) script_.push_back({key, 0});
 }
 
-void MemoryConsole::PressAfterPolls(int polls, const Key& key) { script_.push_back({key, polls}); }
+void MemoryConsole::PressAfterPolls(int polls, const Key& key) {
+    script_.push_back({key, polls});
+}
 
 std::string MemoryConsole::Row(int row) const {
     std::string text = screen_.RowText(row);

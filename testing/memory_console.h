@@ -14,7 +14,7 @@
 namespace glu::testing {
 
 class MemoryConsole final : public Console {
-public:
+  public:
     explicit MemoryConsole(int videoMode = 3) : videoMode_(videoMode) {}
 
     int CursorRow() const override { return screen_.CursorRow(); }
@@ -51,7 +51,7 @@ public:
     // The colours of a cell as "foreground/background".
     std::string ColorsAt(int row, int column) const;
 
-private:
+  private:
     struct ScriptedKey {
         Key key;
         int pollsBefore = 0;

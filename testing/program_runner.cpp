@@ -37,9 +37,13 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
-ProgramRunner::ProgramRunner() { environment_.values["GLUPATH"] = dataDirectory_.Path(); }
+ProgramRunner::ProgramRunner() {
+    environment_.values["GLUPATH"] = dataDirectory_.Path();
+}
 
 std::string ProgramRunner::ReadDataFile(const std::string& name) const {
     return ReadWholeFile(DataFile(name));

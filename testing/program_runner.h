@@ -13,7 +13,7 @@
 namespace glu::testing {
 
 class FixedClock final : public Clock {
-public:
+  public:
     std::string SystemDate() const override { return date; }
     std::string SystemTime() const override { return time; }
     std::string date = "01-05-1996";
@@ -21,14 +21,14 @@ public:
 };
 
 class MapEnvironment final : public Environment {
-public:
+  public:
     std::string Value(std::string_view name) const override;
     std::map<std::string, std::string, std::less<>> values;
 };
 
 // A directory removed with everything in it when the object goes.
 class TempDirectory {
-public:
+  public:
     TempDirectory();
     ~TempDirectory();
     TempDirectory(const TempDirectory&) = delete;
@@ -36,7 +36,7 @@ public:
     // The directory with its trailing "/".
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -47,7 +47,7 @@ bool FileExists(const std::string& path);
 using ProgramEntry = std::function<RunOutcome(const Platform&)>;
 
 class ProgramRunner {
-public:
+  public:
     // GLUPATH names the runner's own data directory; the date is 01-05-1996.
     ProgramRunner();
 
@@ -68,7 +68,7 @@ public:
     std::string Row(int row) const { return console_.Row(row); }
     std::string Screen() const { return console_.Text(); }
 
-private:
+  private:
     TempDirectory dataDirectory_;
     MemoryConsole console_;
     FixedClock clock_;
