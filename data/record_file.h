@@ -25,7 +25,6 @@ class RecordFile {
 
     bool IsOpen() const { return file_.IsOpen(); }
     const std::string& Name() const { return file_.Name(); }
-    std::int64_t RecordLength() const { return recordLength_; }
     std::int64_t RecordCount() const;
 
     // Reads the records from number first on into records (a whole number of

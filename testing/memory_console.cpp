@@ -4,7 +4,6 @@ namespace glu::testing {
 
 Key MemoryConsole::ReadKey(KeyWait wait) {
     if (wait == KeyWait::Poll) {
-        ++polls_;
         if (script_.empty()) return {};
         if (script_.front().pollsBefore > 0) {
             --script_.front().pollsBefore;

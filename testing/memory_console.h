@@ -6,7 +6,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/console.h"
 #include "common/screen_buffer.h"
@@ -41,7 +40,6 @@ class MemoryConsole final : public Console {
     // read takes it at once.
     void PressAfterPolls(int polls, const Key& key);
     std::size_t PendingKeys() const { return script_.size(); }
-    int PollCount() const { return polls_; }
 
     const ScreenBuffer& Screen() const { return screen_; }
     // One row without its trailing blanks.
@@ -60,7 +58,6 @@ class MemoryConsole final : public Console {
     ScreenBuffer screen_;
     std::deque<ScriptedKey> script_;
     int videoMode_;
-    int polls_ = 0;
 };
 
 }  // namespace glu::testing
