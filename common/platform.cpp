@@ -1,6 +1,5 @@
 #include "common/platform.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 

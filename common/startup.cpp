@@ -1,7 +1,6 @@
 #include "common/startup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <exception>
 
