@@ -159,9 +159,9 @@ void ScreenInput(Session& session, std::string& text, int& length, std::string& 
     } else {
         text.clear();
     }
-    // Trimmed after the cut as well as before it: a blank typed before the old
-    // value's rest ("8:15 " over "12:30PM") would otherwise stay in the value
-    // and be read as part of the minutes.
+    // Trailing blanks go after the cut: a blank typed before the old value's
+    // rest ("8:15 " over "12:30PM") would otherwise stay in the value and be
+    // read as part of the minutes.
     const std::size_t kept = text.find_last_not_of(' ');
     text.erase(kept == std::string::npos ? 0 : kept + 1);
     if (edit.InsertMode()) console.SetCursorShape(bottomLine - 1, bottomLine);

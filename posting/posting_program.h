@@ -79,7 +79,7 @@ class PostingProgram {
     UserSetupFile userSetup_;
     DailyLogFile dailyLog_;
 
-    // PostingState: what the posting keeps for the whole run.
+    // What the posting keeps for the whole run.
     std::string baseTitle_;
     std::string entryMode_{NewEntries};
     std::string dateText_;  // the posting date as shown, "mm-dd-yy"
