@@ -96,9 +96,7 @@ int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
 // records themselves are flushed as they are written; this is the best the
 // open can do, and a directory that cannot be flushed does not stop the run.
 void SyncDirectoryOf(const std::string& name) {
-    const std::size_t slash = name.find_last_of('/');
-    const std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
-    const int descriptor = OpenWithFlags(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = OpenWithFlags(DirectoryOf(name), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
