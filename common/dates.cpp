@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include "common/text.h"
 
 namespace glu {
 namespace {
@@ -16,10 +17,6 @@ constexpr long ReadLimit = 999'999'999;
 constexpr long DaysInCentury = 100L * 365 + 24;
 
 constexpr std::string_view WeekdayNames = "WEDTHUFRISATSUNMONTUE";
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 std::string_view Trim(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');

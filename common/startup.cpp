@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/field_input.h"
+#include "common/text.h"
 
 namespace glu {
 namespace {
@@ -14,10 +15,6 @@ constexpr std::string_view OwnershipLine1 = "GLU Diary - a personal blood-glucos
 constexpr std::string_view OwnershipLine2 = "Free software under the MIT License";
 constexpr int OwnershipColumn = 21;
 constexpr int TimeColumn = 65;
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 // The column that centres a title of this length, a half going to the even neighbour.
 int CentredColumn(std::size_t titleLength) {

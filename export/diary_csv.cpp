@@ -5,6 +5,7 @@
 
 #include "common/dates.h"
 #include "common/session.h"
+#include "common/text.h"
 #include "export/csv_row.h"
 #include "export/export_text.h"
 

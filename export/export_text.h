@@ -17,7 +17,6 @@ std::string RecordTextToUtf8(std::string_view stored);
 // any other byte above 127 is taken as Latin-1; control characters dropped.
 std::string EditedTextToUtf8(std::string_view stored);
 
-std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
 
 }  // namespace glu

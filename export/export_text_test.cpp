@@ -1,4 +1,5 @@
 #include "export/export_text.h"
+#include "common/text.h"
 
 #include <gtest/gtest.h>
 

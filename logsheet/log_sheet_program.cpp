@@ -10,6 +10,7 @@
 #include "common/info_screen.h"
 #include "common/printer.h"
 #include "common/startup.h"
+#include "common/text.h"
 #include "data/user_setup_file.h"
 #include "logsheet/log_sheet_layout.h"
 
@@ -66,10 +67,6 @@ class LogSheetProgram {
     LogSheetState state_;
     std::optional<PrinterStream> printer_;  // its default file lies in the data directory
 };
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 void LogSheetProgram::Run() {
     Start();

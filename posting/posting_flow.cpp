@@ -3,6 +3,7 @@
 #include "common/dates.h"
 #include "common/file_open_error.h"
 #include "common/startup.h"
+#include "common/text.h"
 #include "posting/posting_program.h"
 
 namespace glu {
@@ -16,10 +17,6 @@ constexpr int DateColumn = 24;
 constexpr int DateWidth = 8;
 constexpr int ModeLabelColumn = 40;
 constexpr int ModeColumn = 76;
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
 
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');

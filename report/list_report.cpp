@@ -4,6 +4,7 @@
 
 #include "common/dates.h"
 #include "common/print_format.h"
+#include "common/text.h"
 
 namespace glu {
 namespace {
@@ -18,10 +19,6 @@ constexpr int RemarksColumn = 59;
 constexpr int DayAverageColumn = 24;
 constexpr int ReportAverageColumn = 17;
 constexpr int DaySummaryLines = 3;
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 bool IsListed(const ReportPrintout& printout, const EventEntry& entry, int event) {
     // An event with neither BG, units nor code was not recorded, whatever its time and type.

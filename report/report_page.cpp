@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/print_format.h"
+#include "common/text.h"
 
 namespace glu {
 namespace {
@@ -14,10 +15,6 @@ constexpr int UsualTimeColumn = 30;
 constexpr int UsualUnitsColumn = 38;
 constexpr int UsualTypeColumn = 43;
 constexpr int BodyColumn = 5;
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 void PrintCentred(PrinterStream& out, const std::string& text) {
     out.PrintAtColumn(CentredColumn(text.size()), text);

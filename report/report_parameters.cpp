@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "common/field_input.h"
 #include "common/startup.h"
+#include "common/text.h"
 
 namespace glu {
 namespace {
@@ -40,10 +41,6 @@ constexpr std::string_view EditHelp =
     "  Home, Up/DnAr Bk/Tab to Edit - End to Bypass - Esc to Quit  ";
 constexpr std::string_view ConfirmPrompt =
     "ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> [ ]";
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 std::string PadRight(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');

@@ -2,6 +2,7 @@
 
 #include "common/field_input.h"
 #include "common/startup.h"
+#include "common/text.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -37,7 +38,7 @@ SetupStep SetupProgram::ChooseUser() {
     WriteAt(UserIdRow, 1, std::string(UserIdLabel) + startup.UserId + "]");
 
     std::string key;
-    if (IsBlankText(startup.UserId)) {
+    if (IsBlank(startup.UserId)) {
         const std::optional<std::string> typed = TypedUserId();
         if (!typed) return SetupStep::End;
         key = *typed;

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/field_input.h"
+#include "common/text.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -83,7 +84,7 @@ void SetupProgram::EditEventField(EventPlace place) {
     session_.console.SetCursor(field.row, field.column);
     session_.work.WorkText = FieldValue(stored);
     // A stored 0730 is offered as 07:30.
-    if (time && !IsBlankText(session_.work.WorkText)) NormalizeTime(session_.work);
+    if (time && !IsBlank(session_.work.WorkText)) NormalizeTime(session_.work);
     session_.field.FieldLength = field.width;
     SetFieldKind(field.kind);
     InputField(session_);

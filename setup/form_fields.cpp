@@ -1,6 +1,7 @@
 #include "setup/form_fields.h"
 
 #include <algorithm>
+#include "common/text.h"
 
 namespace glu {
 
@@ -76,10 +77,6 @@ std::span<char> StoredField(EventSetup& event, EventColumn column) {
 
 std::string FieldValue(std::span<const char> field) {
     return {field.begin(), field.end()};
-}
-
-bool IsBlankText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 void StoreText(std::span<char> field, std::string_view text) {

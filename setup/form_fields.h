@@ -36,7 +36,6 @@ std::span<char> StoredField(UserSetupRecord& record, HeaderField field);
 std::span<char> StoredField(EventSetup& event, EventColumn column);
 
 std::string FieldValue(std::span<const char> field);
-bool IsBlankText(std::string_view text);
 
 // Left-aligned and padded with blanks; a longer text keeps its leftmost characters.
 void StoreText(std::span<char> field, std::string_view text);

@@ -70,7 +70,7 @@ char CellMark(int count, bool median, bool inTarget) {
 
 std::string ChartRow(int row, const ReadingCounts& counts,
                      const std::array<int, DayBlockCount>& medianRows, BgUnit unit,
-                     TargetRange target) {
+                     OwnTargetRange target) {
     const int level = ChartRowLevel(row, unit);
     const bool inTarget = level >= target.low && level <= target.high;
     std::string line = RowLabel(row, unit) + "|";
@@ -116,7 +116,7 @@ int ChartRowLevel(int row, BgUnit unit) {
 
 std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
                                       const SummaryFigures& figures, BgUnit unit,
-                                      TargetRange target) {
+                                      OwnTargetRange target) {
     std::vector<std::string> lines;
     lines.push_back("PICTURE OF THE DAY, " + UnitName(unit) +
                     ", by time of day (top and bottom rows: all beyond)");

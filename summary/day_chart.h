@@ -25,6 +25,6 @@ int ChartRowLevel(int row, BgUnit unit);
 // The chart's heading, legend, rows, time axis and the line of medians.
 std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
                                       const SummaryFigures& figures, BgUnit unit,
-                                      TargetRange target);
+                                      OwnTargetRange target);
 
 }  // namespace glu

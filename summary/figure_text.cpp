@@ -1,6 +1,7 @@
 #include "summary/figure_text.h"
 
 #include "common/print_format.h"
+#include "common/text.h"
 #include "summary/printable_text.h"
 
 namespace glu {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "data/record_fields.h"
 
 namespace glu {
@@ -14,10 +15,6 @@ constexpr char UncountedInsulinType = 'X';
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsBlank(std::string_view field) {
-    return std::all_of(field.begin(), field.end(), [](char c) { return c == ' '; });
 }
 
 int DigitsValue(std::string_view digits) {

@@ -10,6 +10,4 @@ namespace glu {
 
 std::string PrintableText(std::string_view text);
 
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace glu

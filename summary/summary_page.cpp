@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/print_format.h"
+#include "common/text.h"
 #include "summary/day_chart.h"
 #include "summary/figure_text.h"
 #include "summary/printable_text.h"

@@ -25,7 +25,7 @@ struct SummaryContent {
     std::string previousFromDate;  // empty when there is no previous period
     std::string previousToDate;
     BgUnit unit = BgUnit::MgPerDl;
-    TargetRange target;
+    OwnTargetRange target;
     EventSetups events;     // the user's events, for their names
     PeriodEntries entries;  // the period's, for the chart
     SummaryFigures figures;

@@ -4,6 +4,7 @@
 
 #include "common/command_line_output.h"
 #include "common/dates.h"
+#include "common/text.h"
 #include "data/diary_reader.h"
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
@@ -45,7 +46,7 @@ BgUnit UnitOf(const UserSetupRecord& user) {
     return user.bgUnit[0] == 'Y' ? BgUnit::MmolPerL : BgUnit::MgPerDl;
 }
 
-TargetRange TargetOf(const UserSetupRecord& user) {
+OwnTargetRange TargetOf(const UserSetupRecord& user) {
     return {static_cast<int>(ReadNumber(FieldText(user.targetLow))),
             static_cast<int>(ReadNumber(FieldText(user.targetHigh)))};
 }

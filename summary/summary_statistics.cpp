@@ -26,7 +26,7 @@ int CountDays(const std::vector<int>& dayNumbers) {
 }
 
 std::array<EventFigures, EventCount> FiguresByEvent(const PeriodEntries& period,
-                                                    TargetRange target) {
+                                                    OwnTargetRange target) {
     std::array<std::vector<int>, EventCount> values;
     for (const Reading& reading : period.readings) {
         values[static_cast<std::size_t>(reading.event)].push_back(reading.value);
@@ -126,7 +126,7 @@ double MedianOf(std::vector<int> values) {
     return (values[middle - 1] + values[middle]) / 2.0;
 }
 
-TargetCounts CountAgainstTarget(const std::vector<int>& values, TargetRange target) {
+TargetCounts CountAgainstTarget(const std::vector<int>& values, OwnTargetRange target) {
     TargetCounts counts;
     for (int value : values) {
         const bool below = value < target.low;
@@ -146,7 +146,8 @@ GlucoseEstimates EstimateFromMean(double meanMgPerDl) {
     return estimates;
 }
 
-SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit, TargetRange target) {
+SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
+                                     OwnTargetRange target) {
     SummaryFigures figures;
     figures.numberOfDays = period.numberOfDays;
     figures.unreadableFields = period.unreadableFields;

@@ -37,7 +37,7 @@ Band BandOf(int storedValue, BgUnit unit);
 double ToMgPerDl(double storedValue, BgUnit unit);
 
 // The user's own target range, in the stored unit.
-struct TargetRange {
+struct OwnTargetRange {
     int low = 0;
     int high = 0;
 };
@@ -62,7 +62,7 @@ struct Spread {
 Spread SpreadOf(const std::vector<int>& values);
 // Half-way between the two middle values of an even count.
 double MedianOf(std::vector<int> values);
-TargetCounts CountAgainstTarget(const std::vector<int>& values, TargetRange target);
+TargetCounts CountAgainstTarget(const std::vector<int>& values, OwnTargetRange target);
 
 // The estimates from the mean, in %; a1cMmolPerMol from the unrounded %.
 struct GlucoseEstimates {
@@ -110,6 +110,7 @@ struct SummaryFigures {
     int unreadableFields = 0;
 };
 
-SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit, TargetRange target);
+SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
+                                     OwnTargetRange target);
 
 }  // namespace glu
