@@ -1,6 +1,7 @@
 #include "common/column_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace glu {
@@ -16,6 +17,11 @@ void WriteAtColumn(Console& console, int column, std::string_view item) {
     if (move.newLine) console.NewLine();
     console.Write(std::string(static_cast<std::size_t>(move.blanks), ' '));
     console.Write(item);
+}
+
+int CentredColumn(std::size_t length) {
+    const double column = std::nearbyint((ScreenColumns - static_cast<double>(length)) / 2.0);
+    return std::max(1, static_cast<int>(column));
 }
 
 }  // namespace glu

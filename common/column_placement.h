@@ -22,4 +22,8 @@ ColumnMove MoveToColumn(int position, int column);
 // then writes the item.
 void WriteAtColumn(Console& console, int column, std::string_view item);
 
+// The column that centres an item of this length on the 80 columns of the
+// screen and the printer, a half going to the even neighbour; at least 1.
+int CentredColumn(std::size_t length);
+
 }  // namespace glu

@@ -1,9 +1,8 @@
 #include "common/startup.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
+#include "common/column_placement.h"
 #include "common/field_input.h"
 #include "common/text.h"
 
@@ -15,12 +14,6 @@ constexpr std::string_view OwnershipLine1 = "GLU Diary - a personal blood-glucos
 constexpr std::string_view OwnershipLine2 = "Free software under the MIT License";
 constexpr int OwnershipColumn = 21;
 constexpr int TimeColumn = 65;
-
-// The column that centres a title of this length, a half going to the even neighbour.
-int CentredColumn(std::size_t titleLength) {
-    double column = std::nearbyint((80.0 - static_cast<double>(titleLength)) / 2.0);
-    return std::max(1, static_cast<int>(column));
-}
 
 }  // namespace
 

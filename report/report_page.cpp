@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/column_placement.h"
 #include "common/print_format.h"
 #include "common/text.h"
 

@@ -41,8 +41,4 @@ const std::string& CodeDescriptions::Of(std::string_view code) {
     return described->second;
 }
 
-int CentredColumn(std::size_t length) {
-    return static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(length)) / 2.0));
-}
-
 }  // namespace glu

@@ -83,7 +83,4 @@ std::string FormatBg(const ReportPrintout& printout, double value);
 // A stored four-digit time in the user's 12- or 24-hour form, 7 characters.
 std::string DisplayTime(std::string_view storedTime, const std::string& timeFormat);
 
-// The column that centres a text of this length, a half going to the even neighbour.
-int CentredColumn(std::size_t length);
-
 }  // namespace glu
