@@ -32,7 +32,7 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
     bool timeUnreadable = false;
     const std::optional<int> minute = ReadStoredTime(FieldView(entry.time), timeUnreadable);
     const StoredNumber bg = ReadStoredNumber(FieldView(entry.bg));
-    const StoredNumber units = ReadStoredNumber(FieldView(entry.units));
+    const StoredNumber units = ReadStoredUnitTenths(FieldView(entry.units));
     period.unreadableFields += (timeUnreadable ? 1 : 0) + (bg.blank || bg.value ? 0 : 1) +
                                (units.blank || units.value ? 0 : 1);
     if (bg.value && *bg.value > 0) period.readings.push_back({*bg.value, event, minute, day});
@@ -49,6 +49,21 @@ StoredNumber ReadStoredNumber(std::string_view field) {
     const std::string_view digits = field.substr(first);
     if (!std::all_of(digits.begin(), digits.end(), IsDigit)) return {};
     return {.blank = false, .value = DigitsValue(digits)};
+}
+
+StoredNumber ReadStoredUnitTenths(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {.blank = true, .value = std::nullopt};
+    const std::string_view text = field.substr(first);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenths =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const bool readable = std::all_of(whole.begin(), whole.end(), IsDigit) &&
+                          std::all_of(tenths.begin(), tenths.end(), IsDigit) &&
+                          tenths.size() <= 1 && whole.size() + tenths.size() > 0;
+    if (!readable) return {};
+    return {.blank = false, .value = DigitsValue(whole) * 10 + DigitsValue(tenths)};
 }
 
 std::optional<int> ReadStoredTime(std::string_view field, bool& unreadable) {

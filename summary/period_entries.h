@@ -21,9 +21,9 @@ struct Reading {
 };
 
 // Units above 0 of an insulin type other than "X": the programs' totals leave
-// type "X" out.
+// type "X" out. Units count in tenths, since a dose may be typed as 4.5.
 struct Dose {
-    int units = 0;
+    int unitTenths = 0;
     char insulinType = ' ';
     int event = 0;
     int day = 0;
@@ -44,6 +44,10 @@ struct StoredNumber {
 };
 
 StoredNumber ReadStoredNumber(std::string_view field);
+
+// What a units field holds, in tenths of a unit: blanks, then digits with at
+// most one decimal point and one decimal after it ("12", "4.5", ".5", "12.").
+StoredNumber ReadStoredUnitTenths(std::string_view field);
 
 // A stored time "hhmm" as minutes after midnight; none for blanks. Sets
 // unreadable when the field holds anything but blanks or a time of day.

@@ -36,6 +36,32 @@ TEST(ReadStoredNumberTest, BlanksDigitsOrUnreadable) {
     }
 }
 
+TEST(ReadStoredUnitTenthsTest, WholeOrHalfUnitsOrUnreadable) {
+    struct Case {
+        const char* field;
+        bool blank;
+        std::optional<int> tenths;
+    } cases[] = {
+        {"   ", true, std::nullopt},
+        {" 12", false, 120},
+        {"4.5", false, 45},
+        {" .5", false, 5},
+        {"12.", false, 120},
+        {"  0", false, 0},
+        {"1x5", false, std::nullopt},
+        {"4.55", false, std::nullopt},
+        {"1.2.", false, std::nullopt},
+        {"  .", false, std::nullopt},
+        {"-4 ", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const StoredNumber units = ReadStoredUnitTenths(c.field);
+        EXPECT_EQ(units.blank, c.blank);
+        EXPECT_EQ(units.value, c.tenths);
+    }
+}
+
 TEST(ReadStoredTimeTest, MinutesAfterMidnightOrUnreadable) {
     struct Case {
         const char* field;
@@ -74,9 +100,9 @@ TEST(CollectPeriodEntriesTest, ReadingsAboveZeroAndDosesOtherThanTypeX) {
     EXPECT_EQ(period.readings[2].day, 2);
     EXPECT_EQ(period.readings[2].event, 5);
     ASSERT_EQ(period.doses.size(), 2u);
-    EXPECT_EQ(period.doses[0].units, 10);
+    EXPECT_EQ(period.doses[0].unitTenths, 100);
     EXPECT_EQ(period.doses[0].insulinType, 'R');
-    EXPECT_EQ(period.doses[1].units, 6);
+    EXPECT_EQ(period.doses[1].unitTenths, 60);
     EXPECT_EQ(period.doses[1].insulinType, ' ');
     EXPECT_EQ(period.unreadableFields, 0);
 }

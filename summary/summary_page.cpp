@@ -267,7 +267,7 @@ std::string EventRow(const std::string& name, const EventFigures& event, BgUnit 
     PutEndingAt(line, EventInEnd, PercentFigure(event.target.within, spread.count, 5));
     PutEndingAt(line, EventAboveEnd, PercentFigure(event.target.above, spread.count, 5));
     std::optional<double> averageUnits;
-    if (event.doses > 0) averageUnits = static_cast<double>(event.units) / event.doses;
+    if (event.doses > 0) averageUnits = static_cast<double>(event.unitTenths) / 10 / event.doses;
     PutEndingAt(line, EventUnitsEnd, DecimalFigure(averageUnits, 6));
     PutAt(line, EventTypesColumn, TypesColumn(event.insulinTypes));
     return line;
@@ -303,15 +303,21 @@ std::string TypeName(char type) {
     return type == ' ' ? "none" : PrintableText(std::string(1, type));
 }
 
+// Units counted in tenths, as whole units where there is no tenth: 366, 110.5.
+std::string UnitsText(long long tenths) {
+    const std::string whole = std::to_string(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
+}
+
 // Each type with its units, as many as the line holds; the rest together.
 std::string UnitsByType(const InsulinFigures& insulin) {
     constexpr std::size_t Room = PageWidth - InsulinValueColumn + 1;
     constexpr std::string_view Gap = "   ";
     std::vector<std::string> entries;
     std::vector<long long> units;
-    for (const auto& [type, typeUnits] : insulin.unitsByType) {
-        entries.push_back(TypeName(type) + " " + std::to_string(typeUnits));
-        units.push_back(typeUnits);
+    for (const auto& [type, typeTenths] : insulin.unitTenthsByType) {
+        entries.push_back(TypeName(type) + " " + UnitsText(typeTenths));
+        units.push_back(typeTenths);
     }
     for (std::size_t shown = entries.size();; --shown) {
         std::string text;
@@ -321,7 +327,7 @@ std::string UnitsByType(const InsulinFigures& insulin) {
         long long others = 0;
         for (std::size_t entry = shown; entry < units.size(); ++entry) others += units[entry];
         if (shown < entries.size()) {
-            text += (shown == 0 ? "" : std::string(Gap)) + "others " + std::to_string(others);
+            text += (shown == 0 ? "" : std::string(Gap)) + "others " + UnitsText(others);
         }
         if (text.size() <= Room || shown == 0) return text;
     }
@@ -339,8 +345,9 @@ Lines InsulinLines(const SummaryContent& content) {
           std::to_string(insulin.daysWithInsulin) + " of " +
               std::to_string(content.figures.numberOfDays));
     PutAt(first, InsulinPerDayColumn, "Units per day with insulin");
-    PutEndingAt(first, PageWidth,
-                DecimalFigure(static_cast<double>(insulin.units) / insulin.daysWithInsulin, 8));
+    PutEndingAt(
+        first, PageWidth,
+        DecimalFigure(static_cast<double>(insulin.unitTenths) / 10 / insulin.daysWithInsulin, 8));
     std::string second;
     PutAt(second, InsulinLabelColumn, "Units by type");
     PutAt(second, InsulinValueColumn, UnitsByType(insulin));

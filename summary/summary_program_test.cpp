@@ -319,6 +319,22 @@ TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
     EXPECT_TRUE(HasLine(lines, "3 damaged fields (time, BG or units) left out."));
 }
 
+TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
+    WriteWholeFile(DataFile("GLU-USU.DAT"),
+                   UserSetupBytes({"HLF", "Hal Half", "N", "70", "180", {"Breakfast", "Lunch"}}));
+    WriteWholeFile(
+        DataFile("GLUP-HLF.DAT"),
+        DailyLogBytes(
+            {{10, DayOf({{1, "0730", "120", "4.5", "R"}, {2, "1230", "140", "6", "R"}})}}));
+    const std::vector<std::string> lines =
+        Page({"--user", "HLF", "--from", "01-10-96", "--to", "01-10-96"});
+    // 4.5 and 6 units of R: 10.5 in the day, 4.5 and 6.0 by event.
+    EXPECT_TRUE(HasLine(
+        lines, "INSULIN   Days with insulin  1 of 1         Units per day with insulin      10.5"));
+    EXPECT_TRUE(HasLine(lines, "          Units by type      R 10.5"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("damaged"), std::string::npos);
+}
+
 TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
     environment.values["GLUID"] = "ann";
     const std::vector<std::string> lines = Page({});

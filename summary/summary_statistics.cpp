@@ -36,7 +36,7 @@ std::array<EventFigures, EventCount> FiguresByEvent(const PeriodEntries& period,
     for (const Dose& dose : period.doses) {
         EventFigures& event = events[static_cast<std::size_t>(dose.event)];
         ++event.doses;
-        event.units += dose.units;
+        event.unitTenths += dose.unitTenths;
         if (dose.insulinType != ' ')
             types[static_cast<std::size_t>(dose.event)].insert(dose.insulinType);
     }
@@ -53,8 +53,8 @@ InsulinFigures InsulinOf(const std::vector<Dose>& doses) {
     std::vector<int> days;
     for (const Dose& dose : doses) {
         ++insulin.doses;
-        insulin.units += dose.units;
-        insulin.unitsByType[dose.insulinType] += dose.units;
+        insulin.unitTenths += dose.unitTenths;
+        insulin.unitTenthsByType[dose.insulinType] += dose.unitTenths;
         days.push_back(dose.day);
     }
     insulin.daysWithInsulin = CountDays(days);

@@ -81,15 +81,15 @@ struct EventFigures {
     Spread spread;
     TargetCounts target;
     int doses = 0;
-    long long units = 0;
+    long long unitTenths = 0;
     std::string insulinTypes;  // each type once, in code order
 };
 
 struct InsulinFigures {
     int daysWithInsulin = 0;
     int doses = 0;
-    long long units = 0;
-    std::map<char, long long> unitsByType;
+    long long unitTenths = 0;
+    std::map<char, long long> unitTenthsByType;
 };
 
 // The day is cut into blocks of two hours for the medians.

@@ -167,7 +167,7 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
         {190, 2, 18 * 60, 1},      // 18:00, block 9
         {60, 3, std::nullopt, 2},  // no time
     };
-    period.doses = {{8, 'R', 0, 0}, {6, 'R', 0, 1}, {10, 'N', 2, 1}, {2, ' ', 0, 1}};
+    period.doses = {{80, 'R', 0, 0}, {60, 'R', 0, 1}, {100, 'N', 2, 1}, {20, ' ', 0, 1}};  // tenths
     const SummaryFigures figures = ComputeSummaryFigures(period, BgUnit::MgPerDl, {70, 180});
 
     EXPECT_EQ(figures.daysWithReadings, 3);
@@ -182,16 +182,16 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
     EXPECT_EQ(first.spread.count, 2);
     EXPECT_EQ(first.spread.mean, 120.0);
     EXPECT_EQ(first.doses, 3);
-    EXPECT_EQ(first.units, 16);
+    EXPECT_EQ(first.unitTenths, 160);
     EXPECT_EQ(first.insulinTypes, "R");  // a dose without a type adds no letter
     EXPECT_EQ(figures.events[1].spread.count, 0);
     EXPECT_EQ(figures.events[2].insulinTypes, "N");
 
     EXPECT_EQ(figures.insulin.daysWithInsulin, 2);
     EXPECT_EQ(figures.insulin.doses, 4);
-    EXPECT_EQ(figures.insulin.units, 26);
-    const std::map<char, long long> byType{{' ', 2}, {'N', 10}, {'R', 14}};
-    EXPECT_EQ(figures.insulin.unitsByType, byType);
+    EXPECT_EQ(figures.insulin.unitTenths, 260);
+    const std::map<char, long long> byType{{' ', 20}, {'N', 100}, {'R', 140}};
+    EXPECT_EQ(figures.insulin.unitTenthsByType, byType);
 
     EXPECT_EQ(figures.blockMedians[3], 120.0);
     EXPECT_EQ(figures.blockMedians[9], 190.0);
