@@ -7,19 +7,16 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-if ! command -v faketime >/dev/null 2>&1; then
-    echo "SKIP: faketime is not installed"
-    exit 77
-fi
+tmux_require_faketime
 
 program=$1
 expected=$2
 data="$TMUX_WORK/data"
 mkdir -p "$data"
 
-# event NAME TIME UNITS TYPE: one 25-byte event of a set-up record.
+# event NAME TIME UNITS TYPE: one event of the set-up record, with the code A1.
 event() {
-    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" A1 ""
+    setup_event "$1" "$2" "$3" "$4" A1
 }
 {
     printf '%-3s%-30s' JD "Jane Doe"
@@ -34,11 +31,8 @@ event() {
 printf 'Print a sheet a week.\r\n' >"$data/GLU-LOG.INF"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
 
-# faketime preloads its library ahead of a sanitizer's runtime, which the
-# runtime accepts only when told to.
-sanitizer_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 tmux_start log 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
-GLUPRN='$data/sheet.prn' ASAN_OPTIONS='$sanitizer_options' faketime '1996-01-05 10:30:00' '$program'; echo \$? >'$TMUX_WORK/status'"
+GLUPRN='$data/sheet.prn' ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$program'; echo \$? >'$TMUX_WORK/status'"
 
 tmux_wait_for log '^Print a sheet a week\.$'
 tmux_wait_for log '^Strike ANY Key to Continue ----> \[ \]'

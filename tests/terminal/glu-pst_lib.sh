@@ -2,31 +2,19 @@
 # program started on it in tmux on 01-05-1996, and the day records expected.
 . "$(dirname "$0")/tmux_lib.sh"
 
-if ! command -v faketime >/dev/null 2>&1; then
-    echo "SKIP: faketime is not installed"
-    exit 77
-fi
-
-# event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
-pst_event() {
-    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
-}
+tmux_require_faketime
 
 # pst_user DIR: the user set-up file with user JD, two events, 12-hour times, mg/dl.
 pst_user() {
     mkdir -p "$1"
     {
         printf '%-3s%-30s' JD "Jane Doe"
-        pst_event Breakfast 0730 8 R 01
-        pst_event Lunch 1200 4 R 02
-        for n in 3 4 5 6; do pst_event "" "" "" "" ""; done
+        setup_event Breakfast 0730 8 R 01
+        setup_event Lunch 1200 4 R 02
+        for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
         printf 'Y12 60140N%-19s12-01-95\r\n' ""
     } >"$1/GLU-USU.DAT"
 }
-
-# faketime's library goes in before the sanitizer's run-time of a sanitized
-# build, which would refuse to start without this.
-PST_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # pst_start SESSION DIR PROGRAM: glu-pst for JD on 01-05-1996 at 10:30. The
 # pane's shell keeps the exit status in a file: tmux does not always learn the
@@ -34,7 +22,7 @@ PST_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 pst_start() {
     rm -f "$TMUX_WORK/$1.status"
     tmux_start "$1" 80 25 "cd '$2' && env TERM=xterm-256color GLUPATH='$2/' \
-ASAN_OPTIONS='$PST_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$3' jd; \
+ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$3' jd; \
 echo \$? >'$TMUX_WORK/$1.status'"
     tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\]$'
 }

@@ -7,28 +7,21 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-if ! command -v faketime >/dev/null 2>&1; then
-    echo "SKIP: faketime is not installed"
-    exit 77
-fi
+tmux_require_faketime
 
 program=$1
 expected=$2
 data="$TMUX_WORK/data"
 mkdir -p "$data"
 
-# event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
-event() {
-    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
-}
 {
     printf '%-3s%-30s' JD "Jane Doe"
-    event AM-Fasting 0730 10 R 01
-    event Lunch 1200 4 R 02
-    event Supper 1730 12 N ""
-    event Bedtime 2215 "" "" ""
-    event "" "" "" "" ""
-    event "" "" "" "" ""
+    setup_event AM-Fasting 0730 10 R 01
+    setup_event Lunch 1200 4 R 02
+    setup_event Supper 1730 12 N ""
+    setup_event Bedtime 2215 "" "" ""
+    setup_event "" "" "" "" ""
+    setup_event "" "" "" "" ""
     printf 'Y12 60140N%-19s12-01-95\r\n' ""
 } >"$data/GLU-USU.DAT"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
@@ -54,7 +47,7 @@ printf '01   before exercise\r\n##   other\r\n' >"$data/GLU-CODE.DAT"
 cp "$data/GLU-USU.DAT" "$data/GLUP-JD.DAT" "$TMUX_WORK/"
 
 tmux_start report 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
-GLUPRN='$data/report.prn' faketime '1996-01-05 10:30:00' '$program' jd; \
+GLUPRN='$data/report.prn' ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$program' jd; \
 echo \$? >'$TMUX_WORK/status'"
 
 tmux_wait_for report '^User I\.D\.--> \[JD \]'

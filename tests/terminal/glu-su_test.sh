@@ -7,20 +7,15 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-if ! command -v faketime >/dev/null 2>&1; then
-    echo "SKIP: faketime is not installed"
-    exit 77
-fi
+tmux_require_faketime
 
 program=$1
 data="$TMUX_WORK/data"
 mkdir -p "$data"
 printf 'Set up your users here.\r\n' >"$data/GLU-SU.INF"
 
-# faketime's library is preloaded ahead of a sanitized program's run-time.
-asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 tmux_start_reported su 80 25 "env TERM=xterm-256color GLUPATH='$data/' \
-ASAN_OPTIONS='$asan_options' faketime '1996-01-05 10:30:00' '$program'"
+ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$program'"
 
 tmux_wait_for su '^Set up your users here\.$'
 tmux_wait_for su '^Strike ANY Key to Continue ----> \[ \]'
@@ -48,14 +43,10 @@ tmux_wait_for su '^ ESC = Cancel, UpArw/Home = Edit, Enter = OK \(Save to file\)
 tmux_keys su Enter
 tmux_wait_for su '^Enter your USER ID \(ie\. Initials\)\.\.\.\.\.\. \[   \]$'
 
-# event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
-event() {
-    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
-}
 {
     printf '%-3s%-30s' JD "Jane Doe"
-    event Breakfast 0730 8 R 1A
-    for n in 2 3 4 5 6; do event "" "" "" "" ""; done
+    setup_event Breakfast 0730 8 R 1A
+    for n in 2 3 4 5 6; do setup_event "" "" "" "" ""; done
     printf 'Y12 60140N%-19s01-05-96\r\n' ""
 } >"$TMUX_WORK/expected.dat"
 cmp "$TMUX_WORK/expected.dat" "$data/GLU-USU.DAT" || tmux_fail "the saved record differs"

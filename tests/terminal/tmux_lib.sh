@@ -26,6 +26,25 @@ if ! command -v tmux >/dev/null 2>&1; then
     exit 77
 fi
 
+# tmux_require_faketime: skips the test where faketime, which fixes the
+# programs' date, is missing.
+tmux_require_faketime() {
+    if ! command -v faketime >/dev/null 2>&1; then
+        echo "SKIP: faketime is not installed"
+        exit 77
+    fi
+}
+
+# The sanitizer options for a program started under faketime: its library is
+# preloaded ahead of a sanitized build's run-time, which refuses to start
+# without this.
+FAKETIME_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+# setup_event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
+setup_event() {
+    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
+}
+
 # A dead pane stays to be read; the server stays when its last session is
 # killed, so the next one starts without a race; Esc reaches the program at
 # once; the pane's command runs under a known shell.
