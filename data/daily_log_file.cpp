@@ -1,7 +1,6 @@
 #include "data/daily_log_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace glu {
 
@@ -29,10 +28,7 @@ EventEntry UsualEntry(const EventSetup& event) {
 }  // namespace
 
 DayRecord BlankDayRecord() {
-    DayRecord record;
-    std::memset(&record, ' ', sizeof record);
-    record.recordEnd = RecordEnd;
-    return record;
+    return BlankRecord<DayRecord>();
 }
 
 DailyLogFile::DailyLogFile()

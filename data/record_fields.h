@@ -43,4 +43,13 @@ void SetFieldRightAligned(Field<N>& field, std::string_view text) {
 
 inline constexpr Field<2> RecordEnd{'\r', '\n'};
 
+// A record of blanks ended by CR LF, as a record that holds no value is stored.
+template <typename Record>
+Record BlankRecord() {
+    Record record;
+    std::fill_n(reinterpret_cast<char*>(&record), sizeof record, ' ');
+    record.recordEnd = RecordEnd;
+    return record;
+}
+
 }  // namespace glu

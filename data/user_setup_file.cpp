@@ -19,10 +19,7 @@ bool HasUserId(std::string_view record, std::string_view key) {
 }  // namespace
 
 UserSetupRecord BlankUserSetupRecord() {
-    UserSetupRecord record;
-    std::memset(&record, ' ', sizeof record);
-    record.recordEnd = RecordEnd;
-    return record;
+    return BlankRecord<UserSetupRecord>();
 }
 
 UserSetupFile::UserSetupFile()
