@@ -19,7 +19,7 @@ using testing::ReadWholeFile;
 
 constexpr const char* PrinterFile = "GLU-LOG.PRN";
 
-struct EventSpec {
+struct UsualEvent {
     int number;  // 1 to 6
     std::string name;
     std::string usualTime;
@@ -28,16 +28,16 @@ struct EventSpec {
 };
 
 UserSetupRecord MakeUser(const std::string& id, const std::string& fullName,
-                         const std::string& timeFormat, const std::vector<EventSpec>& events) {
+                         const std::string& timeFormat, const std::vector<UsualEvent>& events) {
     UserSetupRecord user = BlankUserSetupRecord();
     SetFieldText(user.userId, id);
     SetFieldText(user.fullName, fullName);
-    for (const EventSpec& spec : events) {
-        EventSetup& event = user.events[static_cast<std::size_t>(spec.number - 1)];
-        SetFieldText(event.name, spec.name);
-        SetFieldText(event.usualTime, spec.usualTime);
-        SetFieldRightAligned(event.usualUnits, spec.usualUnits);
-        SetFieldText(event.usualType, spec.usualType);
+    for (const UsualEvent& usual : events) {
+        EventSetup& event = user.events[static_cast<std::size_t>(usual.number - 1)];
+        SetFieldText(event.name, usual.name);
+        SetFieldText(event.usualTime, usual.usualTime);
+        SetFieldRightAligned(event.usualUnits, usual.usualUnits);
+        SetFieldText(event.usualType, usual.usualType);
         SetFieldText(event.usualCode, "A1");
     }
     SetFieldText(user.insulinDependent, "Y");
@@ -49,7 +49,7 @@ UserSetupRecord MakeUser(const std::string& id, const std::string& fullName,
     return user;
 }
 
-const std::vector<EventSpec> SixEvents = {
+const std::vector<UsualEvent> SixEvents = {
     {1, "AM-Fasting", "0730", "10", "R"},
     {2, "Lunch", "1200", "4", "R"},
     {3, "Supper", "1730", "12", "N"},
@@ -57,7 +57,7 @@ const std::vector<EventSpec> SixEvents = {
     {5, "Night", "", "", ""},
     {6, "Extra", "0005", "2", "L"},
 };
-const std::vector<EventSpec> EventsTwoAndFive = {
+const std::vector<UsualEvent> EventsTwoAndFive = {
     {2, "Pre-Lunch", "1145", "6", "R"},
     {5, "Pre-Supper", "1930", "14", "N"},
 };
