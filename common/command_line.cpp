@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/console.h"
+#include "common/dates.h"
 #include "common/startup.h"
 
 namespace glu {
@@ -95,8 +96,7 @@ std::string CommandLineUserId(const CommandLineOptions& options, const Environme
 }
 
 std::string TodayDate(const Clock& clock) {
-    const std::string date = clock.SystemDate();
-    return date.substr(0, 6) + date.substr(date.size() - 2);
+    return TwoDigitYearDate(clock.SystemDate());
 }
 
 int RunCommandLineProgram(int argc, char** argv, const CommandLineProgram& program,

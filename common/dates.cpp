@@ -175,6 +175,10 @@ long ReadNumber(std::string_view text) {
     return negative ? -whole : whole;
 }
 
+std::string TwoDigitYearDate(std::string_view systemDate) {
+    return std::string(Left(systemDate, 6)) + std::string(Right(systemDate, 2));
+}
+
 bool IsLeapYear(int year) {
     return year != 0 && year % 4 == 0;
 }

@@ -36,6 +36,9 @@ void DateToDayNumber(WorkArea& work);  // "mm-dd-yy" -> WorkYear, WorkDayNumber,
 void DayNumberToDate(WorkArea& work);  // any pair -> normalised pair and "mm-dd-yy"
 void WeekdayName(WorkArea& work);      // normalised pair -> "WED", "THU", ...
 
+// The system date "mm-dd-yyyy" in the programs' form "mm-dd-yy".
+std::string TwoDigitYearDate(std::string_view systemDate);
+
 // A typed date made a real date: NormalizeDate, DateToDayNumber, then
 // DayNumberToDate, so 12-32-95 becomes 01-01-96 and the pair always names a day
 // inside its year.

@@ -354,5 +354,10 @@ TEST(GarbageInputTest, EveryTextGivesSomeTimeOrDate) {
     }
 }
 
+TEST(TwoDigitYearDateTest, KeepsMonthDayAndTheYearsLastTwoDigits) {
+    EXPECT_EQ(TwoDigitYearDate("12-25-1995"), "12-25-95");
+    EXPECT_EQ(TwoDigitYearDate("01-05-2000"), "01-05-00");
+}
+
 }  // namespace
 }  // namespace glu

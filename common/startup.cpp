@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/column_placement.h"
+#include "common/dates.h"
 #include "common/field_input.h"
 #include "common/text.h"
 
@@ -30,8 +31,7 @@ std::string DefaultUserId(const std::string& argumentText, const std::string& gl
 
 void RunStartup(Session& session, const StartupProfile& profile) {
     StartupState& startup = session.startup;
-    const std::string systemDate = session.clock.SystemDate();
-    startup.TodayDate = systemDate.substr(0, 6) + systemDate.substr(systemDate.size() - 2);
+    startup.TodayDate = TwoDigitYearDate(session.clock.SystemDate());
     startup.ProgramTitle = profile.title;
     if (profile.setsColors) session.console.SetColors(NormalColor, BackgroundColor);
     ShowBanner(session);

@@ -137,8 +137,7 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
     }
 
     WorkArea today;
-    today.WorkText = std::string(systemDate.substr(0, 6)) +
-                     std::string(systemDate.substr(systemDate.size() - 2));
+    today.WorkText = TwoDigitYearDate(systemDate);
     DateToDayNumber(today);
     SampleDice dice;
     for (int back = days; back >= 1; --back) {
