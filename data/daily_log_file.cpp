@@ -27,6 +27,14 @@ EventEntry UsualEntry(const EventSetup& event) {
 
 }  // namespace
 
+std::string DailyLogShortName(std::string_view userId) {
+    return "GLUP-" + std::string(WithoutTrailingBlanks(userId));
+}
+
+std::string DailyLogFileName(const std::string& dataPath, std::string_view userId) {
+    return dataPath + DailyLogShortName(userId) + ".DAT";
+}
+
 DayRecord BlankDayRecord() {
     return BlankRecord<DayRecord>();
 }
@@ -40,8 +48,8 @@ std::optional<FileOpenFailure> DailyLogFile::OpenDailyLogFile(const std::string&
     // Closed first, so that reopening the same user's file does not meet its own lock.
     file_.Close();
     recordCount_ = 0;
-    shortName_ = "GLUP-" + std::string(WithoutTrailingBlanks(userId));
-    const std::string name = dataPath + shortName_ + ".DAT";
+    shortName_ = DailyLogShortName(userId);
+    const std::string name = DailyLogFileName(dataPath, userId);
     int error = 0;
     if (mustExist) error = file_.OpenForReading(name);
     if (error == 0) error = file_.OpenForRandomAccess(name, lock);

@@ -10,8 +10,6 @@ namespace glu {
 
 namespace {
 
-constexpr std::size_t UserIdLength = 3;
-
 void ThrowOnOpenFailure(const std::optional<FileOpenFailure>& failure) {
     if (failure) {
         throw CommandLineFailure(
@@ -31,24 +29,15 @@ std::optional<FileOpenFailure> DiaryReader::OpenUserSetupFile(const std::string&
 }
 
 bool DiaryReader::FindUserSetup(std::string_view lookupId) {
-    std::string key(lookupId);
-    if (key.size() < UserIdLength) key.resize(UserIdLength, ' ');
-    UserSetupRecord record = BlankUserSetupRecord();
-    for (std::int64_t number = 1; key.size() == UserIdLength && number <= userCount_; ++number) {
-        if (!userSetupFile_.ReadRecord(number, WritableRecordBytes(record))) break;
-        if (FieldText(record.userId) == key) {
-            userSetup_ = record;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<FoundUserSetup> found =
+        FindUserSetupRecord(userSetupFile_, userCount_, lookupId);
+    if (found) userSetup_ = found->record;
+    return found.has_value();
 }
 
 std::optional<FileOpenFailure> DiaryReader::OpenDailyLogFile(const std::string& dataPath,
                                                              std::string_view userId) {
-    // An ID of blanks only leaves nothing: npos + 1 is 0.
-    const std::string_view id = userId.substr(0, userId.find_last_not_of(' ') + 1);
-    const std::string name = dataPath + "GLUP-" + std::string(id) + ".DAT";
+    const std::string name = DailyLogFileName(dataPath, userId);
     days_.clear();
     RecordFile file(DayRecordLength);
     const int error = file.OpenForReading(name);

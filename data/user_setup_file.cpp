@@ -18,6 +18,29 @@ bool HasUserId(std::string_view record, std::string_view key) {
 
 }  // namespace
 
+std::optional<FoundUserSetup> FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
+                                                  std::string_view lookupId) {
+    std::string key(lookupId);
+    if (key.size() < 3) key.resize(3, ' ');
+    std::vector<char> block;
+    for (std::int64_t first = 1; first <= recordCount; first += LookupBlockRecords) {
+        const std::int64_t wanted = std::min(LookupBlockRecords, recordCount - first + 1);
+        block.resize(static_cast<std::size_t>(wanted * UserSetupRecordLength));
+        const std::int64_t read = file.ReadRecords(first, block);
+        for (std::int64_t index = 0; index < read; ++index) {
+            const std::string_view record(block.data() + index * UserSetupRecordLength,
+                                          UserSetupRecordLength);
+            if (HasUserId(record, key)) {
+                FoundUserSetup found{first + index, {}};
+                std::memcpy(&found.record, record.data(), sizeof found.record);
+                return found;
+            }
+        }
+        if (read < wanted) break;
+    }
+    return std::nullopt;
+}
+
 UserSetupRecord BlankUserSetupRecord() {
     return BlankRecord<UserSetupRecord>();
 }
@@ -49,29 +72,16 @@ std::optional<FileOpenFailure> UserSetupFile::OpenUserSetupFile(const std::strin
 }
 
 bool UserSetupFile::FindUserSetup(std::string_view lookupId) {
-    notFound_ = true;
-    std::string key(lookupId);
-    if (key.size() < 3) key.resize(3, ' ');
-    std::vector<char> block;
-    for (std::int64_t first = 1; notFound_ && first <= recordCount_; first += LookupBlockRecords) {
-        const std::int64_t wanted = std::min(LookupBlockRecords, recordCount_ - first + 1);
-        block.resize(static_cast<std::size_t>(wanted * UserSetupRecordLength));
-        const std::int64_t read = file_.ReadRecords(first, block);
-        for (std::int64_t index = 0; index < read; ++index) {
-            const std::string_view record(block.data() + index * UserSetupRecordLength,
-                                          UserSetupRecordLength);
-            if (HasUserId(record, key)) {
-                std::memcpy(&currentRecord_, record.data(), sizeof currentRecord_);
-                currentRecordNumber_ = first + index;
-                notFound_ = false;
-                break;
-            }
-        }
-        if (read < wanted) break;
+    const std::optional<FoundUserSetup> found = FindUserSetupRecord(file_, recordCount_, lookupId);
+    notFound_ = !found;
+    if (found) {
+        currentRecord_ = found->record;
+        currentRecordNumber_ = found->recordNumber;
+    } else {
+        currentRecord_ = defaultRecord_;
     }
-    if (notFound_) currentRecord_ = defaultRecord_;
     workingEvents_ = currentRecord_.events;
-    return !notFound_;
+    return found.has_value();
 }
 
 void UserSetupFile::SaveUserSetup(std::string_view todayDate) {

@@ -72,6 +72,17 @@ inline constexpr std::int64_t UserSetupRecordLength = sizeof(UserSetupRecord);
 // A record of blanks ended by CR LF.
 UserSetupRecord BlankUserSetupRecord();
 
+struct FoundUserSetup {
+    std::int64_t recordNumber = 0;
+    UserSetupRecord record;
+};
+
+// The look-up of a user: the key padded with blanks to three characters (a
+// longer key never matches), the first of the file's first recordCount
+// records whose ID equals it exactly wins.
+std::optional<FoundUserSetup> FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
+                                                  std::string_view lookupId);
+
 class UserSetupFile {
   public:
     UserSetupFile();
