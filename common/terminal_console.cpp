@@ -359,6 +359,10 @@ void TerminalConsole::Terminal::Show(const ScreenBuffer& buffer) {
         wrefresh(stdscr);
     }
     if (cursorReshaped) ShowCursor(cursor);
+    // Remembered after every key, not only when its shape changes: a move back
+    // to where the cursor stood at the last change of shape is a move too.
+    shownCursor_ = cursor;
+    cursorShown_ = true;
 }
 
 void TerminalConsole::Terminal::ShowSizeMessage() {
@@ -439,8 +443,6 @@ void TerminalConsole::Terminal::ShowCursor(const CursorState& cursor) {
     } else {
         curs_set(cursor.block ? 2 : 1);
     }
-    shownCursor_ = cursor;
-    cursorShown_ = true;
 }
 
 TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>()) {
