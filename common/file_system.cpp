@@ -64,10 +64,10 @@ int OpenErrorNumber(const std::string& name, int error) {
     }
 }
 
-int OpenWithFlags(const std::string& name, int flags) {
+int OpenWithFlags(const std::string& name, int flags, mode_t mode = 0) {
     int descriptor;
     do {
-        descriptor = ::open(name.c_str(), flags, 0666);
+        descriptor = ::open(name.c_str(), flags, mode);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
@@ -83,7 +83,7 @@ int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
     for (;;) {
         const int descriptor = OpenWithFlags(name, flags | O_RDWR);
         if (descriptor >= 0 || errno != ENOENT) return descriptor;
-        const int made = OpenWithFlags(name, flags | O_RDWR | O_CREAT | O_EXCL);
+        const int made = OpenWithFlags(name, flags | O_RDWR | O_CREAT | O_EXCL, NewFileMode(name));
         if (made >= 0 || errno != EEXIST) {
             created = made >= 0;
             return made;
@@ -122,6 +122,13 @@ int PrepareDescriptor(int descriptor, const std::string& name, FileLock lock) {
 }
 
 }  // namespace
+
+unsigned NewFileMode(const std::string& name) {
+    struct stat directory {};
+    if (::stat(DirectoryOf(name).c_str(), &directory) != 0) return S_IRUSR | S_IWUSR;
+    const bool shared = (directory.st_mode & S_IWGRP) != 0 && (directory.st_mode & S_IWOTH) == 0;
+    return shared ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;
+}
 
 File::File(File&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}

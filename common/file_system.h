@@ -74,6 +74,12 @@ class File {
     std::string name_;
 };
 
+// The permissions a file is created with: its owner's only, as health data
+// should be, or its group's as well when the directory it is made in is
+// writable by its group (a directory a family shares) and not by everyone.
+// The umask may take more away; a file that exists keeps its own.
+unsigned NewFileMode(const std::string& name);
+
 // Reads a text file line by line without holding more than a block of it and
 // the part of the line asked for.
 class TextLineReader {

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "common/column_placement.h"
+#include "common/file_system.h"
 #include "common/keys.h"
 
 extern char** environ;
@@ -184,7 +185,7 @@ void PrinterStream::OpenFile() {
     const bool namedPipe = stat(destination_.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
     const int flags =
         O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | (namedPipe ? O_NONBLOCK : 0);
-    descriptor_ = open(destination_.c_str(), flags, 0666);
+    descriptor_ = open(destination_.c_str(), flags, NewFileMode(destination_));
     if (descriptor_ < 0) {
         Fail(namedPipe && errno == ENXIO ? "nothing reads from the pipe" : SystemReason(errno));
         return;
