@@ -16,6 +16,11 @@ bool IsNumericCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' ';
 }
 
+// A date is typed as 12-25-95, 12.25.95 or 12/25/95.
+bool IsDateCharacter(char c) {
+    return IsNumericCharacter(c) || c == '/';
+}
+
 // One call of the editor: the field's place on the screen and what the keys
 // have done to it so far.
 class FieldEdit {
@@ -27,6 +32,7 @@ class FieldEdit {
           bottomLine_(session.editor.cursorBottomLine),
           upperCase_(UpperCase(kind) == "C"),
           numeric_(UpperCase(kind) == "N"),
+          date_(UpperCase(kind) == "D"),
           row_(console_.CursorRow()),
           column_(console_.CursorColumn()) {}
 
@@ -91,6 +97,7 @@ class FieldEdit {
         const auto code = static_cast<unsigned char>(typed);
         if (position_ == length_ || code < 32 || code > 126) return;
         if (numeric_ && !IsNumericCharacter(typed)) return;
+        if (date_ && !IsDateCharacter(typed)) return;
         char c = (upperCase_ && code > 96) ? static_cast<char>(code - 32) : typed;
         console_.Write(std::string_view(&c, 1));
         const std::size_t at = static_cast<std::size_t>(position_);
@@ -123,6 +130,7 @@ class FieldEdit {
     const int bottomLine_;
     const bool upperCase_;
     const bool numeric_;
+    const bool date_;
     const int row_;
     const int column_;
     int position_ = 0;
@@ -131,6 +139,11 @@ class FieldEdit {
 };
 
 }  // namespace
+
+bool IsRightAligned(const std::string& kind) {
+    const std::string upper = UpperCase(kind);
+    return upper == "N" || upper == "D";
+}
 
 void ScreenInput(Session& session, std::string& text, int& length, std::string& modeKey) {
     if (session.editor.cursorBottomLine == 0) {
@@ -146,7 +159,7 @@ void ScreenInput(Session& session, std::string& text, int& length, std::string& 
     const std::size_t width = static_cast<std::size_t>(length);
     if (text.size() < width) {
         const std::string padding(width - text.size(), ' ');
-        text = UpperCase(modeKey) == "N" ? padding + text : text + padding;
+        text = IsRightAligned(modeKey) ? padding + text : text + padding;
     }
 
     FieldEdit edit(session, text, length, modeKey);

@@ -12,7 +12,11 @@ namespace glu {
 // cursor on its first character. On return `text` holds what lay left of the
 // cursor without trailing blanks, `length` that count (the whole width for Tab
 // after any change) and `modeKey` the key that ended the editing. `modeKey` in:
-// "C" upper case, "N" numeric, anything else free text.
+// "C" upper case, "N" numeric (digits, ".", "-" and blanks), "D" a date (those
+// and "/"), anything else free text.
 void ScreenInput(Session& session, std::string& text, int& length, std::string& modeKey);
+
+// Whether a field of this kind is padded on the left: numbers and dates are.
+bool IsRightAligned(const std::string& kind);
 
 }  // namespace glu

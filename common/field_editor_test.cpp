@@ -89,6 +89,13 @@ TEST(FieldEditor, KeyRulesAndFinish) {
         // Kinds.
         {"numeric refuses letters", "", 5, "N",
          {K("a"), K("1"), K("."), K("-"), K(" "), K("x"), KeyTab}, "1.-", 5, KeyTab},
+        {"numeric refuses a slash", "", 3, "N", {K("1"), K("/"), K("5"), KeyEnter}, "15", 2,
+         KeyEnter},
+        {"a date takes slashes too", "", 8, "D",
+         {K("1"), K("/"), K("a"), K("5"), K("."), K("-"), K(" "), K("9"), KeyTab}, "1/5.- 9", 8,
+         KeyTab},
+        {"date kind is compared upper case", "", 3, "d", {K("/"), K("x"), KeyEnter}, "/", 1,
+         KeyEnter},
         {"upper case", "", 5, "C", {K("a"), K("{"), K("~"), KeyEnter}, "A[^", 3, KeyEnter},
         {"upper case kind is compared upper case", "", 3, "c", {K("a"), KeyEnter}, "A", 1,
          KeyEnter},

@@ -15,13 +15,14 @@ void InputField(Session& session) {
     std::string kind;
     if (field.UpperCaseFlag == "Y") kind = "C";
     if (field.NumericFlag == "Y") kind = "N";
+    if (field.DateFlag == "Y") kind = "D";
 
     // A record field that was never written reads as code-0 characters.
     if (std::all_of(value.begin(), value.end(), [](char c) { return c == '\0'; })) value.clear();
     const std::size_t width = static_cast<std::size_t>(std::max(field.FieldLength, 0));
     if (value.size() < width) {
         const std::string padding(width - value.size(), ' ');
-        value = kind == "N" ? padding + value : value + padding;
+        value = IsRightAligned(kind) ? padding + value : value + padding;
     }
 
     ScreenInput(session, value, field.FieldLength, kind);
@@ -29,6 +30,7 @@ void InputField(Session& session) {
     field.EnteredCount = field.FieldLength;
     field.UpperCaseFlag.clear();
     field.NumericFlag.clear();
+    field.DateFlag.clear();
     console.SetColors(NormalColor, BackgroundColor);
 }
 

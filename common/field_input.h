@@ -14,7 +14,7 @@ enum class Continuation { None, Cancel, Finish, Restart };
 
 // Edits one field: the value is on the screen with the cursor on its first
 // character, WorkText holds the value and FieldLength the width. Leaves
-// WorkText, EnteredCount and LastKey; clears both kind flags.
+// WorkText, EnteredCount and LastKey; clears the kind flags.
 void InputField(Session& session);
 
 // The continuation point LastKey leads to.

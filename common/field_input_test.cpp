@@ -41,6 +41,20 @@ TEST(InputField, PreparesTheValueByKind) {
     }
 }
 
+TEST(InputField, ADateFieldIsPaddedOnTheLeftAndTakesSlashes) {
+    TestSession t;
+    t.console.SetCursor(3, 1);
+    t.session.work.WorkText = "1-5-96";
+    t.session.field.FieldLength = 8;
+    t.session.field.DateFlag = "Y";
+    t.console.Press(KeyRight, 2);
+    t.console.Type("1/5/96");
+    t.console.Press(KeyEnter);
+    InputField(t.session);
+    EXPECT_EQ(t.session.work.WorkText, "  1/5/96");
+    EXPECT_EQ(t.session.field.DateFlag, "");
+}
+
 TEST(InputField, UntouchedFieldCountsZeroAndEditsInHighlight) {
     TestSession t;
     t.console.SetCursor(3, 1);

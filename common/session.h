@@ -32,6 +32,7 @@ struct FieldState {
     int FieldLength = 0;        // in: the width; out: the count entered
     std::string UpperCaseFlag;  // "Y": the next field is upper case
     std::string NumericFlag;    // "Y": the next field is numeric
+    std::string DateFlag;       // "Y": the next field is a date, typed with "-", "." or "/"
     int EnteredCount = 0;       // 0: the field was left untouched
     Key LastKey;                // the key that ended the last field or prompt
     std::string MessageText;    // the text for the message line

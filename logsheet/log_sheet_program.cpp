@@ -161,7 +161,7 @@ LogSheetProgram::Step LogSheetProgram::EnterStartingDate() {
     session_.console.SetCursor(StartingDateRow, StartingDateColumn);
     work.WorkText = state_.startingDate;
     session_.field.FieldLength = 8;
-    session_.field.NumericFlag = "Y";
+    session_.field.DateFlag = "Y";
     InputField(session_);
     switch (DispatchFieldKey(session_)) {
         case Continuation::Cancel:

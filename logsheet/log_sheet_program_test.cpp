@@ -398,6 +398,8 @@ TEST_F(LogSheetProgramTest, MakesARealDateOfAnyTypedStartingDate) {
         {"0-0-0", "Starting Date -------> [12-31-99] FRI", "FRI 12-31"},
         {"-", "Starting Date -------> [12-31-99] FRI", "FRI 12-31"},
         {"1/5/96", "Starting Date -------> [01-05-96] FRI", "FRI 01-05"},
+        {"12/5/95", "Starting Date -------> [12-05-95] TUE", "TUE 12-05"},
+        {"10/5/95", "Starting Date -------> [10-05-95] THU", "THU 10-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

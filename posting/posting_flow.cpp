@@ -78,7 +78,7 @@ PostingStep PostingProgram::EnterDate() {
     DayNumberToDate(work);
     dateText_ = work.WorkText;
     WriteAt(DateRow, 1, "Posting Date -------> [" + dateText_ + "]");
-    InputAt(DateRow, DateColumn, dateText_, DateWidth, FieldKind::Numeric);
+    InputAt(DateRow, DateColumn, dateText_, DateWidth, FieldKind::Date);
     WriteAt(DateRow, DateColumn, dateText_);
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterDate);

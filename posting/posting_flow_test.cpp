@@ -280,6 +280,10 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
         {"13-05-95", "01-05-96", 5},
         {"02-30-95", "03-02-95", 61},
         {"12.25.95", "12-25-95", 359},
+        // Typed with slashes, as a date is written by hand.
+        {"12/5/95", "12-05-95", 339},
+        {"10/5/95", "10-05-95", 278},
+        {"1/5/96", "01-05-96", 5},
         // Too short to be a date: its digits are read where they stand.
         {"7", "06-30-07", 181},
     };

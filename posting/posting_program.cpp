@@ -83,6 +83,7 @@ void PostingProgram::InputAt(int row, int column, const std::string& value, int 
     session_.field.FieldLength = width;
     session_.field.UpperCaseFlag = kind == FieldKind::UpperCase ? "Y" : "";
     session_.field.NumericFlag = kind == FieldKind::Numeric ? "Y" : "";
+    session_.field.DateFlag = kind == FieldKind::Date ? "Y" : "";
     InputField(session_);
 }
 

@@ -34,7 +34,7 @@ class PostingProgram {
 
   private:
     // The field kinds of the field editor that the posting screens use.
-    enum class FieldKind { UpperCase, Numeric };
+    enum class FieldKind { UpperCase, Numeric, Date };
 
     void Start();
     PostingStep RunStep(PostingStep step);

@@ -60,6 +60,7 @@ class ParameterScreen {
     ParameterOutcome Run();
 
   private:
+    enum class FieldKind { UpperCase, Numeric, Date };
     enum class Step { ReportType, EventSelection, CodeSelection, FromDate, ToDate, Confirm, Done };
 
     bool SelectUser();
@@ -74,7 +75,7 @@ class ParameterScreen {
     Step Confirm();
     // The continuation of Esc, End and Home; none when the field goes on.
     std::optional<Step> Dispatch();
-    void EditField(int row, int column, const std::string& value, int width, bool numeric);
+    void EditField(int row, int column, const std::string& value, int width, FieldKind kind);
     bool Entered() const { return session_.field.EnteredCount > 0; }
     bool LastKeyGoesBack() const;
     void WriteSelectionPrompt(std::string_view label, const std::string& value);
@@ -186,7 +187,7 @@ ParameterScreen::Step ParameterScreen::RunStep(Step step) {
 
 ParameterScreen::Step ParameterScreen::EditReportType() {
     std::string& type = parameters_.reportType;
-    EditField(TypeRow, FieldColumn, type, 1, false);
+    EditField(TypeRow, FieldColumn, type, 1, FieldKind::UpperCase);
     if (Entered()) type = PadRight(session_.work.WorkText, 1);
     WriteAt(TypeRow, FieldColumn, type);
     if (std::optional<Step> next = Dispatch()) return *next;
@@ -201,7 +202,7 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
     WriteSelectionPrompt(EventLabel, event);
     // A selection outside "0" to "6" is asked for again before anything else.
     do {
-        EditField(SelectionRow, FieldColumn, event, 1, true);
+        EditField(SelectionRow, FieldColumn, event, 1, FieldKind::Numeric);
         if (Entered()) event = session_.work.WorkText;
         WriteAt(SelectionRow, FieldColumn, PadRight(event, 1));
     } while (event < "0"sv || event > "6"sv);
@@ -223,7 +224,7 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
 ParameterScreen::Step ParameterScreen::EditCodeSelection() {
     std::string& code = parameters_.selection.codeSelection;
     WriteSelectionPrompt(CodeLabel, code);
-    EditField(SelectionRow, FieldColumn, code, CodeWidth, false);
+    EditField(SelectionRow, FieldColumn, code, CodeWidth, FieldKind::UpperCase);
     const bool entered = Entered();
     if (entered) code = PadRight(session_.work.WorkText, CodeWidth);
     WriteAt(SelectionRow, FieldColumn, code);
@@ -240,7 +241,7 @@ ParameterScreen::Step ParameterScreen::EditCodeSelection() {
 }
 
 ParameterScreen::Step ParameterScreen::EditFromDate() {
-    EditField(DateRow, FromColumn, parameters_.fromDate, DateWidth, true);
+    EditField(DateRow, FromColumn, parameters_.fromDate, DateWidth, FieldKind::Date);
     if (Entered()) {
         // A typed date becomes a real date, so the day loop only meets days of the year.
         MakeRealDate(session_.work);
@@ -255,7 +256,7 @@ ParameterScreen::Step ParameterScreen::EditFromDate() {
 }
 
 ParameterScreen::Step ParameterScreen::EditToDate() {
-    EditField(DateRow, ToColumn, parameters_.toDate, DateWidth, true);
+    EditField(DateRow, ToColumn, parameters_.toDate, DateWidth, FieldKind::Date);
     if (Entered()) {
         MakeRealDate(session_.work);
         parameters_.toDate = session_.work.WorkText;
@@ -297,10 +298,20 @@ std::optional<ParameterScreen::Step> ParameterScreen::Dispatch() {
 }
 
 void ParameterScreen::EditField(int row, int column, const std::string& value, int width,
-                                bool numeric) {
+                                FieldKind kind) {
     session_.work.WorkText = value;
     session_.field.FieldLength = width;
-    (numeric ? session_.field.NumericFlag : session_.field.UpperCaseFlag) = "Y";
+    switch (kind) {
+        case FieldKind::UpperCase:
+            session_.field.UpperCaseFlag = "Y";
+            break;
+        case FieldKind::Numeric:
+            session_.field.NumericFlag = "Y";
+            break;
+        case FieldKind::Date:
+            session_.field.DateFlag = "Y";
+            break;
+    }
     console_.SetCursor(row, column);
     InputField(session_);
 }

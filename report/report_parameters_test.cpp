@@ -246,7 +246,8 @@ TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
     const Case cases[] = {
         {"12/25/95", "12-25-95"}, {"1-5-95", "01-05-95"}, {"02-30-95", "03-02-95"},
         {"13-05-95", "01-05-96"}, {"0-0-0", "12-31-99"},  {"99-99-99", "04-09-00"},
-        {"12", "11-30-12"},       {"--", "12-31-99"},
+        {"12", "11-30-12"},       {"--", "12-31-99"},     {"12/5/95", "12-05-95"},
+        {"10/5/95", "10-05-95"},  {"1/5/95", "01-05-95"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -259,6 +260,19 @@ TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
         EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> [") +
                                       c.shown + "]   To -> [03-14-89]");
     }
+}
+
+TEST(ReportParametersTest, DatesTypedWithSlashesAreTheRangePrinted) {
+    ReportRunner runner({}, {{60, MakeDay({{"0700", "100"}})}, {61, MakeDay({{"0700", "90"}})}});
+    runner.ScriptReport("B", "3/1/89", "3/2/89");
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(13),
+              "    Report Date Range.....     From -> [03-01-89]   To -> [03-02-89]");
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], PrintedLine({{1, "Date Range: 03-01-89 TO 03-02-89"},
+                                     {48, "Blood Glucose Detail Report"}}));
+    EXPECT_NE(runner.Printed().find("Total Days Printed -->    2\r\n"), std::string::npos);
 }
 
 TEST(ReportParametersTest, TheSecondCycleKeepsTheUserAndTheRange) {
