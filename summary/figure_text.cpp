@@ -45,6 +45,11 @@ std::string DecimalFigure(std::optional<double> value, int width) {
     return FormatPicture(*value, Picture(width, 1));
 }
 
+std::string ExactDecimalFigure(std::optional<Fraction> value, int width) {
+    if (!value) return RightAligned(Nothing, width);
+    return FormatPicture(RoundedToDecimals(*value, 1), Picture(width, 1));
+}
+
 std::string CountFigure(long long count, int width) {
     return FormatPicture(static_cast<double>(count), Picture(width, 0));
 }

@@ -21,6 +21,8 @@ std::string BgLimit(int storedValue, BgUnit unit);
 std::string PercentFigure(long long part, long long whole, int width);
 // With one decimal.
 std::string DecimalFigure(std::optional<double> value, int width);
+// With one decimal, rounded once on the exact value.
+std::string ExactDecimalFigure(std::optional<Fraction> value, int width);
 std::string CountFigure(long long count, int width);
 
 // The text at the right end of a column of the given width.

@@ -17,7 +17,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr std::string_view Title = "Blood Glucose Summary";
-constexpr double UnstableVariation = 36.0;
 constexpr int LabelColumn = 3;
 constexpr int FigureWidth = 6;
 
@@ -132,12 +131,6 @@ std::string ReadingsRow(std::string_view label, const std::string& figure,
     return line;
 }
 
-// Judged on the figure as printed, so a printed 36.0 is never marked.
-bool IsUnstable(const std::string& printedVariation) {
-    const std::string_view figure = TrimBlanks(printedVariation);
-    return figure != "-" && std::stod(std::string(figure)) > UnstableVariation;
-}
-
 Lines ReadingsLines(const SummaryContent& content) {
     const SummaryFigures& now = content.figures;
     const std::optional<SummaryFigures>& before = content.previousFigures;
@@ -149,7 +142,6 @@ Lines ReadingsLines(const SummaryContent& content) {
     const BandLimits limits = BandLimitsOf(unit);
     const std::string inRange =
         "In range " + RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit) + ", %";
-    const std::string variation = DecimalFigure(VariationOf(now.spread), Width);
     return {
         heading,
         ReadingsRow("Readings per day", DecimalFigure(ReadingsPerDay(now), Width),
@@ -164,9 +156,9 @@ Lines ReadingsLines(const SummaryContent& content) {
                     "Readings", CountFigure(now.spread.count, Width)),
         ReadingsRow("Standard deviation", BgFigure(now.spread.standardDeviation, unit, Width), "",
                     "Lowest", BgFigure(Extreme(now.spread, now.spread.lowest), unit, Width)),
-        ReadingsRow("Coefficient of variation, %", variation,
-                    IsUnstable(variation) ? "above 36 %" : "", "Highest",
-                    BgFigure(Extreme(now.spread, now.spread.highest), unit, Width)),
+        ReadingsRow("Coefficient of variation, %", DecimalFigure(VariationOf(now.spread), Width),
+                    IsVariationAbove(now.spread, UnstableVariationPercent) ? "above 36 %" : "",
+                    "Highest", BgFigure(Extreme(now.spread, now.spread.highest), unit, Width)),
         "",
     };
 }
@@ -225,10 +217,13 @@ Lines EstimateLines(const SummaryContent& content) {
                 ""};
     }
     std::string line = "Estimated A1c (ADAG)";
-    PutAt(line, A1cColumn, FormatPicture(estimates->a1cPercent, "##.#") + " %");
-    PutAt(line, A1cMmolColumn, FormatPicture(estimates->a1cMmolPerMol, "###") + " mmol/mol");
+    PutAt(line, A1cColumn,
+          FormatPicture(RoundedToDecimals(estimates->a1cPercent, 1), "##.#") + " %");
+    PutAt(line, A1cMmolColumn,
+          FormatPicture(RoundedToDecimals(estimates->a1cMmolPerMol, 0), "###") + " mmol/mol");
     PutAt(line, GmiLabelColumn, "GMI");
-    PutAt(line, GmiColumn, FormatPicture(estimates->gmiPercent, "##.#") + " %");
+    PutAt(line, GmiColumn,
+          FormatPicture(RoundedToDecimals(estimates->gmiPercent, 1), "##.#") + " %");
     return {line, ""};
 }
 
@@ -266,9 +261,7 @@ std::string EventRow(const std::string& name, const EventFigures& event, BgUnit 
     PutEndingAt(line, EventBelowEnd, PercentFigure(event.target.below, spread.count, 5));
     PutEndingAt(line, EventInEnd, PercentFigure(event.target.within, spread.count, 5));
     PutEndingAt(line, EventAboveEnd, PercentFigure(event.target.above, spread.count, 5));
-    std::optional<double> averageUnits;
-    if (event.doses > 0) averageUnits = static_cast<double>(event.unitTenths) / 10 / event.doses;
-    PutEndingAt(line, EventUnitsEnd, DecimalFigure(averageUnits, 6));
+    PutEndingAt(line, EventUnitsEnd, ExactDecimalFigure(AverageUnits(event), 6));
     PutAt(line, EventTypesColumn, TypesColumn(event.insulinTypes));
     return line;
 }
@@ -345,9 +338,7 @@ Lines InsulinLines(const SummaryContent& content) {
           std::to_string(insulin.daysWithInsulin) + " of " +
               std::to_string(content.figures.numberOfDays));
     PutAt(first, InsulinPerDayColumn, "Units per day with insulin");
-    PutEndingAt(
-        first, PageWidth,
-        DecimalFigure(static_cast<double>(insulin.unitTenths) / 10 / insulin.daysWithInsulin, 8));
+    PutEndingAt(first, PageWidth, ExactDecimalFigure(UnitsPerDayWithInsulin(insulin), 8));
     std::string second;
     PutAt(second, InsulinLabelColumn, "Units by type");
     PutAt(second, InsulinValueColumn, UnitsByType(insulin));

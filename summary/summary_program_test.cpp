@@ -335,6 +335,76 @@ TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
     for (const std::string& line : lines) EXPECT_EQ(line.find("damaged"), std::string::npos);
 }
 
+// TIE, mg/dl: Breakfast 42, 84 and 89 on 01-10-96 to 01-12-96, a CV of
+// 36.019 % printed 36.0; doses of .5 .5 .5 .5 .5 .8 units on 01-10-96 to
+// 01-15-96, exactly 0.55 a day and a dose.
+TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
+    WriteWholeFile(DataFile("GLU-USU.DAT"),
+                   UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
+    WriteWholeFile(DataFile("GLUP-TIE.DAT"),
+                   DailyLogBytes({{10, DayOf({{1, "0730", "42", ".5", "R"}})},
+                                  {11, DayOf({{1, "0730", "84", ".5", "R"}})},
+                                  {12, DayOf({{1, "0730", "89", ".5", "R"}})},
+                                  {13, DayOf({{1, "0730", "", ".5", "R"}})},
+                                  {14, DayOf({{1, "0730", "", ".5", "R"}})},
+                                  {15, DayOf({{1, "0730", "", ".8", "R"}})}}));
+    const std::vector<std::string> lines =
+        Page({"--user", "TIE", "--from", "01-10-96", "--to", "01-15-96"});
+    EXPECT_TRUE(HasLine(
+        lines, "  Coefficient of variation, %     36.0  above 36 %    Highest                 89"));
+    EXPECT_TRUE(HasLine(
+        lines, "Breakfast            3    72    26    42    89   33.3  66.7   0.0    0.6 R"));
+    EXPECT_TRUE(HasLine(
+        lines, "INSULIN   Days with insulin  6 of 6         Units per day with insulin       0.6"));
+}
+
+// Readings over days from 01-01-96, six a day, so many of each value.
+std::map<int, DayRecord> ReadingsFromNewYear(
+    const std::vector<std::pair<int, std::string>>& counts) {
+    std::map<int, DayRecord> days;
+    int slot = 0;
+    for (const auto& [count, value] : counts) {
+        for (int reading = 0; reading < count; ++reading, ++slot) {
+            const int day = 1 + slot / 6;
+            const int event = 1 + slot % 6;
+            SetFieldText(
+                days.try_emplace(day, BlankDayRecord()).first->second.entries[event - 1].time,
+                "0800");
+            SetFieldRightAligned(days[day].entries[event - 1].bg, value);
+        }
+    }
+    return days;
+}
+
+TEST_F(SummaryProgramTest, EstimatesOnAnExactHalfPrintRoundedToEven) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> readings;
+        const char* to;
+        const char* line;
+    } cases[] = {
+        // Mean 29979 / 200: A1c exactly 6.85 %.
+        {"21 of 149 and 179 of 150 over 34 days",
+         {{21, "149"}, {179, "150"}},
+         "02-03-96",
+         "Estimated A1c (ADAG)    6.8 %     51 mmol/mol         GMI   6.9 %"},
+        // Mean 45500 / 299: GMI exactly 6.95 %.
+        {"52 of 153 and 247 of 152 over 50 days",
+         {{52, "153"}, {247, "152"}},
+         "02-19-96",
+         "Estimated A1c (ADAG)    6.9 %     52 mmol/mol         GMI   7.0 %"},
+    };
+    WriteWholeFile(DataFile("GLU-USU.DAT"),
+                   UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWholeFile(DataFile("GLUP-TIE.DAT"), DailyLogBytes(ReadingsFromNewYear(c.readings)));
+        const std::vector<std::string> lines =
+            Page({"--user", "TIE", "--from", "01-01-96", "--to", c.to});
+        EXPECT_TRUE(HasLine(lines, c.line)) << Block(lines, "Estimated", 1)[0];
+    }
+}
+
 TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
     environment.values["GLUID"] = "ann";
     const std::vector<std::string> lines = Page({});

@@ -2,14 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 namespace glu {
 
 namespace {
 
-constexpr double MgPerDlPerMmolPerL = 18.0;
-constexpr double TenthsPerMmol = 10.0;
+// Products of the figures' sums and squares outgrow 64 bits over a long period.
+__extension__ typedef __int128 Wide;
+
+constexpr Fraction MgPerDlPerTenthOfMmol{18, 10};
+constexpr int PercentOfWhole = 100;
+constexpr long long TenthsPerUnit = 10;
+
+// The estimates' constants, as the formulas write them.
+constexpr Fraction AdagOffset{467, 10};   // 46.7
+constexpr Fraction AdagDivisor{287, 10};  // 28.7
+constexpr Fraction IfccOffset{215, 100};  // 2.15
+constexpr Fraction IfccFactor{10929, 1000};
+constexpr Fraction GmiOffset{331, 100};
+constexpr Fraction GmiFactor{2392, 100000};
+
+Fraction Reduced(long long numerator, long long denominator) {
+    const long long divisor = std::gcd(numerator, denominator);
+    return {numerator / divisor, denominator / divisor};
+}
+
+Fraction Sum(Fraction a, Fraction b) {
+    return Reduced(a.numerator * b.denominator + b.numerator * a.denominator,
+                   a.denominator * b.denominator);
+}
+
+Fraction Difference(Fraction a, Fraction b) {
+    return Sum(a, {-b.numerator, b.denominator});
+}
+
+Fraction Product(Fraction a, Fraction b) {
+    return Reduced(a.numerator * b.numerator, a.denominator * b.denominator);
+}
+
+Fraction Quotient(Fraction a, Fraction b) {
+    return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
+}
 
 constexpr BandLimits MgPerDlLimits{54, 69, 180, 250};
 constexpr BandLimits TenthsLimits{30, 38, 100, 139};
@@ -92,24 +127,45 @@ Band BandOf(int storedValue, BgUnit unit) {
     return Band::VeryHigh;
 }
 
-double ToMgPerDl(double storedValue, BgUnit unit) {
-    return unit == BgUnit::MmolPerL ? storedValue * MgPerDlPerMmolPerL / TenthsPerMmol
-                                    : storedValue;
+double Fraction::Value() const {
+    return static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+double RoundedToDecimals(Fraction figure, int decimals) {
+    const long long magnitude = figure.numerator < 0 ? -figure.numerator : figure.numerator;
+    long long digits = magnitude / figure.denominator;
+    long long rest = magnitude % figure.denominator;
+    long long scale = 1;
+    for (int decimal = 0; decimal < decimals; ++decimal) {
+        rest *= 10;
+        digits = digits * 10 + rest / figure.denominator;
+        rest %= figure.denominator;
+        scale *= 10;
+    }
+    // What is left is rest / denominator of the last digit kept.
+    const long long restToOne = figure.denominator - rest;
+    if (rest > restToOne || (rest == restToOne && digits % 2 != 0)) ++digits;
+    const double rounded = static_cast<double>(digits) / static_cast<double>(scale);
+    return figure.numerator < 0 ? -rounded : rounded;
+}
+
+Fraction ToMgPerDl(Fraction storedValue, BgUnit unit) {
+    return unit == BgUnit::MmolPerL ? Product(storedValue, MgPerDlPerTenthOfMmol) : storedValue;
 }
 
 Spread SpreadOf(const std::vector<int>& values) {
     Spread spread;
     spread.count = static_cast<int>(values.size());
     if (values.empty()) return spread;
-    long long sum = 0;
-    for (int value : values) sum += value;
+    for (int value : values) {
+        spread.sum += value;
+        spread.sumOfSquares += static_cast<long long>(value) * value;
+    }
     const auto n = static_cast<long long>(values.size());
-    spread.mean = static_cast<double>(sum) / static_cast<double>(n);
+    spread.mean = static_cast<double>(spread.sum) / static_cast<double>(n);
     if (n >= 2) {
         // In whole numbers until the last step, so that equal readings give 0.
-        long long squares = 0;
-        for (int value : values) squares += static_cast<long long>(value) * value;
-        const long long scaled = n * squares - sum * sum;
+        const long long scaled = n * spread.sumOfSquares - spread.sum * spread.sum;
         spread.standardDeviation =
             std::sqrt(static_cast<double>(scaled) / static_cast<double>(n * (n - 1)));
     }
@@ -117,6 +173,11 @@ Spread SpreadOf(const std::vector<int>& values) {
     spread.lowest = *lowest;
     spread.highest = *highest;
     return spread;
+}
+
+std::optional<Fraction> ExactMean(const Spread& spread) {
+    if (spread.count == 0) return std::nullopt;
+    return Reduced(spread.sum, spread.count);
 }
 
 double MedianOf(std::vector<int> values) {
@@ -138,12 +199,32 @@ TargetCounts CountAgainstTarget(const std::vector<int>& values, OwnTargetRange t
     return counts;
 }
 
-GlucoseEstimates EstimateFromMean(double meanMgPerDl) {
+bool IsVariationAbove(const Spread& spread, int percent) {
+    if (spread.count < 2 || spread.sum <= 0) return false;
+    // SD^2 / mean^2 > percent^2 / 100^2, with SD^2 = (n Q - S^2) / (n (n - 1))
+    // and mean^2 = S^2 / n^2, both sides times 100^2 n^2 (n - 1).
+    const Wide n = spread.count;
+    const Wide scaled = n * spread.sumOfSquares - Wide{spread.sum} * spread.sum;
+    return Wide{PercentOfWhole} * PercentOfWhole * n * scaled >
+           Wide{percent} * percent * (n - 1) * spread.sum * spread.sum;
+}
+
+GlucoseEstimates EstimateFromMean(Fraction meanMgPerDl) {
     GlucoseEstimates estimates;
-    estimates.a1cPercent = (meanMgPerDl + 46.7) / 28.7;
-    estimates.a1cMmolPerMol = (estimates.a1cPercent - 2.15) * 10.929;
-    estimates.gmiPercent = 3.31 + 0.02392 * meanMgPerDl;
+    estimates.a1cPercent = Quotient(Sum(meanMgPerDl, AdagOffset), AdagDivisor);
+    estimates.a1cMmolPerMol = Product(Difference(estimates.a1cPercent, IfccOffset), IfccFactor);
+    estimates.gmiPercent = Sum(GmiOffset, Product(GmiFactor, meanMgPerDl));
     return estimates;
+}
+
+std::optional<Fraction> AverageUnits(const EventFigures& event) {
+    if (event.doses == 0) return std::nullopt;
+    return Reduced(event.unitTenths, TenthsPerUnit * event.doses);
+}
+
+std::optional<Fraction> UnitsPerDayWithInsulin(const InsulinFigures& insulin) {
+    if (insulin.daysWithInsulin == 0) return std::nullopt;
+    return Reduced(insulin.unitTenths, TenthsPerUnit * insulin.daysWithInsulin);
 }
 
 SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
@@ -163,7 +244,7 @@ SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
     figures.daysWithReadings = CountDays(days);
     if (figures.daysWithReadings >= EstimateLeastDays &&
         figures.spread.count >= EstimateLeastReadingsPerDay * figures.numberOfDays) {
-        figures.estimates = EstimateFromMean(ToMgPerDl(figures.spread.mean, unit));
+        figures.estimates = EstimateFromMean(ToMgPerDl(*ExactMean(figures.spread), unit));
     }
     figures.events = FiguresByEvent(period, target);
     figures.insulin = InsulinOf(period.doses);

@@ -33,8 +33,22 @@ BandLimits BandLimitsOf(BgUnit unit);
 // for mg/dl on the mg/dl value.
 Band BandOf(int storedValue, BgUnit unit);
 
+// A figure held exactly, as a quotient of whole numbers, so that it is rounded
+// once, on its exact value: 3.3 units over six doses are 33 / 60, 0.55 exactly,
+// where the nearest binary number lies just below the half.
+struct Fraction {
+    long long numerator = 0;
+    long long denominator = 1;  // above 0
+
+    double Value() const;
+};
+
+// The fraction rounded to the decimals, a half to the even neighbour, as the
+// nearest binary number to that decimal: 33 / 60 to one decimal gives 0.6.
+double RoundedToDecimals(Fraction figure, int decimals);
+
 // A stored value in mg/dl: tenths of mmol/l times 18.0 / 10.
-double ToMgPerDl(double storedValue, BgUnit unit);
+Fraction ToMgPerDl(Fraction storedValue, BgUnit unit);
 
 // The user's own target range, in the stored unit.
 struct OwnTargetRange {
@@ -53,6 +67,8 @@ struct TargetCounts {
 // Mean, spread and extremes of a set of readings.
 struct Spread {
     int count = 0;
+    long long sum = 0;
+    long long sumOfSquares = 0;
     double mean = 0;
     std::optional<double> standardDeviation;  // the sample's (n - 1); none below two readings
     int lowest = 0;
@@ -60,18 +76,29 @@ struct Spread {
 };
 
 Spread SpreadOf(const std::vector<int>& values);
+// The mean as sum / count; none without readings.
+std::optional<Fraction> ExactMean(const Spread& spread);
 // Half-way between the two middle values of an even count.
 double MedianOf(std::vector<int> values);
 TargetCounts CountAgainstTarget(const std::vector<int>& values, OwnTargetRange target);
 
-// The estimates from the mean, in %; a1cMmolPerMol from the unrounded %.
+// The coefficient of variation (SD / mean) is marked above this.
+inline constexpr int UnstableVariationPercent = 36;
+
+// Whether SD / mean x 100 lies above the percentage, decided on the exact
+// value rather than on the figure as printed: a CV of 36.019 % is above 36.
+// False below two readings or for a mean of 0.
+bool IsVariationAbove(const Spread& spread, int percent);
+
+// The estimates from the mean, in %, exactly; a1cMmolPerMol from the
+// unrounded %.
 struct GlucoseEstimates {
-    double a1cPercent = 0;     // ADAG: (mean mg/dl + 46.7) / 28.7
-    double a1cMmolPerMol = 0;  // IFCC: (% - 2.15) x 10.929
-    double gmiPercent = 0;     // 3.31 + 0.02392 x mean mg/dl
+    Fraction a1cPercent;     // ADAG: (mean mg/dl + 46.7) / 28.7
+    Fraction a1cMmolPerMol;  // IFCC: (% - 2.15) x 10.929
+    Fraction gmiPercent;     // 3.31 + 0.02392 x mean mg/dl
 };
 
-GlucoseEstimates EstimateFromMean(double meanMgPerDl);
+GlucoseEstimates EstimateFromMean(Fraction meanMgPerDl);
 
 // The estimates need readings on this many days and this many a day on average.
 inline constexpr int EstimateLeastDays = 14;
@@ -85,12 +112,18 @@ struct EventFigures {
     std::string insulinTypes;  // each type once, in code order
 };
 
+// The units of an average dose; none without doses.
+std::optional<Fraction> AverageUnits(const EventFigures& event);
+
 struct InsulinFigures {
     int daysWithInsulin = 0;
     int doses = 0;
     long long unitTenths = 0;
     std::map<char, long long> unitTenthsByType;
 };
+
+// The units of an average day with insulin; none without such days.
+std::optional<Fraction> UnitsPerDayWithInsulin(const InsulinFigures& insulin);
 
 // The day is cut into blocks of two hours for the medians.
 inline constexpr int DayBlockCount = 12;

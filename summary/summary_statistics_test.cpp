@@ -89,30 +89,94 @@ TEST(CountAgainstTargetTest, EdgesAreWithinAndAReversedRangeCountsBothWays) {
 
 TEST(EstimateFromMeanTest, AdagIfccAndGmiWorkedByHand) {
     struct Case {
-        double meanMgPerDl;
+        Fraction meanMgPerDl;
         double a1c;
         double mmolPerMol;
         double gmi;
     } cases[] = {
         // (154 + 46.7) / 28.7 = 6.9930; (6.9930 - 2.15) x 10.929 = 52.93;
         // 3.31 + 0.02392 x 154 = 6.9937.
-        {154.0, 6.9930, 52.929, 6.9937},
+        {{154, 1}, 6.9930, 52.929, 6.9937},
         // 7.0 mmol/l = 126 mg/dl: 172.7 / 28.7 = 6.0174; 42.267; 6.3239.
-        {126.0, 6.0174, 42.267, 6.3239},
+        {{126, 1}, 6.0174, 42.267, 6.3239},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.meanMgPerDl);
+        SCOPED_TRACE(c.meanMgPerDl.Value());
         const GlucoseEstimates estimates = EstimateFromMean(c.meanMgPerDl);
-        EXPECT_NEAR(estimates.a1cPercent, c.a1c, 0.0001);
-        EXPECT_NEAR(estimates.a1cMmolPerMol, c.mmolPerMol, 0.001);
-        EXPECT_NEAR(estimates.gmiPercent, c.gmi, 0.0001);
+        EXPECT_NEAR(estimates.a1cPercent.Value(), c.a1c, 0.0001);
+        EXPECT_NEAR(estimates.a1cMmolPerMol.Value(), c.mmolPerMol, 0.001);
+        EXPECT_NEAR(estimates.gmiPercent.Value(), c.gmi, 0.0001);
+    }
+}
+
+TEST(RoundedToDecimalsTest, ExactHalvesGoToTheEvenNeighbour) {
+    struct Case {
+        Fraction figure;
+        int decimals;
+        double rounded;
+    } cases[] = {
+        // Exact halves, on whichever side of them their nearest binary numbers lie.
+        {{33, 60}, 1, 0.6},
+        {{411, 60}, 1, 6.8},
+        {{13, 20}, 1, 0.6},
+        {{15, 20}, 1, 0.8},
+        {{235, 2}, 0, 118},
+        {{233, 2}, 0, 116},
+        // Off the half, the nearer neighbour.
+        {{549, 1000}, 1, 0.5},
+        {{551, 1000}, 1, 0.6},
+        {{68501, 10000}, 1, 6.9},
+        {{7, 1}, 0, 7},
+        {{0, 5}, 1, 0},
+        // A negative value as its magnitude: -0.25 to -0.2, -0.35 to -0.4.
+        {{-1, 4}, 1, -0.2},
+        {{-7, 20}, 1, -0.4},
+        {{-5, 3}, 0, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.figure.numerator << " / " << c.figure.denominator
+                                          << " to " << c.decimals);
+        EXPECT_EQ(RoundedToDecimals(c.figure, c.decimals), c.rounded);
     }
 }
 
 TEST(ToMgPerDlTest, TenthsOfMmolTimesEighteen) {
-    EXPECT_DOUBLE_EQ(ToMgPerDl(70, BgUnit::MmolPerL), 126.0);
-    EXPECT_DOUBLE_EQ(ToMgPerDl(55, BgUnit::MmolPerL), 99.0);
-    EXPECT_DOUBLE_EQ(ToMgPerDl(126, BgUnit::MgPerDl), 126.0);
+    EXPECT_DOUBLE_EQ(ToMgPerDl({70, 1}, BgUnit::MmolPerL).Value(), 126.0);
+    EXPECT_DOUBLE_EQ(ToMgPerDl({55, 1}, BgUnit::MmolPerL).Value(), 99.0);
+    EXPECT_DOUBLE_EQ(ToMgPerDl({126, 1}, BgUnit::MgPerDl).Value(), 126.0);
+}
+
+// The values so many times over, then the rest.
+std::vector<int> Repeated(const std::vector<int>& values, int times,
+                          const std::vector<int>& rest = {}) {
+    std::vector<int> repeated;
+    for (int time = 0; time < times; ++time)
+        repeated.insert(repeated.end(), values.begin(), values.end());
+    repeated.insert(repeated.end(), rest.begin(), rest.end());
+    return repeated;
+}
+
+TEST(IsVariationAboveTest, DecidedOnTheExactValueNotThePrintedOne) {
+    struct Case {
+        const char* name;
+        std::vector<int> values;
+        bool above;
+    } cases[] = {
+        {"36.019 %, printed 36.0", {42, 84, 89}, true},
+        {"36.049 %, printed 36.0", {38, 64}, true},
+        {"35.955 %, printed 36.0", {22, 37}, false},
+        {"exactly 36 %: mean 50, SD 18", {32, 50, 68}, false},
+        // Over many readings the products of the sums outgrow 64 bits.
+        {"10000 times 64, 136: 36.0009 %", Repeated({64, 136}, 10000), true},
+        {"and one 100: exactly 36 %", Repeated({64, 136}, 10000, {100}), false},
+        {"one reading", {500}, false},
+        {"equal readings", {90, 90, 90}, false},
+        {"none", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsVariationAbove(SpreadOf(c.values), UnstableVariationPercent), c.above);
+    }
 }
 
 // readingsPerDay readings of `value` on each of the first `daysWithReadings`
@@ -154,8 +218,85 @@ TEST(ComputeSummaryFiguresTest, MmolReadingsAreConvertedForTheEstimates) {
     const SummaryFigures figures =
         ComputeSummaryFigures(EvenPeriod(14, 14, 42, 70), BgUnit::MmolPerL, {40, 100});
     ASSERT_TRUE(figures.estimates);
-    EXPECT_NEAR(figures.estimates->a1cPercent, 6.0174, 0.0001);
-    EXPECT_NEAR(figures.estimates->gmiPercent, 6.3239, 0.0001);
+    EXPECT_NEAR(figures.estimates->a1cPercent.Value(), 6.0174, 0.0001);
+    EXPECT_NEAR(figures.estimates->gmiPercent.Value(), 6.3239, 0.0001);
+}
+
+// Readings of the values, so many of each, spread over 14 days: enough for
+// the estimates.
+PeriodEntries FortnightOf(std::initializer_list<std::pair<int, int>> countsOfValues) {
+    PeriodEntries period;
+    period.numberOfDays = 14;
+    int index = 0;
+    for (const auto& [count, value] : countsOfValues) {
+        for (int reading = 0; reading < count; ++reading, ++index) {
+            period.readings.push_back({value, 0, 480, index % 14});
+        }
+    }
+    return period;
+}
+
+TEST(ComputeSummaryFiguresTest, EstimatesOnAnExactHalfRoundToEven) {
+    struct Case {
+        const char* name;
+        PeriodEntries period;
+        BgUnit unit;
+        double a1c;
+        double mmolPerMol;
+        double gmi;
+    } cases[] = {
+        // Mean 29979 / 200 = 149.895: A1c exactly 6.85 %, 51.37 mmol/mol; GMI 6.8955.
+        {"21 of 149 and 179 of 150", FortnightOf({{21, 149}, {179, 150}}), BgUnit::MgPerDl, 6.8, 51,
+         6.9},
+        // Mean 45500 / 299 = 152.17: A1c 6.9294, 52.23 mmol/mol; GMI exactly 6.95 %.
+        {"52 of 153 and 247 of 152", FortnightOf({{52, 153}, {247, 152}}), BgUnit::MgPerDl, 6.9, 52,
+         7.0},
+        // 8.0 mmol/l = 144 mg/dl: A1c 190.7 / 28.7 = 6.6446, 49.12 mmol/mol;
+        // GMI 6.7545.
+        {"42 of 8.0 mmol/l", FortnightOf({{42, 80}}), BgUnit::MmolPerL, 6.6, 49, 6.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryFigures figures = ComputeSummaryFigures(c.period, c.unit, {70, 180});
+        ASSERT_TRUE(figures.estimates);
+        EXPECT_EQ(RoundedToDecimals(figures.estimates->a1cPercent, 1), c.a1c);
+        EXPECT_EQ(RoundedToDecimals(figures.estimates->a1cMmolPerMol, 0), c.mmolPerMol);
+        EXPECT_EQ(RoundedToDecimals(figures.estimates->gmiPercent, 1), c.gmi);
+    }
+}
+
+// One dose a day of the first event, in tenths.
+PeriodEntries DosesOf(std::initializer_list<int> unitTenths) {
+    PeriodEntries period;
+    period.numberOfDays = static_cast<int>(unitTenths.size());
+    int day = 0;
+    for (int tenths : unitTenths) period.doses.push_back({tenths, 'R', 0, day++});
+    return period;
+}
+
+TEST(ComputeSummaryFiguresTest, InsulinAveragesOnAnExactHalfRoundToEven) {
+    struct Case {
+        const char* name;
+        PeriodEntries period;
+        double average;
+    } cases[] = {
+        {".5 .5 .5 .5 .5 .8: exactly 0.55", DosesOf({5, 5, 5, 5, 5, 8}), 0.6},
+        {"30 .1 3.6 .2 3.7 3.5: exactly 6.85", DosesOf({300, 1, 36, 2, 37, 35}), 6.8},
+        {"1.2 1.3", DosesOf({12, 13}), 1.2},
+        {"1.3 1.4", DosesOf({13, 14}), 1.4},
+        {"1 2 2", DosesOf({10, 20, 20}), 1.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryFigures figures = ComputeSummaryFigures(c.period, BgUnit::MgPerDl, {70, 180});
+        ASSERT_TRUE(UnitsPerDayWithInsulin(figures.insulin));
+        EXPECT_EQ(RoundedToDecimals(*UnitsPerDayWithInsulin(figures.insulin), 1), c.average);
+        ASSERT_TRUE(AverageUnits(figures.events[0]));
+        EXPECT_EQ(RoundedToDecimals(*AverageUnits(figures.events[0]), 1), c.average);
+    }
+    const SummaryFigures none = ComputeSummaryFigures({}, BgUnit::MgPerDl, {70, 180});
+    EXPECT_FALSE(UnitsPerDayWithInsulin(none.insulin));
+    EXPECT_FALSE(AverageUnits(none.events[0]));
 }
 
 TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
