@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/console.h"
+#include "common/text_encoding.h"
 
 namespace glu {
 
@@ -256,6 +257,23 @@ bool TextLineReader::ReadLine(std::string& line, std::size_t maxLength) {
     if (!started) return false;
     if (line.size() == length && !line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > maxLength) line.resize(maxLength);
+    return true;
+}
+
+bool TextLineReader::ReadTextLine(std::u32string& line, std::size_t maxCharacters) {
+    line.clear();
+    constexpr std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+    const std::size_t maxBytes = maxCharacters < unbounded / MaxUtf8CharacterBytes
+                                     ? maxCharacters * MaxUtf8CharacterBytes
+                                     : unbounded;
+    std::string bytes;
+    if (!ReadLine(bytes, maxBytes)) return false;
+    // Enough bytes for the characters asked for are read; a character the
+    // cut went through is no sign of another encoding.
+    std::string_view kept = bytes;
+    if (bytes.size() == maxBytes) kept.remove_suffix(CutUtf8CharacterLength(kept));
+    line = DecodeText(IsValidUtf8(kept) ? kept : std::string_view(bytes));
+    if (line.size() > maxCharacters) line.resize(maxCharacters);
     return true;
 }
 

@@ -89,6 +89,9 @@ class TextLineReader {
     // The next line without its line end (LF, or CR LF), cut to maxLength
     // characters. False at the end of the file. A read error throws FatalError.
     bool ReadLine(std::string& line, std::size_t maxLength);
+    // The next line as text that people write (DecodeText, each line read on
+    // its own), cut to maxCharacters characters.
+    bool ReadTextLine(std::u32string& line, std::size_t maxCharacters);
 
   private:
     bool FillBuffer();

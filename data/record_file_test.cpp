@@ -145,6 +145,32 @@ TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
                                               std::string("n\0l", 3), "last"));
 }
 
+// Each line is read as UTF-8 when it is valid UTF-8, else as Latin-1, and cut
+// in characters: a UTF-8 character the byte limit of the read went through
+// does not make its line Latin-1.
+TEST_F(FileSystemTest, TextLinesAreDecodedEachOnItsOwnAndCutInCharacters) {
+    const std::string lines[] = {
+        "Fr\xc3\xbchst\xc3\xbc"
+        "ck",
+        "Fr\xfchst\xfc"
+        "ck",
+        // Characters of four bytes and of three: the read, four bytes a
+        // character asked for, stops inside one of them.
+        "ab\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80",
+        "a\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+        "\xc3\xa9\xe9",
+    };
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+    directory.WriteFile("T.TXT", file);
+    TextLineReader reader;
+    ASSERT_EQ(reader.Open(directory.FileName("T.TXT")), 0);
+    std::vector<std::u32string> read;
+    std::u32string line;
+    while (reader.ReadTextLine(line, 3)) read.push_back(line);
+    EXPECT_THAT(read, ::testing::ElementsAre(U"Frü", U"Frü", U"ab😀", U"a€€", U"Ã©é"));
+}
+
 TEST_F(FileSystemTest, ATextFileThatCannotBeOpenedGivesItsErrorNumber) {
     TextLineReader reader;
     EXPECT_EQ(reader.Open(directory.FileName("GLU-CODE.DAT")), ErrorFileNotFound);
