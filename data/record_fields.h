@@ -20,6 +20,12 @@ std::string FieldText(const Field<N>& field) {
     return std::string(field.data(), N);
 }
 
+// The stored characters, without a copy.
+template <std::size_t N>
+std::string_view FieldView(const Field<N>& field) {
+    return {field.data(), N};
+}
+
 template <std::size_t N>
 void BlankField(Field<N>& field) {
     field.fill(' ');

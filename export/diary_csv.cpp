@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "common/session.h"
 #include "common/text.h"
+#include "data/entry_fields.h"
 #include "export/csv_row.h"
 #include "export/export_text.h"
 
@@ -16,21 +17,6 @@ namespace {
 constexpr std::size_t ColumnCount = 11;
 // A row is rarely longer, so the text grows seldom.
 constexpr std::size_t TypicalRowLength = 64;
-
-template <std::size_t N>
-std::string_view FieldView(const Field<N>& field) {
-    return {field.data(), N};
-}
-
-template <std::size_t N>
-bool IsBlankField(const Field<N>& field) {
-    return std::all_of(field.begin(), field.end(), [](char c) { return c == ' '; });
-}
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // A value as stored: without its blank padding and control characters.
 template <std::size_t N>
@@ -57,30 +43,29 @@ std::string IsoDate(const std::string& date, int twoDigitYear) {
 
 // A stored "hhmm" as "hh:mm"; anything but a time of day stays as stored.
 std::string TimeValue(const Field<4>& time) {
-    std::string stored = StoredValue(time);
-    if (stored.size() != 4 || !IsDigits(stored)) return stored;
-    if (stored.substr(0, 2) > "23" || stored.substr(2, 2) > "59") return stored;
-    return stored.substr(0, 2) + ":" + stored.substr(2, 2);
+    const EntryValue minute = ReadEntryTime(FieldView(time));
+    return minute.value ? TimeOfDayText(*minute.value) : StoredValue(time);
 }
 
-// A reading in the user's unit: mmol/l are stored as tenths. Anything but
-// digits stays as stored.
-std::string BgValue(const Field<3>& bg, bool mmol) {
-    std::string stored = StoredValue(bg);
-    if (!IsDigits(stored)) return stored;
-    const int value = std::stoi(stored);
-    if (!mmol || value == 0) return std::to_string(value);
-    return std::to_string(value / 10) + "." + std::to_string(value % 10);
+// A reading in the user's unit: mmol/l are stored as tenths. Anything but a
+// clean reading stays as stored.
+std::string BgValue(const Field<3>& bg, BgUnit unit) {
+    const EntryValue reading = ReadEntryBg(FieldView(bg));
+    return reading.value ? BgText(*reading.value, unit) : StoredValue(bg);
+}
+
+std::string_view CsvUnitName(BgUnit unit) {
+    return unit == BgUnit::MmolPerL ? "mmol/L" : "mg/dL";
 }
 
 struct UserColumns {
-    bool mmol = false;
+    BgUnit unit = BgUnit::MgPerDl;
     std::array<std::string, EventCount> eventNames;
 };
 
 UserColumns ColumnsOf(const UserSetupRecord& user) {
     UserColumns columns;
-    columns.mmol = user.bgUnit[0] == 'Y';
+    columns.unit = BgUnitOf(user);
     for (std::size_t event = 0; event < columns.eventNames.size(); ++event) {
         columns.eventNames[event] = StoredValue(user.events[event].name);
     }
@@ -108,7 +93,7 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
                     const CodeList& codes, std::size_t event, const EventEntry& entry) {
     const std::string eventNumber = std::to_string(event + 1);
     const std::string time = TimeValue(entry.time);
-    const std::string bg = BgValue(entry.bg, user.mmol);
+    const std::string bg = BgValue(entry.bg, user.unit);
     const std::string units = StoredValue(entry.units);
     const std::string insulinType = StoredValue(entry.insulinType);
     const std::string code = StoredText(entry.userCode);
@@ -120,16 +105,12 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
                                                            user.eventNames[event],
                                                            time,
                                                            bg,
-                                                           user.mmol ? "mmol/L" : "mg/dL",
+                                                           CsvUnitName(user.unit),
                                                            units,
                                                            insulinType,
                                                            code,
                                                            description};
     AppendCsvRow(csv, fields);
-}
-
-bool IsRecordedEvent(const EventEntry& entry) {
-    return !IsBlankField(entry.bg) || !IsBlankField(entry.units) || !IsBlankField(entry.userCode);
 }
 
 }  // namespace

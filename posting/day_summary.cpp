@@ -1,8 +1,7 @@
 #include "posting/day_summary.h"
 
-#include "common/dates.h"
 #include "common/print_format.h"
-#include "posting/entry_fields.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 namespace {
@@ -15,7 +14,7 @@ constexpr std::size_t UnitsColumn = 46;
 DaySummary ComputeDaySummary(const EventEntries& entries) {
     DaySummary summary;
     for (const EventEntry& entry : entries) {
-        const long bg = ReadNumber(FieldText(entry.bg));
+        const long bg = EntryWholeValue(FieldView(entry.bg));
         if (bg > 0) {
             summary.bgSum += static_cast<int>(bg);
             ++summary.bgCount;
@@ -23,7 +22,7 @@ DaySummary ComputeDaySummary(const EventEntries& entries) {
         // The total is a whole number, rounded after each dose is added.
         if (FieldText(entry.insulinType) != "X") {
             summary.totalUnits = static_cast<int>(
-                RoundHalfEven(summary.totalUnits + ReadDecimal(FieldText(entry.units))));
+                RoundHalfEven(summary.totalUnits + EntryDecimalValue(FieldView(entry.units))));
         }
     }
     return summary;

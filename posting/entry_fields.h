@@ -21,14 +21,6 @@ bool HasNoValue(const Field<N>& field) {
     return true;
 }
 
-// The number read from the start of a text, without rounding: leading blanks
-// skipped, a sign, digits, a point and digits; a text without digits reads as 0.
-double ReadDecimal(std::string_view text);
-
-// Ten times the number read from the start of a text, the rest of the fraction
-// dropped: 12.5 gives 125, 5.55 gives 55.
-long ReadTenths(std::string_view text);
-
 // Seven characters in the user's time form; seven blanks for no time.
 std::string ShownTime(const Field<4>& time, std::string_view timeFormat);
 // "hh:mm", or four blanks for no time.

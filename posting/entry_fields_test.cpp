@@ -91,18 +91,5 @@ TEST(EntryFieldsTest, MgdlReadingsAreStoredAsTypedRightAligned) {
     }
 }
 
-TEST(EntryFieldsTest, NumbersAreReadFromTheStartOfTheText) {
-    EXPECT_DOUBLE_EQ(ReadDecimal("2.5"), 2.5);
-    EXPECT_DOUBLE_EQ(ReadDecimal(" -3.5x"), -3.5);
-    EXPECT_DOUBLE_EQ(ReadDecimal("9.9.9"), 9.9);
-    EXPECT_DOUBLE_EQ(ReadDecimal(".5"), 0.5);
-    EXPECT_DOUBLE_EQ(ReadDecimal("-"), 0.0);
-    EXPECT_DOUBLE_EQ(ReadDecimal("abc"), 0.0);
-    EXPECT_EQ(ReadTenths("4.1"), 41);
-    EXPECT_EQ(ReadTenths("0.7"), 7);
-    EXPECT_EQ(ReadTenths("-0.05"), 0);
-    EXPECT_EQ(ReadTenths("12."), 120);
-}
-
 }  // namespace
 }  // namespace glu

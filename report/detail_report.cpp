@@ -1,7 +1,7 @@
 #include "report/detail_report.h"
 
-#include "common/dates.h"
 #include "common/print_format.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 namespace {
@@ -34,7 +34,7 @@ void PrintReadings(const ReportPrintout& printout) {
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         const std::string_view bg = FieldView(entry.bg);
-        const long value = ReadNumber(bg);
+        const long value = EntryWholeValue(bg);
         if (value > 0 && printout.mmol) {
             out.PrintAtColumn(EventColumn(event),
                               FormatPicture(static_cast<double>(value) / 10.0, "##.#"));

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "common/dates.h"
 #include "common/print_format.h"
-#include "common/text.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 namespace {
@@ -21,11 +20,7 @@ constexpr int ReportAverageColumn = 17;
 constexpr int DaySummaryLines = 3;
 
 bool IsListed(const ReportPrintout& printout, const EventEntry& entry, int event) {
-    // An event with neither BG, units nor code was not recorded, whatever its time and type.
-    if (IsBlank(FieldView(entry.bg)) && IsBlank(FieldView(entry.units)) &&
-        IsBlank(FieldView(entry.userCode))) {
-        return false;
-    }
+    if (!IsRecordedEvent(entry)) return false;
     const ReportSelection& selection = printout.parameters.selection;
     if (!IsEventSelected(selection, event)) return false;
     return !IsCodeSelectionInForce(selection) ||
@@ -51,7 +46,7 @@ void PrintEventLine(ReportPrintout& printout, const EventEntry& entry, int event
     // A blank stored time shows as 7 blanks.
     out.PrintAtColumn(TimeColumn, printout.displayTimes.Of(FieldView(entry.time)));
     const std::string_view bg = FieldView(entry.bg);
-    const long value = ReadNumber(bg);
+    const long value = EntryWholeValue(bg);
     if (value > 0 && printout.mmol) {
         out.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
     } else {

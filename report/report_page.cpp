@@ -5,6 +5,7 @@
 #include "common/column_placement.h"
 #include "common/print_format.h"
 #include "common/text.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 namespace {
@@ -34,7 +35,7 @@ void PrintEventLines(ReportPrintout& printout) {
         const std::string_view usualTime = FieldView(setup.usualTime);
         out.PrintAtColumn(UsualTimeColumn, IsBlank(usualTime)
                                                ? std::string(usualTime)
-                                               : DisplayTime(usualTime, printout.timeFormat));
+                                               : ShownStoredTime(usualTime, printout.timeFormat));
         out.PrintAtColumn(UsualUnitsColumn, FieldView(setup.usualUnits));
         out.PrintAtColumn(UsualTypeColumn, FieldView(setup.usualType));
         out.EndLine();

@@ -1,7 +1,7 @@
 #include "report/report_printout.h"
 
-#include "common/dates.h"
 #include "common/print_format.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 
@@ -20,18 +20,9 @@ std::string FormatBg(const ReportPrintout& printout, double value) {
     return printout.mmol ? FormatPicture(value / 10.0, "##.#") : FormatPicture(value, "####");
 }
 
-std::string DisplayTime(std::string_view storedTime, const std::string& timeFormat) {
-    WorkArea work;
-    work.WorkText = std::string(storedTime);
-    work.TimeFormat = timeFormat;
-    NormalizeTime(work);
-    FormatTime(work);
-    return work.WorkText;
-}
-
 const std::string& DisplayTimes::Of(std::string_view storedTime) {
     auto [shown, added] = shown_.try_emplace(FieldKey(storedTime));
-    if (added) shown->second = DisplayTime(storedTime, timeFormat_);
+    if (added) shown->second = ShownStoredTime(storedTime, timeFormat_);
     return shown->second;
 }
 

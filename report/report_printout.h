@@ -80,7 +80,4 @@ struct ReportPrintout {
 // value / 10 in "##.#".
 std::string FormatBg(const ReportPrintout& printout, double value);
 
-// A stored four-digit time in the user's 12- or 24-hour form, 7 characters.
-std::string DisplayTime(std::string_view storedTime, const std::string& timeFormat);
-
 }  // namespace glu

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/print_format.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 namespace {
@@ -52,7 +53,7 @@ TargetRange ReadTargetRange(const UserSetupRecord& user) {
 }
 
 BgMark MarkReading(const TargetRange& targets, std::string_view bg) {
-    if (ReadNumber(bg) <= 0) return BgMark::None;
+    if (EntryWholeValue(bg) <= 0) return BgMark::None;
     if (bg > targets.highText) return BgMark::High;
     if (bg < targets.lowText) return BgMark::Low;
     return BgMark::None;
@@ -78,7 +79,7 @@ void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selec
         EventCounter& counter = figures.events[static_cast<std::size_t>(event - 1)];
 
         const std::string_view bg = FieldView(entry.bg);
-        const long value = ReadNumber(bg);
+        const long value = EntryWholeValue(bg);
         // A blank or unreadable reading sorts below the low text but is no test,
         // so only a reading above 0 is counted high or low.
         if (value > 0) {
@@ -90,7 +91,7 @@ void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selec
             if (bg < targets.lowText) ++report.lowCount;
         }
 
-        const long units = ReadNumber(FieldView(entry.units));
+        const long units = EntryWholeValue(FieldView(entry.units));
         if (units <= 0) continue;
         if (entry.insulinType[0] != 'X') {
             ++day.insulinEntries;

@@ -14,12 +14,6 @@
 
 namespace glu {
 
-// A record field's stored characters.
-template <std::size_t N>
-std::string_view FieldView(const Field<N>& field) {
-    return {field.data(), N};
-}
-
 // The selections of the parameter screen: an event number ("0" all events, "1"
 // to "6" one event) and a user code, where "#" stands for any digit (two
 // blanks: no code selection).

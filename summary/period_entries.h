@@ -5,10 +5,10 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "data/daily_log_file.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 
@@ -35,23 +35,6 @@ struct PeriodEntries {
     std::vector<Dose> doses;
     int unreadableFields = 0;  // time, BG or units fields that hold no value of their kind
 };
-
-// What a number field of a record holds: nothing (blanks), a whole number
-// (blanks, then digits), or neither.
-struct StoredNumber {
-    bool blank = false;
-    std::optional<int> value;
-};
-
-StoredNumber ReadStoredNumber(std::string_view field);
-
-// What a units field holds, in tenths of a unit: blanks, then digits with at
-// most one decimal point and one decimal after it ("12", "4.5", ".5", "12.").
-StoredNumber ReadStoredUnitTenths(std::string_view field);
-
-// A stored time "hhmm" as minutes after midnight; none for blanks. Sets
-// unreadable when the field holds anything but blanks or a time of day.
-std::optional<int> ReadStoredTime(std::string_view field, bool& unreadable);
 
 // days: the period's records, one per day in order.
 PeriodEntries CollectPeriodEntries(const std::vector<DayRecord>& days);

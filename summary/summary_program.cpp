@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "common/text.h"
 #include "data/diary_reader.h"
+#include "data/entry_fields.h"
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
 #include "summary/summary_page.h"
@@ -41,10 +42,6 @@ constexpr std::string_view UsageText =
 
 // The messages take the page's rule: a control character becomes a blank.
 constexpr CommandLineProgram SummaryCommandLine{"glu-summary", UsageText, PrintableText};
-
-BgUnit UnitOf(const UserSetupRecord& user) {
-    return user.bgUnit[0] == 'Y' ? BgUnit::MmolPerL : BgUnit::MgPerDl;
-}
 
 OwnTargetRange TargetOf(const UserSetupRecord& user) {
     return {static_cast<int>(ReadNumber(FieldText(user.targetLow))),
@@ -84,7 +81,7 @@ std::string SummaryProgram::SummaryPage() const {
     content.toDate = range.toDate;
     content.previousFromDate = range.previousFromDate;
     content.previousToDate = range.previousToDate;
-    content.unit = UnitOf(user);
+    content.unit = BgUnitOf(user);
     content.target = TargetOf(user);
     content.events = user.events;
     content.entries = CollectPeriodEntries(ReadDays(diary, range.days));

@@ -13,8 +13,6 @@
 
 namespace glu {
 
-enum class BgUnit { MgPerDl, MmolPerL };
-
 // The consensus ranges for time in range.
 enum class Band { VeryLow, Low, InRange, High, VeryHigh };
 inline constexpr int BandCount = 5;
