@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "common/field_input.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr std::string_view ChooseUserMessage =
     "***  ESC or ENTER to QUIT  **  ID to Create or Change Set-Up  ***";
+constexpr std::string_view UnusableIdMessage =
+    "** An ID needs a character other than a blank, and no / or \\ **";
 constexpr std::string_view UserIdLabel = "Enter your USER ID (ie. Initials)...... [";
 constexpr int UserIdRow = 3;
 constexpr int UserIdColumn = 42;
@@ -25,6 +28,17 @@ std::string LookupKey(std::string_view id) {
     return key;
 }
 
+// A new user's ID names the user's diary, GLUP-<ID>.DAT: it must hold a
+// character other than a blank, and none that a file name cannot hold or
+// that would lead into another directory.
+bool CanNameADiary(std::string_view key) {
+    if (IsBlank(key)) return false;
+    return std::none_of(key.begin(), key.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || code < 32 || code == 127;
+    });
+}
+
 }  // namespace
 
 SetupStep SetupProgram::ChooseUser() {
@@ -35,19 +49,26 @@ SetupStep SetupProgram::ChooseUser() {
     session_.field.MessageText = ChooseUserMessage;
     ShowMessageLine(session_);
     session_.console.SetCursorVisible(true);
-    WriteAt(UserIdRow, 1, std::string(UserIdLabel) + startup.UserId + "]");
-
-    std::string key;
-    if (IsBlank(startup.UserId)) {
-        const std::optional<std::string> typed = TypedUserId();
-        if (!typed) return SetupStep::End;
-        key = *typed;
-    } else {
-        key = startup.UserId;
+    while (true) {
+        WriteAt(UserIdRow, 1, std::string(UserIdLabel) + startup.UserId + "]");
+        std::string key;
+        if (IsBlank(startup.UserId)) {
+            const std::optional<std::string> typed = TypedUserId();
+            if (!typed) return SetupStep::End;
+            key = *typed;
+        } else {
+            key = startup.UserId;
+        }
+        key = LookupKey(key);
+        // An ID on file stays usable, whatever it holds.
+        if (users_.FindUserSetup(key)) return EnterForm();
+        if (CanNameADiary(key)) return AdmitNewUser(key);
+        // Asked for again on a row of its own: a longer preset ID leaves nothing behind.
+        startup.UserId = "   ";
+        WriteAt(UserIdRow, 1, std::string(ScreenColumns, ' '));
+        session_.field.MessageText = UnusableIdMessage;
+        ShowMessageLine(session_);
     }
-    key = LookupKey(key);
-    if (users_.FindUserSetup(key)) return EnterForm();
-    return AdmitNewUser(key);
 }
 
 // The ID typed at the prompt, upper case; none when nothing was typed. The

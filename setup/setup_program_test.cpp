@@ -160,6 +160,66 @@ TEST_F(SetupProgramTest, LongPresetIdIsLookedUpByItsFirstThreeCharacters) {
     }
 }
 
+const std::string UnusableIdMessage =
+    "** An ID needs a character other than a blank, and no / or \\ **";
+
+// A new user's ID names the user's diary file: an ID of blanks, or one with a
+// character no file name can hold, is refused and asked for again.
+TEST_F(SetupProgramTest, AnIdThatCannotNameADiaryIsAskedForAgain) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* gluId;
+        std::vector<Key> keys;  // at the ID prompt
+    };
+    const Case cases[] = {
+        {"a slash typed", "", "", {Key("j"), Key("/"), Key("d"), KeyEnter}},
+        {"a backslash typed (| in upper case)", "", "", {Key("|"), Key("x"), KeyEnter}},
+        {"blanks: Right then Enter", "", "", {KeyRight, KeyEnter}},
+        {"blanks: a blank typed then Tab", "", "", {Key(" "), KeyTab}},
+        {"a slash given on the command line", "j/d", "", {}},
+        {"a backslash in GLUID", "", "a\\b", {}},
+        {"a control character in GLUID", "", "a\tb", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupRun run;
+        run.runner.SetArguments(c.arguments);
+        run.runner.Environment().values["GLUID"] = c.gluId;
+        for (const Key& key : c.keys) run.runner.Console().Press(key);
+
+        run.RunSetup();
+
+        EXPECT_EQ(run.runner.Screen(),
+                  ScreenOf({{1, HeaderRow}, {3, UserIdRow("   ")}, {25, UnusableIdMessage}}));
+        EXPECT_EQ(run.runner.Console().CursorRow(), 3);
+        EXPECT_EQ(run.runner.Console().CursorColumn(), 42);
+        EXPECT_EQ(run.UserFile(), "");
+
+        // Asked again, a usable ID is set up as any other.
+        run.Field("jd");
+        run.Field("Jane Doe", KeyEnd);
+        run.Keys({KeyEnter});
+        run.RunSetup();
+        EXPECT_EQ(run.UserFile(), RecordOf({.id = "JD", .name = "Jane Doe", .date = "01-05-96"}));
+    }
+}
+
+TEST_F(SetupProgramTest, AnIdOnFileStaysUsableWhateverItHolds) {
+    const std::string onFile =
+        RecordOf({.id = "J/D", .name = "Jane Doe"}) + RecordOf({.id = "   ", .name = "No One"});
+    runner.WriteDataFile(UserFileName, onFile);
+    Field("j/d");
+    Field("Janet Doe", KeyEnd);
+    Keys({KeyEnter, KeyRight, KeyEnter});
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "J/D", .name = "Janet Doe", .date = "01-05-96"}) +
+                              RecordOf({.id = "   ", .name = "No One"}));
+    EXPECT_EQ(Row(5), RowOf({{1, "Your Full Name -> [No One"}, {50, "]"}}));
+}
+
 TEST_F(SetupProgramTest, MissingDataDirectoryEndsAtOnceWithError76) {
     const std::string dataPath = runner.DataPath() + "missing/";
     runner.Environment().values["GLUPATH"] = dataPath;
