@@ -3,7 +3,9 @@
 # with apt-get as root, else through sudo, else it names the command to run.
 set -eu
 
-packages="g++ cmake make libncurses-dev libgtest-dev libgmock-dev tmux faketime python3"
+# clang and its run-time libraries (libFuzzer among them) build the fuzz targets;
+# libclang-rt-dev is the one that matches Debian's default clang.
+packages="g++ cmake make libncurses-dev libgtest-dev libgmock-dev tmux faketime python3 clang libclang-rt-dev"
 
 missing=""
 for package in $packages; do

@@ -1,0 +1,42 @@
+// What the fuzz targets share: a check that stops the fuzzer with the rule an
+// input broke (libFuzzer then keeps the input as a crash), and a data
+// directory of the process's own for the targets that read files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "testing/program_runner.h"
+
+#define FUZZ_CHECK(condition)                                                            \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                \
+        }                                                                                \
+    } while (false)
+
+namespace glu::fuzz {
+
+inline std::string_view BytesOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// The directory with its trailing "/", removed when the process ends.
+inline const std::string& DataPath() {
+    static const testing::TempDirectory directory;
+    return directory.Path();
+}
+
+inline void WriteDataFile(std::string_view name, std::string_view bytes) {
+    testing::WriteWholeFile(DataPath() + std::string(name), bytes);
+}
+
+inline std::string ReadDataFile(std::string_view name) {
+    return testing::ReadWholeFile(DataPath() + std::string(name));
+}
+
+}  // namespace glu::fuzz
