@@ -12,7 +12,7 @@ std::string ShownTime(const Field<4>& time, std::string_view timeFormat) {
     return ShownStoredTime(FieldView(time), timeFormat);
 }
 
-std::string EditedTime(const Field<4>& time) {
+std::string NormalizedTime(const Field<4>& time) {
     if (HasNoValue(time)) return std::string(4, ' ');
     WorkArea work;
     work.WorkText = FieldText(time);
@@ -40,13 +40,23 @@ std::string ShownBg(const Field<3>& bg, bool mmol) {
 }
 
 std::string EditedBg(const Field<3>& bg, bool mmol) {
-    const std::string stored = FieldText(bg);
-    if (!mmol) return stored;
-    return stored.substr(0, 2) + "." + stored.substr(2);
+    return mmol ? ShownBg(bg, true) : FieldText(bg);
+}
+
+int EditedBgOffset(bool mmol) {
+    return mmol ? 0 : 1;
 }
 
 Field<3> StoredBg(std::string_view typed, bool mmol) {
-    if (mmol) return StoredWholeNumber(EntryTenthsValue(typed));
+    if (mmol) {
+        // Leaving an empty reading without a digit typed keeps it empty.
+        if (typed.find_first_of("0123456789") == std::string_view::npos) {
+            Field<3> none;
+            BlankField(none);
+            return none;
+        }
+        return StoredWholeNumber(EntryTenthsValue(typed));
+    }
     Field<3> bg;
     SetFieldRightAligned(bg, typed);
     return bg;

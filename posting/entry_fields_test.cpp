@@ -39,12 +39,12 @@ TEST(EntryFieldsTest, TimesAreStoredAsFourDigitsAndShownInTheUsersForm) {
     }
 }
 
-TEST(EntryFieldsTest, AStoredTimeIsEditedInItsTwentyFourHourForm) {
-    EXPECT_EQ(EditedTime(Stored<4>("1930")), "19:30");
-    EXPECT_EQ(EditedTime(Stored<4>("    ")), "    ");
+TEST(EntryFieldsTest, AStoredTimeIsNormalizedToItsTwentyFourHourForm) {
+    EXPECT_EQ(NormalizedTime(Stored<4>("1930")), "19:30");
+    EXPECT_EQ(NormalizedTime(Stored<4>("    ")), "    ");
     // A record field never written holds code 0: no time.
     const Field<4> unwritten{'\0', '\0', '\0', '\0'};
-    EXPECT_EQ(EditedTime(unwritten), "    ");
+    EXPECT_EQ(NormalizedTime(unwritten), "    ");
     EXPECT_EQ(ShownTime(unwritten, "12"), "       ");
 }
 
@@ -58,9 +58,13 @@ TEST(EntryFieldsTest, MmolReadingsAreStoredInTenthsAndShownWithOneDecimal) {
         {" 5.5", " 55", " 5.5"},
         {"5.55", " 55", " 5.5"},
         {"6", " 60", " 6.0"},
-        // An empty text stores 0, shown as stored and not counted as a reading.
-        {"", "  0", "   0"},
-        {"-", "  0", "   0"},
+        // Without a digit there is no reading.
+        {"", "   ", "    "},
+        {"-", "   ", "    "},
+        {" . ", "   ", "    "},
+        // A 0 typed is stored, shown as stored and not counted as a reading.
+        {"0", "  0", "   0"},
+        {"-.0", "  0", "   0"},
         {"9.9.9", " 99", " 9.9"},
         {"-5.5", "-55", " -55"},
         {"99.9", "999", "99.9"},
@@ -71,8 +75,11 @@ TEST(EntryFieldsTest, MmolReadingsAreStoredInTenthsAndShownWithOneDecimal) {
         EXPECT_EQ(FieldText(bg), c.stored);
         EXPECT_EQ(ShownBg(bg, true), c.shown);
     }
-    EXPECT_EQ(EditedBg(Stored<3>(" 55"), true), " 5.5");
-    EXPECT_EQ(EditedBg(Stored<3>("125"), true), "12.5");
+    // Edited as shown, whatever the stored characters hold.
+    for (std::string_view stored : {" 55", "125", "  5", "  0", "   ", "-55", "ab1"}) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(EditedBg(Stored<3>(stored), true), ShownBg(Stored<3>(stored), true));
+    }
 }
 
 TEST(EntryFieldsTest, MgdlReadingsAreStoredAsTypedRightAligned) {

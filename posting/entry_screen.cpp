@@ -97,13 +97,14 @@ void PostingProgram::EditEntryField(GridPosition position) {
     const std::string& text = session_.work.WorkText;
     switch (position.field) {
         case EntryField::Time:
-            InputAt(row, TimeColumns.value, EditedTime(entry.time), 7, FieldKind::UpperCase);
+            InputAt(row, TimeColumns.value, ShownTime(entry.time, session_.work.TimeFormat), 7,
+                    FieldKind::UpperCase);
             if (typed()) entry.time = StoredTime(text);
             WriteAt(row, TimeColumns.value, ShownTime(entry.time, session_.work.TimeFormat));
             return;
         case EntryField::Bg:
-            InputAt(row, BgColumns.value, EditedBg(entry.bg, mmol), mmol ? 4 : 3,
-                    FieldKind::Numeric);
+            InputAt(row, BgColumns.value + EditedBgOffset(mmol), EditedBg(entry.bg, mmol),
+                    mmol ? 4 : 3, FieldKind::Numeric);
             if (typed()) entry.bg = StoredBg(text, mmol);
             WriteAt(row, BgColumns.value, ShownBg(entry.bg, mmol));
             return;

@@ -264,5 +264,90 @@ TEST_F(EntryScreenTest, WithoutInsulinTheUnitsAndTypeAreShownButSkipped) {
     EXPECT_EQ(runner.Console().CursorColumn(), 37) << "back to the BG";
 }
 
+// The editor is given what the field shows, at the columns where it shows it,
+// so the keys that act on the character under the cursor act on the one seen.
+TEST_F(EntryScreenTest, EveryFieldEditsWhatItShows) {
+    const Key R = KeyRight;
+    struct Case {
+        const char* name;
+        std::string_view user;  // ABC: 12-hour times, mg/dl; MML: 24-hour times, mmol/l
+        bool bg;                // the BG field, else the time
+        std::string_view time;  // event 1 as stored
+        std::string_view storedBg;
+        std::vector<Key> keys;  // in the field, the last one leaving it
+        std::string_view timeAfter;
+        std::string_view bgAfter;
+        std::string_view shown;         // columns 25 to 41 of the row
+        std::string_view whileEditing;  // the same before the last key
+        int cursorColumn;               // before the last key
+    };
+    // clang-format off
+    const Case cases[] = {
+        // A 12-hour time is edited as " 6:30PM": Right steps over the blank.
+        {"12h: Right then Enter keeps the blank", "abc", false, "1830", "147", {R, KeyEnter}, "    ", "147", "[       ]  [ 147]", "[ 6:30PM]  [ 147]", 27},
+        {"12h: Right across then Enter", "abc", false, "1830", "147", {R, R, R, R, R, R, R, KeyEnter}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 33},
+        {"12h: Right then Tab", "abc", false, "1830", "147", {R, KeyTab}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 27},
+        {"12h: Del at the first column then Tab", "abc", false, "1830", "147", {KeyDel, KeyTab}, "1830", "147", "[ 6:30PM]  [ 147]", "[6:30PM ]  [ 147]", 26},
+        {"12h: typing over", "abc", false, "1830", "147", {Key("7"), Key("a"), KeyEnter}, "0700", "147", "[ 7:00AM]  [ 147]", "[7A:30PM]  [ 147]", 28},
+        {"12h: an empty time left untouched", "abc", false, "    ", "147", {KeyEnter}, "    ", "147", "[       ]  [ 147]", "[       ]  [ 147]", 26},
+        {"12h: an empty time stepped over", "abc", false, "    ", "147", {R, R, R, R, R, R, R, KeyEnter}, "    ", "147", "[       ]  [ 147]", "[       ]  [ 147]", 33},
+        // A 24-hour time is edited as "  18:30".
+        {"24h: Right then Enter keeps the blank", "mml", false, "1830", " 55", {R, KeyEnter}, "    ", " 55", "[       ]  [ 5.5]", "[  18:30]  [ 5.5]", 27},
+        {"24h: Right across then Enter", "mml", false, "1830", " 55", {R, R, R, R, R, R, R, KeyEnter}, "1830", " 55", "[  18:30]  [ 5.5]", "[  18:30]  [ 5.5]", 33},
+        {"24h: Right then Tab", "mml", false, "1830", " 55", {R, KeyTab}, "1830", " 55", "[  18:30]  [ 5.5]", "[  18:30]  [ 5.5]", 27},
+        {"24h: Del at the first column then Tab", "mml", false, "1830", " 55", {KeyDel, KeyTab}, "1830", " 55", "[  18:30]  [ 5.5]", "[ 18:30 ]  [ 5.5]", 26},
+        {"24h: typing over", "mml", false, "1830", " 55", {Key("7"), Key("3"), Key("0"), KeyEnter}, "0730", " 55", "[  07:30]  [ 5.5]", "[7308:30]  [ 5.5]", 29},
+        {"24h: an empty time left untouched", "mml", false, "    ", " 55", {KeyTab}, "    ", " 55", "[       ]  [ 5.5]", "[       ]  [ 5.5]", 26},
+        // An mg/dl BG is edited from its first stored character, after the shown blank.
+        {"mg/dl: Right then Enter", "abc", true, "1830", "147", {R, KeyEnter}, "1830", "  1", "[ 6:30PM]  [   1]", "[ 6:30PM]  [ 147]", 39},
+        {"mg/dl: Right across then Enter", "abc", true, "1830", "147", {R, R, R, KeyEnter}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 41},
+        {"mg/dl: Right then Tab", "abc", true, "1830", "147", {R, KeyTab}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 39},
+        {"mg/dl: Right twice, then 5 over the 7", "abc", true, "1830", "147", {R, R, Key("5"), KeyEnter}, "1830", "145", "[ 6:30PM]  [ 145]", "[ 6:30PM]  [ 145]", 41},
+        {"mg/dl: Del at the first column then Tab", "abc", true, "1830", "125", {KeyDel, KeyTab}, "1830", " 25", "[ 6:30PM]  [  25]", "[ 6:30PM]  [ 25 ]", 38},
+        {"mg/dl: Right across a short value", "abc", true, "1830", " 70", {R, R, R, KeyEnter}, "1830", " 70", "[ 6:30PM]  [  70]", "[ 6:30PM]  [  70]", 41},
+        {"mg/dl: typing over", "abc", true, "1830", "147", {Key("9"), Key("5"), KeyEnter}, "1830", " 95", "[ 6:30PM]  [  95]", "[ 6:30PM]  [ 957]", 40},
+        {"mg/dl: an empty BG left untouched", "abc", true, "1830", "   ", {KeyEnter}, "1830", "   ", "[ 6:30PM]  [    ]", "[ 6:30PM]  [    ]", 38},
+        // An mmol/l BG is edited as " 5.5"; an empty one as blanks.
+        {"mmol/l: Right then Enter", "mml", true, "1830", " 55", {R, KeyEnter}, "1830", "   ", "[  18:30]  [    ]", "[  18:30]  [ 5.5]", 38},
+        {"mmol/l: Right across then Enter", "mml", true, "1830", " 55", {R, R, R, R, KeyEnter}, "1830", " 55", "[  18:30]  [ 5.5]", "[  18:30]  [ 5.5]", 41},
+        {"mmol/l: Right then Tab", "mml", true, "1830", " 55", {R, KeyTab}, "1830", " 55", "[  18:30]  [ 5.5]", "[  18:30]  [ 5.5]", 38},
+        {"mmol/l: Del at the first column then Tab", "mml", true, "1830", " 55", {KeyDel, KeyTab}, "1830", " 55", "[  18:30]  [ 5.5]", "[  18:30]  [5.5 ]", 37},
+        {"mmol/l: typing over", "mml", true, "1830", " 55", {Key("6"), Key("."), Key("1"), KeyEnter}, "1830", " 61", "[  18:30]  [ 6.1]", "[  18:30]  [6.15]", 40},
+        {"mmol/l: an empty BG stepped over and left", "mml", true, "1830", "   ", {R, KeyEnter}, "1830", "   ", "[  18:30]  [    ]", "[  18:30]  [    ]", 38},
+        {"mmol/l: an empty BG stepped across then Tab", "mml", true, "1830", "   ", {R, R, R, R, KeyTab}, "1830", "   ", "[  18:30]  [    ]", "[  18:30]  [    ]", 41},
+        {"mmol/l: an empty BG left untouched", "mml", true, "1830", "   ", {KeyEnter}, "1830", "   ", "[  18:30]  [    ]", "[  18:30]  [    ]", 37},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = c.user == "abc" ? "ABC" : "MML";
+        const std::string stored = DayRecordOf({Entry(c.time, c.storedBg, "", "", "")});
+        runner.WriteDataFile("GLUP-" + id + ".DAT",
+                             Records({BlankDay, BlankDay, BlankDay, stored}));
+        auto editTheField = [&](std::size_t keys) {
+            OpenDay(c.user, "u");
+            if (c.bg) Press(KeyEnter);
+            for (std::size_t k = 0; k < keys; ++k) Press(c.keys[k]);
+        };
+        editTheField(c.keys.size() - 1);  // the keys run out inside the field
+        Run();
+        EXPECT_EQ(Row(13).substr(24, 17), c.whileEditing);
+        EXPECT_EQ(runner.Console().CursorColumn(), c.cursorColumn);
+
+        editTheField(c.keys.size());
+        Press(KeyEnd);
+        Run();
+        EXPECT_EQ(Row(13).substr(24, 17), c.shown);
+
+        editTheField(c.keys.size());
+        Press(KeyEnd);
+        Press(KeyEnter);
+        Run();
+        const std::string day = LogRecord(4, id);
+        EXPECT_EQ(day.substr(0, 4), c.timeAfter);
+        EXPECT_EQ(day.substr(4, 3), c.bgAfter);
+    }
+}
+
 }  // namespace
 }  // namespace glu::testing

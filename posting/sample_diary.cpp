@@ -50,7 +50,7 @@ Field<4> SampleTime(const EventSetup& event, SampleDice& dice) {
     Field<4> time;
     BlankField(time);
     if (HasNoValue(event.usualTime)) return time;
-    const std::string usual = EditedTime(event.usualTime);  // "hh:mm"
+    const std::string usual = NormalizedTime(event.usualTime);  // "hh:mm"
     const long minutes = ReadNumber(usual.substr(0, 2)) * 60 + ReadNumber(usual.substr(3, 2));
     const int moved =
         std::clamp(static_cast<int>(minutes) + dice.Between(-20, 25), 0, 23 * 60 + 59);

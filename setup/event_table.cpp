@@ -81,10 +81,15 @@ void SetupProgram::EditEventField(EventPlace place) {
     EventSetup& event = users_.WorkingEvents()[static_cast<std::size_t>(place.event - 1)];
     const std::span<char> stored = StoredField(event, place.column);
     const bool time = place.column == EventColumn::UsualTime;
-    session_.console.SetCursor(field.row, field.column);
-    session_.work.WorkText = FieldValue(stored);
-    // A stored 0730 is offered as 07:30.
-    if (time && !IsBlank(session_.work.WorkText)) NormalizeTime(session_.work);
+    std::string value = FieldValue(stored);
+    // The editor is given what the field shows: a time in the user's form, and
+    // of the units the last two of their three columns, where two typed digits stand.
+    if (time) value = ShownTime(value);
+    const std::size_t skipped = place.column == EventColumn::UsualUnits
+                                    ? value.size() - static_cast<std::size_t>(field.width)
+                                    : 0;
+    session_.console.SetCursor(field.row, field.column + static_cast<int>(skipped));
+    session_.work.WorkText = value.substr(skipped);
     session_.field.FieldLength = field.width;
     SetFieldKind(field.kind);
     InputField(session_);

@@ -65,8 +65,10 @@ void SetupProgram::EditHeaderField(HeaderField field) {
     const std::span<char> stored = StoredField(users_.CurrentRecord(), field);
     const bool target = IsTarget(field);
     const bool mmol = target && IsMmolUser();
-    session_.console.SetCursor(place.row, place.column);
-    session_.work.WorkText = mmol ? MmolEditText(FieldValue(stored)) : FieldValue(stored);
+    // A target is edited as shown, from the first column its number can take.
+    const int column = target ? place.column + EditedTargetOffset(mmol) : place.column;
+    session_.console.SetCursor(place.row, column);
+    session_.work.WorkText = target ? EditedTarget(FieldValue(stored), mmol) : FieldValue(stored);
     session_.field.FieldLength = mmol ? MmolEditWidth : place.width;
     SetFieldKind(place.kind);
     InputField(session_);

@@ -137,36 +137,39 @@ TEST_F(SetupFormTest, KeysMoveBetweenTheFieldsAsTheTablesSay) {
         {"time format Down: BG unit", {E, E, D}, 9, 29},
         {"time format Up: name", {E, E, U}, 5, 20},
         {"time format Shift+Tab: insulin", {E, E, S}, 7, 29},
-        {"BG unit Enter: low", toLow, 9, 58},
+        // An mg/dl target is edited from the first of its stored characters, after
+        // the blank shown before them.
+        {"BG unit Enter: low", toLow, 9, 59},
         {"BG unit Down: events", {E, E, E, D}, 16, 18},
         {"BG unit Up: insulin", {E, E, E, U}, 7, 29},
         {"BG unit Shift+Tab: time format", {E, E, E, S}, 7, 61},
-        {"low Enter: high", toHigh, 9, 74},
+        {"low Enter: high", toHigh, 9, 75},
         {"low Down: events", after(toLow, {D}), 16, 18},
         {"low Up: insulin", after(toLow, {U}), 7, 29},
         {"low Shift+Tab: BG unit", after(toLow, {S}), 9, 29},
         {"high Enter: events", after(toHigh, {E}), 16, 18},
         {"high PgDn: events", after(toHigh, {KeyPgDn}), 16, 18},
         {"high Up: insulin", after(toHigh, {U}), 7, 29},
-        {"high Shift+Tab: low", after(toHigh, {S}), 9, 58},
+        {"high Shift+Tab: low", after(toHigh, {S}), 9, 59},
         {"event name Enter: time", after(toEvents, {E}), 16, 35},
         {"event name Tab: time", after(toEvents, {T}), 16, 35},
         {"event name Down: next name", after(toEvents, {D}), 17, 18},
         {"event 2 name Up: event 1", after(toEvents, {D, U}), 16, 18},
         {"event 2 name Shift+Tab: event 1", after(toEvents, {D, S}), 16, 18},
         {"event 1 name Up: BG unit", after(toEvents, {U}), 9, 29},
-        {"event 1 name Shift+Tab: high", after(toEvents, {S}), 9, 74},
-        {"time Enter: units", after(toEvents, {E, E}), 16, 47},
+        {"event 1 name Shift+Tab: high", after(toEvents, {S}), 9, 75},
+        // The two digits of the units are typed where they are shown.
+        {"time Enter: units", after(toEvents, {E, E}), 16, 48},
         {"time Down: next time", after(toEvents, {E, D}), 17, 35},
         {"time Shift+Tab: name", after(toEvents, {E, S}), 16, 18},
         {"event 1 time Up: BG unit", after(toEvents, {E, U}), 9, 29},
         {"event 2 time Up: event 1 time", after(toEvents, {D, E, U}), 16, 35},
         {"units Enter: type", after(toEvents, {E, E, E}), 16, 56},
         {"units Shift+Tab: time", after(toEvents, {E, E, S}), 16, 35},
-        {"units Down: next units", after(toEvents, {E, E, D}), 17, 47},
+        {"units Down: next units", after(toEvents, {E, E, D}), 17, 48},
         {"event 1 units Up: BG unit", after(toEvents, {E, E, U}), 9, 29},
         {"type Enter: code", after(toEvents, {E, E, E, E}), 16, 65},
-        {"type Shift+Tab: units", after(toEvents, {E, E, E, S}), 16, 47},
+        {"type Shift+Tab: units", after(toEvents, {E, E, E, S}), 16, 48},
         {"code Enter: next name", after(toEvents, {E, E, E, E, E}), 17, 18},
         {"code Shift+Tab: type", after(toEvents, {E, E, E, E, S}), 16, 56},
         {"code Down: next code", after(toEvents, {E, E, E, E, D}), 17, 65},
@@ -315,6 +318,154 @@ TEST_F(SetupFormTest, MmolTargetIsStoredInTenths) {
                                             .bgUnit = "Y",
                                             .date = "01-05-96"}));
         EXPECT_EQ(run.Row(9), bgUnitY + c.shownLow + "]   High-> [" + c.shownHigh + "]");
+    }
+}
+
+// The editor is given what a field shows, at the columns where it shows it,
+// so the keys that act on the character under the cursor act on the one seen.
+TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
+    enum class Place { Low, High, Time, Units, EmptyTime, EmptyUnits };
+    const Key E = KeyEnter;
+    const Key R = KeyRight;
+    const Key T = KeyTab;
+    const Key D = KeyDown;
+    // mg/dl with 12-hour times, or mmol/l with 24-hour times; event 2 empty.
+    auto userOf = [](bool mmol) {
+        UserBytes user{.id = "JD", .events = {{{"Breakfast", "1830", " 12", "R", "01"}}}};
+        user.events[1].name = "Lunch";
+        if (mmol) {
+            user.timeFormat = "24";
+            user.bgUnit = "Y";
+            user.low = " 55";
+            user.high = "100";
+        } else {
+            user.low = " 70";
+            user.high = "180";
+        }
+        return user;
+    };
+    struct Case {
+        const char* name;
+        bool mmol;
+        Place place;
+        std::vector<Key> keys;     // in the field, the last one leaving it
+        std::string stored;        // the field's bytes once saved
+        std::string shown;         // the field's columns once left
+        std::string whileEditing;  // the same before the last key
+        int cursorColumn;          // before the last key
+    };
+    // clang-format off
+    const Case cases[] = {
+        // An mg/dl target is edited from its first stored character: "[  70]" is " 70" at column 59.
+        {"mg/dl low: Right across then Enter", false, Place::Low, {R, R, R, E}, " 70", "[  70]", "[  70]", 62},
+        {"mg/dl low: Right then Tab", false, Place::Low, {R, T}, " 70", "[  70]", "[  70]", 60},
+        {"mg/dl high: Right then Enter", false, Place::High, {R, E}, "  1", "[   1]", "[ 180]", 76},
+        {"mg/dl high: Right, 9, then Tab", false, Place::High, {R, Key("9"), T}, "190", "[ 190]", "[ 190]", 77},
+        {"mg/dl high: Right twice, then 9", false, Place::High, {R, R, Key("9"), E}, "189", "[ 189]", "[ 189]", 78},
+        {"mg/dl high: Del at the first column then Tab", false, Place::High, {KeyDel, T}, " 80", "[  80]", "[ 80 ]", 75},
+        {"mg/dl high: typing over", false, Place::High, {Key("9"), Key("5"), E}, " 95", "[  95]", "[ 950]", 77},
+        {"mg/dl high: left untouched", false, Place::High, {E}, "180", "[ 180]", "[ 180]", 75},
+        // An mmol/l target is edited as shown: " 5.5" from column 58.
+        {"mmol/l low: Right across then Enter", true, Place::Low, {R, R, R, R, E}, " 55", "[ 5.5]", "[ 5.5]", 62},
+        {"mmol/l low: Right then Tab", true, Place::Low, {R, T}, " 55", "[ 5.5]", "[ 5.5]", 59},
+        {"mmol/l low: Del at the first column then Tab", true, Place::Low, {KeyDel, T}, " 55", "[ 5.5]", "[5.5 ]", 58},
+        {"mmol/l low: typing over", true, Place::Low, {Key("6"), E}, " 60", "[ 6.0]", "[65.5]", 59},
+        {"mmol/l high: left untouched", true, Place::High, {E}, "100", "[10.0]", "[10.0]", 74},
+        // A 12-hour usual time is edited as " 6:30PM".
+        {"12h: Right then Enter keeps the blank", false, Place::Time, {R, E}, "    ", "[       ]", "[ 6:30PM]", 36},
+        {"12h: Right across then Enter", false, Place::Time, {R, R, R, R, R, R, R, E}, "1830", "[ 6:30PM]", "[ 6:30PM]", 42},
+        {"12h: Right then Tab", false, Place::Time, {R, T}, "1830", "[ 6:30PM]", "[ 6:30PM]", 36},
+        {"12h: Del at the first column then Tab", false, Place::Time, {KeyDel, T}, "1830", "[ 6:30PM]", "[6:30PM ]", 35},
+        {"12h: typing over", false, Place::Time, {Key("7"), Key("a"), E}, "0700", "[ 7:00AM]", "[7A:30PM]", 37},
+        {"12h: an empty time stepped over", false, Place::EmptyTime, {R, R, E}, "    ", "[       ]", "[       ]", 37},
+        {"12h: an empty time left untouched", false, Place::EmptyTime, {E}, "    ", "[       ]", "[       ]", 35},
+        // A 24-hour usual time is edited as "  18:30".
+        {"24h: Right across then Enter", true, Place::Time, {R, R, R, R, R, R, R, E}, "1830", "[  18:30]", "[  18:30]", 42},
+        {"24h: Right then Tab", true, Place::Time, {R, T}, "1830", "[  18:30]", "[  18:30]", 36},
+        {"24h: Del at the first column then Tab", true, Place::Time, {KeyDel, T}, "1830", "[  18:30]", "[ 18:30 ]", 35},
+        {"24h: typing over", true, Place::Time, {Key("7"), Key("3"), Key("0"), E}, "0730", "[  07:30]", "[7308:30]", 38},
+        // The usual units are edited in the last two of their three columns.
+        {"units: Right then Enter", false, Place::Units, {R, E}, "  1", "[  1]", "[ 12]", 49},
+        {"units: Right across then Enter", false, Place::Units, {R, R, E}, " 12", "[ 12]", "[ 12]", 50},
+        {"units: Right then Tab", false, Place::Units, {R, T}, " 12", "[ 12]", "[ 12]", 49},
+        {"units: Del at the first column then Tab", false, Place::Units, {KeyDel, T}, "  2", "[  2]", "[ 2 ]", 48},
+        {"units: typing over", false, Place::Units, {Key("8"), E}, "  8", "[  8]", "[ 82]", 49},
+        {"units: empty, stepped across", true, Place::EmptyUnits, {R, R, E}, "   ", "[   ]", "[   ]", 50},
+        {"units: empty, left untouched", true, Place::EmptyUnits, {E}, "   ", "[   ]", "[   ]", 48},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UserBytes onFile = userOf(c.mmol);
+        UserBytes saved = onFile;
+        std::vector<Key> path{E, E, E, E};  // the full name to the low target
+        int row = 9;
+        switch (c.place) {
+            case Place::Low:
+                saved.low = c.stored;
+                break;
+            case Place::High:
+                path.push_back(E);
+                saved.high = c.stored;
+                break;
+            case Place::Time:
+                path = {E, E, E, D, E};
+                row = 16;
+                saved.events[0].time = c.stored;
+                break;
+            case Place::Units:
+                path = {E, E, E, D, E, E};
+                row = 16;
+                saved.events[0].units = c.stored;
+                break;
+            case Place::EmptyTime:
+                path = {E, E, E, D, D, E};
+                row = 17;
+                saved.events[1].time = c.stored;
+                break;
+            case Place::EmptyUnits:
+                path = {E, E, E, D, D, E, E};
+                row = 17;
+                saved.events[1].units = c.stored;
+                break;
+        }
+        const bool target = row == 9;
+        const bool low = c.place == Place::Low;
+        // The field's own columns: the targets' "[" at 57 and 73, the time's at
+        // 34 and the units' at 46.
+        auto fieldColumns = [&](const std::string& rowText) {
+            if (target) return rowText.substr(low ? 56 : 72, 6);
+            const bool units = c.place == Place::Units || c.place == Place::EmptyUnits;
+            return units ? rowText.substr(45, 5) : rowText.substr(33, 9);
+        };
+
+        SetupRun editing;
+        editing.WriteUsers({onFile});
+        editing.runner.SetArguments("jd");
+        for (const Key& key : path) editing.runner.Console().Press(key);
+        for (std::size_t k = 0; k + 1 < c.keys.size(); ++k)
+            editing.runner.Console().Press(c.keys[k]);
+        editing.RunSetup();  // the keys run out inside the field
+        EXPECT_EQ(fieldColumns(editing.Row(row)), c.whileEditing);
+        EXPECT_EQ(editing.runner.Console().CursorRow(), row);
+        EXPECT_EQ(editing.runner.Console().CursorColumn(), c.cursorColumn);
+
+        SetupRun left;
+        left.WriteUsers({onFile});
+        left.runner.SetArguments("jd");
+        for (const Key& key : path) left.runner.Console().Press(key);
+        for (const Key& key : c.keys) left.runner.Console().Press(key);
+        left.Keys({KeyEnd});
+        left.RunSetup();
+        EXPECT_EQ(fieldColumns(left.Row(row)), c.shown);
+
+        left.runner.SetArguments("jd");
+        for (const Key& key : path) left.runner.Console().Press(key);
+        for (const Key& key : c.keys) left.runner.Console().Press(key);
+        left.Keys({KeyEnd, KeyEnter});
+        left.RunSetup();
+        saved.date = "01-05-96";
+        EXPECT_EQ(left.UserFile(), RecordOf(saved));
     }
 }
 

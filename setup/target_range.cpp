@@ -23,11 +23,13 @@ std::string ShownTarget(std::string_view stored, bool mmol) {
     return " " + ShownText(stored);
 }
 
-std::string MmolEditText(std::string_view stored) {
-    std::string text(stored.substr(0, 2));
-    text += '.';
-    if (stored.size() > 2) text += stored[2];
-    return text;
+std::string EditedTarget(std::string_view stored, bool mmol) {
+    const std::string shown = ShownTarget(stored, mmol);
+    return mmol ? shown : shown.substr(1);
+}
+
+int EditedTargetOffset(bool mmol) {
+    return mmol ? 0 : 1;
 }
 
 // Read as a number is read at the start of a text: leading blanks skipped, a

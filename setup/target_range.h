@@ -11,8 +11,11 @@ namespace glu {
 // for mmol/l, else a blank and its three characters.
 std::string ShownTarget(std::string_view stored, bool mmol);
 
-// The text an mmol/l value is edited as: " 55" is offered as " 5.5".
-std::string MmolEditText(std::string_view stored);
+// What the editor is given, EditedTargetOffset columns into the shown value:
+// the characters shown, from the first one the number can take. mmol/l: all
+// four, " 55" offered as " 5.5"; mg/dl: the three after the shown blank.
+std::string EditedTarget(std::string_view stored, bool mmol);
+int EditedTargetOffset(bool mmol);
 
 // Ten times a typed mmol/l value with any further fraction dropped, as decimal
 // text without blanks, as a reading is stored: 5.5 gives "55", 5.55 "55", 10 "100".

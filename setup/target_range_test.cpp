@@ -37,10 +37,19 @@ TEST(ShownTarget, TenthsForMmolElseTheStoredCharacters) {
     }
 }
 
-TEST(MmolEditText, PointBeforeTheLastDigit) {
-    EXPECT_EQ(MmolEditText(" 55"), " 5.5");
-    EXPECT_EQ(MmolEditText("140"), "14.0");
-    EXPECT_EQ(MmolEditText("  7"), "  .7");
+TEST(EditedTarget, WhatIsShownFromTheNumbersFirstColumn) {
+    const struct {
+        const char* stored;
+        bool mmol;
+        const char* edited;
+    } cases[] = {
+        {" 55", true, " 5.5"}, {"140", true, "14.0"}, {"  7", true, " 0.7"},
+        {"   ", true, " 0.0"}, {" 60", false, " 60"}, {"AB\x01", false, "AB "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(EditedTarget(c.stored, c.mmol), c.edited);
+    }
 }
 
 }  // namespace
