@@ -88,7 +88,7 @@ glu-pst)
     step BTab 5 24 "back to the posting date"
     step Tab 5 76 "the entry mode"
     step Enter 13 26 "the first event's time"
-    step Tab 13 37 "its BG"
+    step Tab 13 38 "its BG, from its first stored digit"
     step BTab 13 26 "back to its time"
     step Up 5 24 "up out of the grid: the posting date"
     step Escape 3 15 "the ID prompt"
