@@ -33,8 +33,10 @@ class Console {
     virtual void SetColors(int foreground, int background) = 0;
     virtual void ClearScreen() = 0;
     // Writes at the cursor; the cursor advances, wraps past column 80 and the
-    // screen scrolls up past row 25.
+    // screen scrolls up past row 25. Bytes are Latin-1 characters, the text of
+    // the records; decoded text (a file's) is written as its characters.
     virtual void Write(std::string_view text) = 0;
+    virtual void Write(std::u32string_view text) = 0;
     // Ends the row: the cursor goes to column 1 of the next row (scrolling on row 25).
     virtual void NewLine() = 0;
     virtual void SetScrollingRegion(int firstRow, int lastRow) = 0;

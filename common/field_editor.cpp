@@ -4,6 +4,7 @@ namespace glu {
 namespace {
 
 constexpr int MonochromeVideoMode = 7;
+constexpr unsigned char FirstLatin1Sign = 160;  // the no-break space
 
 std::string UpperCase(std::string text) {
     for (char& c : text) {
@@ -94,10 +95,8 @@ class FieldEdit {
     }
 
     void Type(char typed) {
+        if (position_ == length_ || !Takes(typed)) return;
         const auto code = static_cast<unsigned char>(typed);
-        if (position_ == length_ || code < 32 || code > 126) return;
-        if (numeric_ && !IsNumericCharacter(typed)) return;
-        if (date_ && !IsDateCharacter(typed)) return;
         char c = (upperCase_ && code > 96) ? static_cast<char>(code - 32) : typed;
         console_.Write(std::string_view(&c, 1));
         const std::size_t at = static_cast<std::size_t>(position_);
@@ -112,6 +111,17 @@ class FieldEdit {
         }
         ++position_;
         PlaceCursor(position_);
+    }
+
+    // A number or a date takes its own few characters, any other field the
+    // printable ASCII characters; a free-text field (a name) also the Latin-1
+    // letters and signs, 160 to 255, which the records hold one byte each.
+    bool Takes(char typed) const {
+        if (numeric_) return IsNumericCharacter(typed);
+        if (date_) return IsDateCharacter(typed);
+        const auto code = static_cast<unsigned char>(typed);
+        if (code >= FirstLatin1Sign) return !upperCase_;
+        return code >= 32 && code <= 126;
     }
 
     void DeleteUnderCursor() {

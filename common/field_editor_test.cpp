@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text_encoding.h"
 #include "testing/test_session.h"
 
 namespace glu {
@@ -31,7 +32,7 @@ EditResult Edit(TestSession& t, std::string text, int width, std::string kind,
     for (const Key& key : keys) t.console.Press(key);
     int length = width;
     ScreenInput(t.session, text, length, kind);
-    return {text, length, kind, t.console.Screen().RowText(5).substr(9, 8)};
+    return {text, length, kind, Latin1Bytes(t.console.Screen().RowText(5).substr(9, 8))};
 }
 
 Key K(const char* typed) {
@@ -100,8 +101,19 @@ TEST(FieldEditor, KeyRulesAndFinish) {
         {"upper case kind is compared upper case", "", 3, "c", {K("a"), KeyEnter}, "A", 1,
          KeyEnter},
         {"right turns a letter upper case", "ab", 3, "C", {KeyRight, KeyEnter}, "A", 1, KeyEnter},
-        {"control and high bytes refused", "", 3, "", {K("\x01"), K("\x7f"), K("x"), KeyEnter},
+        {"control bytes refused", "", 3, "", {K("\x01"), K("\x7f"), K("\x85"), K("x"), KeyEnter},
          "x", 1, KeyEnter},
+        // Free text (a name) takes the Latin-1 letters and signs, the other kinds do not.
+        {"free text takes Latin-1", "", 8, "", {K("J"), K("\xfc"), K("\xa0"), K("\xff"), KeyEnter},
+         "J\xfc\xa0\xff", 4, KeyEnter},
+        {"right steps over a stored Latin-1 letter", "Ren\xe9" "e", 8, "",
+         {KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyEnter}, "Ren\xe9" "e", 5, KeyEnter},
+        {"upper case refuses Latin-1", "", 3, "C", {K("\xfc"), K("\xe9"), K("u"), KeyEnter}, "U", 1,
+         KeyEnter},
+        {"right stops at a Latin-1 letter in upper case", "a\xe9", 3, "C",
+         {KeyRight, KeyRight, KeyEnter}, "A", 1, KeyEnter},
+        {"numeric refuses Latin-1", "", 3, "N", {K("\xbd"), K("1"), KeyEnter}, "1", 1, KeyEnter},
+        {"a date refuses Latin-1", "", 3, "D", {K("\xb7"), K("1"), KeyEnter}, "1", 1, KeyEnter},
         // Extended keys without a role of their own end the field.
         {"F1 ends", "12", 3, "", {KeyRight, F1}, "1", 1, F1},
         {"PgDn ends", "12", 3, "", {KeyPgDn}, "", 0, KeyPgDn},
@@ -140,6 +152,7 @@ TEST(FieldEditor, EchoesOnlyWhatItTakes) {
         {"delete moves the rest left", "ABCDE", 5, "", {KeyDel, KeyEnter}, "BCDE ]"},
         {"overtype", "ABC", 5, "", {K("x"), KeyEnter}, "xBC  ]"},
         {"right echoes upper case", "ab", 5, "C", {KeyRight, KeyRight, KeyEnter}, "AB   ]"},
+        {"a Latin-1 letter is echoed", "", 5, "", {K("\xe9"), K("\x85"), KeyEnter}, "\xe9    ]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

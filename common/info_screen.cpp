@@ -9,6 +9,7 @@
 #include "common/field_input.h"
 #include "common/file_system.h"
 #include "common/startup.h"
+#include "common/text_encoding.h"
 
 namespace glu {
 namespace {
@@ -44,11 +45,8 @@ bool LayoutOf(ProgramId program, InfoLayout& layout) {
 }
 
 // A line as it is shown: control characters made visible as "?".
-std::string ShownLine(std::string line) {
-    for (char& c : line) {
-        auto code = static_cast<unsigned char>(c);
-        if (code < 32 || code == 127) c = '?';
-    }
+std::u32string ShownLine(std::u32string line) {
+    std::replace_if(line.begin(), line.end(), IsControlCharacter, U'?');
     return line;
 }
 
@@ -79,10 +77,11 @@ void ShowInfoScreen(Session& session) {
 
     Console& console = session.console;
     PlaceText(console, layout.start);
-    std::string line;
+    std::u32string line;
     try {
-        while (file.ReadLine(line, std::numeric_limits<std::size_t>::max())) {
-            WriteLine(console, ShownLine(std::move(line)));
+        while (file.ReadTextLine(line, std::numeric_limits<std::size_t>::max())) {
+            console.Write(ShownLine(std::move(line)));
+            console.NewLine();
         }
     } catch (const FatalError&) {
         return;

@@ -8,9 +8,10 @@
 
 namespace glu {
 
-// Each line is written as stored, its CR LF or LF end taken off, except that
-// a control character (below 32, and 127) is shown as "?" so that no byte of
-// the file can steer the terminal. A failure in the middle of the file skips
+// Each line is written as stored, its CR LF or LF end taken off: read as
+// UTF-8 when it is valid UTF-8, else as Latin-1, one column a character. A
+// control character (C0, DEL, C1) is shown as "?" so that no byte of the file
+// can steer the terminal. A failure in the middle of the file skips
 // the rest of the screen, the prompt included.
 void ShowInfoScreen(Session& session);
 

@@ -149,27 +149,33 @@ TEST_F(InfoScreenTest, TheReportProgramHasNone) {
     EXPECT_EQ(s.console.Row(4), "");
 }
 
-TEST_F(InfoScreenTest, WritesLinesAsStoredWithControlCharactersMadeVisible) {
+TEST_F(InfoScreenTest, WritesLinesAsWrittenWithControlCharactersMadeVisible) {
     TestSession& s = Start(ProgramId::LogSheet);
     WriteInfo("GLU-LOG.INF",
               "plain LF line\n"
               "\x1b[2J\x1b]0;title\x07 tab\there\x7f\r\n"
-              "caf\xe9 \xb0\xb1\r\n"
+              "caf\xe9 \xb0\xb1 \x85\r\n"
+              "Fr\xc3\xbchst\xc3\xbc"
+              "ck um 7 \xe2\x82\xac \xc2\x85\r\n"
               "last line without an end");
     s.console.Press(KeyEnter);
     EXPECT_EQ(Show(), -1);
     EXPECT_EQ(s.console.Row(4), "plain LF line");
     EXPECT_EQ(s.console.Row(5), "?[2J?]0;title? tab?here?");
-    EXPECT_EQ(s.console.Row(6), "caf\xe9 \xb0\xb1");
-    EXPECT_EQ(s.console.Row(7), "last line without an end");
-    EXPECT_EQ(s.console.Row(9), "Strike ANY Key to Continue ----> [ ]");
+    // Latin-1 bytes, and UTF-8: each line read by its own bytes.
+    EXPECT_EQ(s.console.Row(6), "café °± ?");
+    EXPECT_EQ(s.console.Row(7), "Frühstück um 7 € ?");
+    EXPECT_EQ(s.console.Row(8), "last line without an end");
+    EXPECT_EQ(s.console.Row(10), "Strike ANY Key to Continue ----> [ ]");
 }
 
 TEST_F(InfoScreenTest, ALongTextScrollsTheScreenUpBannerFirst) {
     TestSession& s = Start(ProgramId::LogSheet);
     std::string text;
     for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
-    text += std::string(85, 'w') + "\r\n";
+    // 85 characters of two bytes each wrap after the 80th character.
+    for (int i = 0; i < 85; ++i) text += "\xc3\xbc";
+    text += "\r\n";
     WriteInfo("GLU-LOG.INF", text);
     s.console.Press(KeyEnter);
     EXPECT_EQ(Show(), -1);
@@ -177,8 +183,10 @@ TEST_F(InfoScreenTest, ALongTextScrollsTheScreenUpBannerFirst) {
     // the prompt: 37 rows, of which the last 25 stay.
     EXPECT_EQ(s.console.Row(1), "line 10");
     EXPECT_EQ(s.console.Row(21), "line 30");
-    EXPECT_EQ(s.console.Row(22), std::string(80, 'w'));
-    EXPECT_EQ(s.console.Row(23), "wwwww");
+    std::string eighty;
+    for (int i = 0; i < 80; ++i) eighty += "ü";
+    EXPECT_EQ(s.console.Row(22), eighty);
+    EXPECT_EQ(s.console.Row(23), "üüüüü");
     EXPECT_EQ(s.console.Row(24), "");
     EXPECT_EQ(s.console.Row(25), "Strike ANY Key to Continue ----> [ ]");
 }

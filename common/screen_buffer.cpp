@@ -31,12 +31,18 @@ void ScreenBuffer::Clear() {
 }
 
 void ScreenBuffer::Write(std::string_view text) {
-    for (char c : text) {
-        if (column_ > ScreenColumns) NewLine();
-        cells_[Index(row_, column_)] =
-            Cell{c, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
-        ++column_;
-    }
+    for (char c : text) Put(static_cast<unsigned char>(c));
+}
+
+void ScreenBuffer::Write(std::u32string_view text) {
+    for (char32_t c : text) Put(c);
+}
+
+void ScreenBuffer::Put(char32_t character) {
+    if (column_ > ScreenColumns) NewLine();
+    cells_[Index(row_, column_)] = Cell{character, static_cast<std::uint8_t>(foreground_),
+                                        static_cast<std::uint8_t>(background_)};
+    ++column_;
 }
 
 void ScreenBuffer::NewLine() {
@@ -54,8 +60,8 @@ void ScreenBuffer::ScrollUp() {
     std::fill(cells_.end() - ScreenColumns, cells_.end(), blank);
 }
 
-std::string ScreenBuffer::RowText(int row) const {
-    std::string text;
+std::u32string ScreenBuffer::RowText(int row) const {
+    std::u32string text;
     text.reserve(ScreenColumns);
     for (int column = 1; column <= ScreenColumns; ++column) text += At(row, column).character;
     return text;

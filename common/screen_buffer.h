@@ -12,8 +12,10 @@
 
 namespace glu {
 
+// A cell holds one character: a byte of a record is its Latin-1 character,
+// text read from a file may hold any.
 struct Cell {
-    char character = ' ';
+    char32_t character = U' ';
     std::uint8_t foreground = NormalColor;
     std::uint8_t background = BackgroundColor;
     bool operator==(const Cell&) const = default;
@@ -36,18 +38,21 @@ class ScreenBuffer {
     void SetColors(int foreground, int background);
 
     void Clear();
+    // Latin-1 bytes, one a character.
     void Write(std::string_view text);
+    void Write(std::u32string_view text);
     void NewLine();
 
     const Cell& At(int row, int column) const { return cells_[Index(row, column)]; }
     // The characters of one row, all 80 of them.
-    std::string RowText(int row) const;
+    std::u32string RowText(int row) const;
 
   private:
     static std::size_t Index(int row, int column) {
         return static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1));
     }
     void ScrollUp();
+    void Put(char32_t character);
 
     std::array<Cell, ScreenRows * ScreenColumns> cells_;
     int row_ = 1;

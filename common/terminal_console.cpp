@@ -21,6 +21,7 @@
 #include <string>
 
 #include "common/terminal_keys.h"
+#include "common/text_encoding.h"
 
 namespace glu {
 namespace {
@@ -83,17 +84,17 @@ short CursesColor(int biosColor) {
     return static_cast<short>(low | (biosColor & 8));
 }
 
-// A byte of the screen as the terminal shows it: Latin-1 above 127, as the
-// first 256 characters of Unicode are. Control characters (C0, DEL, C1) and
-// characters the terminal's character set lacks show as '?'.
-wchar_t ShownCharacter(int code) {
-    if (code < 32 || (code >= 127 && code < 160)) return L'?';
-    if (code < 127) return static_cast<wchar_t>(code);
+// A character of the screen as the terminal shows it. Control characters (C0,
+// DEL, C1), characters the terminal's character set lacks and characters that
+// do not take exactly one column show as '?', so every row keeps its columns.
+wchar_t ShownCharacter(char32_t character) {
+    if (IsControlCharacter(character)) return L'?';
+    if (character < 127) return static_cast<wchar_t>(character);
+    const auto wide = static_cast<wchar_t>(character);
     char bytes[MB_LEN_MAX];
     std::mbstate_t state{};
-    bool representable =
-        std::wcrtomb(bytes, static_cast<wchar_t>(code), &state) != static_cast<std::size_t>(-1);
-    return representable ? static_cast<wchar_t>(code) : L'?';
+    bool representable = std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1);
+    return representable && wcwidth(wide) == 1 ? wide : L'?';
 }
 
 // Asked before newterm, which leaks what it has set up when the type is unknown.
@@ -151,14 +152,15 @@ class TerminalConsole::Terminal {
     short ColorPair(const Cell& cell);
     void ShowCursor(const CursorState& cursor);
     void ForgetShownScreen();
-    Key Accept(int cursesKey);
+    // A character (decoded by the terminal's character set) or a KEY_ code.
+    Key Accept(wint_t input, bool cursesKey);
 
     SCREEN* screen_ = nullptr;
     bool hasColors_ = false;
     bool colorsOf16_ = false;
     std::array<short, 16 * 8> colorPairs_{};
     short nextColorPair_ = 1;
-    std::array<wchar_t, 256> shownCharacters_{};
+    std::array<wchar_t, 256> shownLatin1_{};  // the characters of the records, worked out once
     const char* setCursorStyle_ = nullptr;
     const char* resetCursorStyle_ = nullptr;
     bool cursorStyleSet_ = false;
@@ -177,7 +179,9 @@ TerminalConsole::Terminal::Terminal() {
     // Curses takes the character set from the locale; only the character type
     // is wanted, so numbers keep their C form everywhere.
     std::setlocale(LC_CTYPE, "");
-    for (int code = 0; code < 256; ++code) shownCharacters_[code] = ShownCharacter(code);
+    for (char32_t code = 0; code < shownLatin1_.size(); ++code) {
+        shownLatin1_[code] = ShownCharacter(code);
+    }
     for (std::size_t i = 0; i < StopSignals.size(); ++i) {
         sigaction(StopSignals[i], nullptr, &previousStopActions_[i]);
     }
@@ -285,23 +289,40 @@ void TerminalConsole::Terminal::RestoreSignalHandlers() {
 
 Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer) {
     bool inputWaiting = false;
+    int unreadInputs = 0;
     bool inputEnded = false;
     while (!inputEnded) {
         SignalBlock signalBlock;
         ThrowIfStopped();
         Show(buffer);
         errno = 0;
-        int cursesKey = wgetch(stdscr);
-        if (cursesKey != ERR) {
+        wint_t input = 0;
+        int got = wget_wch(stdscr, &input);
+        if (got != ERR) {
             inputWaiting = false;
-            Key key = Accept(cursesKey);
+            unreadInputs = 0;
+            Key key = Accept(input, got == KEY_CODE_YES);
             if (!key.empty()) return key;
         } else if (errno == EINTR) {
             continue;
         } else if (inputWaiting) {
-            // Input was there, yet no key came: the terminal has hung up
-            // (EIO) or the input has ended, and stays so.
-            inputEnded = true;
+            // Input was there, yet no key came: curses has dropped bytes that
+            // make no character of the terminal's character set, and the wait
+            // goes on; or the terminal has hung up (EIO) or the input has
+            // ended, and it stays ready to read.
+            switch (AwaitInput(false, signalBlock.Previous())) {
+                case InputState::Ready:
+                    inputEnded = ++unreadInputs == 2;
+                    break;
+                case InputState::Gone:
+                    inputEnded = true;
+                    break;
+                case InputState::Timeout:
+                case InputState::Interrupted:
+                    inputWaiting = false;
+                    unreadInputs = 0;
+                    break;
+            }
         } else {
             switch (AwaitInput(wait == KeyWait::Wait || TooSmall(), signalBlock.Previous())) {
                 case InputState::Ready:
@@ -323,13 +344,14 @@ Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer)
     throw RunEnded(EndOfInputStatus);
 }
 
-Key TerminalConsole::Terminal::Accept(int cursesKey) {
-    if (cursesKey == KEY_RESIZE) {
+Key TerminalConsole::Terminal::Accept(wint_t input, bool cursesKey) {
+    if (cursesKey && input == KEY_RESIZE) {
         ForgetShownScreen();
         return {};
     }
     if (TooSmall()) return {};
-    return MapTerminalKey(cursesKey);
+    if (cursesKey) return MapTerminalKey(static_cast<int>(input));
+    return MapTerminalCharacter(static_cast<char32_t>(input));
 }
 
 void TerminalConsole::Terminal::ForgetShownScreen() {
@@ -394,7 +416,8 @@ bool TerminalConsole::Terminal::ShowChangedCells(const ScreenBuffer& buffer) {
 }
 
 void TerminalConsole::Terminal::PutCell(int row, int column, const Cell& cell) {
-    wchar_t text[] = {shownCharacters_[static_cast<unsigned char>(cell.character)], L'\0'};
+    const char32_t c = cell.character;
+    wchar_t text[] = {c < shownLatin1_.size() ? shownLatin1_[c] : ShownCharacter(c), L'\0'};
     cchar_t shown;
     setcchar(&shown, text, Attributes(cell), ColorPair(cell), nullptr);
     // Adding a character in the lower-right corner would scroll the screen;

@@ -37,6 +37,7 @@ class TerminalConsole final : public Console {
     }
     void ClearScreen() override { buffer_.Clear(); }
     void Write(std::string_view text) override { buffer_.Write(text); }
+    void Write(std::u32string_view text) override { buffer_.Write(text); }
     void NewLine() override { buffer_.NewLine(); }
     // Rows 1 to 25 are the only scrolling region the programs use, and the
     // buffer's own.

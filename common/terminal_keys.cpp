@@ -131,6 +131,12 @@ Key MapTerminalKey(int cursesKey) {
     return {};
 }
 
+Key MapTerminalCharacter(char32_t character) {
+    if (character < 128) return MapTerminalKey(static_cast<int>(character));
+    if (character >= 160 && character <= 255) return Key(1, static_cast<char>(character));
+    return {};
+}
+
 std::vector<KeySequence> TerminalKeySequences() {
     std::vector<KeySequence> sequences = {
         {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},

@@ -16,9 +16,16 @@ namespace glu {
 inline constexpr unsigned char UnassignedScanCode = 255;
 
 // The program's key for one code read by curses (a byte or a KEY_ code);
-// empty when the key is dropped (control bytes without a role, bytes of
-// multi-byte characters, mouse and resize events).
+// empty when the key is dropped (control bytes without a role, bytes above
+// ASCII, mouse and resize events).
 Key MapTerminalKey(int cursesKey);
+
+// The program's key for one character read by curses, decoded by the
+// terminal's character set: ASCII as MapTerminalKey has it, a Latin-1 letter
+// or sign (160 to 255) as its Latin-1 byte, which the records hold; empty for
+// any other character (a C1 control, a character beyond Latin-1), which no
+// field takes.
+Key MapTerminalCharacter(char32_t character);
 
 // A key sequence and the curses key code it stands for.
 struct KeySequence {

@@ -74,6 +74,30 @@ TEST(MapTerminalKeyTest, GivesEveryKeyItsPcCode) {
     }
 }
 
+TEST(MapTerminalCharacterTest, GivesLatin1CharactersTheirByteAndDropsOthers) {
+    const struct {
+        char32_t character;
+        Key expected;
+        const char* name;
+    } cases[] = {
+        {U'a', "a", "ASCII letter"},
+        {27, KeyEsc, "Esc"},
+        {'\r', KeyEnter, "Enter"},
+        {127, KeyBackspace, "Backspace as 127"},
+        {1, "", "Ctrl+A"},
+        {U'\u00a0', "\xa0", "no-break space, the first Latin-1 sign"},
+        {U'ü', "\xfc", "Latin-1 letter"},
+        {U'ÿ', "\xff", "last Latin-1 letter"},
+        {0x85, "", "C1 control"},
+        {U'€', "", "beyond Latin-1"},
+        {U'😀', "", "beyond the first plane"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MapTerminalCharacter(c.character), c.expected);
+    }
+}
+
 TEST(TerminalKeySequencesTest, TeachesEveryFormOfHomeAndEnd) {
     auto sequences = TerminalKeySequences();
     auto codeOf = [&](const std::string& sequence) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "common/text.h"
+#include "common/text_encoding.h"
 
 namespace glu {
 
@@ -96,7 +97,7 @@ void StoreNumber(std::span<char> field, std::string_view text) {
 std::string ShownText(std::string_view text) {
     std::string shown(text);
     for (char& c : shown) {
-        if (c < ' ' || c > '~') c = ' ';
+        if (IsControlCharacter(static_cast<unsigned char>(c))) c = ' ';
     }
     return shown;
 }

@@ -42,8 +42,9 @@ void StoreText(std::span<char> field, std::string_view text);
 // Right-aligned and padded with blanks; a longer text keeps its leftmost characters.
 void StoreNumber(std::span<char> field, std::string_view text);
 
-// A stored value as the screen shows it: a byte that is not a printable
-// character (a never-written record holds NULs) shows as a blank.
+// A stored value as the screen shows it: a control character (a
+// never-written record holds NULs) shows as a blank, a Latin-1 letter as
+// itself.
 std::string ShownText(std::string_view text);
 
 }  // namespace glu

@@ -525,5 +525,45 @@ TEST_F(SetupFormTest, EditsSurviveGoingBackFromTheSavePrompt) {
     EXPECT_EQ(Row(25), FormMessage);
 }
 
+// Names hold Latin-1 letters, one byte each in the file: they are shown as
+// themselves, typed, and stepped over with Right like any other letter.
+TEST_F(SetupFormTest, LatinLettersInNamesAreShownTypedAndKept) {
+    WriteUsers({{.id = "RM",
+                 .name = "Ren\xe9"
+                         "e M\xfcller"}});
+    runner.SetArguments("rm");
+    Keys({KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight,
+          KeyRight, KeyRight, KeyRight, KeyEnter});
+    Keys({KeyEnter, KeyEnter, KeyEnter, KeyEnter, KeyEnter});
+    Field(
+        "Fr\xfchst\xfc"
+        "ck",
+        KeyEnd);
+    Keys({KeyEnter});
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(), RecordOf({.id = "RM",
+                                    .name = "Ren\xe9"
+                                            "e M\xfcller",
+                                    .events = {{{"Fr\xfchst\xfc"
+                                                 "ck"}}},
+                                    .date = "01-05-96"}));
+    EXPECT_EQ(Row(5), "Your Full Name -> [Renée Müller" + std::string(18, ' ') + "]");
+    EXPECT_EQ(Row(16).substr(0, Row(16).find("   [")), "    Event #1--> [Frühstück   ]");
+}
+
+TEST_F(SetupFormTest, ANewNameIsTypedWithLatinLetters) {
+    runner.SetArguments("jm");
+    Field("J\xfcrgen M\xfcller", KeyEnd);
+    Keys({KeyEnter});
+
+    RunSetup();
+
+    EXPECT_EQ(UserFile(),
+              RecordOf({.id = "JM", .name = "J\xfcrgen M\xfcller", .date = "01-05-96"}));
+    EXPECT_EQ(Row(5), "Your Full Name -> [Jürgen Müller" + std::string(17, ' ') + "]");
+}
+
 }  // namespace
 }  // namespace glu::testing

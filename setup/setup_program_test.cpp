@@ -314,7 +314,7 @@ TEST_F(SetupProgramTest, DamagedFileIsShownAsItIsAndOnlyTheSavedRecordChanges) {
                               {34, "[ 1:30AM]"},
                               {46, "[z9 ]"},
                               {55, "[ ]"},
-                              {64, "[  ]"}}));
+                              {64, "[ÿ ]"}}));
     EXPECT_EQ(Row(17), blankEvent);
     EXPECT_EQ(Row(24), RowOf({{40, "Date of Last File Change --> (        )"}}));
 

@@ -1,5 +1,7 @@
 #include "testing/memory_console.h"
 
+#include "common/text_encoding.h"
+
 namespace glu::testing {
 
 Key MemoryConsole::ReadKey(KeyWait wait) {
@@ -29,9 +31,9 @@ void MemoryConsole::PressAfterPolls(int polls, const Key& key) {
 }
 
 std::string MemoryConsole::Row(int row) const {
-    std::string text = screen_.RowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    std::u32string text = screen_.RowText(row);
+    text.erase(text.find_last_not_of(U' ') + 1);
+    return Utf8Bytes(text);
 }
 
 std::string MemoryConsole::Text() const {

@@ -28,6 +28,7 @@ class MemoryConsole final : public Console {
     }
     void ClearScreen() override { screen_.Clear(); }
     void Write(std::string_view text) override { screen_.Write(text); }
+    void Write(std::u32string_view text) override { screen_.Write(text); }
     void NewLine() override { screen_.NewLine(); }
     void SetScrollingRegion(int, int) override {}
     int VideoMode() const override { return videoMode_; }
@@ -42,7 +43,7 @@ class MemoryConsole final : public Console {
     std::size_t PendingKeys() const { return script_.size(); }
 
     const ScreenBuffer& Screen() const { return screen_; }
-    // One row without its trailing blanks.
+    // One row without its trailing blanks, in UTF-8.
     std::string Row(int row) const;
     // Every row without trailing blanks, empty rows at the end dropped, joined by '\n'.
     std::string Text() const;

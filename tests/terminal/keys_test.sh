@@ -90,10 +90,18 @@ press S-F1 0,84
 tmux_keys keys M-x
 expect 27
 expect 120
-# Control bytes without a role and the bytes of a UTF-8 character are dropped.
+# Control bytes without a role are dropped; a Latin-1 letter typed in UTF-8
+# is its Latin-1 code, a character beyond Latin-1 is dropped.
 tmux_keys keys C-a
 tmux_text keys 'é'
+expect 233
+tmux_text keys '€'
 press b 98
+# Bytes that make no UTF-8 character (a Latin-1 terminal's é) are dropped, as
+# often as they come, and the program reads on.
+tmux_bytes keys e9
+tmux_bytes keys e9
+press c 99
 
 tmux_text keys QQ
 expect 81
