@@ -41,6 +41,8 @@ constexpr std::string_view EditHelp =
     "  Home, Up/DnAr Bk/Tab to Edit - End to Bypass - Esc to Quit  ";
 constexpr std::string_view ConfirmPrompt =
     "ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> [ ]";
+constexpr std::string_view RangeTooLong =
+    "** The To date must lie within a year after the From date **";
 
 std::string PadRight(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -78,7 +80,13 @@ class ParameterScreen {
     void EditField(int row, int column, const std::string& value, int width, FieldKind kind);
     bool Entered() const { return session_.field.EnteredCount > 0; }
     bool LastKeyGoesBack() const;
-    void WriteSelectionPrompt(std::string_view label, const std::string& value);
+    void ShowEventSelection();
+    void ShowEventName();
+    void ShowCodeSelection();
+    void ShowCodeDescription();
+    void KeepOnlyTheTypesSelection();
+    bool RangeWithinAYear() const;
+    Step RefuseRange();
     void WriteAt(int row, int column, std::string_view text);
 
     Session& session_;
@@ -99,6 +107,7 @@ ParameterOutcome ParameterScreen::Run() {
     Step step = Step::ReportType;
     while (step != Step::Done) step = RunStep(step);
     if (outcome_ == ParameterOutcome::Start) {
+        KeepOnlyTheTypesSelection();
         parameters_.reportTitle = ReportTitle(parameters_.reportType);
     }
     return outcome_;
@@ -199,23 +208,14 @@ ParameterScreen::Step ParameterScreen::EditReportType() {
 
 ParameterScreen::Step ParameterScreen::EditEventSelection() {
     std::string& event = parameters_.selection.eventSelection;
-    WriteSelectionPrompt(EventLabel, event);
+    ShowEventSelection();
     // A selection outside "0" to "6" is asked for again before anything else.
     do {
         EditField(SelectionRow, FieldColumn, event, 1, FieldKind::Numeric);
         if (Entered()) event = session_.work.WorkText;
         WriteAt(SelectionRow, FieldColumn, PadRight(event, 1));
     } while (event < "0"sv || event > "6"sv);
-    if (event > "0"sv) {
-        const int number = event[0] - '0';
-        const EventSetup& setup = userSetup_.WorkingEvents()[static_cast<std::size_t>(number - 1)];
-        // Padded as a description is, so one shown before leaves nothing behind.
-        WriteAt(SelectionRow, SelectionNameColumn,
-                PadRight(FieldText(setup.name), DescriptionWidth));
-    } else {
-        // All events: no name, not even one shown for an earlier selection.
-        WriteAt(SelectionRow, SelectionNameColumn, std::string(DescriptionWidth, ' '));
-    }
+    ShowEventName();
     if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;
     return Step::FromDate;
@@ -223,18 +223,14 @@ ParameterScreen::Step ParameterScreen::EditEventSelection() {
 
 ParameterScreen::Step ParameterScreen::EditCodeSelection() {
     std::string& code = parameters_.selection.codeSelection;
-    WriteSelectionPrompt(CodeLabel, code);
+    ShowCodeSelection();
     EditField(SelectionRow, FieldColumn, code, CodeWidth, FieldKind::UpperCase);
     const bool entered = Entered();
     if (entered) code = PadRight(session_.work.WorkText, CodeWidth);
     WriteAt(SelectionRow, FieldColumn, code);
     // A code list report without a code goes back to the type at once.
     if (!IsCodeSelectionInForce(parameters_.selection)) return Step::ReportType;
-    if (entered) {
-        // Padded to the longest description, so a shorter one leaves nothing behind.
-        WriteAt(SelectionRow, SelectionNameColumn,
-                PadRight(codeList_.DescribeCode(code), DescriptionWidth));
-    }
+    if (entered) ShowCodeDescription();
     if (std::optional<Step> next = Dispatch()) return *next;
     if (LastKeyGoesBack()) return Step::ReportType;
     return Step::FromDate;
@@ -266,6 +262,7 @@ ParameterScreen::Step ParameterScreen::EditToDate() {
     if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::ReportType;
     if (session_.field.LastKey == KeyShiftTab) return Step::FromDate;
+    if (!RangeWithinAYear()) return RefuseRange();
     return Step::Confirm;
 }
 
@@ -276,10 +273,39 @@ ParameterScreen::Step ParameterScreen::Confirm() {
     if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::FromDate;
     if (session_.field.LastKey == KeyEnter) {
+        // End skips the To date's check, and From may have moved since.
+        if (!RangeWithinAYear()) return RefuseRange();
         outcome_ = ParameterOutcome::Start;
         return Step::Done;
     }
     return Step::Confirm;
+}
+
+// The day loop visits the days from From on until the first that falls on
+// the To date's day of the year, so it covers a year at most: a To date in
+// the From date's year, or in the next year before the From date's day.
+bool ParameterScreen::RangeWithinAYear() const {
+    WorkArea to;
+    to.WorkText = parameters_.toDate;
+    DateToDayNumber(to);
+    if (to.WorkYear == parameters_.fromYear) return true;
+    const bool nextYear = to.WorkYear == (parameters_.fromYear + 1) % 100;
+    return nextYear && parameters_.toDay < parameters_.fromDay;
+}
+
+// Says so on the message line and asks for the To date again.
+ParameterScreen::Step ParameterScreen::RefuseRange() {
+    session_.field.MessageText = std::string(RangeTooLong);
+    ShowMessageLine(session_);
+    return Step::ToDate;
+}
+
+// Each selection is the report type's own: one made under another type, no
+// longer on the screen, does not filter the report.
+void ParameterScreen::KeepOnlyTheTypesSelection() {
+    ReportSelection& selection = parameters_.selection;
+    if (parameters_.reportType != "L") selection.eventSelection = ReportSelection{}.eventSelection;
+    if (parameters_.reportType != "C") selection.codeSelection = ReportSelection{}.codeSelection;
 }
 
 std::optional<ParameterScreen::Step> ParameterScreen::Dispatch() {
@@ -321,12 +347,41 @@ bool ParameterScreen::LastKeyGoesBack() const {
     return key == KeyUp || key == KeyShiftTab;
 }
 
-void ParameterScreen::WriteSelectionPrompt(std::string_view label, const std::string& value) {
-    // Padded to the name column: the code prompt ends one column further right
-    // than the event prompt, and its bracket must not stay behind.
+// The selection row shows the chosen type's selection alone: the row is
+// cleared of the other type's prompt and its name or description.
+void ParameterScreen::ShowEventSelection() {
+    const std::string& event = parameters_.selection.eventSelection;
+    WriteAt(SelectionRow, 1, std::string(ScreenColumns, ' '));
+    WriteAt(SelectionRow, SelectionColumn, std::string(EventLabel) + PadRight(event, 1) + "]");
+    ShowEventName();
+}
+
+// The selected event's name; all events show none, not even one shown for an
+// earlier selection. Padded as a description is, so one shown before leaves
+// nothing behind.
+void ParameterScreen::ShowEventName() {
+    const std::string& event = parameters_.selection.eventSelection;
+    std::string name;
+    if (event > "0"sv && event <= "6"sv) {
+        const std::size_t index = static_cast<std::size_t>(event[0] - '1');
+        name = FieldText(userSetup_.WorkingEvents()[index].name);
+    }
+    WriteAt(SelectionRow, SelectionNameColumn, PadRight(name, DescriptionWidth));
+}
+
+void ParameterScreen::ShowCodeSelection() {
+    const std::string& code = parameters_.selection.codeSelection;
+    WriteAt(SelectionRow, 1, std::string(ScreenColumns, ' '));
     WriteAt(SelectionRow, SelectionColumn,
-            PadRight(std::string(label) + value + "]",
-                     static_cast<std::size_t>(SelectionNameColumn - SelectionColumn)));
+            std::string(CodeLabel) + PadRight(code, CodeWidth) + "]");
+    if (IsCodeSelectionInForce(parameters_.selection)) ShowCodeDescription();
+}
+
+// Padded to the longest description, so a shorter one leaves nothing behind.
+void ParameterScreen::ShowCodeDescription() {
+    WriteAt(
+        SelectionRow, SelectionNameColumn,
+        PadRight(codeList_.DescribeCode(parameters_.selection.codeSelection), DescriptionWidth));
 }
 
 void ParameterScreen::WriteAt(int row, int column, std::string_view text) {

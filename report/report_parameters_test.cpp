@@ -2,6 +2,8 @@
 // each key takes the cursor, and what the typed values become.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "report/report_test_support.h"
 
 namespace glu::testing {
@@ -295,10 +297,14 @@ TEST(ReportParametersTest, TheSecondCycleKeepsTheUserAndTheRange) {
     ExpectWaitingAt(runner, Place::Type);
 }
 
-TEST(ReportParametersTest, ASelectionStaysWhenTheTypeChanges) {
-    // Event 2 chosen under "L", then the type changed to "B": the report
-    // counts only event 2, and its header lists only event 2.
-    ReportRunner runner({}, {{61, MakeDay({{"0700", "100"}, {"1200", "200"}, {"1800", "50"}})}});
+TEST(ReportParametersTest, ASelectionAppliesToItsOwnTypeOnly) {
+    // Event 2 chosen under "L", then the type changed to "B": the event
+    // selection is no longer on the screen, so the report counts every event
+    // and its header lists them all.
+    const std::map<int, DayRecord> day = {{61, MakeDay({{"0700", "100", "", "", "01"},
+                                                        {"1200", "200", "", "", "02"},
+                                                        {"1800", "50", "", "", "01"}})}};
+    ReportRunner runner({}, day);
     runner.Console().Type("L");
     runner.Console().Press(KeyEnter);
     runner.Console().Type("2");
@@ -306,22 +312,114 @@ TEST(ReportParametersTest, ASelectionStaysWhenTheTypeChanges) {
     runner.ScriptReport("B", "03-02-95", "03-02-95");
     runner.RunReport();
     const std::vector<std::string> lines = PrintedLines(runner.Printed());
-    ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[5], PrintedLine({{1, "Daily Event # 2 Lunch"}, {30, "12:00PM   6  R"}}));
-    EXPECT_EQ(lines[6], "\r\n");
-    EXPECT_EQ(lines[9], PrintedLine({{5, "THU 03-02"},
-                                     {16, "1"},
-                                     {21, "200"},
-                                     {24, "*H"},
-                                     {28, "100"},
-                                     {35, "200"},
-                                     {38, "*H"},
-                                     {43, "50"},
-                                     {45, "*L"},
-                                     {72, "0"}}));
-    EXPECT_EQ(lines[13], "Total BG Tests ------>    1\r\n");
-    EXPECT_EQ(lines[14], "Total BG's High ----->    1   %100.0 %\r\n");
-    EXPECT_EQ(lines[15], "Total BG's Low ------>    0\r\n");
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[5], PrintedLine({{1, "Daily Event # 1 AM-Fasting"}, {30, " 7:30AM  10  R"}}));
+    EXPECT_EQ(lines[6], PrintedLine({{1, "Daily Event # 2 Lunch"}, {30, "12:00PM   6  R"}}));
+    EXPECT_EQ(lines[17], "Total BG Tests ------>    3\r\n");
+    EXPECT_EQ(lines[18], "Total BG's High ----->    1   33.3 %\r\n");
+    EXPECT_EQ(lines[19], "Total BG's Low ------>    1   33.3 %\r\n");
+
+    // Code 01 chosen under "C", then the type changed to "L": every event of
+    // the day is listed, whatever its code.
+    ReportRunner list({}, day);
+    list.Console().Type("C");
+    list.Console().Press(KeyEnter);
+    list.Console().Type("01");
+    list.Console().Press(KeyUp);
+    list.ScriptReport("L", "03-02-95", "03-02-95", "0");
+    list.RunReport();
+    const std::string printed = list.Printed();
+    EXPECT_EQ(printed.find("Selecting by USER CODE"), std::string::npos);
+    EXPECT_NE(printed.find("Lunch"), std::string::npos);
+    EXPECT_NE(printed.find("Total BG Tests ------>    3\r\n"), std::string::npos);
+}
+
+TEST(ReportParametersTest, TheSelectionRowShowsOnlyTheChosenTypesSelection) {
+    ReportRunner runner;
+    runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
+    runner.Console().Type("L");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("3");
+    runner.Console().Press(KeyUp);
+    runner.Console().Type("C");
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(11), "      Select By User CODE ID -------------> [  ]");
+    ExpectWaitingAt(runner, Place::Selection);
+
+    // Back under "L", its own selection shows again with its name.
+    runner.Console().Type("L");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("3");
+    runner.Console().Press(KeyUp);
+    runner.Console().Type("C");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("05");
+    runner.Console().Press(KeyUp);
+    runner.Console().Type("L");
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner");
+    ExpectWaitingAt(runner, Place::Selection);
+}
+
+// The day loop covers a year at most; a To date beyond it would shrink the
+// range without a word, so it is refused and asked for again.
+TEST(ReportParametersTest, ARangeOfMoreThanAYearIsRefusedAtTheToDate) {
+    const std::string refused = "** The To date must lie within a year after the From date **";
+    struct Case {
+        const char* from;
+        const char* to;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"01-01-26", "01-01-27", true},  {"01-01-26", "12-31-26", false},
+        {"01-02-26", "01-01-27", false}, {"03-01-27", "02-29-28", true},
+        {"03-01-27", "02-28-28", false}, {"01-01-28", "12-31-28", false},
+        {"06-01-26", "06-02-28", true},  {"06-01-26", "05-01-26", false},
+        {"12-20-99", "01-10-00", false}, {"12-20-99", "12-20-00", true},
+        {"06-01-26", "06-01-25", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        ReportRunner runner;
+        runner.ScriptParameters("B", c.from, c.to);
+        runner.RunReport();
+        if (c.refused) {
+            EXPECT_EQ(runner.Row(25), refused);
+            ExpectWaitingAt(runner, Place::To);
+        } else {
+            ExpectWaitingAt(runner, Place::Confirm);
+        }
+    }
+}
+
+TEST(ReportParametersTest, ARangeMadeTooLongAfterTheToDateIsRefusedOnEnter) {
+    // End from the From date passes the To date by; Enter at the confirmation
+    // checks the range and goes back to the To date.
+    ReportRunner runner({}, {{1, MakeDay({{"0700", "100"}})}});
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("01-01-88");
+    runner.Console().Press(KeyEnd);
+    runner.Console().Press(KeyEnter);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(25), "** The To date must lie within a year after the From date **");
+    ExpectWaitingAt(runner, Place::To);
+    EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("01-01-88");
+    runner.Console().Press(KeyEnd);
+    runner.Console().Press(KeyEnter);
+    runner.Console().Type("01-01-88");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[3], PrintedLine({{1, "Date Range: 01-01-88 TO 01-01-88"},
+                                     {48, "Blood Glucose Detail Report"}}));
 }
 
 }  // namespace
