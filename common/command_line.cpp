@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <vector>
 
 #include "common/console.h"
 #include "common/dates.h"
@@ -13,18 +14,38 @@ namespace glu {
 namespace {
 
 // Above every character, so that an unknown short option is never taken
-// for a long one.
-enum OptionCode { UserOption = 256, FromOption, ToOption, OutputOption, HelpOption, VersionOption };
+// for a long one; a program's own options follow from FirstOwnOption, in the
+// order it gives them.
+enum OptionCode {
+    UserOption = 256,
+    FromOption,
+    ToOption,
+    OutputOption,
+    HelpOption,
+    VersionOption,
+    FirstOwnOption
+};
 
-constexpr std::array<option, 7> LongOptions{{
+constexpr std::array<option, 6> CommonOptions{{
     {"user", required_argument, nullptr, UserOption},
     {"from", required_argument, nullptr, FromOption},
     {"to", required_argument, nullptr, ToOption},
     {"output", required_argument, nullptr, OutputOption},
     {"help", no_argument, nullptr, HelpOption},
     {"version", no_argument, nullptr, VersionOption},
-    {nullptr, 0, nullptr, 0},
 }};
+
+// The common options, then the program's own, ended as getopt_long wants.
+std::vector<option> LongOptions(std::span<const ProgramOption> ownOptions) {
+    std::vector<option> options(CommonOptions.begin(), CommonOptions.end());
+    int code = FirstOwnOption;
+    for (const ProgramOption& own : ownOptions) {
+        options.push_back(
+            {own.name, own.takesValue ? required_argument : no_argument, nullptr, code++});
+    }
+    options.push_back({nullptr, 0, nullptr, 0});
+    return options;
+}
 
 [[noreturn]] void FailUsage(std::string_view programName, const std::string& message) {
     throw CommandLineFailure(UsageErrorStatus,
@@ -37,27 +58,45 @@ std::string OptionValue(std::string_view programName, const char* name) {
     return value;
 }
 
+void TakeOwnOption(std::string_view programName, const ProgramOption& own,
+                   CommandLineOptions& options) {
+    options.ownOptions[own.name] = own.takesValue ? OptionValue(programName, own.name) : "";
+}
+
 // The option getopt_long stopped at: optopt names a short option or the code
-// of a long one that lacks its value, and is 0 for a long option it does not
-// know, which is then the argument just passed.
-std::string OffendingOption(char** argv) {
-    for (const option& known : LongOptions) {
+// of a long one that lacks its value or was given one it does not take, and
+// is 0 for a long option it does not know, which is then the argument just
+// passed.
+std::string OffendingOption(char** argv, const std::vector<option>& longOptions) {
+    for (const option& known : longOptions) {
         if (known.name != nullptr && known.val == optopt) return std::string("--") + known.name;
     }
     if (optopt != 0) return "-" + std::string(1, static_cast<char>(optopt));
     return argv[optind - 1];
 }
 
+// "--help=yes" names an option that is known but takes no value.
+std::string RefusedOptionMessage(char** argv, const std::vector<option>& longOptions) {
+    for (const option& known : longOptions) {
+        if (known.name != nullptr && known.val == optopt && known.has_arg == no_argument) {
+            return std::string("--") + known.name + " takes no value";
+        }
+    }
+    return "unknown option " + OffendingOption(argv, longOptions);
+}
+
 }  // namespace
 
-CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName) {
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName,
+                                           std::span<const ProgramOption> ownOptions) {
+    const std::vector<option> longOptions = LongOptions(ownOptions);
     CommandLineOptions options;
     // Messages are the program's own, and a second parse in the same process
     // starts afresh (optind 0 makes getopt_long start again).
     opterr = 0;
     optind = 0;
     int code;
-    while ((code = getopt_long(argc, argv, ":", LongOptions.data(), nullptr)) != -1) {
+    while ((code = getopt_long(argc, argv, ":", longOptions.data(), nullptr)) != -1) {
         switch (code) {
             case UserOption:
                 options.userId = optarg;
@@ -78,9 +117,13 @@ CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_vi
                 options.version = true;
                 break;
             case ':':
-                FailUsage(programName, OffendingOption(argv) + " needs a value");
+                FailUsage(programName, OffendingOption(argv, longOptions) + " needs a value");
             default:
-                FailUsage(programName, "unknown option " + OffendingOption(argv));
+                if (code < FirstOwnOption || code >= FirstOwnOption + std::ssize(ownOptions)) {
+                    FailUsage(programName, RefusedOptionMessage(argv, longOptions));
+                }
+                TakeOwnOption(programName,
+                              ownOptions[static_cast<std::size_t>(code - FirstOwnOption)], options);
         }
     }
     if (optind < argc) FailUsage(programName, std::string("unexpected argument ") + argv[optind]);
@@ -103,7 +146,8 @@ int RunCommandLineProgram(int argc, char** argv, const CommandLineProgram& progr
                           std::ostream& out, std::ostream& err,
                           const std::function<void(CommandLineOptions)>& run) {
     try {
-        CommandLineOptions options = ParseCommandLineOptions(argc, argv, program.name);
+        CommandLineOptions options =
+            ParseCommandLineOptions(argc, argv, program.name, program.ownOptions);
         if (options.help) {
             out << program.usage;
             return 0;

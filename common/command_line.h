@@ -7,8 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +41,14 @@ struct CommandLineOptions {
     std::optional<std::string> outputFile;  // none: the program's own destination
     bool help = false;
     bool version = false;
+    // The program's own options given, by name: the value, or "" for a flag.
+    std::map<std::string, std::string, std::less<>> ownOptions;
+};
+
+// An option that only one program takes, such as --pdf FILE.
+struct ProgramOption {
+    const char* name;  // without the "--"
+    bool takesValue;
 };
 
 // What makes one program's command line its own.
@@ -47,12 +57,14 @@ struct CommandLineProgram {
     std::string_view usage;  // the text --help shows
     // Text from the command line or a data file as the program's messages show it.
     std::string (*messageText)(std::string_view text);
+    std::span<const ProgramOption> ownOptions = {};
 };
 
 // Throws CommandLineFailure for an unknown option, a missing or empty value,
 // or an argument that is no option; the message sends the user to
-// programName's --help.
-CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName);
+// programName's --help. ownOptions are taken besides the common ones.
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName,
+                                           std::span<const ProgramOption> ownOptions = {});
 
 // The user of --user, else of GLUID, as every program takes its user ID:
 // upper case, padded with blanks to three, a longer ID kept whole. Throws

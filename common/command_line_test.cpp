@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,50 @@ TEST(ParseCommandLineOptionsTest, AWrongCallIsAUsageErrorThatPointsToHelp) {
         SCOPED_TRACE(c.message);
         try {
             Parse(c.arguments);
+            ADD_FAILURE() << "no failure";
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+            EXPECT_EQ(failure.what(), c.message + " (see glu-test --help)");
+        }
+    }
+}
+
+constexpr std::array<ProgramOption, 2> OwnOptions{{{"pdf", true}, {"all", false}}};
+
+CommandLineOptions ParseWithOwnOptions(std::vector<std::string> arguments) {
+    Arguments argv(std::move(arguments));
+    return ParseCommandLineOptions(argv.Count(), argv.Values(), "glu-test", OwnOptions);
+}
+
+TEST(ParseCommandLineOptionsTest, TakesAProgramsOwnOptionsBesideTheCommonOnes) {
+    const CommandLineOptions given =
+        ParseWithOwnOptions({"--pdf", "page.pdf", "--user", "ann", "--all", "--output=-"});
+    EXPECT_EQ(given.ownOptions,
+              (std::map<std::string, std::string, std::less<>>{{"pdf", "page.pdf"}, {"all", ""}}));
+    EXPECT_EQ(given.userId, "ann");
+    EXPECT_EQ(given.outputFile, "-");
+    EXPECT_TRUE(ParseWithOwnOptions({"--user", "ann"}).ownOptions.empty());
+
+    const struct {
+        std::vector<std::string> arguments;
+        bool ownOptions;
+        std::string message;
+    } cases[] = {
+        {{"--pdf", "page.pdf"}, false, "unknown option --pdf"},
+        {{"--all"}, false, "unknown option --all"},
+        {{"--pdf"}, true, "--pdf needs a value"},
+        {{"--pdf="}, true, "--pdf needs a value"},
+        {{"--all=yes"}, true, "--all takes no value"},
+        {{"--help=yes"}, true, "--help takes no value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            if (c.ownOptions) {
+                ParseWithOwnOptions(c.arguments);
+            } else {
+                Parse(c.arguments);
+            }
             ADD_FAILURE() << "no failure";
         } catch (const CommandLineFailure& failure) {
             EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);

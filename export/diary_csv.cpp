@@ -6,9 +6,9 @@
 #include "common/dates.h"
 #include "common/session.h"
 #include "common/text.h"
+#include "common/utf8_text.h"
 #include "data/entry_fields.h"
 #include "export/csv_row.h"
-#include "export/export_text.h"
 
 namespace glu {
 

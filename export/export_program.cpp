@@ -4,10 +4,10 @@
 
 #include "common/command_line_output.h"
 #include "common/date_range.h"
+#include "common/utf8_text.h"
 #include "data/code_list.h"
 #include "data/diary_reader.h"
 #include "export/diary_csv.h"
-#include "export/export_text.h"
 
 namespace glu {
 

@@ -3,9 +3,12 @@
 # with apt-get as root, else through sudo, else it names the command to run.
 set -eu
 
-# clang and its run-time libraries (libFuzzer among them) build the fuzz targets;
-# libclang-rt-dev is the one that matches Debian's default clang.
-packages="g++ cmake make libncurses-dev libgtest-dev libgmock-dev tmux faketime python3 clang libclang-rt-dev"
+# cairo and the DejaVu fonts draw the summary's PDF page, poppler-utils reads it
+# back in the tests. clang and its run-time libraries (libFuzzer among them)
+# build the fuzz targets; libclang-rt-dev is the one that matches Debian's
+# default clang.
+packages="g++ cmake make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev
+libgmock-dev tmux faketime python3 poppler-utils clang libclang-rt-dev"
 
 missing=""
 for package in $packages; do

@@ -1,4 +1,4 @@
-#include "export/export_text.h"
+#include "common/utf8_text.h"
 #include "common/text.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(ExportTextTest, RecordTextIsLatin1WithoutControlCharacters) {
+TEST(Utf8TextTest, RecordTextIsLatin1WithoutControlCharacters) {
     struct Case {
         std::string stored;
         std::string utf8;
@@ -33,7 +33,7 @@ TEST(ExportTextTest, RecordTextIsLatin1WithoutControlCharacters) {
     }
 }
 
-TEST(ExportTextTest, EditedTextKeepsUtf8AndTakesOtherBytesAsLatin1) {
+TEST(Utf8TextTest, EditedTextKeepsUtf8AndTakesOtherBytesAsLatin1) {
     struct Case {
         std::string stored;
         std::string utf8;
@@ -59,7 +59,7 @@ TEST(ExportTextTest, EditedTextKeepsUtf8AndTakesOtherBytesAsLatin1) {
     }
 }
 
-TEST(ExportTextTest, TrimsBlanks) {
+TEST(Utf8TextTest, TrimsBlanks) {
     EXPECT_EQ(TrimBlanks("  Supper  "), "Supper");
     EXPECT_EQ(TrimBlanks("    "), "");
     EXPECT_EQ(TrimTrailingBlanks(" 7 "), " 7");

@@ -1,4 +1,4 @@
-#include "export/export_text.h"
+#include "common/utf8_text.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-// The stored bytes of the diary made into the values of an export: the record
-// files come from a DOS-era diary, so a byte above 127 there is a Latin-1
-// character; the code list is kept with a text editor, which today writes
-// UTF-8. Control characters never reach an export, whatever a damaged file
-// holds.
+// The stored bytes of the diary made into UTF-8 text for an export or a PDF:
+// the record files come from a DOS-era diary, so a byte above 127 there is a
+// Latin-1 character; the code list is kept with a text editor, which today
+// writes UTF-8. Control characters never reach the output, whatever a damaged
+// file holds.
 #pragma once
 
 #include <string>
