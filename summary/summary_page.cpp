@@ -16,7 +16,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr std::string_view Title = "Blood Glucose Summary";
 constexpr int LabelColumn = 3;
 constexpr int FigureWidth = 6;
 
@@ -96,9 +95,13 @@ std::optional<double> Extreme(const Spread& spread, int value) {
     return value;
 }
 
+}  // namespace
+
 std::string RangeText(int low, int high, BgUnit unit) {
     return BgLimit(low, unit) + " to " + BgLimit(high, unit);
 }
+
+namespace {
 
 int InRangeCount(const SummaryFigures& figures) {
     return figures.bandCounts[static_cast<std::size_t>(Band::InRange)];
@@ -106,16 +109,12 @@ int InRangeCount(const SummaryFigures& figures) {
 
 Lines HeadingLines(const SummaryContent& content) {
     std::string title;
-    PutAt(title, static_cast<int>(RoundHalfEven((PageWidth - Title.size()) / 2.0)), Title);
+    PutAt(title, static_cast<int>(RoundHalfEven((PageWidth - SummaryTitle.size()) / 2.0)),
+          SummaryTitle);
     std::string user = "User: " + content.userId + "  " + content.fullName;
     PutAt(user, PrintedColumn, "Printed: " + content.printedDate);
-    std::string period = "Period: " + content.fromDate + " to " + content.toDate + ", " +
-                         Counted(content.figures.numberOfDays, "day");
-    // A daily log file holds one year, so a long period has no previous one.
-    PutAt(period, PreviousPeriodColumn,
-          content.previousFigures
-              ? "Previous period: " + content.previousFromDate + " to " + content.previousToDate
-              : "No previous period within the file");
+    std::string period = PeriodText(content);
+    PutAt(period, PreviousPeriodColumn, PreviousPeriodText(content));
     return {title, user, period, ""};
 }
 
@@ -130,6 +129,8 @@ std::string ReadingsRow(std::string_view label, const std::string& figure,
     PutEndingAt(line, PageWidth, rightFigure);
     return line;
 }
+
+}  // namespace
 
 Lines ReadingsLines(const SummaryContent& content) {
     const SummaryFigures& now = content.figures;
@@ -163,12 +164,6 @@ Lines ReadingsLines(const SummaryContent& content) {
     };
 }
 
-struct BandRow {
-    std::string_view name;
-    std::string limits;
-    std::string_view goal;
-};
-
 std::array<BandRow, BandCount> BandRows(BgUnit unit) {
     const BandLimits limits = BandLimitsOf(unit);
     return {{
@@ -179,6 +174,8 @@ std::array<BandRow, BandCount> BandRows(BgUnit unit) {
         {"Very high", "above " + BgLimit(limits.highUpTo, unit), "under 5 %"},
     }};
 }
+
+namespace {
 
 std::string RangeRow(std::string_view name, const std::string& limits, int count, int total,
                      std::string_view goal) {
@@ -210,6 +207,8 @@ Lines RangeLines(const SummaryContent& content) {
     return lines;
 }
 
+}  // namespace
+
 Lines EstimateLines(const SummaryContent& content) {
     const std::optional<GlucoseEstimates>& estimates = content.figures.estimates;
     if (!estimates) {
@@ -226,6 +225,8 @@ Lines EstimateLines(const SummaryContent& content) {
           FormatPicture(RoundedToDecimals(estimates->gmiPercent, 1), "##.#") + " %");
     return {line, ""};
 }
+
+namespace {
 
 // The letters one blank apart; when they do not fit, as many as fit before a
 // "+" that says there are more.
@@ -266,6 +267,8 @@ std::string EventRow(const std::string& name, const EventFigures& event, BgUnit 
     return line;
 }
 
+}  // namespace
+
 Lines EventLines(const SummaryContent& content) {
     std::string heading = "BY EVENT, " + UnitName(content.unit);
     PutAt(heading, EventTargetHeadingColumn, "% of own target");
@@ -291,6 +294,8 @@ Lines EventLines(const SummaryContent& content) {
     lines.push_back("");
     return lines;
 }
+
+namespace {
 
 std::string TypeName(char type) {
     return type == ' ' ? "none" : PrintableText(std::string(1, type));
@@ -326,6 +331,8 @@ std::string UnitsByType(const InsulinFigures& insulin) {
     }
 }
 
+}  // namespace
+
 Lines InsulinLines(const SummaryContent& content) {
     const InsulinFigures& insulin = content.figures.insulin;
     std::string first = "INSULIN";
@@ -345,21 +352,18 @@ Lines InsulinLines(const SummaryContent& content) {
     return {first, second, ""};
 }
 
+namespace {
+
 Lines ChartLines(const SummaryContent& content) {
     Lines lines =
         DrawDayChart(content.entries.readings, content.figures, content.unit, content.target);
-    const SummaryFigures& figures = content.figures;
-    if (figures.readingsWithoutTime > 0) {
-        lines.push_back(Counted(figures.readingsWithoutTime, "reading") +
-                        " without a time: counted above, not on the chart.");
-    }
-    if (figures.unreadableFields > 0) {
-        lines.push_back(Counted(figures.unreadableFields, "damaged field") +
-                        " (time, BG or units) left out.");
-    }
+    const Lines notes = ChartNoteLines(content.figures);
+    lines.insert(lines.end(), notes.begin(), notes.end());
     lines.push_back("");
     return lines;
 }
+
+}  // namespace
 
 Lines FooterLines() {
     return {
@@ -371,11 +375,37 @@ Lines FooterLines() {
     };
 }
 
+namespace {
+
 void Append(Lines& page, const Lines& lines) {
     page.insert(page.end(), lines.begin(), lines.end());
 }
 
 }  // namespace
+
+std::string PeriodText(const SummaryContent& content) {
+    return "Period: " + content.fromDate + " to " + content.toDate + ", " +
+           Counted(content.figures.numberOfDays, "day");
+}
+
+std::string PreviousPeriodText(const SummaryContent& content) {
+    // A daily log file holds one year, so a long period has no previous one.
+    if (!content.previousFigures) return "No previous period within the file";
+    return "Previous period: " + content.previousFromDate + " to " + content.previousToDate;
+}
+
+Lines ChartNoteLines(const SummaryFigures& figures) {
+    Lines lines;
+    if (figures.readingsWithoutTime > 0) {
+        lines.push_back(Counted(figures.readingsWithoutTime, "reading") +
+                        " without a time: counted above, not on the chart.");
+    }
+    if (figures.unreadableFields > 0) {
+        lines.push_back(Counted(figures.unreadableFields, "damaged field") +
+                        " (time, BG or units) left out.");
+    }
+    return lines;
+}
 
 std::vector<std::string> LayOutSummaryPage(const SummaryContent& content) {
     Lines page;

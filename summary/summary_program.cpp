@@ -1,5 +1,7 @@
 #include "summary/summary_program.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "common/command_line_output.h"
@@ -10,6 +12,7 @@
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
 #include "summary/summary_page.h"
+#include "summary/summary_pdf.h"
 #include "summary/summary_range.h"
 
 namespace glu {
@@ -17,14 +20,15 @@ namespace glu {
 namespace {
 
 constexpr std::string_view PrinterFileName = "GLU-SUM.PRN";
-// The name --output takes for standard output.
+// The name --output and --pdf take for standard output.
 constexpr std::string_view StandardOutputName = "-";
 
 constexpr std::string_view UsageText =
     "Usage: glu-summary [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"
+    "       glu-summary [--user ID] [--from DATE] [--to DATE] --pdf FILE [--paper SIZE]\n"
     "Prints one page of a user's readings over a date range: counts, mean and\n"
     "spread, time in the consensus ranges, estimated A1c, each daily event,\n"
-    "insulin, and a chart of the day.\n"
+    "insulin, and a chart of the day; as PDF, with charts in colour.\n"
     "\n"
     "  --user ID       the user (default: GLUID)\n"
     "  --from DATE     the first day, typed as in the programs: 12-25-95, 1/5/96, 122595\n"
@@ -32,6 +36,9 @@ constexpr std::string_view UsageText =
     "  --to DATE       the last day (default: yesterday)\n"
     "  --output FILE   write the page to FILE, replaced whole, instead of the printer;\n"
     "                  - is standard output\n"
+    "  --pdf FILE      write the page as PDF with charts to FILE, replaced whole;\n"
+    "                  - is standard output\n"
+    "  --paper SIZE    the PDF's paper: a4 (the default) or letter\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
     "\n"
@@ -40,8 +47,36 @@ constexpr std::string_view UsageText =
     "GLUPATH + \"GLU-SUM.PRN\".\n"
     "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
 
+constexpr const char* PdfOption = "pdf";
+constexpr const char* PaperOption = "paper";
+constexpr std::array<ProgramOption, 2> SummaryOptions{{{PdfOption, true}, {PaperOption, true}}};
+
 // The messages take the page's rule: a control character becomes a blank.
-constexpr CommandLineProgram SummaryCommandLine{"glu-summary", UsageText, PrintableText};
+constexpr CommandLineProgram SummaryCommandLine{"glu-summary", UsageText, PrintableText,
+                                                SummaryOptions};
+
+std::optional<std::string> OwnOption(const CommandLineOptions& options, std::string_view name) {
+    const auto found = options.ownOptions.find(name);
+    if (found == options.ownOptions.end()) return std::nullopt;
+    return found->second;
+}
+
+[[noreturn]] void FailUsage(const std::string& message) {
+    throw CommandLineFailure(UsageErrorStatus, message);
+}
+
+// The paper of --paper, A4 when not given; a call that mixes the outputs
+// fails before any file is read.
+Paper PaperOf(const CommandLineOptions& options) {
+    const std::optional<std::string> pdf = OwnOption(options, PdfOption);
+    const std::optional<std::string> paper = OwnOption(options, PaperOption);
+    if (pdf && options.outputFile) FailUsage("give --output or --pdf, not both");
+    if (!paper) return Paper::A4;
+    if (!pdf) FailUsage("--paper goes with --pdf");
+    const std::optional<Paper> named = PaperNamed(*paper);
+    if (!named) FailUsage("--paper '" + *paper + "' is not a4 or letter");
+    return *named;
+}
 
 OwnTargetRange TargetOf(const UserSetupRecord& user) {
     return {static_cast<int>(ReadNumber(FieldText(user.targetLow))),
@@ -56,6 +91,16 @@ std::vector<DayRecord> ReadDays(const DiaryReader& diary, const std::vector<Year
     return records;
 }
 
+// FILE of --output or --pdf: standard output for "-", else the file replaced
+// whole.
+void WriteOutput(const std::string& destination, std::string_view bytes, std::ostream& out) {
+    if (destination == StandardOutputName) {
+        WriteStandardOutput(out, bytes);
+    } else {
+        WriteOutputFile(destination, bytes);
+    }
+}
+
 }  // namespace
 
 SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock,
@@ -66,7 +111,7 @@ std::string SummaryProgram::DataPath() const {
     return environment_.Value("GLUPATH");
 }
 
-std::string SummaryProgram::SummaryPage() const {
+SummaryContent SummaryProgram::Content() const {
     const std::string userId = CommandLineUserId(options_, environment_);
     const SummaryRange range =
         ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
@@ -91,16 +136,18 @@ std::string SummaryProgram::SummaryPage() const {
             ComputeSummaryFigures(CollectPeriodEntries(ReadDays(diary, range.previousDays)),
                                   content.unit, content.target);
     }
-    return PageBytes(LayOutSummaryPage(content));
+    return content;
 }
 
-void SummaryProgram::DeliverPage(const std::string& page, std::ostream& out) const {
-    if (!options_.outputFile) {
-        PrintPage(environment_, DataPath() + std::string(PrinterFileName), page);
-    } else if (*options_.outputFile == StandardOutputName) {
-        WriteStandardOutput(out, page);
+void SummaryProgram::Deliver(std::ostream& out) const {
+    const Paper paper = PaperOf(options_);
+    if (const std::optional<std::string> pdf = OwnOption(options_, PdfOption)) {
+        WriteOutput(*pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
+    } else if (options_.outputFile) {
+        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPage(Content())), out);
     } else {
-        WriteOutputFile(*options_.outputFile, page);
+        PrintPage(environment_, DataPath() + std::string(PrinterFileName),
+                  PageBytes(LayOutSummaryPage(Content())));
     }
 }
 
@@ -109,7 +156,7 @@ int RunSummaryProgram(int argc, char** argv, const Environment& environment, con
     return RunCommandLineProgram(
         argc, argv, SummaryCommandLine, out, err, [&](CommandLineOptions options) {
             const SummaryProgram program(environment, clock, std::move(options));
-            program.DeliverPage(program.SummaryPage(), out);
+            program.Deliver(out);
         });
 }
 

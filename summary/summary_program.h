@@ -1,6 +1,6 @@
 // glu-summary, one page for the doctor: a user's readings over a date range
-// summed up on a single printed page. A command-line program: it reads the
-// data files only and shows no screen.
+// summed up on a single printed page, or on a page of PDF with charts. A
+// command-line program: it reads the data files only and shows no screen.
 #pragma once
 
 #include <ostream>
@@ -8,6 +8,7 @@
 
 #include "common/command_line.h"
 #include "common/platform.h"
+#include "summary/summary_page.h"
 
 namespace glu {
 
@@ -16,11 +17,13 @@ class SummaryProgram {
   public:
     SummaryProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
 
-    // The page as printed. Throws CommandLineFailure.
-    std::string SummaryPage() const;
+    // What the summary shows: the user, the period and its figures. Throws
+    // CommandLineFailure.
+    SummaryContent Content() const;
 
-    // Sends the page where the options say. Throws CommandLineFailure.
-    void DeliverPage(const std::string& page, std::ostream& out) const;
+    // Sends the summary where the options say: the printed page to the
+    // printer or --output, or the PDF page to --pdf. Throws CommandLineFailure.
+    void Deliver(std::ostream& out) const;
 
   private:
     std::string DataPath() const;

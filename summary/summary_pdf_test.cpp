@@ -1,0 +1,1 @@
+#include "summary/summary_pdf.h"
