@@ -1,1 +1,456 @@
 #include "summary/summary_pdf.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "summary/diary_fixture.h"
+#include "summary/summary_program.h"
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::DailyLogBytes;
+using glu::testing::DayOf;
+using glu::testing::FixtureEntry;
+using glu::testing::FixtureUser;
+using glu::testing::ReadWholeFile;
+using glu::testing::TempDirectory;
+using glu::testing::UserSetupBytes;
+using glu::testing::WriteWholeFile;
+
+// What the poppler tools say of a file, as a reader of the PDF sees it.
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, read);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command << ": " << output;
+    return output;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The words that hold a figure, as often as each occurs, without the comma or
+// colon of a sentence ("12-22-26,", "180:").
+std::map<std::string, int> FigureWords(const std::string& text) {
+    std::map<std::string, int> figures;
+    for (std::string word : Words(text)) {
+        if (word.find_first_of("0123456789") == std::string::npos) continue;
+        if (word.back() == ',' || word.back() == ':') word.pop_back();
+        ++figures[word];
+    }
+    return figures;
+}
+
+// The printed page without the rows of its chart of digits, which the PDF
+// draws as a chart.
+std::string PageWithoutChartRows(const std::string& page) {
+    std::istringstream lines(page);
+    std::string kept;
+    bool inChart = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("PICTURE OF THE DAY")) inChart = true;
+        if (!inChart) kept += line + "\n";
+        if (line.starts_with("     +---")) inChart = false;
+    }
+    return kept;
+}
+
+struct WordBox {
+    std::string text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+
+std::vector<WordBox> WordBoxes(const std::string& bboxHtml) {
+    static const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> boxes;
+    for (auto match = std::sregex_iterator(bboxHtml.begin(), bboxHtml.end(), word);
+         match != std::sregex_iterator(); ++match) {
+        boxes.push_back({(*match)[5], std::stod((*match)[1]), std::stod((*match)[2]),
+                         std::stod((*match)[3]), std::stod((*match)[4])});
+    }
+    return boxes;
+}
+
+// Boxes of neighbouring lines may touch by the fonts' ascent and descent;
+// more than this is one word written over another.
+constexpr double OverlapTolerance = 1.0;
+// A printer cannot print at the paper's very edge.
+constexpr double LeastMargin = 24;
+
+bool Overlap(const WordBox& one, const WordBox& other) {
+    const double across = std::min(one.xMax, other.xMax) - std::max(one.xMin, other.xMin);
+    const double down = std::min(one.yMax, other.yMax) - std::max(one.yMin, other.yMin);
+    return across > OverlapTolerance && down > OverlapTolerance;
+}
+
+struct SummaryRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+constexpr int LeapYearDays = 366;
+
+// ANN (mg/dl) and BOB (mmol/l) as the page's own tests know them; LEE with
+// six readings on each day of 1996, two without a time and a damaged field;
+// ONE with a single day; NON without a reading.
+class SummaryPdfTest : public ::testing::Test {
+  protected:
+    SummaryPdfTest() {
+        environment.values["GLUPATH"] = directory.Path();
+        clock.date = "01-05-1997";
+        const std::vector<std::string> events{"Breakfast", "Mid-morning", "Lunch",
+                                              "Afternoon", "Dinner",      "Bedtime"};
+        WriteWholeFile(DataFile("GLU-USU.DAT"),
+                       UserSetupBytes({"ANN", "Ann Example", "N", "70", "180", events}) +
+                           UserSetupBytes({"BOB", "Bob Example", "Y", "40", "100", events}) +
+                           UserSetupBytes({"LEE", "Lee Leap-Year", "N", "80", "160", events}) +
+                           UserSetupBytes({"ONE", "Otto One-Day", "N", "70", "180", events}) +
+                           UserSetupBytes({"NON", "Nora None", "N", "70", "180", events}) +
+                           UserSetupBytes({"PIX", "Pia Pixel", "N", "100", "200", events}));
+        WriteWholeFile(DataFile("GLUP-ANN.DAT"), DailyLogBytes(AnnDays()));
+        WriteWholeFile(DataFile("GLUP-BOB.DAT"), DailyLogBytes(BobDays()));
+        WriteWholeFile(DataFile("GLUP-LEE.DAT"), DailyLogBytes(LeapYearDays()));
+        WriteWholeFile(DataFile("GLUP-ONE.DAT"),
+                       DailyLogBytes({{100, DayOf({{1, "0700", "95", "6", "R"},
+                                                   {3, "1900", "48", "", ""},
+                                                   {2, "1200", "210", "4.5", "N"}})}}));
+        WriteWholeFile(DataFile("GLUP-NON.DAT"), DailyLogBytes({{1, DayOf({})}}));
+        // 06-01-95 (day 152): 06:00 300 above the band, 12:00 150 in it, 18:00
+        // 400 beyond the scale; 06-02-95: 03:00 60 below the band.
+        WriteWholeFile(DataFile("GLUP-PIX.DAT"),
+                       DailyLogBytes({{152, DayOf({{1, "0600", "300", "", ""},
+                                                   {2, "1200", "150", "", ""},
+                                                   {3, "1800", "400", "", ""}})},
+                                      {153, DayOf({{4, "0300", "60", "", ""}})}}));
+    }
+
+    static std::map<int, DayRecord> AnnDays() {
+        std::map<int, DayRecord> days;
+        for (int day = 330; day <= 365; ++day) {
+            days[day] = DayOf({{1, "0730", std::to_string(80 + day % 9 * 15), "8", "R"},
+                               {3, "1215", std::to_string(120 + day % 7 * 20), "4", "X"},
+                               {5, "1800", std::to_string(60 + day % 11 * 25), "10", "N"},
+                               {6, "2200", std::to_string(140 + day % 5 * 30), "", ""}});
+        }
+        return days;
+    }
+
+    static std::map<int, DayRecord> BobDays() {
+        std::map<int, DayRecord> days;
+        for (int day = 40; day <= 70; ++day) {
+            days[day] = DayOf({{1, "0700", std::to_string(29 + day % 8 * 11), "6", "R"},
+                               {3, "1900", std::to_string(55 + day % 6 * 30), "", ""},
+                               {6, "2300", std::to_string(day % 10 == 0 ? 250 : 90), "", ""}});
+        }
+        return days;
+    }
+
+    // Readings 40 to 390 mg/dl, so some lie beyond the scale.
+    static std::map<int, DayRecord> LeapYearDays() {
+        std::map<int, DayRecord> days;
+        for (int day = 1; day <= glu::LeapYearDays; ++day) {
+            std::vector<FixtureEntry> entries;
+            for (int event = 1; event <= 6; ++event) {
+                // 08:00 to 23:30, three hours apart.
+                const std::string time = std::to_string(100 * (5 + event * 3) + day % 4 * 10);
+                const int value = 40 + (day * 37 + event * 53) % 351;
+                entries.push_back({event, std::string(4 - time.size(), '0') + time,
+                                   std::to_string(value), event % 2 == 0 ? "4.5" : "12",
+                                   event == 3 ? "L" : "N"});
+            }
+            days[day] = DayOf(entries);
+        }
+        days[10] = DayOf({{1, "    ", "120", "", ""}, {2, "    ", "130", "", ""}});
+        days[11] = DayOf({{1, "9x:0", "abc", "", ""}, {2, "0800", "140", "", ""}});
+        return days;
+    }
+
+    std::string DataFile(const std::string& name) const { return directory.Path() + name; }
+
+    SummaryRun Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "glu-summary");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::ostringstream out;
+        std::ostringstream err;
+        SummaryRun run;
+        run.status = RunSummaryProgram(static_cast<int>(arguments.size()), argv.data(), environment,
+                                       clock, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    // The PDF of a period, written to a file of the test's directory.
+    std::string WritePdf(const std::vector<std::string>& period, const std::string& paper) {
+        const std::string name = DataFile("summary.pdf");
+        std::vector<std::string> arguments = period;
+        arguments.insert(arguments.end(), {"--pdf", name, "--paper", paper});
+        const SummaryRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+        return name;
+    }
+
+    TempDirectory directory;
+    glu::testing::FixedClock clock;
+    glu::testing::MapEnvironment environment;
+};
+
+struct PeriodCase {
+    const char* name;
+    std::vector<std::string> period;
+    const char* paper;
+};
+
+const std::vector<PeriodCase> PeriodCases{
+    {"a month in mg/dl on A4", {"--user", "ann", "--from", "12-1-96", "--to", "12-30-96"}, "a4"},
+    {"a month in mmol/l on Letter",
+     {"--user", "bob", "--from", "2-1-96", "--to", "3-1-96"},
+     "letter"},
+    {"366 days, every event, on Letter",
+     {"--user", "lee", "--from", "1-1-96", "--to", "12-31-96"},
+     "letter"},
+    {"366 days on A4", {"--user", "lee", "--from", "1-1-96", "--to", "12-31-96"}, "A4"},
+    {"one day", {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"}, "letter"},
+    {"no readings", {"--user", "non", "--from", "6-1-96", "--to", "6-30-96"}, "a4"},
+};
+
+TEST_F(SummaryPdfTest, OnePageWithItsFontsEmbeddedAndEveryFigureOfThePrintedPage) {
+    for (const PeriodCase& c : PeriodCases) {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = WritePdf(c.period, c.paper);
+        const std::string info = CommandOutput("pdfinfo " + pdf);
+        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        EXPECT_NE(info.find(std::string(c.paper)[0] == 'l' ? "612 x 792 pts (letter)"
+                                                           : "595.28 x 841.89 pts (A4)"),
+                  std::string::npos)
+            << info;
+        EXPECT_NE(info.find("Creator:         glu-summary "), std::string::npos) << info;
+        EXPECT_NE(info.find("CreationDate:    Sun Jan  5 10:30:00 1997"), std::string::npos)
+            << info;
+
+        // After two heading lines, one line a font: its name first, "yes" for
+        // embedded the third word from the end.
+        const std::string fonts = CommandOutput("pdffonts " + pdf);
+        std::istringstream fontLines(fonts);
+        std::string line;
+        int count = 0;
+        for (int heading = 0; heading < 2; ++heading) std::getline(fontLines, line);
+        while (std::getline(fontLines, line)) {
+            const std::vector<std::string> words = Words(line);
+            ASSERT_GE(words.size(), 5u) << line;
+            EXPECT_NE(words[0].find("+DejaVuSans"), std::string::npos) << line;
+            EXPECT_EQ(words[words.size() - 5], "yes") << line;
+            ++count;
+        }
+        EXPECT_EQ(count, 3) << fonts;
+
+        std::vector<std::string> printed = c.period;
+        printed.insert(printed.end(), {"--output", "-"});
+        const std::map<std::string, int> pageFigures =
+            FigureWords(PageWithoutChartRows(Run(printed).out));
+        const std::map<std::string, int> pdfFigures =
+            FigureWords(CommandOutput("pdftotext " + pdf + " -"));
+        for (const auto& [figure, times] : pageFigures) {
+            const auto found = pdfFigures.find(figure);
+            EXPECT_GE(found == pdfFigures.end() ? 0 : found->second, times) << figure;
+        }
+    }
+}
+
+TEST_F(SummaryPdfTest, NoWordOverlapsAnotherAndNoneIsCut) {
+    for (const PeriodCase& c : PeriodCases) {
+        SCOPED_TRACE(c.name);
+        const PaperSize paper = SizeOf(*PaperNamed(c.paper));
+        const std::vector<WordBox> words =
+            WordBoxes(CommandOutput("pdftotext -bbox " + WritePdf(c.period, c.paper) + " -"));
+        ASSERT_GT(words.size(), 300u);
+        for (std::size_t one = 0; one < words.size(); ++one) {
+            const WordBox& word = words[one];
+            EXPECT_GE(word.xMin, LeastMargin) << word.text;
+            EXPECT_GE(word.yMin, LeastMargin) << word.text;
+            EXPECT_LE(word.xMax, paper.width - LeastMargin) << word.text;
+            EXPECT_LE(word.yMax, paper.height - LeastMargin) << word.text;
+            for (std::size_t other = one + 1; other < words.size(); ++other) {
+                EXPECT_FALSE(Overlap(word, words[other]))
+                    << "\"" << word.text << "\" at " << word.xMin << "," << word.yMin << " and \""
+                    << words[other].text << "\" at " << words[other].xMin << ","
+                    << words[other].yMin;
+            }
+        }
+    }
+}
+
+// The page rendered as a reader's viewer shows it, two pixels to a point.
+class RenderedPage {
+  public:
+    explicit RenderedPage(const std::string& pdf) : image_(nullptr, cairo_surface_destroy) {
+        const std::string prefix = pdf.substr(0, pdf.size() - 4);
+        CommandOutput("pdftoppm -r " + std::to_string(PixelsPerInch) + " -png -singlefile " + pdf +
+                      " " + prefix);
+        image_.reset(cairo_image_surface_create_from_png((prefix + ".png").c_str()));
+        EXPECT_EQ(cairo_surface_status(image_.get()), CAIRO_STATUS_SUCCESS);
+    }
+
+    // The colour of the pixel that holds the point, each part 0 to 255.
+    std::array<int, 3> ColourAt(PagePoint point) const {
+        cairo_surface_t* image = image_.get();
+        const auto x = static_cast<int>(std::floor(point.x * PixelsPerPoint));
+        const auto y = static_cast<int>(std::floor(point.y * PixelsPerPoint));
+        EXPECT_LT(x, cairo_image_surface_get_width(image));
+        EXPECT_LT(y, cairo_image_surface_get_height(image));
+        const unsigned char* row =
+            cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+        return {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                static_cast<int>(pixel & 0xFF)};
+    }
+
+  private:
+    static constexpr int PixelsPerInch = 144;
+    static constexpr double PixelsPerPoint = PixelsPerInch / 72.0;
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> image_;
+};
+
+std::array<int, 3> Bytes(Colour colour) {
+    return {static_cast<int>(std::lround(colour.red * 255)),
+            static_cast<int>(std::lround(colour.green * 255)),
+            static_cast<int>(std::lround(colour.blue * 255))};
+}
+
+// Within the rounding of the renderer.
+bool SameColour(const std::array<int, 3>& seen, const std::array<int, 3>& expected) {
+    for (std::size_t part = 0; part < seen.size(); ++part) {
+        if (std::abs(seen[part] - expected[part]) > 3) return false;
+    }
+    return true;
+}
+
+TEST_F(SummaryPdfTest, RenderedPageShowsEachReadingAndTheBandAtTheirPlace) {
+    for (const Paper paper : {Paper::A4, Paper::Letter}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "Letter");
+        const RenderedPage page(WritePdf({"--user", "PIX", "--from", "6-1-95", "--to", "6-2-95"},
+                                         paper == Paper::A4 ? "a4" : "letter"));
+        const PdfChartFrames frames = ChartFramesOf(paper);
+        const ChartScale day = TimeOfDayScale(frames.timeOfDay, BgUnit::MgPerDl);
+        const ChartScale period = DayByDayScale(frames.dayByDay, BgUnit::MgPerDl, 2);
+        const std::array<int, 3> white{255, 255, 255};
+        const struct {
+            const char* name;
+            PagePoint place;
+            std::array<int, 3> colour;
+        } cases[] = {
+            {"06:00 300, above the band", day.Place(360, 300), Bytes(pdf_colours::Reading)},
+            {"12:00 150, in the band", day.Place(720, 150), Bytes(pdf_colours::Reading)},
+            {"03:00 60, below it", day.Place(180, 60), Bytes(pdf_colours::Reading)},
+            // 400 lies beyond the scale: on the top edge, seen just inside it.
+            {"18:00 400, on the edge",
+             {day.Place(1080, 400).x, day.Place(1080, 400).y + 0.5},
+             Bytes(pdf_colours::Reading)},
+            {"the band at 21:00", day.Place(21 * 60, 150), Bytes(pdf_colours::TargetBand)},
+            {"the band's top", day.Place(21 * 60, 199), Bytes(pdf_colours::TargetBand)},
+            {"above the band", day.Place(21 * 60, 202), white},
+            {"below the band", day.Place(21 * 60, 95), white},
+            // The first day runs from 150 to 400, its mean 283.3; the second
+            // is 60 alone.
+            {"the first day's bar", period.Place(0.5, 200), Bytes(pdf_colours::DayRange)},
+            {"the first day's mean", period.Place(0.5, 283.3), Bytes(pdf_colours::Median)},
+            {"the second day's mean", period.Place(1.5, 60), Bytes(pdf_colours::Median)},
+            {"the band between the days", period.Place(1.0, 150), Bytes(pdf_colours::TargetBand)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::array<int, 3> seen = page.ColourAt(c.place);
+            EXPECT_TRUE(SameColour(seen, c.colour))
+                << seen[0] << "," << seen[1] << "," << seen[2] << " instead of " << c.colour[0]
+                << "," << c.colour[1] << "," << c.colour[2];
+        }
+    }
+}
+
+TEST_F(SummaryPdfTest, StandardOutputAndAFileReplacedWholeOrLeftAlone) {
+    const std::vector<std::string> period{"--user", "ONE", "--from", "4-9-96", "--to", "4-9-96"};
+    std::vector<std::string> toOut = period;
+    toOut.insert(toOut.end(), {"--pdf", "-"});
+    const SummaryRun out = Run(toOut);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.err, "");
+    EXPECT_TRUE(out.out.starts_with("%PDF-"));
+    EXPECT_TRUE(out.out.ends_with("%%EOF\n"));
+
+    // The same clock gives the same bytes.
+    const std::string name = DataFile("page.pdf");
+    std::vector<std::string> toFile = period;
+    toFile.insert(toFile.end(), {"--pdf", name});
+    EXPECT_EQ(Run(toFile).status, 0);
+    EXPECT_EQ(ReadWholeFile(name), out.out);
+
+    // A failed summary leaves the file as it was.
+    const SummaryRun failed = Run({"--user", "ZZ", "--pdf", name});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(ReadWholeFile(name), out.out);
+}
+
+TEST_F(SummaryPdfTest, AWrongCallOfThePdfOptionsIsAUsageError) {
+    const std::string name = DataFile("page.pdf");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"--user", "ANN", "--pdf", name, "--paper", "a5"},
+         "glu-summary: --paper 'a5' is not a4 or letter\n"},
+        {{"--user", "ANN", "--paper", "letter"}, "glu-summary: --paper goes with --pdf\n"},
+        {{"--user", "ANN", "--pdf", name, "--output", "-"},
+         "glu-summary: give --output or --pdf, not both\n"},
+        {{"--user", "ANN", "--pdf"}, "glu-summary: --pdf needs a value (see glu-summary --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const SummaryRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(glu::testing::FileExists(name));
+    }
+}
+
+TEST(PaperNamedTest, A4OrLetterInAnyCase) {
+    EXPECT_EQ(PaperNamed("a4"), Paper::A4);
+    EXPECT_EQ(PaperNamed("A4"), Paper::A4);
+    EXPECT_EQ(PaperNamed("Letter"), Paper::Letter);
+    EXPECT_EQ(PaperNamed("legal"), std::nullopt);
+    EXPECT_EQ(PaperNamed(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace glu
