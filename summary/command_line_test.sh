@@ -47,6 +47,18 @@ grep -q '^  Mean                             120           -    Days with readin
 run --user ANN || fail "exit status $? printing"
 cmp -s "$work/page" "$work/GLU-SUM.PRN" || fail "GLU-SUM.PRN differs from the page"
 
+# The PDF page, on Letter, to a file: one page, its fonts embedded.
+run --user ann --pdf "$work/page.pdf" --paper letter 2>"$work/err" || fail "exit status $? for --pdf"
+[ -s "$work/err" ] && fail "standard error for --pdf: $(cat "$work/err")"
+[ "$(head -c 5 "$work/page.pdf")" = '%PDF-' ] || fail "no PDF in page.pdf"
+if command -v pdfinfo >/dev/null 2>&1; then
+    pdfinfo "$work/page.pdf" | grep -q '^Pages: *1$' || fail "the PDF is not one page"
+    pdfinfo "$work/page.pdf" | grep -q '^Page size: *612 x 792 pts (letter)' ||
+        fail "the PDF is not on Letter"
+    pdffonts "$work/page.pdf" | tail -n +3 | awk '$(NF-4) != "yes" { exit 1 }' ||
+        fail "a font is not embedded: $(pdffonts "$work/page.pdf")"
+fi
+
 # An unknown user: one line on standard error, exit status 1.
 run --user ZZ >"$work/out" 2>"$work/err"
 status=$?
