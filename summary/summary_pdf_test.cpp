@@ -444,6 +444,21 @@ TEST_F(SummaryPdfTest, AWrongCallOfThePdfOptionsIsAUsageError) {
     }
 }
 
+// The record files hold Latin-1, which cairo would refuse as text; the page
+// shows it as the export does.
+TEST_F(SummaryPdfTest, ANameInLatin1ShowsAsWritten) {
+    WriteWholeFile(
+        DataFile("GLU-USU.DAT"),
+        UserSetupBytes({"ZOE", "Zo\xeb M\xfcller\x07", "N", "70", "180", {"D\xeejeuner"}}));
+    WriteWholeFile(DataFile("GLUP-ZOE.DAT"),
+                   DailyLogBytes({{100, DayOf({{1, "0700", "95", "", ""}})}}));
+    const std::string text = CommandOutput(
+        "pdftotext " + WritePdf({"--user", "zoe", "--from", "4-9-96", "--to", "4-9-96"}, "a4") +
+        " -");
+    EXPECT_NE(text.find("User: ZOE Zo\xc3\xab M\xc3\xbcller"), std::string::npos) << text;
+    EXPECT_NE(text.find("D\xc3\xaejeuner"), std::string::npos) << text;
+}
+
 TEST(PaperNamedTest, A4OrLetterInAnyCase) {
     EXPECT_EQ(PaperNamed("a4"), Paper::A4);
     EXPECT_EQ(PaperNamed("A4"), Paper::A4);
