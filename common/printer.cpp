@@ -98,7 +98,8 @@ bool CommandSucceeded(int status) {
 
 }  // namespace
 
-PrinterStream::PrinterStream(const Environment& environment, std::string defaultPath) {
+PrinterStream::PrinterStream(const Environment& environment, std::string defaultPath)
+    : charset_(PrinterCharset(environment)) {
     std::string setting = environment.Value("GLUPRN");
     if (setting.empty()) {
         destination_ = std::move(defaultPath);
@@ -115,14 +116,31 @@ PrinterStream::~PrinterStream() {
 
 void PrinterStream::Print(std::string_view text) {
     if (text.empty()) return;
-    if (state_ == JobState::Idle) OpenJob();
-    AdvancePosition(text);
-    if (state_ != JobState::Open) return;
-    pending_ += text;
-    if (pending_.size() >= FlushThreshold) Flush();
+    position_ += static_cast<int>(text.size());
+    if (!ReadyToWrite()) return;
+    AppendPrintedText(pending_, text, charset_);
+    FlushWhenFull();
+}
+
+void PrinterStream::Print(std::u32string_view text) {
+    if (text.empty()) return;
+    position_ += static_cast<int>(text.size());
+    if (!ReadyToWrite()) return;
+    AppendPrintedText(pending_, text, charset_);
+    FlushWhenFull();
 }
 
 void PrinterStream::PrintAtColumn(int column, std::string_view text) {
+    PrintBlanksToColumn(column);
+    Print(text);
+}
+
+void PrinterStream::PrintAtColumn(int column, std::u32string_view text) {
+    PrintBlanksToColumn(column);
+    Print(text);
+}
+
+void PrinterStream::PrintBlanksToColumn(int column) {
     static constexpr std::string_view Blanks = "                                        ";
     ColumnMove move = MoveToColumn(position_, column);
     if (move.newLine) EndLine();
@@ -131,27 +149,31 @@ void PrinterStream::PrintAtColumn(int column, std::string_view text) {
         Print(Blanks.substr(0, part));
         left -= part;
     }
-    Print(text);
 }
 
 void PrinterStream::EndLine() {
-    Print(CrLf);
+    Send(CrLf);
 }
 
 void PrinterStream::FormFeed() {
-    Print(glu::FormFeed);
+    Send(glu::FormFeed);
 }
 
-void PrinterStream::AdvancePosition(std::string_view text) {
-    // Stored fields may hold any byte; a line end or form feed inside one
-    // moves the position as it moves the printer's.
-    const auto isLineStart = [](char c) { return c == '\r' || c == '\n' || c == '\f'; };
-    const auto lastLineStart = std::find_if(text.rbegin(), text.rend(), isLineStart);
-    if (lastLineStart == text.rend()) {
-        position_ += static_cast<int>(text.size());
-    } else {
-        position_ = 1 + static_cast<int>(lastLineStart - text.rbegin());
-    }
+// The stream's own line ends and form feeds, which no text printed holds.
+void PrinterStream::Send(std::string_view bytes) {
+    position_ = 1;
+    if (!ReadyToWrite()) return;
+    pending_ += bytes;
+    FlushWhenFull();
+}
+
+bool PrinterStream::ReadyToWrite() {
+    if (state_ == JobState::Idle) OpenJob();
+    return state_ == JobState::Open;
+}
+
+void PrinterStream::FlushWhenFull() {
+    if (pending_.size() >= FlushThreshold) Flush();
 }
 
 bool PrinterStream::EndJob() {

@@ -11,6 +11,9 @@
 // naming it and the reason; the rest of that job's output is dropped and the
 // program goes on.
 //
+// Text is printed by the rule of printed_text.h: placed in characters, then
+// sent in the character set GLUCHARSET names (UTF-8 unless it says latin1).
+//
 // A command that stops reading would raise SIGPIPE; the stream holds SIGPIPE
 // blocked while it writes and takes the signal back, so the program's own
 // handling of signals is left as it was.
@@ -22,21 +25,26 @@
 #include <string_view>
 
 #include "common/platform.h"
+#include "common/printed_text.h"
 
 namespace glu {
 
 class PrinterStream {
   public:
     // defaultPath: the file used when GLUPRN is unset or empty, for example
-    // DataPath + "GLU-RPT.PRN".
+    // DataPath + "GLU-RPT.PRN". Throws FatalError when GLUCHARSET names no
+    // character set.
     PrinterStream(const Environment& environment, std::string defaultPath);
     ~PrinterStream();
     PrinterStream(const PrinterStream&) = delete;
     PrinterStream& operator=(const PrinterStream&) = delete;
 
+    // Latin-1 bytes, one a character (the text of the records), or decoded text.
     void Print(std::string_view text);
+    void Print(std::u32string_view text);
     // Blanks up to the column; past it, the item starts at that column of the next line.
     void PrintAtColumn(int column, std::string_view text);
+    void PrintAtColumn(int column, std::u32string_view text);
     void EndLine();
     // Starts a new page; the next character is in the page's first column.
     void FormFeed();
@@ -57,7 +65,11 @@ class PrinterStream {
   private:
     enum class JobState { Idle, Open, Failed };
 
-    void AdvancePosition(std::string_view text);
+    void PrintBlanksToColumn(int column);
+    // Opens the job on its first output; false when the job has failed.
+    bool ReadyToWrite();
+    void Send(std::string_view bytes);
+    void FlushWhenFull();
     void OpenJob();
     void OpenFile();
     void StartCommand();
@@ -67,6 +79,7 @@ class PrinterStream {
     void WaitForCommand();
     void Fail(const std::string& reason);
 
+    OutputCharset charset_;
     std::string destination_;
     bool piped_ = false;  // GLUPRN starts with "|"
     std::string command_;

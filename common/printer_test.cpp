@@ -88,6 +88,37 @@ TEST_F(PrinterStreamTest, TracksThePrintPosition) {
     EXPECT_EQ(ReadWholeFile(DefaultFile()), "Set-Up.:  1 \r\n    past\f  top");
 }
 
+// Columns are counted in characters, then the text is encoded: a name with
+// Latin-1 letters keeps the columns after it where an ASCII name has them.
+TEST_F(PrinterStreamTest, PlacesColumnsInCharactersThenEncodes) {
+    const auto printLine = [](PrinterStream& printer) {
+        printer.Print("J\xfcrgen M\xfcller");
+        printer.PrintAtColumn(20, U"Frühstück €");
+        printer.PrintAtColumn(35, "|");
+        printer.EndLine();
+    };
+    for (const char* charset : {"", "latin1"}) {
+        SCOPED_TRACE(charset);
+        environment.values["GLUCHARSET"] = charset;
+        std::filesystem::remove(DefaultFile());
+        PrinterStream printer(environment, DefaultFile());
+        printLine(printer);
+        EXPECT_EQ(printer.Position(), 1);
+        EXPECT_TRUE(printer.EndJob());
+        const std::string expected = *charset == '\0'
+                                         ? "J\xc3\xbcrgen M\xc3\xbcller      Fr\xc3\xbchst\xc3\xbc"
+                                           "ck \xe2\x82\xac    |\r\n"
+                                         : "J\xfcrgen M\xfcller      Fr\xfchst\xfc"
+                                           "ck ?    |\r\n";
+        EXPECT_EQ(ReadWholeFile(DefaultFile()), expected);
+    }
+}
+
+TEST_F(PrinterStreamTest, AnUnknownGluCharsetIsRefusedAtTheStart) {
+    environment.values["GLUCHARSET"] = "ebcdic";
+    EXPECT_THROW(PrinterStream(environment, DefaultFile()), FatalError);
+}
+
 TEST_F(PrinterStreamTest, PipesEachJobToTheCommand) {
     std::string path = directory.Path() + "piped.txt";
     SetPrinter("|cat >> '" + path + "'");

@@ -33,29 +33,19 @@ TEST(Utf8TextTest, RecordTextIsLatin1WithoutControlCharacters) {
     }
 }
 
-TEST(Utf8TextTest, EditedTextKeepsUtf8AndTakesOtherBytesAsLatin1) {
+TEST(Utf8TextTest, DecodedTextIsUtf8WithoutControlCharacters) {
     struct Case {
-        std::string stored;
+        std::u32string text;
         std::string utf8;
     } cases[] = {
-        {"Entra\xc3\xaenement", "Entra\xc3\xaenement"},
-        {"\xe2\x82\xac 5", "\xe2\x82\xac 5"},
-        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        {"Caf\xe9", "Caf\xc3\xa9"},
-        // A character cut off at the end of the line, an overlong form and a
-        // surrogate are no UTF-8.
-        {"ab\xc3", "ab\xc3\x83"},
-        {"\xc0\xaf", "\xc3\x80\xc2\xaf"},
-        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0"},
-        {"tab\there\0"s, "tabhere"},
-        // U+0085, a C1 control written in UTF-8.
-        {"a\xc2\x85"
-         "b",
-         "ab"},
+        {U"Entraînement", "Entra\xc3\xaenement"},
+        {U"€ 5 😀", "\xe2\x82\xac 5 \xf0\x9f\x98\x80"},
+        {U"tab\there\0"s, "tabhere"},
+        {U"a\u0085b", "ab"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        EXPECT_EQ(EditedTextToUtf8(c.stored), c.utf8);
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(TextToUtf8(c.text), c.utf8);
     }
 }
 

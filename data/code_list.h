@@ -14,9 +14,11 @@ namespace glu {
 inline constexpr std::string_view CodeListFileName = "GLU-CODE.DAT";
 inline constexpr std::size_t MaxCodeListEntries = 100;
 
+// The file is read as its writer's editor wrote it, UTF-8 or Latin-1 (each
+// line on its own), so an entry holds characters, not bytes.
 struct CodeListEntry {
-    std::string code;         // two characters
-    std::string description;  // up to 20 characters, no trailing blanks
+    std::u32string code;         // two characters
+    std::u32string description;  // up to 20 characters, no trailing blanks
 };
 
 class CodeList {
@@ -26,9 +28,10 @@ class CodeList {
     // list with what was read, without a message.
     void LoadCodeList(const std::string& dataPath);
 
-    // The description of the first entry matching code, the code itself when
-    // none matches, or empty text when the list is empty.
-    std::string DescribeCode(std::string_view code) const;
+    // The description of the first entry matching code (the stored bytes of
+    // a record, Latin-1), the code itself when none matches, or empty text
+    // when the list is empty.
+    std::u32string DescribeCode(std::string_view code) const;
 
     const std::vector<CodeListEntry>& Entries() const { return entries_; }
 

@@ -42,21 +42,21 @@ TEST_F(CodeListTest, TheExampleFile) {
     Load(ExampleFile);
     struct Case {
         const char* code;
-        const char* description;
+        const char32_t* description;
     } cases[] = {
-        {"01", "before exercise"},
-        {"02", "after exercise"},
-        {"29", "day off work"},
-        {"09", "day off work"},  // #9 comes before ##
-        {"45", "other"},
-        {" 7", "other"},
-        {"7 ", "other"},
-        {"00", "other"},
-        {"AB", "AB"},
-        {"  ", "  "},
-        {"9A", "9A"},
-        {"A9", "A9"},
-        {"", ""},
+        {"01", U"before exercise"},
+        {"02", U"after exercise"},
+        {"29", U"day off work"},
+        {"09", U"day off work"},  // #9 comes before ##
+        {"45", U"other"},
+        {" 7", U"other"},
+        {"7 ", U"other"},
+        {"00", U"other"},
+        {"AB", U"AB"},
+        {"  ", U"  "},
+        {"9A", U"9A"},
+        {"A9", U"A9"},
+        {"", U""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -79,9 +79,9 @@ TEST_F(CodeListTest, OnlyEntryLinesBecomeEntries) {
         "CD   and the last may have no end");
     EXPECT_THAT(
         codes.Entries(),
-        ElementsAre(FieldsAre(" 5", "a code that begins w"), FieldsAre("\xe9\xe9", "above ASCII"),
-                    FieldsAre("X", ""), FieldsAre("AB", "lines may end in LF"),
-                    FieldsAre("CD", "and the last may hav")));
+        ElementsAre(FieldsAre(U" 5", U"a code that begins w"), FieldsAre(U"éé", U"above ASCII"),
+                    FieldsAre(U"X", U""), FieldsAre(U"AB", U"lines may end in LF"),
+                    FieldsAre(U"CD", U"and the last may hav")));
 }
 
 TEST_F(CodeListTest, DescriptionsAreCutAfterPosition25AndTabsBecomeFourBlanks) {
@@ -96,10 +96,43 @@ TEST_F(CodeListTest, DescriptionsAreCutAfterPosition25AndTabsBecomeFourBlanks) {
         std::string(100000, 'y') + "\r\n" + controls);
     EXPECT_THAT(
         codes.Entries(),
-        ElementsAre(FieldsAre("01", "a description longer"), FieldsAre("02", "a    b"),
-                    FieldsAre("03", "after TABs at 3 to 5"), FieldsAre("04", ""),
-                    FieldsAre("05", "trailing blanks"), FieldsAre("06", std::string(20, 'y')),
-                    FieldsAre("07", std::string("bell\a and NUL\0 kept", 19))));
+        ElementsAre(FieldsAre(U"01", U"a description longer"), FieldsAre(U"02", U"a    b"),
+                    FieldsAre(U"03", U"after TABs at 3 to 5"), FieldsAre(U"04", U""),
+                    FieldsAre(U"05", U"trailing blanks"), FieldsAre(U"06", std::u32string(20, U'y')),
+                    FieldsAre(U"07", std::u32string(U"bell\a and NUL\0 kept", 19))));
+}
+
+// The file is read as its editor wrote it, each line on its own: a
+// description of 20 characters is cut after the 20th character, not byte, and
+// a code's letters match the Latin-1 bytes the records hold.
+TEST_F(CodeListTest, LinesAreReadAsUtf8OrLatin1AndCutInCharacters) {
+    Load(
+        "01   Fr\xc3\xbchst\xc3\xbc"
+        "ck wie geplant\r\n"
+        "02   Fr\xfchst\xfc"
+        "ck wie geplant\r\n"
+        "\xc3\x84"
+        "B   \xe2\x82\xac f\xc3\xbcr den Kaffee\r\n"
+        "\xc4"
+        "C   Latin-1 code\r\n"
+        "04   \xc3\xa9 and \xe9 together\r\n"
+        "05   a\tb\xc3\xa9\r\n");
+    EXPECT_THAT(codes.Entries(),
+                ElementsAre(FieldsAre(U"01", U"Frühstück wie geplan"),
+                            FieldsAre(U"02", U"Frühstück wie geplan"),
+                            FieldsAre(U"ÄB", U"€ für den Kaffee"),
+                            FieldsAre(U"ÄC", U"Latin-1 code"),
+                            FieldsAre(U"04", U"Ã© and é together"),
+                            FieldsAre(U"05", U"a    bé")));
+    EXPECT_EQ(codes.DescribeCode("\xc4"
+                                 "B"),
+              U"€ für den Kaffee");
+    EXPECT_EQ(codes.DescribeCode("\xc4"
+                                 "C"),
+              U"Latin-1 code");
+    EXPECT_EQ(codes.DescribeCode("\xe9"
+                                 "1"),
+              U"é1");
 }
 
 TEST_F(CodeListTest, TheFirstOfTwoEntriesWins) {
@@ -108,11 +141,11 @@ TEST_F(CodeListTest, TheFirstOfTwoEntriesWins) {
         "01   second\r\n"
         "1#   one and a digit\r\n"
         "#9   a digit and nine\r\n");
-    EXPECT_EQ(codes.DescribeCode("01"), "first");
-    EXPECT_EQ(codes.DescribeCode("19"), "one and a digit");
-    EXPECT_EQ(codes.DescribeCode("29"), "a digit and nine");
-    EXPECT_EQ(codes.DescribeCode("1 "), "1 ");
-    EXPECT_EQ(codes.DescribeCode("1"), "1");
+    EXPECT_EQ(codes.DescribeCode("01"), U"first");
+    EXPECT_EQ(codes.DescribeCode("19"), U"one and a digit");
+    EXPECT_EQ(codes.DescribeCode("29"), U"a digit and nine");
+    EXPECT_EQ(codes.DescribeCode("1 "), U"1 ");
+    EXPECT_EQ(codes.DescribeCode("1"), U"1");
 }
 
 TEST_F(CodeListTest, AtMostAHundredEntriesAreKept) {
@@ -123,21 +156,21 @@ TEST_F(CodeListTest, AtMostAHundredEntriesAreKept) {
     }
     Load(contents);
     ASSERT_EQ(codes.Entries().size(), 100u);
-    EXPECT_EQ(codes.DescribeCode("J9"), "entry 99");
-    EXPECT_EQ(codes.DescribeCode("K0"), "K0");
+    EXPECT_EQ(codes.DescribeCode("J9"), U"entry 99");
+    EXPECT_EQ(codes.DescribeCode("K0"), U"K0");
 }
 
 TEST_F(CodeListTest, EveryLoadStartsAfresh) {
     Load(ExampleFile);
-    ASSERT_EQ(codes.DescribeCode("01"), "before exercise");
+    ASSERT_EQ(codes.DescribeCode("01"), U"before exercise");
     Load("01   changed\r\n");
-    EXPECT_EQ(codes.DescribeCode("01"), "changed");
-    EXPECT_EQ(codes.DescribeCode("45"), "45");
+    EXPECT_EQ(codes.DescribeCode("01"), U"changed");
+    EXPECT_EQ(codes.DescribeCode("45"), U"45");
 
     std::filesystem::remove(directory.FileName(CodeListFileName));
     codes.LoadCodeList(directory.DataPath());
     EXPECT_TRUE(codes.Entries().empty());
-    EXPECT_EQ(codes.DescribeCode("01"), "");
+    EXPECT_EQ(codes.DescribeCode("01"), U"");
 
     std::filesystem::create_directory(directory.FileName(CodeListFileName));
     codes.LoadCodeList(directory.DataPath());

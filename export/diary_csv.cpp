@@ -98,7 +98,7 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
     const std::string insulinType = StoredValue(entry.insulinType);
     const std::string code = StoredText(entry.userCode);
     const std::string description = std::string(
-        TrimTrailingBlanks(EditedTextToUtf8(codes.DescribeCode(FieldView(entry.userCode)))));
+        TrimTrailingBlanks(TextToUtf8(codes.DescribeCode(FieldView(entry.userCode)))));
     const std::array<std::string_view, ColumnCount> fields{day.date,
                                                            day.weekday,
                                                            eventNumber,

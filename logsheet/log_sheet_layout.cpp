@@ -57,7 +57,7 @@ void PrintTitleLine(PrinterStream& printer, std::string_view title, std::string_
                     std::string_view startingDate) {
     printer.Print(title);
     printer.Print("     for.. ");
-    printer.Print(PrintableText(fullName));
+    printer.Print(fullName);
     printer.PrintAtColumn(StartingDateColumn, startingDate);
     printer.EndLine();
 }
@@ -70,13 +70,13 @@ void PrintSetupBlock(PrinterStream& printer, const EventSetups& events,
         const EventSetup& event = events[index];
         if (!IsNamedEvent(event)) continue;
         printer.PrintAtColumn(SetupEventColumn, FormatNumber(static_cast<long long>(index) + 1));
-        printer.Print(PrintableText(FieldText(event.name)));
+        printer.Print(FieldText(event.name));
         printer.Print("  ");
         printer.Print(UsualTimeText(event, timeFormat));
         printer.Print("  ");
-        printer.Print(PrintableText(FieldText(event.usualUnits)));
+        printer.Print(FieldText(event.usualUnits));
         printer.Print(" ");
-        printer.Print(PrintableText(FieldText(event.usualType)));
+        printer.Print(FieldText(event.usualType));
         printer.EndLine();
         lineOpen = false;
     }
@@ -98,7 +98,7 @@ void PrintDayBlock(PrinterStream& printer, std::string_view weekday, std::string
     printer.Print(" ");
     for (const EventSetup& event : events) {
         if (!IsNamedEvent(event)) continue;
-        printer.PrintAtColumn(DayEventColumn, PrintableText(FieldText(event.name)));
+        printer.PrintAtColumn(DayEventColumn, FieldText(event.name));
         printer.Print("  ");
         printer.PrintAtColumn(BoxColumn, BoxLine);
         printer.EndLine();

@@ -13,8 +13,9 @@ namespace glu {
 // A sheet has room for 51 lines of day blocks.
 inline constexpr int SheetDayLines = 51;
 
-// The text as printed or shown: a control character becomes "?", so that no
-// byte of a record can steer the printer or the terminal or break the sheet's lines.
+// The text as shown: a control character becomes "?", so that no byte of a
+// record can steer the terminal. The printer stream has the same rule of its
+// own (a NUL printing as a blank).
 std::string PrintableText(std::string_view text);
 
 // An event takes part in the sheet when its name is not blank.

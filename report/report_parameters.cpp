@@ -44,7 +44,8 @@ constexpr std::string_view ConfirmPrompt =
 constexpr std::string_view RangeTooLong =
     "** The To date must lie within a year after the From date **";
 
-std::string PadRight(std::string text, std::size_t width) {
+template <typename Text>
+Text PadRight(Text text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
     return text;
 }
@@ -88,6 +89,7 @@ class ParameterScreen {
     bool RangeWithinAYear() const;
     Step RefuseRange();
     void WriteAt(int row, int column, std::string_view text);
+    void WriteAt(int row, int column, std::u32string_view text);
 
     Session& session_;
     Console& console_;
@@ -385,6 +387,11 @@ void ParameterScreen::ShowCodeDescription() {
 }
 
 void ParameterScreen::WriteAt(int row, int column, std::string_view text) {
+    console_.SetCursor(row, column);
+    console_.Write(text);
+}
+
+void ParameterScreen::WriteAt(int row, int column, std::u32string_view text) {
     console_.SetCursor(row, column);
     console_.Write(text);
 }

@@ -26,7 +26,7 @@ const std::string& DisplayTimes::Of(std::string_view storedTime) {
     return shown->second;
 }
 
-const std::string& CodeDescriptions::Of(std::string_view code) {
+const std::u32string& CodeDescriptions::Of(std::string_view code) {
     auto [described, added] = described_.try_emplace(FieldKey(code));
     if (added) described->second = codeList_.DescribeCode(code);
     return described->second;

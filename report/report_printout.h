@@ -49,11 +49,11 @@ class DisplayTimes {
 class CodeDescriptions {
   public:
     explicit CodeDescriptions(const CodeList& codeList) : codeList_(codeList) {}
-    const std::string& Of(std::string_view code);
+    const std::u32string& Of(std::string_view code);
 
   private:
     const CodeList& codeList_;
-    std::unordered_map<std::uint32_t, std::string> described_;  // by the two bytes
+    std::unordered_map<std::uint32_t, std::u32string> described_;  // by the two bytes
 };
 
 struct ReportPrintout {

@@ -101,11 +101,22 @@ void WriteOutput(const std::string& destination, std::string_view bytes, std::os
     }
 }
 
+// The page's character set: the printer's, on paper and in a file alike.
+OutputCharset CharsetOfSetting(const Environment& environment) {
+    const std::string setting = environment.Value(CharsetSetting);
+    const std::optional<OutputCharset> charset = CharsetNamed(setting);
+    if (!charset) throw CommandLineFailure(UsageErrorStatus, UnknownCharsetMessage(setting));
+    return *charset;
+}
+
 }  // namespace
 
 SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock,
                                CommandLineOptions options)
-    : environment_(environment), clock_(clock), options_(std::move(options)) {}
+    : environment_(environment),
+      charset_(CharsetOfSetting(environment)),
+      clock_(clock),
+      options_(std::move(options)) {}
 
 std::string SummaryProgram::DataPath() const {
     return environment_.Value("GLUPATH");
@@ -144,10 +155,10 @@ void SummaryProgram::Deliver(std::ostream& out) const {
     if (const std::optional<std::string> pdf = OwnOption(options_, PdfOption)) {
         WriteOutput(*pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
     } else if (options_.outputFile) {
-        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPage(Content())), out);
+        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPage(Content()), charset_), out);
     } else {
         PrintPage(environment_, DataPath() + std::string(PrinterFileName),
-                  PageBytes(LayOutSummaryPage(Content())));
+                  LayOutSummaryPage(Content()));
     }
 }
 

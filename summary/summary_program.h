@@ -5,9 +5,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/command_line.h"
 #include "common/platform.h"
+#include "common/printed_text.h"
 #include "summary/summary_page.h"
 
 namespace glu {
@@ -15,6 +17,7 @@ namespace glu {
 // One run of the summary, from its options to the page.
 class SummaryProgram {
   public:
+    // Throws CommandLineFailure when GLUCHARSET names no character set.
     SummaryProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
 
     // What the summary shows: the user, the period and its figures. Throws
@@ -29,6 +32,7 @@ class SummaryProgram {
     std::string DataPath() const;
 
     const Environment& environment_;
+    OutputCharset charset_;
     const Clock& clock_;
     CommandLineOptions options_;
 };

@@ -1,0 +1,75 @@
+#include "common/printed_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/console.h"
+#include "common/text_encoding.h"
+
+namespace glu {
+namespace {
+
+bool IsPlainAscii(char c) {
+    return c >= ' ' && c < '\x7f';
+}
+
+void AppendPrintedCharacter(std::string& bytes, char32_t character, OutputCharset charset) {
+    if (character == U'\0') {
+        bytes += ' ';
+    } else if (IsControlCharacter(character)) {
+        bytes += '?';
+    } else if (charset == OutputCharset::Utf8) {
+        AppendUtf8(bytes, character);
+    } else {
+        bytes += character <= 0xFF ? static_cast<char>(character) : '?';
+    }
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+}  // namespace
+
+std::optional<OutputCharset> CharsetNamed(std::string_view setting) {
+    const std::string name = LowerCase(setting);
+    if (name.empty() || name == "utf-8") return OutputCharset::Utf8;
+    if (name == "latin1") return OutputCharset::Latin1;
+    return std::nullopt;
+}
+
+std::string UnknownCharsetMessage(std::string_view setting) {
+    // The value's control characters would steer the terminal the message goes to.
+    std::string shown(setting);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c >= '\0' && !IsPlainAscii(c); }, '?');
+    return std::string(CharsetSetting) + " \"" + shown +
+           "\" is not known: leave it unset for UTF-8, or set it to latin1";
+}
+
+OutputCharset PrinterCharset(const Environment& environment) {
+    const std::string setting = environment.Value(CharsetSetting);
+    const std::optional<OutputCharset> charset = CharsetNamed(setting);
+    if (!charset) throw FatalError(UnknownCharsetMessage(setting));
+    return *charset;
+}
+
+void AppendPrintedText(std::string& bytes, std::string_view latin1, OutputCharset charset) {
+    // Most of a report is plain ASCII: it goes in runs.
+    while (!latin1.empty()) {
+        const auto plainEnd = std::find_if_not(latin1.begin(), latin1.end(), IsPlainAscii);
+        const auto plain = static_cast<std::size_t>(plainEnd - latin1.begin());
+        bytes.append(latin1.substr(0, plain));
+        if (plain == latin1.size()) return;
+        AppendPrintedCharacter(bytes, static_cast<unsigned char>(latin1[plain]), charset);
+        latin1.remove_prefix(plain + 1);
+    }
+}
+
+void AppendPrintedText(std::string& bytes, std::u32string_view text, OutputCharset charset) {
+    for (const char32_t character : text) AppendPrintedCharacter(bytes, character, charset);
+}
+
+}  // namespace glu
