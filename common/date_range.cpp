@@ -42,9 +42,15 @@ void MoveDays(WorkArea& work, int days) {
 
 }  // namespace
 
-DaySequence ResolveDateRange(const std::optional<std::string>& fromText,
-                             const std::optional<std::string>& toText,
-                             const std::string& todayDate) {
+std::vector<DiaryDay> DaysFromTo(DiaryDay first, DiaryDay last) {
+    std::vector<DiaryDay> days;
+    for (DiaryDay day = first; day <= last; day = NextDiaryDay(day)) days.push_back(day);
+    return days;
+}
+
+std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromText,
+                                       const std::optional<std::string>& toText,
+                                       const std::string& todayDate) {
     WorkArea work;
     if (toText) {
         TakeTypedDate(work, *toText, "--to");
@@ -53,13 +59,19 @@ DaySequence ResolveDateRange(const std::optional<std::string>& fromText,
         DateToDayNumber(work);
         MoveDays(work, -1);
     }
-    const int toDay = work.WorkDayNumber;
+    const DiaryDay last = DiaryDayOf(work);
+    const std::string toDate = work.WorkText;
     if (fromText) {
         TakeTypedDate(work, *fromText, "--from");
     } else {
         MoveDays(work, 1 - DefaultRangeDays);
     }
-    return DaySequence(work.WorkYear, work.WorkDayNumber, toDay);
+    const DiaryDay first = DiaryDayOf(work);
+    if (last < first) {
+        throw CommandLineFailure(UsageErrorStatus,
+                                 "--to " + toDate + " is before --from " + work.WorkText);
+    }
+    return DaysFromTo(first, last);
 }
 
 }  // namespace glu

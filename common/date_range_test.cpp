@@ -16,29 +16,47 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
         const char* name;
         const char* fromText;  // nullptr: not given
         const char* toText;
-        YearDay first;
-        int days;
+        DiaryDay first;
+        DiaryDay last;
+        std::size_t days;
     } cases[] = {
         // Today 01-05-96: yesterday is day 4, 29 days before it day 340 of 95.
-        {"default", nullptr, nullptr, {95, 340}, 30},
-        {"To", nullptr, "03-01-96", {96, 32}, 30},
-        {"From", "12/25/95", nullptr, {95, 359}, 11},
-        {"one day", "1/5/96", "010596", {96, 5}, 1},
-        {"blanks around", "  12-1-95 ", " 1-1-96", {95, 335}, 32},
-        // 1988 is a leap year: days 355 to 366, then 1 to 10 of 1989.
-        {"leap year's end", "12/20/88", "1-10-89", {88, 355}, 22},
-        // A To day earlier in the year than the From day lies in the year after.
-        {"a year", "03-01-96", "02-28-96", {96, 61}, 365},
+        {"default", nullptr, nullptr, {1995, 340}, {1996, 4}, 30},
+        {"To", nullptr, "03-01-96", {1996, 32}, {1996, 61}, 30},
+        {"From", "12/25/95", nullptr, {1995, 359}, {1996, 4}, 11},
+        {"one day", "1/5/96", "010596", {1996, 5}, {1996, 5}, 1},
+        {"blanks around", "  12-1-95 ", " 1-1-96", {1995, 335}, {1996, 1}, 32},
+        // 2088 is a leap year: days 355 to 366, then 1 to 10 of 2089.
+        {"leap year's end", "12/20/88", "1-10-89", {2088, 355}, {2089, 10}, 22},
+        // From the last day of 2023 to the day before the last of leap 2024.
+        {"366 days", "12-31-23", "12-30-24", {2023, 365}, {2024, 365}, 366},
+        {"two years and a day", "12-31-23", "12-31-25", {2023, 365}, {2025, 365}, 732},
+        {"the century's turn", "12-31-99", "01-01-00", {1999, 365}, {2000, 1}, 2},
         // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the
         // next January.
-        {"30 February", "02-30-95", "3/3/95", {95, 61}, 2},
-        {"month 13", "13-05-95", "01-06-96", {96, 5}, 2},
+        {"30 February", "02-30-95", "3/3/95", {1995, 61}, {1995, 62}, 2},
+        {"month 13", "13-05-95", "01-06-96", {1996, 5}, {1996, 6}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DaySequence days = ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
-        EXPECT_EQ(days.First(), c.first);
-        EXPECT_EQ(days.NumberOfDays(), c.days);
+        const std::vector<DiaryDay> days =
+            ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
+        ASSERT_EQ(days.size(), c.days);
+        EXPECT_EQ(days.front(), c.first);
+        EXPECT_EQ(days.back(), c.last);
+        for (std::size_t index = 1; index < days.size(); ++index) {
+            ASSERT_EQ(days[index], NextDiaryDay(days[index - 1]));
+        }
+    }
+}
+
+TEST(ResolveDateRangeTest, AToDateBeforeTheFromDateIsAUsageError) {
+    try {
+        ResolveDateRange(Typed("03-01-96"), Typed("02-28-96"), "01-05-96");
+        ADD_FAILURE() << "no failure";
+    } catch (const CommandLineFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+        EXPECT_EQ(std::string(failure.what()), "--to 02-28-96 is before --from 03-01-96");
     }
 }
 

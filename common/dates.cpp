@@ -135,10 +135,6 @@ void NormalizePair(int& year, int& dayNumber) {
     dayNumber = static_cast<int>(day);
 }
 
-int FullYear(int year) {
-    return year >= 92 ? 1900 + year : 2000 + year;
-}
-
 // Sakamoto's rule: 0 is Sunday.
 int GregorianWeekday(int fullYear, int month, int day) {
     static constexpr std::array<int, 12> offsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
@@ -173,6 +169,29 @@ long ReadNumber(std::string_view text) {
     bool roundUp = firstDecimal > 5 || (firstDecimal == 5 && (moreDecimals || whole % 2 == 1));
     if (roundUp) whole = std::min(whole + 1, ReadLimit);
     return negative ? -whole : whole;
+}
+
+int FourDigitYear(int year) {
+    return year >= 92 ? 1900 + year : 2000 + year;
+}
+
+int TwoDigitYear(int fourDigitYear) {
+    return fourDigitYear % 100;
+}
+
+DiaryDay DiaryDayOf(const WorkArea& work) {
+    return {FourDigitYear(work.WorkYear), work.WorkDayNumber};
+}
+
+DiaryDay NextDiaryDay(DiaryDay day) {
+    if (day.dayOfYear < YearLength(TwoDigitYear(day.year))) return {day.year, day.dayOfYear + 1};
+    return {day.year + 1, 1};
+}
+
+void DiaryDayToDate(DiaryDay day, WorkArea& work) {
+    work.WorkYear = TwoDigitYear(day.year);
+    work.WorkDayNumber = day.dayOfYear;
+    DayNumberToDate(work);
 }
 
 std::string TwoDigitYearDate(std::string_view systemDate) {
@@ -280,7 +299,7 @@ void WeekdayName(WorkArea& work) {
     int dayNumber = work.WorkDayNumber;
     NormalizePair(year, dayNumber);
     MonthDay date = SplitDayNumber(year, dayNumber);
-    int sundayBased = GregorianWeekday(FullYear(year), date.month, date.day);
+    int sundayBased = GregorianWeekday(FourDigitYear(year), date.month, date.day);
     std::size_t index = static_cast<std::size_t>((sundayBased + 4) % 7);
     work.WorkText = std::string(WeekdayNames.substr(index * 3, 3));
 }

@@ -26,6 +26,11 @@ inline constexpr std::string_view MonthLengths = "312831303130313130313031";
 long ReadNumber(std::string_view text);
 
 bool IsLeapYear(int year);
+// The four-digit year of a two-digit one (92 is 1992, 91 is 2091), and back.
+int FourDigitYear(int year);
+int TwoDigitYear(int fourDigitYear);
+inline constexpr int FirstFourDigitYear = 1992;
+inline constexpr int LastFourDigitYear = 2091;
 int YearLength(int year);
 
 // Each routine works on the work area as its comment says.
@@ -35,6 +40,21 @@ void NormalizeDate(WorkArea& work);    // typed date -> "mm-dd-yy" (shorter than
 void DateToDayNumber(WorkArea& work);  // "mm-dd-yy" -> WorkYear, WorkDayNumber, "yyddd"
 void DayNumberToDate(WorkArea& work);  // any pair -> normalised pair and "mm-dd-yy"
 void WeekdayName(WorkArea& work);      // normalised pair -> "WED", "THU", ...
+
+// A day of the diary: a four-digit year and the day's number within it, which
+// is its record number in that year's daily log file.
+struct DiaryDay {
+    int year = 0;
+    int dayOfYear = 0;
+
+    auto operator<=>(const DiaryDay&) const = default;
+};
+
+// The day of a normalised work-area pair, and the day after a day.
+DiaryDay DiaryDayOf(const WorkArea& work);
+DiaryDay NextDiaryDay(DiaryDay day);
+// The day's date "mm-dd-yy" in WorkText, its pair in WorkYear and WorkDayNumber.
+void DiaryDayToDate(DiaryDay day, WorkArea& work);
 
 // The system date "mm-dd-yyyy" in the programs' form "mm-dd-yy".
 std::string TwoDigitYearDate(std::string_view systemDate);

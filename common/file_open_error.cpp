@@ -38,6 +38,12 @@ void WriteRowAtTextColumn(Console& console, std::string_view text) {
 }  // namespace
 
 void ShowFileOpenError(Session& session, int errorNumber, const std::string& fileName) {
+    ShowFileOpenFailure(session, FileOpenFailure{errorNumber, fileName, ""});
+}
+
+void ShowFileOpenFailure(Session& session, const FileOpenFailure& failure) {
+    const int errorNumber = failure.errorNumber;
+    const std::string& fileName = failure.fileName;
     Console& console = session.console;
     ErrorWording wording = WordingOf(session.program);
     WriteRowAtTextColumn(console,
@@ -46,6 +52,7 @@ void ShowFileOpenError(Session& session, int errorNumber, const std::string& fil
     WriteRowAtTextColumn(console, wording.hint);
     console.NewLine();
     WriteRowAtTextColumn(console, std::string(wording.lookingFor) + fileName);
+    if (!failure.reason.empty()) WriteRowAtTextColumn(console, failure.reason);
 
     switch (session.program) {
         case ProgramId::Setup:

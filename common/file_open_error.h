@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/file_system.h"
 #include "common/session.h"
 
 namespace glu {
@@ -13,5 +14,8 @@ namespace glu {
 // posting and log-sheet programs then end (the last two after a key); the
 // report program returns, to go on at its End of report step.
 void ShowFileOpenError(Session& session, int errorNumber, const std::string& fileName);
+// The same screen for a failure of the data files, with what is wrong with the
+// file on a row of its own when it opened but cannot be used.
+void ShowFileOpenFailure(Session& session, const FileOpenFailure& failure);
 
 }  // namespace glu

@@ -22,18 +22,18 @@ static_assert(sizeof(off_t) >= sizeof(std::int64_t), "record offsets need a 64-b
 
 constexpr std::size_t LineBlockSize = 64 * 1024;
 
-// A data file is named by the data path as a plain prefix, so its directory
-// is whatever comes before the last separator.
+bool IsDirectory(const std::string& name) {
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 std::string DirectoryOf(const std::string& name) {
     const std::size_t separator = name.rfind('/');
     if (separator == std::string::npos) return ".";
     if (separator == 0) return "/";
     return name.substr(0, separator);
-}
-
-bool IsDirectory(const std::string& name) {
-    struct stat status {};
-    return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 int OpenErrorNumber(const std::string& name, int error) {
@@ -73,6 +73,8 @@ int OpenWithFlags(const std::string& name, int flags, mode_t mode = 0) {
     return descriptor;
 }
 
+namespace {
+
 // Opens the file; random access creates it when it is missing, and `created`
 // tells whether this open made it.
 int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
@@ -92,16 +94,21 @@ int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
     }
 }
 
-// A new file's name is flushed with its directory, so the days written into it
-// survive a power cut as the days of a file that was there before do. The
-// records themselves are flushed as they are written; this is the best the
-// open can do, and a directory that cannot be flushed does not stop the run.
-void SyncDirectoryOf(const std::string& name) {
+}  // namespace
+
+int SyncDirectoryOf(const std::string& name) {
     const int descriptor = OpenWithFlags(DirectoryOf(name), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
+    if (descriptor < 0) return OpenErrorNumber(name, errno);
+    int result;
+    do {
+        result = ::fsync(descriptor);
+    } while (result != 0 && errno == EINTR);
+    const int error = result == 0 ? 0 : OpenErrorNumber(name, errno);
     ::close(descriptor);
+    return error;
 }
+
+namespace {
 
 // Returns 0 when the open file is a regular file, made blocking and locked as
 // asked, else the error number.
@@ -159,7 +166,11 @@ int File::Open(const std::string& name, FileAccess access, FileLock lock) {
         ::close(descriptor);
         return error;
     }
-    if (created) SyncDirectoryOf(name);
+    // A new file's name is flushed with its directory, so the days written
+    // into it survive a power cut as the days of a file that was there before
+    // do. This is the best the open can do: a directory that cannot be
+    // flushed does not stop the run.
+    if (created) static_cast<void>(SyncDirectoryOf(name));
     descriptor_ = descriptor;
     name_ = name;
     return 0;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glu {
@@ -26,10 +27,26 @@ inline constexpr int ErrorPermissionDenied = 70;
 inline constexpr int ErrorPathFileAccess = 75;
 inline constexpr int ErrorPathNotFound = 76;
 
+// A data file is named by the data path as a plain prefix, so its directory
+// is whatever comes before the last separator.
+std::string DirectoryOf(const std::string& name);
+
+// The error number of a failed operation on name, from the system's error.
+int OpenErrorNumber(const std::string& name, int systemError);
+
+// Flushes the directory that holds name, so that names made or changed in it
+// survive a power cut. Returns 0 or the error number.
+int SyncDirectoryOf(const std::string& name);
+
 // A failed open as the file-open error screen shows it.
 struct FileOpenFailure {
+    FileOpenFailure() = default;
+    FileOpenFailure(int number, std::string name, std::string why = {})
+        : errorNumber(number), fileName(std::move(name)), reason(std::move(why)) {}
+
     int errorNumber = 0;
     std::string fileName;  // the full name: the data path and the file's own name
+    std::string reason;    // what is wrong with a file that did open; empty for a system error
 };
 
 enum class FileAccess {

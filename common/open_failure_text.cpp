@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/file_system.h"
-
 namespace glu {
 
 namespace {
@@ -35,6 +33,10 @@ std::string OpenFailureReason(int errorNumber) {
         if (text.errorNumber == errorNumber) reason = text.reason;
     }
     return reason + " (error " + std::to_string(errorNumber) + ")";
+}
+
+std::string FailureReason(const FileOpenFailure& failure) {
+    return failure.reason.empty() ? OpenFailureReason(failure.errorNumber) : failure.reason;
 }
 
 }  // namespace glu

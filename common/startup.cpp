@@ -16,6 +16,19 @@ constexpr std::string_view OwnershipLine2 = "Free software under the MIT License
 constexpr int OwnershipColumn = 21;
 constexpr int TimeColumn = 65;
 
+// The row: "Date: " and the system date, the centred title, "Time: " and the
+// system time.
+void WriteHeaderRow(Session& session) {
+    Console& console = session.console;
+    console.SetCursor(1, 1);
+    console.Write("Date: " + session.clock.SystemDate());
+    const std::string& title = session.startup.ProgramTitle;
+    console.SetCursor(1, CentredColumn(title.size()));
+    console.Write(title);
+    console.SetCursor(1, TimeColumn);
+    console.Write("Time: " + session.clock.SystemTime());
+}
+
 }  // namespace
 
 std::string DefaultUserId(const std::string& argumentText, const std::string& gluid) {
@@ -46,14 +59,18 @@ void ShowHeader(Session& session) {
     Console& console = session.console;
     console.SetScrollingRegion(1, ScreenRows);
     console.ClearScreen();
-    console.SetCursor(1, 1);
-    console.Write("Date: " + session.clock.SystemDate());
-    const std::string& title = session.startup.ProgramTitle;
-    console.SetCursor(1, CentredColumn(title.size()));
-    console.Write(title);
-    console.SetCursor(1, TimeColumn);
-    console.Write("Time: " + session.clock.SystemTime());
+    WriteHeaderRow(session);
     console.NewLine();
+}
+
+void ShowTitle(Session& session) {
+    Console& console = session.console;
+    const int row = console.CursorRow();
+    const int column = console.CursorColumn();
+    console.SetCursor(1, 1);
+    console.Write(std::string(ScreenColumns, ' '));
+    WriteHeaderRow(session);
+    console.SetCursor(row, column);
 }
 
 void ShowBanner(Session& session) {

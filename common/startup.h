@@ -21,6 +21,9 @@ void RunStartup(Session& session, const StartupProfile& profile);
 
 // Clears the screen and writes the header row; the cursor ends on row 2, column 1.
 void ShowHeader(Session& session);
+// Writes the header row again, with the title as it now stands, and leaves
+// the cursor where it was.
+void ShowTitle(Session& session);
 
 // The header row and the two ownership lines; the cursor ends on row 4, column 1.
 void ShowBanner(Session& session);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "data/scratch_directory.h"
@@ -36,15 +37,31 @@ std::string PostedDay() {
     return std::string(RecordBytes(day));
 }
 
+// The tests' files are written this year, so a file without a recorded year
+// holds this year's days.
+int ThisYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+DiaryDay Day(int dayOfYear) {
+    return {ThisYear(), dayOfYear};
+}
+
 class DailyLogFileTest : public ::testing::Test {
   protected:
     void Open(std::string_view userId = "AB ", bool mustExist = false,
-              FileLock lock = FileLock::Exclusive) {
-        ASSERT_EQ(log.OpenDailyLogFile(directory.DataPath(), userId, mustExist, lock),
+              DiaryAccess access = DiaryAccess::Write) {
+        ASSERT_EQ(log.OpenDailyLogFile(directory.DataPath(), userId, mustExist, access),
                   std::nullopt);
     }
 
     std::string FileBytes() const { return directory.ReadFile("GLUP-AB.DAT"); }
+    std::int64_t RecordCount() const {
+        return static_cast<std::int64_t>(directory.FileSize("GLUP-AB.DAT") / 80);
+    }
 
     std::string Repeat(const std::string& record, int count) const {
         std::string text;
@@ -65,29 +82,32 @@ TEST_F(DailyLogFileTest, TheFileIsNamedByTheIdWithoutTrailingBlanks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userId);
         Open(c.userId);
-        EXPECT_EQ(log.ShortName(), c.shortName);
+        ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
+        EXPECT_EQ(log.ShortName(ThisYear()), c.shortName);
+        EXPECT_EQ(log.ShortName(ThisYear() - 1),
+                  std::string(c.shortName) + "-" + std::to_string(ThisYear() - 1));
         EXPECT_TRUE(directory.Exists(std::string(c.shortName) + ".DAT"));
     }
 }
 
 TEST_F(DailyLogFileTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
     Open();
-    EXPECT_EQ(log.RecordCount(), 0);
+    EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
     log.WorkingEntries()[0] = MakeEntry("0730", "123", "12", "R", "01");
-    ASSERT_TRUE(log.StoreDay(10));  // 01-10-97
+    ASSERT_EQ(log.StoreDay(Day(10)), std::nullopt);
 
     const std::string day = "0730123 12R01" + std::string(65, ' ') + "\r\n";
     EXPECT_EQ(FileBytes(), Repeat(BlankRecord, 9) + day);
-    EXPECT_EQ(log.RecordCount(), 10);
+    EXPECT_EQ(RecordCount(), 10);
     EXPECT_EQ(RecordBytes(log.RecordBuffer()), day);
+    EXPECT_EQ(directory.ReadFile("GLUP-AB.YR"), std::to_string(ThisYear()) + "\r\n");
 }
 
 TEST_F(DailyLogFileTest, TheLastDayOfTheYearInAnEmptyFile) {
     Open();
     log.WorkingEntries()[3] = MakeEntry("1200", "140", "", "", "");
-    ASSERT_TRUE(log.StoreDay(365));  // 12-31-97
+    ASSERT_EQ(log.StoreDay(Day(365)), std::nullopt);
     EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 29200u);
-    EXPECT_EQ(log.RecordCount(), 365);
     EXPECT_EQ(FileBytes().substr(0, 364 * 80), Repeat(BlankRecord, 364));
     EXPECT_EQ(FileBytes().substr(364 * 80 + 39, 13), "1200140      ");
 }
@@ -96,8 +116,8 @@ TEST_F(DailyLogFileTest, RewritingADayKeepsTheCount) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 365));
     Open();
     log.WorkingEntries()[1] = MakeEntry("0900", "77", "", "", "");
-    ASSERT_TRUE(log.StoreDay(5));
-    EXPECT_EQ(log.RecordCount(), 365);
+    ASSERT_EQ(log.StoreDay(Day(5)), std::nullopt);
+    EXPECT_EQ(RecordCount(), 365);
 
     std::string expected = Repeat(PostedDay(), 365);
     expected.replace(4 * 80, 80, std::string(13, ' ') + "0900 77" + std::string(58, ' ') + "\r\n");
@@ -108,35 +128,30 @@ TEST_F(DailyLogFileTest, DaysOutsideTheYearAreNotStored) {
     directory.WriteFile("GLUP-AB.DAT", PostedDay());
     Open();
     log.WorkingEntries()[0] = MakeEntry("0730", "123", "12", "R", "01");
-    for (std::int64_t recordNo : {0, -1, 367, 40000}) {
-        SCOPED_TRACE(recordNo);
-        EXPECT_FALSE(log.StoreDay(recordNo));
+    for (const DiaryDay day : {Day(0), Day(-1), Day(367), Day(40000), DiaryDay{1991, 1}}) {
+        SCOPED_TRACE(day.dayOfYear);
+        EXPECT_TRUE(log.StoreDay(day).has_value());
     }
     EXPECT_EQ(FileBytes(), PostedDay());
-    EXPECT_EQ(log.RecordCount(), 1);
 }
 
 TEST_F(DailyLogFileTest, AGapAfterAPartialRecordOverwritesIt) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 3) + "0730123 12R01 lost");
     Open();
-    ASSERT_EQ(log.RecordCount(), 3);
-    ASSERT_TRUE(log.StoreDay(6));
+    ASSERT_EQ(log.StoreDay(Day(6)), std::nullopt);
     EXPECT_EQ(FileBytes(), Repeat(PostedDay(), 3) + Repeat(BlankRecord, 3));
-    EXPECT_EQ(log.RecordCount(), 6);
 }
 
 TEST_F(DailyLogFileTest, AMissingDayAndABlankRecordLoadAlike) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 149) + BlankRecord);
-    Open("AB ", true, FileLock::None);
-    ASSERT_EQ(log.RecordCount(), 150);
+    Open("AB ", true, DiaryAccess::Read);
     for (std::int64_t recordNo : {150, 200, 366, 0, 367}) {
         SCOPED_TRACE(recordNo);
         log.WorkingEntries()[0] = MakeEntry("0100", "1", "1", "X", "XX");
-        log.LoadDay(recordNo, "", usualEvents);
+        EXPECT_EQ(log.LoadDay(Day(static_cast<int>(recordNo)), "", usualEvents), std::nullopt);
         EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
         EXPECT_EQ(RecordBytes(log.RecordBuffer()), BlankRecord);
     }
-    EXPECT_EQ(log.RecordCount(), 150);
     EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 150u * 80);
 }
 
@@ -148,21 +163,21 @@ TEST_F(DailyLogFileTest, TheFillModeDecidesTheWorkingEntries) {
     SetFieldText(usualEvents[0].usualCode, "AB");
     Open();
 
-    log.LoadDay(1, "", usualEvents);
+    log.LoadDay(Day(1), "", usualEvents);
     EXPECT_EQ(Entries(log.WorkingEntries()), PostedDay().substr(0, 78));
 
-    log.LoadDay(1, "A", usualEvents);
+    log.LoadDay(Day(1), "A", usualEvents);
     EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
     EXPECT_EQ(RecordBytes(log.RecordBuffer()), PostedDay());
 
     // The usual values, and blank BG whatever the day holds.
-    log.LoadDay(1, "N", usualEvents);
+    log.LoadDay(Day(1), "N", usualEvents);
     EXPECT_EQ(Entries(log.WorkingEntries()), "0745    10RAB" + std::string(65, ' '));
-    log.LoadDay(2, "N", usualEvents);
+    log.LoadDay(Day(2), "N", usualEvents);
     EXPECT_EQ(Entries(log.WorkingEntries()), "0745    10RAB" + std::string(65, ' '));
 
-    log.LoadDay(1, "N", usualEvents);
-    ASSERT_TRUE(log.StoreDay(1));
+    log.LoadDay(Day(1), "N", usualEvents);
+    ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
     EXPECT_EQ(FileBytes(), "0745    10RAB" + std::string(65, ' ') + "\r\n");
 }
 
@@ -171,25 +186,21 @@ TEST_F(DailyLogFileTest, FieldsAreReadAsStored) {
     odd.replace(4, 3, std::string("\0x\0", 3));  // BG of entry 1
     odd.replace(20, 3, "abc");                   // units of entry 2
     directory.WriteFile("GLUP-AB.DAT", odd);
-    Open("AB ", true, FileLock::None);
-    log.LoadDay(1, "", usualEvents);
+    Open("AB ", true, DiaryAccess::Read);
+    log.LoadDay(Day(1), "", usualEvents);
     EXPECT_EQ(Entries(log.WorkingEntries()), odd.substr(0, 78));
     EXPECT_EQ(FieldText(log.WorkingEntries()[1].units), "abc");
 }
 
-TEST_F(DailyLogFileTest, AFileLongerThanAYear) {
+TEST_F(DailyLogFileTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 400));
-    Open();
-    EXPECT_EQ(log.RecordCount(), 400);
-    log.LoadDay(366, "", usualEvents);
-    EXPECT_EQ(Entries(log.WorkingEntries()), PostedDay().substr(0, 78));
-    log.LoadDay(367, "", usualEvents);
-    EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
-
-    ASSERT_TRUE(log.StoreDay(366));
-    EXPECT_EQ(log.RecordCount(), 400);
-    EXPECT_EQ(FileBytes().substr(365 * 80, 80), BlankRecord);
-    EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 400u * 80);
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        const auto failure = log.OpenDailyLogFile(directory.DataPath(), "AB ", false, access);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->fileName, directory.DataPath() + "GLUP-AB.DAT");
+        EXPECT_EQ(failure->reason, "holds 400 days, more than a year has");
+    }
+    EXPECT_EQ(FileBytes(), Repeat(PostedDay(), 400));
 }
 
 TEST_F(DailyLogFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
@@ -199,14 +210,14 @@ TEST_F(DailyLogFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
         SCOPED_TRACE(length);
         directory.WriteFile("GLUP-AB.DAT", days.substr(0, length));
         DailyLogFile cut;
-        ASSERT_EQ(cut.OpenDailyLogFile(directory.DataPath(), "AB ", true, FileLock::None),
+        ASSERT_EQ(cut.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
                   std::nullopt);
-        const std::int64_t count = cut.RecordCount();
+        const std::int64_t count = RecordCount();
         EXPECT_EQ(count, static_cast<std::int64_t>(length / 80));
         EXPECT_LE(count, lastCount);
         lastCount = count;
         for (std::int64_t recordNo = 1; recordNo <= 3; ++recordNo) {
-            cut.LoadDay(recordNo, "", usualEvents);
+            cut.LoadDay(Day(static_cast<int>(recordNo)), "", usualEvents);
             EXPECT_EQ(Entries(cut.WorkingEntries()),
                       recordNo <= count ? PostedDay().substr(0, 78) : std::string(78, ' '));
         }
@@ -225,11 +236,13 @@ TEST_F(DailyLogFileTest, FailedOpensGiveTheNumberAndTheFullName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto failure = log.OpenDailyLogFile(c.dataPath, "AB ", c.mustExist, FileLock::None);
-        ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->errorNumber, c.errorNumber);
-        EXPECT_EQ(failure->fileName, c.dataPath + "GLUP-AB.DAT");
-        EXPECT_EQ(log.RecordCount(), 0);
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            if (!c.mustExist && access == DiaryAccess::Read) continue;
+            const auto failure = log.OpenDailyLogFile(c.dataPath, "AB ", c.mustExist, access);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->errorNumber, c.errorNumber);
+            EXPECT_EQ(failure->fileName, c.dataPath + "GLUP-AB.DAT");
+        }
     }
     EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
 }
@@ -238,20 +251,20 @@ TEST_F(DailyLogFileTest, OneWriterPerFileAndReadersAlongside) {
     Open("AB ");
     DailyLogFile secondWriter;
     const auto refused =
-        secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, FileLock::Exclusive);
+        secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, DiaryAccess::Write);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
     DailyLogFile reader;
-    EXPECT_EQ(reader.OpenDailyLogFile(directory.DataPath(), "AB ", true, FileLock::None),
+    ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
+    EXPECT_EQ(reader.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
               std::nullopt);
 
     // The same user again, then the next user: the file held is closed first.
     Open("AB ");
     Open("CD ");
-    EXPECT_EQ(
-        secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, FileLock::Exclusive),
-        std::nullopt);
+    EXPECT_EQ(secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, DiaryAccess::Write),
+              std::nullopt);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "data/diary_reader.h"
 
-#include <algorithm>
-#include <span>
-
 #include "common/command_line.h"
 #include "common/open_failure_text.h"
 
@@ -12,8 +9,8 @@ namespace {
 
 void ThrowOnOpenFailure(const std::optional<FileOpenFailure>& failure) {
     if (failure) {
-        throw CommandLineFailure(
-            FileErrorStatus, failure->fileName + ": " + OpenFailureReason(failure->errorNumber));
+        throw CommandLineFailure(FileErrorStatus,
+                                 failure->fileName + ": " + FailureReason(*failure));
     }
 }
 
@@ -37,26 +34,13 @@ bool DiaryReader::FindUserSetup(std::string_view lookupId) {
 
 std::optional<FileOpenFailure> DiaryReader::OpenDailyLogFile(const std::string& dataPath,
                                                              std::string_view userId) {
-    const std::string name = DailyLogFileName(dataPath, userId);
-    days_.clear();
-    RecordFile file(DayRecordLength);
-    const int error = file.OpenForReading(name);
-    if (error != 0) return FileOpenFailure{error, name};
-    // Only days 1 to 366 have a record, so a longer file is read no further.
-    days_.resize(static_cast<std::size_t>(std::min(file.RecordCount(), LongestYearDays)));
-    if (!days_.empty()) {
-        const std::span<char> bytes(reinterpret_cast<char*>(days_.data()),
-                                    days_.size() * sizeof(DayRecord));
-        days_.resize(static_cast<std::size_t>(file.ReadRecords(1, bytes)));
-    }
-    return std::nullopt;
+    return days_.Open(dataPath, userId, DiaryAccess::Read);
 }
 
-DayRecord DiaryReader::LoadDay(std::int64_t recordNo) const {
-    if (recordNo < 1 || static_cast<std::uint64_t>(recordNo) > days_.size()) {
-        return BlankDayRecord();
-    }
-    return days_[static_cast<std::size_t>(recordNo - 1)];
+DayRecord DiaryReader::LoadDay(DiaryDay day) {
+    DayRecord record = BlankDayRecord();
+    ThrowOnOpenFailure(days_.LoadDay(day, record));
+    return record;
 }
 
 DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId) {
@@ -68,6 +52,9 @@ DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view u
                                                        ": no user '" + std::string(shown) + "'");
     }
     ThrowOnOpenFailure(diary.OpenDailyLogFile(dataPath, userId));
+    if (!diary.Days().HasFiles()) {
+        ThrowOnOpenFailure(FileOpenFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)});
+    }
     return diary;
 }
 

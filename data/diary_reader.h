@@ -1,4 +1,4 @@
-// A user's set-up record and daily log, read only: both files are opened for
+// A user's set-up record and diary, read only: the files are opened for
 // reading with no lock, so a reader sees a diary that the posting program has
 // open, or a copy on a read-only disk, and can never change it. The look-up
 // and the days follow the rules of UserSetupFile and DailyLogFile. The
@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/file_system.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
+#include "data/diary.h"
 #include "data/record_file.h"
 #include "data/user_setup_file.h"
 
@@ -28,23 +28,24 @@ class DiaryReader {
     // UserSetup() then holds it. Returns whether it was found.
     bool FindUserSetup(std::string_view lookupId);
 
-    // Reads dataPath + "GLUP-" + the user ID without its trailing blanks +
-    // ".DAT": its days 1 to 366 in one read, so that a run sees the file as
-    // it was then.
+    // Opens the user's diary for reading; each year's file is read whole at
+    // its first day asked for, so that a run sees each file as it was then.
     std::optional<FileOpenFailure> OpenDailyLogFile(const std::string& dataPath,
                                                     std::string_view userId);
 
-    // The stored record of day recordNo, as LoadDay loads it: a day beyond
-    // the end of the file, or outside 1 to 366, is an empty day.
-    DayRecord LoadDay(std::int64_t recordNo) const;
+    // The stored record of the day: a year without a file, or a day beyond
+    // its end, is an empty day. A year's file that cannot be read throws
+    // CommandLineFailure, a file error naming it.
+    DayRecord LoadDay(DiaryDay day);
 
+    Diary& Days() { return days_; }
     const UserSetupRecord& UserSetup() const { return userSetup_; }
 
   private:
     RecordFile userSetupFile_{UserSetupRecordLength};
     std::int64_t userCount_ = 0;
     UserSetupRecord userSetup_ = BlankUserSetupRecord();
-    std::vector<DayRecord> days_;
+    Diary days_;
 };
 
 // The diary of userId in dataPath: the user's set-up record found and the

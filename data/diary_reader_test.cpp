@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,15 @@ std::string NumberedDay(int number) {
     SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
     SetFieldText(day.entries[5].userCode, "#9");
     return std::string(RecordBytes(day));
+}
+
+// The tests' files are written this year: a file without a recorded year
+// holds this year's days.
+DiaryDay Day(int dayOfYear) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, dayOfYear};
 }
 
 std::string NumberedDays(int count) {
@@ -65,25 +75,26 @@ TEST_F(DiaryReaderTest, FindsTheUserAsTheSetUpFileDoes) {
 }
 
 TEST_F(DiaryReaderTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
-    // 400 records, then half a record: only days 1 to 366 are read.
-    directory.WriteFile("GLUP-AB.DAT", NumberedDays(400) + NumberedDay(401).substr(0, 40));
+    // A whole leap year, then half a record, which is no day.
+    directory.WriteFile("GLUP-AB.DAT", NumberedDays(366) + NumberedDay(367).substr(0, 40));
     ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
     const DayRecord blank = BlankDayRecord();
-    for (const int day : {1, 200, 366}) {
+    for (const int day : {1, 200, 365}) {
         SCOPED_TRACE(day);
-        EXPECT_EQ(RecordBytes(diary.LoadDay(day)), NumberedDay(day));
+        EXPECT_EQ(RecordBytes(diary.LoadDay(Day(day))), NumberedDay(day));
     }
-    for (const std::int64_t day : {0, -1, 367, 401}) {
+    // This year has 365 days.
+    for (const int day : {0, -1, 366, 367, 401}) {
         SCOPED_TRACE(day);
-        EXPECT_EQ(RecordBytes(diary.LoadDay(day)), RecordBytes(blank));
+        EXPECT_EQ(RecordBytes(diary.LoadDay(Day(day))), RecordBytes(blank));
     }
 
     // A file cut short: the days past its end, and a partial last record, are empty.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(2) + NumberedDay(3).substr(0, 79));
     ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB"), std::nullopt);
-    EXPECT_EQ(RecordBytes(diary.LoadDay(2)), NumberedDay(2));
-    EXPECT_EQ(RecordBytes(diary.LoadDay(3)), RecordBytes(blank));
-    EXPECT_EQ(RecordBytes(diary.LoadDay(4)), RecordBytes(blank));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(2))), NumberedDay(2));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(3))), RecordBytes(blank));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(4))), RecordBytes(blank));
 }
 
 // The error number and the full name of a failed open, or "opened".
@@ -95,9 +106,9 @@ TEST_F(DiaryReaderTest, FailedOpensGiveTheNumberAndTheFullName) {
     const std::string& path = directory.DataPath();
     EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path)), "53 " + path + "GLU-USU.DAT");
     EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path + "gone/")), "76 " + path + "gone/GLU-USU.DAT");
-    // The daily log is named by the ID without its trailing blanks.
-    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, "A  ")), "53 " + path + "GLUP-A.DAT");
-    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, " A ")), "53 " + path + "GLUP- A.DAT");
+    // A user who never posted has a diary without files.
+    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, "A  ")), "opened");
+    EXPECT_FALSE(diary.Days().HasFiles());
     EXPECT_EQ(EntryCount(path), 0);
 }
 
@@ -118,7 +129,7 @@ TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
     ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
     EXPECT_TRUE(diary.FindUserSetup("AB"));
     ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
-    EXPECT_EQ(RecordBytes(diary.LoadDay(3)), NumberedDay(3));
+    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(3))), NumberedDay(3));
 
     EXPECT_EQ(directory.ReadFile(UserSetupFileName), users);
     EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), days);
@@ -140,10 +151,10 @@ class CommandLineDiaryTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineDiaryTest, OpensTheUsersSetUpAndDailyLog) {
-    const DiaryReader diary = OpenCommandLineDiary(directory.DataPath(), "AB ");
+    DiaryReader diary = OpenCommandLineDiary(directory.DataPath(), "AB ");
     EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
-    EXPECT_EQ(FieldText(diary.LoadDay(1).entries[0].bg), "123");
-    EXPECT_EQ(FieldText(diary.LoadDay(2).entries[0].bg), "   ");
+    EXPECT_EQ(FieldText(diary.LoadDay(Day(1)).entries[0].bg), "123");
+    EXPECT_EQ(FieldText(diary.LoadDay(Day(2)).entries[0].bg), "   ");
 }
 
 TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {

@@ -5,26 +5,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "common/disk.h"
 #include "common/file_system.h"
 
 namespace glu {
 
 class RecordFile {
   public:
-    explicit RecordFile(std::int64_t recordLength) : recordLength_(recordLength) {}
+    explicit RecordFile(std::int64_t recordLength, Disk& disk = SystemDisk())
+        : recordLength_(recordLength), disk_(&disk) {}
 
     // Each returns 0, or the error number of the failure.
     [[nodiscard]] int OpenForRandomAccess(const std::string& name, FileLock lock);
     [[nodiscard]] int OpenForReading(const std::string& name);
-    void Close() { file_.Close(); }
+    void Close();
 
-    bool IsOpen() const { return file_.IsOpen(); }
-    const std::string& Name() const { return file_.Name(); }
+    bool IsOpen() const { return file_ != nullptr; }
+    const std::string& Name() const { return name_; }
     std::int64_t RecordCount() const;
 
     // Reads the records from number first on into records (a whole number of
@@ -43,8 +46,12 @@ class RecordFile {
   private:
     bool IsValidRange(std::int64_t first, std::size_t byteCount) const;
 
+    [[nodiscard]] int Open(const std::string& name, FileAccess access, FileLock lock);
+
     std::int64_t recordLength_;
-    File file_;
+    Disk* disk_;
+    std::unique_ptr<DiskFile> file_;
+    std::string name_;
 };
 
 // The bytes of a record layout, to read it whole and to write it whole.

@@ -77,11 +77,9 @@ struct DayColumns {
     std::string weekday;
 };
 
-DayColumns ColumnsOf(YearDay day) {
+DayColumns ColumnsOf(DiaryDay day) {
     WorkArea work;
-    work.WorkYear = day.year;
-    work.WorkDayNumber = day.dayNumber;
-    DayNumberToDate(work);
+    DiaryDayToDate(day, work);
     DayColumns columns;
     columns.date = IsoDate(work.WorkText, work.WorkYear);
     WeekdayName(work);
@@ -115,16 +113,14 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
 
 }  // namespace
 
-std::string DiaryCsv(const DiaryReader& diary, const CodeList& codes, const DaySequence& days) {
+std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days) {
     const UserColumns userColumns = ColumnsOf(diary.UserSetup());
     std::string csv;
-    csv.reserve((static_cast<std::size_t>(days.NumberOfDays()) * EventCount + 1) *
-                TypicalRowLength);
+    csv.reserve((days.size() * EventCount + 1) * TypicalRowLength);
     csv += DiaryCsvHeader;
     csv += "\r\n";
-    YearDay day = days.First();
-    for (int index = 0; index < days.NumberOfDays(); ++index, day = days.Next(day)) {
-        const DayRecord record = diary.LoadDay(day.dayNumber);
+    for (const DiaryDay& day : days) {
+        const DayRecord record = diary.LoadDay(day);
         const EventEntries& entries = record.entries;
         if (std::none_of(entries.begin(), entries.end(), IsRecordedEvent)) continue;
         const DayColumns dayColumns = ColumnsOf(day);

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/day_sequence.h"
+#include <vector>
+
+#include "common/dates.h"
 #include "data/code_list.h"
 #include "data/diary_reader.h"
 
@@ -17,6 +19,6 @@ inline constexpr std::string_view DiaryCsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
 
 // The user is the diary's set-up record.
-std::string DiaryCsv(const DiaryReader& diary, const CodeList& codes, const DaySequence& days);
+std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days);
 
 }  // namespace glu

@@ -1,5 +1,6 @@
 #include "export/export_program.h"
 
+#include <array>
 #include <string_view>
 
 #include "common/command_line_output.h"
@@ -14,13 +15,15 @@ namespace glu {
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: glu-export [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"
+    "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--output FILE]\n"
     "Writes a user's diary over a date range as CSV, one row per recorded event.\n"
     "\n"
     "  --user ID       the user (default: GLUID)\n"
     "  --from DATE     the first day, typed as in the programs: 12-25-95, 1/5/96, 122595\n"
     "                  (default: 29 days before the last day)\n"
     "  --to DATE       the last day (default: yesterday)\n"
+    "  --all           every day on file, from the oldest year's first day to the\n"
+    "                  last day stored\n"
     "  --output FILE   write FILE, replaced whole, instead of standard output\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
@@ -29,7 +32,11 @@ constexpr std::string_view UsageText =
     "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
 
 // The messages go to a terminal as UTF-8, as the CSV does.
-constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8};
+constexpr std::array<ProgramOption, 1> ExportOptions{{{"all", false}}};
+
+// The messages go to a terminal as UTF-8, as the CSV does.
+constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8,
+                                               ExportOptions};
 
 }  // namespace
 
@@ -39,10 +46,21 @@ ExportProgram::ExportProgram(const Environment& environment, const Clock& clock,
 
 std::string ExportProgram::ExportDiary() const {
     const std::string userId = CommandLineUserId(options_, environment_);
-    const DaySequence days =
-        ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
+    const bool allDays = options_.ownOptions.contains("all");
+    if (allDays && (options_.fromDate || options_.toDate)) {
+        throw CommandLineFailure(UsageErrorStatus,
+                                 "--all takes no --from or --to (see glu-export --help)");
+    }
+    std::vector<DiaryDay> days;
+    if (!options_.allDays)
+        days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     const std::string dataPath = environment_.Value("GLUPATH");
-    const DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
+    DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
+    if (options_.allDays) {
+        const std::optional<DiaryDay> first = diary.Days().FirstDay();
+        const std::optional<DiaryDay> last = diary.Days().LastStoredDay();
+        if (first && last) days = DaysFromTo(*first, *last);
+    }
     CodeList codes;
     codes.LoadCodeList(dataPath);
     return DiaryCsv(diary, codes, days);

@@ -2,6 +2,7 @@
 // write the day and load the next one (PgUp: the previous one). This is the
 // only place where the posting program writes.
 #include "common/dates.h"
+#include "common/open_failure_text.h"
 #include "posting/day_summary.h"
 #include "posting/posting_program.h"
 
@@ -50,11 +51,13 @@ void PostingProgram::ShowDaySummary() {
 }
 
 PostingStep PostingProgram::StoreShownDay() {
-    // StoreDay has the day on the disk when it returns; a failed write ends
-    // the run before another day is shown.
-    if (!dailyLog_.StoreDay(loadedRecord_)) {
-        throw FatalError("Cannot write day " + std::to_string(loadedRecord_) + " of " +
-                         dailyLog_.ShortName() + ".DAT: not a day of the year");
+    // StoreDay has the day on the disk, in its own year's file, when it
+    // returns; a failed store ends the run before another day is shown.
+    WorkArea loaded;
+    loaded.WorkYear = loadedYear_;
+    loaded.WorkDayNumber = loadedRecord_;
+    if (auto failure = dailyLog_.StoreDay(DiaryDayOf(loaded))) {
+        throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
     }
     WorkArea& work = session_.work;
     work.WorkDayNumber += session_.field.LastKey == KeyPgUp ? -1 : 1;

@@ -60,13 +60,14 @@ void PostingProgram::ChooseUser() {
 
 void PostingProgram::OpenUserLog() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
-    // The posting program writes the daily log file, so it holds it locked.
+    // The posting program writes the diary, so it holds the writer's lock.
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldText(user.userId),
-                                                  false, FileLock::Exclusive)) {
-        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+                                                  false, DiaryAccess::Write)) {
+        ShowFileOpenFailure(session_, *failure);
     }
     session_.work.TimeFormat = FieldText(user.timeFormat);
-    session_.startup.ProgramTitle = baseTitle_ + " - " + dailyLog_.ShortName();
+    const DiaryDay today = TodayDiaryDay();
+    session_.startup.ProgramTitle = baseTitle_ + " - " + dailyLog_.ShortName(today.year);
     ShowHeader(session_);
     WriteAt(UserRow, 1, "Posting for " + FieldText(user.fullName));
 }
@@ -116,12 +117,30 @@ PostingStep PostingProgram::EnterMode() {
 
 PostingStep PostingProgram::LoadShownDay() {
     ShowLoadedDateAndMode();
-    // A day's record number is its day of the year.
+    // A day is loaded from the file of its own year, which the title names.
     loadedRecord_ = session_.work.WorkDayNumber;
     loadedYear_ = session_.work.WorkYear;
-    dailyLog_.LoadDay(loadedRecord_, entryMode_, userSetup_.WorkingEvents());
+    const DiaryDay day = DiaryDayOf(session_.work);
+    if (auto failure = dailyLog_.LoadDay(day, entryMode_, userSetup_.WorkingEvents())) {
+        ShowFileOpenFailure(session_, *failure);
+    }
+    ShowTitleFor(day.year);
     ShowEntryRows();
     return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
+}
+
+DiaryDay PostingProgram::TodayDiaryDay() const {
+    WorkArea today;
+    today.WorkText = session_.startup.TodayDate;
+    DateToDayNumber(today);
+    return DiaryDayOf(today);
+}
+
+void PostingProgram::ShowTitleFor(int year) {
+    const std::string title = baseTitle_ + " - " + dailyLog_.ShortName(year);
+    if (title == session_.startup.ProgramTitle) return;
+    session_.startup.ProgramTitle = title;
+    ShowTitle(session_);
 }
 
 void PostingProgram::ShowLoadedDateAndMode() {

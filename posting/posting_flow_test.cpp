@@ -178,7 +178,7 @@ TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorSc
 
 TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
     DailyLogFile held;
-    ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, FileLock::Exclusive));
+    ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, DiaryAccess::Write));
     runner.SetArguments("abc");
     Press(KeyEnter);
     EXPECT_EQ(Run().exitStatus, 0);

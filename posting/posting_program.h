@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/dates.h"
 #include "common/field_input.h"
 #include "common/platform.h"
 #include "common/session.h"
@@ -46,6 +47,8 @@ class PostingProgram {
     PostingStep EnterDate();
     PostingStep EnterMode();
     PostingStep LoadShownDay();
+    DiaryDay TodayDiaryDay() const;
+    void ShowTitleFor(int year);
     void ShowLoadedDateAndMode();
 
     // The entry screen.

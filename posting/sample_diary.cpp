@@ -7,6 +7,7 @@
 
 #include "common/console.h"
 #include "common/dates.h"
+#include "common/open_failure_text.h"
 #include "common/session.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
@@ -123,18 +124,14 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
     if (!users.FindUserSetup(userId)) return SampleDiaryResult::NoUser;
     const UserSetupRecord& user = users.CurrentRecord();
 
+    // The sample is written through the posting program's own store, so it
+    // crosses a year's end as a user's postings do.
     DailyLogFile diary;
     const std::string id = FieldText(user.userId);
-    const auto existing = diary.OpenDailyLogFile(dataPath, id, true, FileLock::None);
-    if (!existing) return SampleDiaryResult::AlreadyThere;
-    if (existing->errorNumber != ErrorFileNotFound) {
-        throw FatalError("Cannot open " + existing->fileName + ": error " +
-                         std::to_string(existing->errorNumber));
+    if (auto failure = diary.OpenDailyLogFile(dataPath, id, false, DiaryAccess::Write)) {
+        throw FatalError("Cannot open " + failure->fileName + ": " + FailureReason(*failure));
     }
-    if (auto failure = diary.OpenDailyLogFile(dataPath, id, false, FileLock::Exclusive)) {
-        throw FatalError("Cannot create " + failure->fileName + ": error " +
-                         std::to_string(failure->errorNumber));
-    }
+    if (diary.Days().HasFiles()) return SampleDiaryResult::AlreadyThere;
 
     WorkArea today;
     today.WorkText = TwoDigitYearDate(systemDate);
@@ -151,8 +148,8 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
         for (std::size_t event = 0; event < diary.WorkingEntries().size(); ++event) {
             diary.WorkingEntries()[event] = SampleEntry(user, event, sickDay, dice);
         }
-        if (!diary.StoreDay(day.WorkDayNumber)) {
-            throw FatalError("Cannot write day " + std::to_string(day.WorkDayNumber));
+        if (auto failure = diary.StoreDay(DiaryDayOf(day))) {
+            throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
         }
     }
     return SampleDiaryResult::Written;

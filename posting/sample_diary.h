@@ -8,7 +8,7 @@
 namespace glu {
 
 inline constexpr std::string_view SampleDiaryUser = "DEM";
-inline constexpr int SampleDiaryDays = 28;
+inline constexpr int SampleDiaryDays = 120;
 
 enum class SampleDiaryResult {
     Written,       // the user's daily log file was created with the sample days

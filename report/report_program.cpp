@@ -117,13 +117,15 @@ ReportProgram::Step ReportProgram::PrintReport() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     session_.work.TimeFormat = FieldText(user.timeFormat);
     session_.console.SetCursor(FileErrorRow, 1);
+    // Reports only read the diary: no lock, and nothing is ever written.
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldView(user.userId),
-                                                  true, FileLock::None)) {
-        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+                                                  true, DiaryAccess::Read)) {
+        ShowFileOpenFailure(session_, *failure);
         return Step::EndOfReport;
     }
     std::string& title = session_.startup.ProgramTitle;
-    if (title.find('-') == std::string::npos) title += " - " + dailyLog_.ShortName();
+    if (title.find('-') == std::string::npos)
+        title += " - " + DailyLogShortName(FieldView(user.userId));
     session_.field.MessageText = "* * Esc = Terminate Processing * *";
     ShowMessageLine(session_);
     StartPrintout();
@@ -150,8 +152,13 @@ ReportProgram::Step ReportProgram::PrintDays() {
         ++run_.dayCounter;
         ShowProgress();
         run_.currentDay = run_.dayCounter == 1 ? sequence.First() : sequence.Next(run_.currentDay);
-        // A day's record number is its day of the year.
-        dailyLog_.LoadDay(run_.currentDay.dayNumber, "", userSetup_.WorkingEvents());
+        // Each day is read from its own year's file.
+        const DiaryDay day{FourDigitYear(run_.currentDay.year), run_.currentDay.dayNumber};
+        if (auto failure = dailyLog_.LoadDay(day, "", userSetup_.WorkingEvents())) {
+            session_.console.SetCursor(FileErrorRow, 1);
+            ShowFileOpenFailure(session_, *failure);
+            return Step::EndOfReport;
+        }
         NameCurrentDay();
         ComputeDayFigures(dailyLog_.WorkingEntries(), parameters_.selection, printout.targets,
                           figures_);

@@ -84,10 +84,10 @@ OwnTargetRange TargetOf(const UserSetupRecord& user) {
 }
 
 // The days' records, one per day in order.
-std::vector<DayRecord> ReadDays(const DiaryReader& diary, const std::vector<YearDay>& days) {
+std::vector<DayRecord> ReadDays(DiaryReader& diary, const std::vector<DiaryDay>& days) {
     std::vector<DayRecord> records;
     records.reserve(days.size());
-    for (const YearDay& day : days) records.push_back(diary.LoadDay(day.dayNumber));
+    for (const DiaryDay& day : days) records.push_back(diary.LoadDay(day));
     return records;
 }
 
@@ -124,9 +124,11 @@ std::string SummaryProgram::DataPath() const {
 
 SummaryContent SummaryProgram::Content() const {
     const std::string userId = CommandLineUserId(options_, environment_);
-    const SummaryRange range =
-        ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
-    const DiaryReader diary = OpenCommandLineDiary(DataPath(), userId);
+    SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
+    DiaryReader diary = OpenCommandLineDiary(DataPath(), userId);
+    // The previous period is shown when the diary reaches back to it.
+    const std::optional<DiaryDay> firstDay = diary.Days().FirstDay();
+    if (!firstDay || range.previousDays.front() < *firstDay) DropPreviousPeriod(range);
     const UserSetupRecord& user = diary.UserSetup();
 
     SummaryContent content;

@@ -1,28 +1,27 @@
 // The period of a summary and the period before it. The period is the date
-// range of the command line, walked as the report walks its range. The
-// previous period is as many days again, ending the day before the period
-// starts, so a change between the two shows. A daily log file keeps a
-// day's record by its day of the year only, so a previous period that shares
-// a day of the year with the period would read the period's own records: such
-// a period has no previous period.
+// range of the command line. The previous period is as many days again,
+// ending the day before the period starts, so a change between the two shows.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/day_sequence.h"
+#include "common/dates.h"
 
 namespace glu {
 
 struct SummaryRange {
     std::string fromDate;  // "mm-dd-yy"
     std::string toDate;
-    std::vector<YearDay> days;
-    std::string previousFromDate;  // empty when there is no previous period
+    std::vector<DiaryDay> days;
+    std::string previousFromDate;
     std::string previousToDate;
-    std::vector<YearDay> previousDays;
+    std::vector<DiaryDay> previousDays;
 };
+
+// Drops the previous period, for a diary that holds none of its days.
+void DropPreviousPeriod(SummaryRange& range);
 
 // fromText, toText and todayDate as ResolveDateRange takes them; a text that
 // is no date throws CommandLineFailure.

@@ -16,7 +16,7 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
         const char* toText;
         Period period;
         std::size_t days;
-        Period previous;  // empty: no previous period
+        Period previous;
     } cases[] = {
         // Today 01-05-96: yesterday is day 4, 29 days before it day 340 of 95.
         {"default", nullptr, nullptr, {"12-06-95", "01-04-96"}, 30, {"11-06-95", "12-05-95"}},
@@ -26,15 +26,14 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
         {"88-89", "12/20/88", "1-10-89", {"12-20-88", "01-10-89"}, 22, {"11-28-88", "12-19-88"}},
         // The previous period reaches back over the leap day.
         {"leap", "030196", "030396", {"03-01-96", "03-03-96"}, 3, {"02-27-96", "02-29-96"}},
-        // A To date in a later year names only its day of the year.
-        {"late", "12-30-95", "01-02-97", {"12-30-95", "01-02-96"}, 4, {"12-26-95", "12-29-95"}},
+        // A range runs to its To date, over as many years as it spans.
+        {"late", "12-30-95", "01-02-97", {"12-30-95", "01-02-97"}, 370, {"12-25-94", "12-29-95"}},
         // An impossible typed date is made a real one.
         {"31 Feb", "02-31-95", "03-05-95", {"03-03-95", "03-05-95"}, 3, {"02-28-95", "03-02-95"}},
-        // A file holds a day of the year once: the previous period may not
-        // reach back to a day of the year that the period holds.
-        {"182", "07-03-95", "12-31-95", {"07-03-95", "12-31-95"}, 182, {"01-02-95", "07-02-95"}},
-        {"183", "07-02-95", "12-31-95", {"07-02-95", "12-31-95"}, 183, {"", ""}},
-        {"366", "01-01-96", "12-31-96", {"01-01-96", "12-31-96"}, 366, {"", ""}},
+        // Each year's days are in a file of their own, so a previous period
+        // of any length reaches back into the years before.
+        {"183", "07-02-95", "12-31-95", {"07-02-95", "12-31-95"}, 183, {"12-31-94", "07-01-95"}},
+        {"366", "01-01-96", "12-31-96", {"01-01-96", "12-31-96"}, 366, {"12-31-94", "12-31-95"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,19 +47,19 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
         EXPECT_EQ(range.days.size(), c.days);
         EXPECT_EQ(range.previousFromDate, c.previous.from);
         EXPECT_EQ(range.previousToDate, c.previous.to);
-        EXPECT_EQ(range.previousDays.size(), *c.previous.from == '\0' ? 0 : c.days);
+        EXPECT_EQ(range.previousDays.size(), c.days);
     }
 }
 
 TEST(ResolveSummaryRangeTest, DaysFollowOneAnotherOverTheYearsEnd) {
     const SummaryRange range = ResolveSummaryRange("12-30-95", "01-02-96", "01-05-96");
-    const std::vector<YearDay> days{{95, 364}, {95, 365}, {96, 1}, {96, 2}};
+    const std::vector<DiaryDay> days{{1995, 364}, {1995, 365}, {1996, 1}, {1996, 2}};
     EXPECT_EQ(range.days, days);
-    const std::vector<YearDay> previous{{95, 360}, {95, 361}, {95, 362}, {95, 363}};
+    const std::vector<DiaryDay> previous{{1995, 360}, {1995, 361}, {1995, 362}, {1995, 363}};
     EXPECT_EQ(range.previousDays, previous);
     // A leap From year reaches day 366 before the next year's day 1.
     const SummaryRange leap = ResolveSummaryRange("12-30-88", "01-01-89", "01-05-96");
-    const std::vector<YearDay> leapDays{{88, 365}, {88, 366}, {89, 1}};
+    const std::vector<DiaryDay> leapDays{{2088, 365}, {2088, 366}, {2089, 1}};
     EXPECT_EQ(leap.days, leapDays);
 }
 

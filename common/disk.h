@@ -1,0 +1,68 @@
+// The disk as the data files see it: a few operations, each the unit that a
+// crash can fall between. The record files, the diary and the output files
+// reach the file system only through a Disk, so that tests can put an
+// in-memory disk in its place, fail any operation and stop at any point.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/file_system.h"
+
+namespace glu {
+
+// An open file of a Disk. A read or write failure throws FatalError naming the
+// failure and the file.
+class DiskFile {
+  public:
+    virtual ~DiskFile() = default;
+
+    virtual std::int64_t Length() const = 0;
+    // Reads buffer.size() bytes at offset, fewer only at the end of the file;
+    // returns the count read.
+    virtual std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const = 0;
+    // Writes the bytes at offset; they are on the disk when it returns.
+    virtual void WriteAt(std::int64_t offset, std::string_view bytes) = 0;
+};
+
+// What a name stands for on the disk.
+struct DiskEntry {
+    enum class Kind { Missing, RegularFile, Other };
+    Kind kind = Kind::Missing;
+    int modificationYear = 0;  // four digits, by the local calendar
+};
+
+class Disk {
+  public:
+    virtual ~Disk() = default;
+
+    // Opens name as File::Open does; returns 0 or the error number of the
+    // failure, and the open file in `file`.
+    [[nodiscard]] virtual int OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                                       std::unique_ptr<DiskFile>& file) = 0;
+    virtual DiskEntry Examine(const std::string& name) = 0;
+    // Renames from to to and flushes the directory, so that the new name
+    // survives a power cut. An existing file named to is never replaced: the
+    // rename then fails. Returns 0 or the error number.
+    [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // Puts bytes in place as the whole of name: written to a new file beside
+    // it, flushed, renamed over it, the directory flushed. A reader sees the
+    // old file or the new one, never a part, and a failure leaves nothing
+    // behind. Returns the reason of a failure, nothing once the file is in place.
+    [[nodiscard]] virtual std::optional<std::string> ReplaceFile(const std::string& name,
+                                                                 std::string_view bytes) = 0;
+    // The names of the files whose names start with prefix (a data path and
+    // the start of a file name), in no particular order; none when the
+    // directory cannot be read.
+    virtual std::vector<std::string> NamesStartingWith(const std::string& prefix) = 0;
+};
+
+// The disk of the operating system.
+Disk& SystemDisk();
+
+}  // namespace glu

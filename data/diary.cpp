@@ -1,0 +1,316 @@
+#include "data/diary.h"
+
+#include <algorithm>
+#include <span>
+
+#include "common/dates.h"
+
+namespace glu {
+
+namespace {
+
+constexpr std::string_view DataFileEnd = ".DAT";
+// The year record: four digits and CR LF.
+constexpr std::size_t YearRecordLength = 6;
+// A reader that meets the year's end halfway looks again, a few times at most.
+constexpr int ReaderAttempts = 8;
+
+bool IsCalendarYear(int year) {
+    return year >= FirstFourDigitYear && year <= LastFourDigitYear;
+}
+
+bool IsDayOf(DiaryDay day) {
+    return IsCalendarYear(day.year) && day.dayOfYear >= 1 &&
+           day.dayOfYear <= YearLength(TwoDigitYear(day.year));
+}
+
+std::optional<int> FourDigitsOf(std::string_view text) {
+    if (text.size() != 4) return std::nullopt;
+    int year = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        year = year * 10 + (digit - '0');
+    }
+    return year;
+}
+
+}  // namespace
+
+Diary::Diary(Disk& disk) : disk_(&disk) {}
+
+Diary::~Diary() = default;
+
+std::string Diary::ShortNameFor(int year) const {
+    // GLUP-<ID>.DAT takes the newest year: the one it holds, a later one at
+    // the year's end, or, while it is missing, one later than every year's own file.
+    const bool current = currentYear_
+                             ? year >= *currentYear_
+                             : ownFileYears_.count(year) == 0 &&
+                                   (ownFileYears_.empty() || year > *ownFileYears_.rbegin());
+    return current ? shortName_ : shortName_ + "-" + std::to_string(year);
+}
+
+std::string Diary::FileNameFor(int year) const {
+    return dataPath_ + ShortNameFor(year) + std::string(DataFileEnd);
+}
+
+std::string Diary::OwnFileName(int year) const {
+    return dataPath_ + shortName_ + "-" + std::to_string(year) + std::string(DataFileEnd);
+}
+
+std::string Diary::YearRecordName() const {
+    return dataPath_ + shortName_ + ".YR";
+}
+
+std::string Diary::LockName() const {
+    return dataPath_ + shortName_ + ".LCK";
+}
+
+FileOpenFailure Diary::Damaged(const std::string& name, std::string reason) const {
+    return FileOpenFailure{ErrorPathFileAccess, name, std::move(reason)};
+}
+
+std::optional<FileOpenFailure> Diary::Open(const std::string& dataPath, std::string_view userId,
+                                           DiaryAccess access) {
+    Close();
+    dataPath_ = dataPath;
+    shortName_ = DailyLogShortName(userId);
+    access_ = access;
+    const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
+    if (access_ == DiaryAccess::Write) {
+        const int error =
+            disk_->OpenFile(LockName(), FileAccess::RandomAccess, FileLock::Exclusive, lock_);
+        // A second writer is told of the diary it knows, not of the lock.
+        if (error != 0) return FileOpenFailure{error, currentName};
+    }
+    for (int attempt = 0; attempt < ReaderAttempts; ++attempt) {
+        std::optional<int> recorded;
+        if (auto failure = ReadYearRecord(recorded)) return failure;
+        if (auto failure = FindCurrentYear(recorded)) return failure;
+        if (access_ == DiaryAccess::Write) break;
+        // A writer may have ended the year between the record and the open
+        // of the file: the record read again tells, as the writer records the
+        // new year before it makes the new file.
+        std::optional<int> again;
+        if (auto failure = ReadYearRecord(again)) return failure;
+        if (again == recorded) break;
+    }
+    const std::string ownPrefix = dataPath_ + shortName_ + "-";
+    for (const std::string& name : disk_->NamesStartingWith(ownPrefix)) {
+        const std::string_view rest = std::string_view(name).substr(ownPrefix.size());
+        if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
+        const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
+        if (year && IsCalendarYear(*year)) ownFileYears_.insert(*year);
+    }
+    if (currentYear_ && ownFileYears_.count(*currentYear_) != 0) {
+        return Damaged(
+            OwnFileName(*currentYear_),
+            "holds days of " + std::to_string(*currentYear_) + ", as " + currentName + " does");
+    }
+    if (currentYear_ && !ownFileYears_.empty() && *ownFileYears_.rbegin() > *currentYear_) {
+        return Damaged(OwnFileName(*ownFileYears_.rbegin()),
+                       "holds a year later than " + currentName + " holds");
+    }
+    return std::nullopt;
+}
+
+void Diary::Close() {
+    openFiles_.clear();
+    ownFileYears_.clear();
+    currentYear_.reset();
+    lock_.reset();
+}
+
+std::optional<FileOpenFailure> Diary::ReadYearRecord(std::optional<int>& year) {
+    year.reset();
+    const std::string name = YearRecordName();
+    std::unique_ptr<DiskFile> file;
+    if (const int error = disk_->OpenFile(name, FileAccess::Read, FileLock::None, file)) {
+        if (error == ErrorFileNotFound) return std::nullopt;
+        // A data path that leads nowhere is told of the diary the user knows.
+        if (error == ErrorPathNotFound) {
+            return FileOpenFailure{error, dataPath_ + shortName_ + std::string(DataFileEnd)};
+        }
+        return FileOpenFailure{error, name};
+    }
+    // One byte more than a record shows a file that is too long.
+    std::string bytes(YearRecordLength + 1, ' ');
+    const std::size_t count = file->ReadAt(0, bytes);
+    bytes.resize(count);
+    const std::optional<int> read = FourDigitsOf(std::string_view(bytes).substr(0, 4));
+    if (count != YearRecordLength || !bytes.ends_with("\r\n") || !read) {
+        return Damaged(name, "is damaged: it should hold a year of four digits");
+    }
+    if (!IsCalendarYear(*read)) {
+        return Damaged(name, "names the year " + std::to_string(*read) +
+                                 ", outside the calendar of 1992 to 2091");
+    }
+    year = read;
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> Diary::FindCurrentYear(std::optional<int> recorded) {
+    currentYear_.reset();
+    openFiles_.clear();
+    const std::string name = dataPath_ + shortName_ + std::string(DataFileEnd);
+    const DiskEntry entry = disk_->Examine(name);
+    if (entry.kind == DiskEntry::Kind::Missing) return std::nullopt;
+    if (entry.kind == DiskEntry::Kind::Other) return FileOpenFailure{ErrorPathFileAccess, name};
+    if (recorded) {
+        currentYear_ = recorded;
+    } else {
+        // A file from before years were recorded holds the year it was last
+        // written in; a writer records it, so it is never guessed again.
+        if (!IsCalendarYear(entry.modificationYear)) {
+            return Damaged(name, "was last changed in " + std::to_string(entry.modificationYear) +
+                                     ", so the year of its days is unknown");
+        }
+        currentYear_ = entry.modificationYear;
+        if (access_ == DiaryAccess::Write) {
+            if (auto failure = RecordYear(*currentYear_)) return failure;
+        }
+    }
+    // The file is opened now, so that a reader keeps the file that held the
+    // year even when a writer ends the year after this. A reader that finds
+    // it gone meets a year's end halfway: the year's days are in its own file.
+    YearFile* opened = nullptr;
+    if (auto failure = OpenYearFile(*currentYear_, false, opened)) return failure;
+    if (opened == nullptr) currentYear_.reset();
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> Diary::RecordYear(int year) {
+    const std::string bytes = std::to_string(year) + "\r\n";
+    if (auto reason = disk_->ReplaceFile(YearRecordName(), bytes)) {
+        return FileOpenFailure{ErrorPathFileAccess, YearRecordName(), *reason};
+    }
+    return std::nullopt;
+}
+
+bool Diary::HasFiles() const {
+    return currentYear_.has_value() || !ownFileYears_.empty();
+}
+
+std::optional<FileOpenFailure> Diary::OpenYearFile(int year, bool create, YearFile*& opened) {
+    opened = nullptr;
+    const auto found = openFiles_.find(year);
+    if (found != openFiles_.end()) {
+        opened = &found->second;
+        return std::nullopt;
+    }
+    const bool isCurrent = currentYear_ && year == *currentYear_;
+    if (!isCurrent && ownFileYears_.count(year) == 0 && !create) return std::nullopt;
+    const std::string name = FileNameFor(year);
+    YearFile yearFile{RecordFile(DayRecordLength, *disk_), 0, {}};
+    const bool writer = access_ == DiaryAccess::Write;
+    const int error = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
+                             : yearFile.file.OpenForReading(name);
+    // A reader that finds no file where the year's end just moved it finds no days.
+    if (error == ErrorFileNotFound && !writer) return std::nullopt;
+    if (error != 0) return FileOpenFailure{error, name};
+    yearFile.recordCount = yearFile.file.RecordCount();
+    if (yearFile.recordCount > LongestYearDays) {
+        return Damaged(
+            name, "holds " + std::to_string(yearFile.recordCount) + " days, more than a year has");
+    }
+    if (!writer && yearFile.recordCount > 0) {
+        // A reader takes the whole year in one read, so a run sees each day
+        // as it was before or after a store, never a mix.
+        yearFile.days.resize(static_cast<std::size_t>(yearFile.recordCount));
+        const std::span<char> bytes(reinterpret_cast<char*>(yearFile.days.data()),
+                                    yearFile.days.size() * sizeof(DayRecord));
+        yearFile.days.resize(static_cast<std::size_t>(yearFile.file.ReadRecords(1, bytes)));
+        yearFile.recordCount = static_cast<std::int64_t>(yearFile.days.size());
+    }
+    if (!isCurrent) ownFileYears_.insert(year);
+    opened = &openFiles_.emplace(year, std::move(yearFile)).first->second;
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> Diary::LoadDay(DiaryDay day, DayRecord& record) {
+    record = BlankDayRecord();
+    if (!IsDayOf(day)) return std::nullopt;
+    // A year later than the one GLUP-<ID>.DAT holds has no days yet.
+    if (currentYear_ && day.year > *currentYear_) return std::nullopt;
+    YearFile* yearFile = nullptr;
+    if (auto failure = OpenYearFile(day.year, false, yearFile)) return failure;
+    if (yearFile == nullptr || day.dayOfYear > yearFile->recordCount) return std::nullopt;
+    if (access_ == DiaryAccess::Read) {
+        record = yearFile->days[static_cast<std::size_t>(day.dayOfYear - 1)];
+    } else if (!yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record))) {
+        record = BlankDayRecord();
+    }
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> Diary::EndYear() {
+    const int oldYear = *currentYear_;
+    const std::string currentName = FileNameFor(oldYear);
+    const std::string ownName = OwnFileName(oldYear);
+    // The old year's file goes to its own name first: from then on every
+    // reader finds its days there, whatever the record says.
+    openFiles_.erase(oldYear);
+    if (const int error = disk_->Rename(currentName, ownName)) {
+        return FileOpenFailure{error, ownName};
+    }
+    // GLUP-<ID>.DAT is now missing; the store that follows records the new
+    // year and makes it.
+    currentYear_.reset();
+    ownFileYears_.insert(oldYear);
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> Diary::StoreDay(DiaryDay day, const DayRecord& record) {
+    if (access_ != DiaryAccess::Write || !IsDayOf(day)) {
+        return Damaged(FileNameFor(day.year), "day " + std::to_string(day.dayOfYear) + " of " +
+                                                  std::to_string(day.year) + " cannot be stored");
+    }
+    if (currentYear_ && day.year > *currentYear_) {
+        if (auto failure = EndYear()) return failure;
+    }
+    if (!currentYear_ && ownFileYears_.count(day.year) == 0 &&
+        (ownFileYears_.empty() || day.year > *ownFileYears_.rbegin())) {
+        // GLUP-<ID>.DAT is missing and the day is the newest year's: the year
+        // is recorded before the file holding it is made.
+        if (auto failure = RecordYear(day.year)) return failure;
+        currentYear_ = day.year;
+    }
+    YearFile* yearFile = nullptr;
+    if (auto failure = OpenYearFile(day.year, true, yearFile)) return failure;
+    // A day after the end of the file is preceded by empty days, so that the
+    // count stays the highest day written; gap and day go out in one write.
+    const std::int64_t first = std::min<std::int64_t>(yearFile->recordCount + 1, day.dayOfYear);
+    const DayRecord blank = BlankDayRecord();
+    std::string records;
+    records.reserve(static_cast<std::size_t>((day.dayOfYear - first + 1) * DayRecordLength));
+    for (std::int64_t number = first; number < day.dayOfYear; ++number) {
+        records += RecordBytes(blank);
+    }
+    records += RecordBytes(record);
+    yearFile->file.WriteRecords(first, records);
+    yearFile->recordCount = std::max<std::int64_t>(yearFile->recordCount, day.dayOfYear);
+    return std::nullopt;
+}
+
+std::optional<DiaryDay> Diary::FirstDay() {
+    std::optional<int> oldest = currentYear_;
+    if (!ownFileYears_.empty()) oldest = *ownFileYears_.begin();
+    if (!oldest) return std::nullopt;
+    return DiaryDay{*oldest, 1};
+}
+
+std::optional<DiaryDay> Diary::LastStoredDay() {
+    std::vector<int> years(ownFileYears_.begin(), ownFileYears_.end());
+    if (currentYear_) years.push_back(*currentYear_);
+    std::sort(years.rbegin(), years.rend());
+    for (const int year : years) {
+        YearFile* yearFile = nullptr;
+        if (OpenYearFile(year, false, yearFile) || yearFile == nullptr) continue;
+        if (yearFile->recordCount > 0) {
+            return DiaryDay{year, static_cast<int>(yearFile->recordCount)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace glu

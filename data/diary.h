@@ -1,0 +1,100 @@
+// A user's diary: the daily log files of every year, keyed by (year, day of
+// the year). A day record holds no year, so each file holds the days of one
+// calendar year: "GLUP-" + ID + ".DAT" the year it holds, recorded in
+// "GLUP-" + ID + ".YR", and each earlier year a file of the same layout named
+// for it, "GLUP-" + ID + "-2026.DAT". This is the only code that opens daily
+// log files.
+//
+// Storing a day later than the year GLUP-<ID>.DAT holds is the year's end:
+// the file is renamed to its year's name, the new year is recorded, and a new
+// file takes the name at the first day stored. Each step is on the disk before
+// the next, so a crash between any two leaves every day under its own year.
+// Writers hold "GLUP-" + ID + ".LCK" locked, a name no rename carries away.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/dates.h"
+#include "common/disk.h"
+#include "common/file_system.h"
+#include "data/day_record.h"
+#include "data/record_file.h"
+
+namespace glu {
+
+enum class DiaryAccess {
+    Read,   // no lock; each year's file is read whole at its first day asked for
+    Write,  // the writer's lock; days are read from and stored into the files
+};
+
+class Diary {
+  public:
+    explicit Diary(Disk& disk = SystemDisk());
+    Diary(Diary&&) = default;
+    Diary& operator=(Diary&&) = default;
+    ~Diary();
+
+    // Opens userId's diary in dataPath (the ID without its trailing blanks
+    // names the files). A writer is refused with 55 while another holds the
+    // lock, and records the year of a file from before years were recorded:
+    // the year of its last change. Nothing else is created until a day is
+    // stored.
+    std::optional<FileOpenFailure> Open(const std::string& dataPath, std::string_view userId,
+                                        DiaryAccess access);
+    void Close();
+
+    // Whether the user has any daily log file at all.
+    bool HasFiles() const;
+
+    // The stored record of a day: blank for a year with no file and for a
+    // day beyond its file's end.
+    std::optional<FileOpenFailure> LoadDay(DiaryDay day, DayRecord& record);
+    // Writes the record as the day, into the file of its year, first filling
+    // any gap after that file's last day with blank days. On the disk when it
+    // returns; the writer only.
+    std::optional<FileOpenFailure> StoreDay(DiaryDay day, const DayRecord& record);
+
+    // The name of the file that holds or will hold year's days, without the
+    // data path and ".DAT": "GLUP-DEM" or "GLUP-DEM-2025".
+    std::string ShortNameFor(int year) const;
+    // The first day of the oldest year on file, and the last day stored in
+    // the newest year that has one; none without days.
+    std::optional<DiaryDay> FirstDay();
+    std::optional<DiaryDay> LastStoredDay();
+
+  private:
+    struct YearFile {
+        RecordFile file{DayRecordLength};
+        std::int64_t recordCount = 0;
+        std::vector<DayRecord> days;  // a reader's copy of the whole file
+    };
+
+    std::optional<FileOpenFailure> FindCurrentYear(std::optional<int> recorded);
+    std::optional<FileOpenFailure> ReadYearRecord(std::optional<int>& year);
+    std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
+    std::optional<FileOpenFailure> EndYear();
+    std::optional<FileOpenFailure> RecordYear(int year);
+    std::string FileNameFor(int year) const;
+    std::string OwnFileName(int year) const;
+    std::string YearRecordName() const;
+    std::string LockName() const;
+    FileOpenFailure Damaged(const std::string& name, std::string reason) const;
+
+    Disk* disk_;
+    std::string dataPath_;
+    std::string shortName_;  // "GLUP-" + the ID without trailing blanks
+    DiaryAccess access_ = DiaryAccess::Read;
+    std::unique_ptr<DiskFile> lock_;
+    std::optional<int> currentYear_;  // the year GLUP-<ID>.DAT holds; none while it is missing
+    std::set<int> ownFileYears_;      // the years with a file of their own name
+    std::map<int, YearFile> openFiles_;
+};
+
+}  // namespace glu
