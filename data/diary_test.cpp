@@ -1,0 +1,288 @@
+#include "data/diary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/memory_disk.h"
+
+namespace glu {
+namespace {
+
+using testing::MemoryDisk;
+
+const std::string Path = "/data/";
+const std::string Current = Path + "GLUP-AB.DAT";
+const std::string YearRecord = Path + "GLUP-AB.YR";
+
+std::string OwnFile(int year) {
+    return Path + "GLUP-AB-" + std::to_string(year) + ".DAT";
+}
+
+// A day whose first reading tells its date: the day of the year, then the
+// year's last two digits as the units.
+DayRecord DatedDay(DiaryDay day) {
+    DayRecord record = BlankDayRecord();
+    SetFieldRightAligned(record.entries[0].bg, std::to_string(day.dayOfYear));
+    SetFieldRightAligned(record.entries[0].units, std::to_string(day.year % 100));
+    return record;
+}
+
+std::string Bytes(const DayRecord& record) {
+    return std::string(RecordBytes(record));
+}
+
+std::string Blank() {
+    return Bytes(BlankDayRecord());
+}
+
+// The file's bytes: the days given as dated days, the others blank, up to the last.
+std::string YearFileBytes(int year, std::initializer_list<int> days) {
+    int last = 0;
+    for (const int day : days) last = std::max(last, day);
+    std::string bytes;
+    for (int number = 1; number <= last; ++number) {
+        const bool dated = std::find(days.begin(), days.end(), number) != days.end();
+        bytes += dated ? Bytes(DatedDay({year, number})) : Blank();
+    }
+    return bytes;
+}
+
+class DiaryTest : public ::testing::Test {
+  protected:
+    Diary Opened(DiaryAccess access) {
+        Diary diary(disk);
+        const auto failure = diary.Open(Path, "AB ", access);
+        EXPECT_EQ(failure, std::nullopt)
+            << (failure ? failure->fileName + " " + failure->reason : "");
+        return diary;
+    }
+
+    void Store(Diary& diary, DiaryDay day) {
+        const auto failure = diary.StoreDay(day, DatedDay(day));
+        ASSERT_EQ(failure, std::nullopt) << failure->fileName << " " << failure->reason;
+    }
+
+    // Every reader finds each day under its own date, and no other day.
+    void ExpectDays(std::initializer_list<DiaryDay> stored, std::initializer_list<DiaryDay> blank) {
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            if (access == DiaryAccess::Write && disk.HasStopped()) continue;
+            Diary diary = Opened(access);
+            for (const DiaryDay day : stored) {
+                SCOPED_TRACE(std::to_string(day.year) + " day " + std::to_string(day.dayOfYear));
+                DayRecord record;
+                ASSERT_EQ(diary.LoadDay(day, record), std::nullopt);
+                EXPECT_EQ(Bytes(record), Bytes(DatedDay(day)));
+            }
+            for (const DiaryDay day : blank) {
+                SCOPED_TRACE(std::to_string(day.year) + " day " + std::to_string(day.dayOfYear));
+                DayRecord record;
+                ASSERT_EQ(diary.LoadDay(day, record), std::nullopt);
+                EXPECT_EQ(Bytes(record), Blank());
+            }
+        }
+    }
+
+    MemoryDisk disk;
+};
+
+TEST_F(DiaryTest, TheFirstDayStoredRecordsItsYear) {
+    Diary diary = Opened(DiaryAccess::Write);
+    EXPECT_FALSE(diary.HasFiles());
+    Store(diary, {2026, 3});
+    EXPECT_EQ(disk.FileBytes(YearRecord), "2026\r\n");
+    EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {3}));
+    EXPECT_EQ(diary.ShortNameFor(2026), "GLUP-AB");
+    EXPECT_EQ(diary.ShortNameFor(2027), "GLUP-AB");
+    EXPECT_EQ(diary.ShortNameFor(2025), "GLUP-AB-2025");
+}
+
+TEST_F(DiaryTest, TheYearsEndMovesTheFileToItsYearsName) {
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        Store(diary, {2026, 364});
+        Store(diary, {2026, 365});
+        Store(diary, {2027, 1});
+        // Last year's day posted after the year's end goes to its own file.
+        Store(diary, {2026, 360});
+        Store(diary, {2027, 2});
+    }
+    EXPECT_EQ(disk.FileBytes(OwnFile(2026)), YearFileBytes(2026, {360, 364, 365}));
+    EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2027, {1, 2}));
+    EXPECT_EQ(disk.FileBytes(YearRecord), "2027\r\n");
+    // The day of the year that 2026 filled is blank in 2027, never last year's.
+    ExpectDays({{2026, 360}, {2026, 364}, {2026, 365}, {2027, 1}, {2027, 2}},
+               {{2027, 364}, {2027, 365}, {2025, 364}, {2028, 1}});
+    Diary reader = Opened(DiaryAccess::Read);
+    EXPECT_EQ(reader.FirstDay(), (DiaryDay{2026, 1}));
+    EXPECT_EQ(reader.LastStoredDay(), (DiaryDay{2027, 2}));
+}
+
+TEST_F(DiaryTest, EarlierYearsGetFilesOfTheirOwnWithTheGapFilled) {
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        Store(diary, {2028, 366});  // a leap year's last day
+        Store(diary, {2024, 2});
+        Store(diary, {1999, 365});
+        Store(diary, {2000, 1});
+    }
+    EXPECT_EQ(disk.FileBytes(OwnFile(2024)), YearFileBytes(2024, {2}));
+    EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2028, {366}));
+    ExpectDays({{2028, 366}, {2024, 2}, {1999, 365}, {2000, 1}}, {{2024, 1}, {2029, 1}});
+    // 00 is no leap year in this calendar, and a day beyond a year is no day.
+    Diary diary = Opened(DiaryAccess::Write);
+    DayRecord record;
+    EXPECT_TRUE(diary.StoreDay({2000, 366}, DatedDay({2000, 366})).has_value());
+    EXPECT_TRUE(diary.StoreDay({1991, 1}, DatedDay({1991, 1})).has_value());
+    EXPECT_EQ(diary.LoadDay({2000, 366}, record), std::nullopt);
+    EXPECT_EQ(Bytes(record), Blank());
+}
+
+TEST_F(DiaryTest, AFileFromBeforeHoldsTheYearOfItsLastChange) {
+    disk.PutFile(Current, YearFileBytes(2026, {100, 358}), 2026);
+    {
+        Diary reader = Opened(DiaryAccess::Read);
+        EXPECT_EQ(disk.FileBytes(YearRecord), std::nullopt);  // a reader changes nothing
+    }
+    ExpectDays({{2026, 100}, {2026, 358}}, {{2025, 100}});
+    // The writer's open recorded it; the first day of the new year moves it whole.
+    EXPECT_EQ(disk.FileBytes(YearRecord), "2026\r\n");
+    {
+        Diary writer = Opened(DiaryAccess::Write);
+        Store(writer, {2027, 1});
+    }
+    EXPECT_EQ(disk.FileBytes(OwnFile(2026)), YearFileBytes(2026, {100, 358}));
+    ExpectDays({{2026, 100}, {2026, 358}, {2027, 1}}, {{2027, 100}});
+}
+
+TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {
+    Diary first = Opened(DiaryAccess::Write);
+    Store(first, {2026, 365});
+    const auto tryWriter = [&] {
+        Diary second(disk);
+        const auto failure = second.Open(Path, "AB", DiaryAccess::Write);
+        return failure ? failure->errorNumber : 0;
+    };
+    EXPECT_EQ(tryWriter(), ErrorFileAlreadyOpen);
+    Store(first, {2027, 1});
+    EXPECT_EQ(tryWriter(), ErrorFileAlreadyOpen);
+    // Stopped halfway through the year's end, the lock is still held.
+    disk.StopAtChange(disk.ChangeCount() + 2);
+    EXPECT_THROW(static_cast<void>(first.StoreDay({2028, 1}, DatedDay({2028, 1}))),
+                 MemoryDisk::Stopped);
+    first.Close();
+    disk.Restart();
+    EXPECT_EQ(tryWriter(), 0);
+    Diary reader = Opened(DiaryAccess::Read);
+    EXPECT_EQ(reader.Open(Path, "AB", DiaryAccess::Read), std::nullopt);
+}
+
+// The year's end stopped at every change it makes, and a day stored across
+// it: every day stored before is found under its own date, no day under
+// another year, and the next run goes on.
+TEST_F(DiaryTest, AStopAtAnyPointOfTheYearsEndLosesNoDay) {
+    for (int stopAt = 1;; ++stopAt) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stopAt));
+        disk = MemoryDisk();
+        {
+            Diary diary = Opened(DiaryAccess::Write);
+            Store(diary, {2026, 1});
+            Store(diary, {2026, 365});
+        }
+        const int before = disk.ChangeCount();
+        disk.StopAtChange(before + stopAt, 40);
+        bool finished = false;
+        try {
+            Diary diary = Opened(DiaryAccess::Write);
+            Store(diary, {2027, 2});
+            finished = true;
+        } catch (const MemoryDisk::Stopped&) {
+        }
+        disk.Restart();
+        ExpectDays({{2026, 1}, {2026, 365}}, {{2027, 1}, {2027, 365}, {2025, 365}});
+        {
+            Diary again = Opened(DiaryAccess::Write);
+            Store(again, {2027, 3});
+        }
+        ExpectDays({{2026, 1}, {2026, 365}, {2027, 3}}, {{2027, 365}});
+        if (finished) {
+            ExpectDays({{2027, 2}}, {});
+            break;
+        }
+    }
+}
+
+TEST_F(DiaryTest, AFailedChangeIsReportedAndLeavesTheDaysAsTheyWere) {
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        SCOPED_TRACE(failAt);
+        disk = MemoryDisk();
+        {
+            Diary diary = Opened(DiaryAccess::Write);
+            Store(diary, {2026, 365});
+        }
+        disk.FailChange(disk.ChangeCount() + failAt);
+        Diary diary = Opened(DiaryAccess::Write);
+        try {
+            EXPECT_TRUE(diary.StoreDay({2027, 1}, DatedDay({2027, 1})).has_value());
+        } catch (const FatalError&) {
+            // A write that fails after the open is reported as a failure of the run.
+        }
+        diary.Close();
+        ExpectDays({{2026, 365}}, {{2027, 365}});
+    }
+}
+
+TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string bytes;  // empty: a directory or a device of that name
+        std::string failingName;
+        std::string reason;
+    } cases[] = {
+        {"a year record that is damaged", YearRecord, "20x6\r\n", YearRecord,
+         "is damaged: it should hold a year of four digits"},
+        {"a year record of an impossible year", YearRecord, "1066\r\n", YearRecord,
+         "names the year 1066, outside the calendar of 1992 to 2091"},
+        {"a year's file longer than a year", OwnFile(2025), std::string(367 * 80, ' '),
+         OwnFile(2025), "holds 367 days, more than a year has"},
+        {"both files holding one year", OwnFile(2026), YearFileBytes(2026, {1}), OwnFile(2026),
+         "holds days of 2026, as " + Current + " does"},
+        {"the current file a directory", Current, "", Current, ""},
+        {"a year's file a directory", OwnFile(2025), "", OwnFile(2025), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk = MemoryDisk();
+        disk.PutFile(Current, YearFileBytes(2026, {1}));
+        disk.PutFile(YearRecord, "2026\r\n");
+        if (c.bytes.empty()) {
+            disk.PutOther(c.name);
+        } else {
+            disk.PutFile(c.name, c.bytes);
+        }
+        const auto namesBefore = disk.Names();
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            Diary diary(disk);
+            std::optional<FileOpenFailure> failure = diary.Open(Path, "AB", access);
+            if (!failure) {
+                DayRecord record;
+                failure = diary.LoadDay({2025, 1}, record);
+            }
+            if (!failure && access == DiaryAccess::Write) {
+                failure = diary.StoreDay({2027, 1}, DatedDay({2027, 1}));
+            }
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->fileName, c.failingName);
+            EXPECT_EQ(failure->reason, c.reason);
+        }
+        // Nothing is moved or made but the writer's lock.
+        std::vector<std::string> names = disk.Names();
+        std::erase(names, Path + "GLUP-AB.LCK");
+        EXPECT_EQ(names, namesBefore);
+        if (c.name != Current) EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {1}));
+    }
+}
+
+}  // namespace
+}  // namespace glu
