@@ -143,6 +143,7 @@ struct ReportFixture {
         runner.SetArguments("BEN");
         runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
         runner.WriteDataFile("GLUP-BEN.DAT", BenchDiary());
+        runner.WriteDataFile("GLUP-BEN.YR", "1996\r\n");
         runner.WriteDataFile("GLU-CODE.DAT", BenchCodeList);
         runner.Environment().values["GLUPRN"] = runner.DataFile("report.prn");
         floorFile = runner.DataFile("floor.prn");
@@ -209,6 +210,7 @@ std::vector<Benchmark> ExportBenchmarks() {
     auto runner = std::make_shared<testing::ProgramRunner>();
     runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
     runner->WriteDataFile("GLUP-BEN.DAT", BenchDiary());
+    runner->WriteDataFile("GLUP-BEN.YR", "1996\r\n");
     runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
     const auto exportYear = [runner] {
         std::string arguments[] = {"glu-export", "--user", "BEN",     "--from",
