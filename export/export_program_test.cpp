@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/dates.h"
 #include "common/file_system.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
@@ -37,8 +39,8 @@ const std::string AnnCsv = std::string(Header) +
                            "1996-01-02,TUE,1,AM-Fasting,ab12,12,mg/dL,x5,,Z,Z\r\n"
                            "1996-01-02,TUE,3,Supper,,,mg/dL,,,,\r\n";
 
-// The fixture user BOB, in mmol/l, from 12-30-96 to 01-03-97: his file ends
-// with day 200, so the two days of 1996 are empty.
+// The fixture user BOB, in mmol/l, from 12-30-96 to 01-03-97: his diary holds
+// only 1997, so the two days of 1996 are empty.
 const std::string BobCsv =
     std::string(Header) +
     "1997-01-01,WED,1,Fr\xc3\xbchst\xc3\xbc"
@@ -93,21 +95,28 @@ class ExportProgramTest : public ::testing::Test {
         return run;
     }
 
-    // A user EVE in dataPath whose daily log file holds, for each of its days,
-    // a reading at event 1 equal to the day's record number.
-    void WriteNumberedDiary(const std::string& dataPath, int days) {
+    // A user EVE in dataPath whose diary holds every day of these years
+    // (four digits), each with a reading at event 1 equal to
+    // its record number and the year's last two digits as its units: a row
+    // tells the file and the record it was read from.
+    void WriteNumberedDiary(const std::string& dataPath, const std::vector<int>& years) {
         UserSetupRecord user = BlankUserSetupRecord();
         SetFieldText(user.userId, "EVE");
         SetFieldText(user.events[0].name, "Morning");
         SetFieldText(user.bgUnit, "N");
         WriteWholeFile(dataPath + "GLU-USU.DAT", RecordBytes(user));
-        std::string log;
-        for (int number = 1; number <= days; ++number) {
-            DayRecord day = BlankDayRecord();
-            SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
-            log += RecordBytes(day);
+        std::map<int, std::string> files;
+        for (const int year : years) {
+            std::string& log = files[year];
+            for (int number = 1; number <= YearLength(TwoDigitYear(year)); ++number) {
+                DayRecord day = BlankDayRecord();
+                SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
+                SetFieldRightAligned(day.entries[0].units,
+                                     std::to_string(100 + year % 100).substr(1));
+                log += RecordBytes(day);
+            }
         }
-        WriteWholeFile(dataPath + "GLUP-EVE.DAT", log);
+        glu::testing::WriteDiary(dataPath, "EVE", files);
         environment.values["GLUPATH"] = dataPath;
     }
 
@@ -139,9 +148,9 @@ TEST_F(ExportProgramTest, TheUserComesFromGluidAsInTheOtherPrograms) {
     EXPECT_EQ(Run({"--user", "bob", "--from", "12-30-96", "--to", "01-03-97"}).out, BobCsv);
 }
 
-TEST_F(ExportProgramTest, RangesWalkTheDaysAsTheReportDoes) {
+TEST_F(ExportProgramTest, RangesAreCalendarDaysEachReadFromItsYear) {
     const TempDirectory data;
-    WriteNumberedDiary(data.Path(), 366);
+    WriteNumberedDiary(data.Path(), {1995, 1996, 1997, 1999, 2000});
     struct Case {
         std::optional<std::string> from;
         std::optional<std::string> to;
@@ -150,21 +159,27 @@ TEST_F(ExportProgramTest, RangesWalkTheDaysAsTheReportDoes) {
         std::string last;
     } cases[] = {
         // The default: the 30 days ending yesterday, 01-04-96.
-        {std::nullopt, std::nullopt, 30, "1995-12-06,WED,1,Morning,,340",
-         "1996-01-04,THU,1,Morning,,4"},
-        {std::nullopt, "12-31-96", 30, "1996-12-02,MON,1,Morning,,337",
-         "1996-12-31,TUE,1,Morning,,366"},
-        {"12-25-95", std::nullopt, 11, "1995-12-25,MON,1,Morning,,359",
-         "1996-01-04,THU,1,Morning,,4"},
-        {"1/5/96", "1/5/96", 1, "1996-01-05,FRI,1,Morning,,5", "1996-01-05,FRI,1,Morning,,5"},
+        {std::nullopt, std::nullopt, 30, "1995-12-06,WED,1,Morning,,340,mg/dL,95",
+         "1996-01-04,THU,1,Morning,,4,mg/dL,96"},
+        {std::nullopt, "12-31-96", 30, "1996-12-02,MON,1,Morning,,337,mg/dL,96",
+         "1996-12-31,TUE,1,Morning,,366,mg/dL,96"},
+        {"12-25-95", std::nullopt, 11, "1995-12-25,MON,1,Morning,,359,mg/dL,95",
+         "1996-01-04,THU,1,Morning,,4,mg/dL,96"},
+        {"1/5/96", "1/5/96", 1, "1996-01-05,FRI,1,Morning,,5,mg/dL,96",
+         "1996-01-05,FRI,1,Morning,,5,mg/dL,96"},
         // 1996 has a 29 February, so its 1 March is record 61; in 1997 it is 60.
-        {"03-01-96", "02-28-96", 365, "1996-03-01,FRI,1,Morning,,61",
-         "1997-02-28,FRI,1,Morning,,59"},
-        {"12-20-99", "01-10-00", 22, "1999-12-20,MON,1,Morning,,354",
-         "2000-01-10,MON,1,Morning,,10"},
+        {"03-01-96", "02-28-97", 365, "1996-03-01,FRI,1,Morning,,61,mg/dL,96",
+         "1997-02-28,FRI,1,Morning,,59,mg/dL,97"},
+        // A year is no limit: three years, the last a leap year.
+        {"01-01-95", "12-31-97", 365 + 366 + 365, "1995-01-01,SUN,1,Morning,,1,mg/dL,95",
+         "1997-12-31,WED,1,Morning,,365,mg/dL,97"},
+        {"12-20-99", "01-10-00", 22, "1999-12-20,MON,1,Morning,,354,mg/dL,99",
+         "2000-01-10,MON,1,Morning,,10,mg/dL,00"},
         // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the next January.
-        {"02-30-95", "3/3/95", 2, "1995-03-02,THU,1,Morning,,61", "1995-03-03,FRI,1,Morning,,62"},
-        {"13-05-95", "01-06-96", 2, "1996-01-05,FRI,1,Morning,,5", "1996-01-06,SAT,1,Morning,,6"},
+        {"02-30-95", "3/3/95", 2, "1995-03-02,THU,1,Morning,,61,mg/dL,95",
+         "1995-03-03,FRI,1,Morning,,62,mg/dL,95"},
+        {"13-05-95", "01-06-96", 2, "1996-01-05,FRI,1,Morning,,5,mg/dL,96",
+         "1996-01-06,SAT,1,Morning,,6,mg/dL,96"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.value_or("-") + " to " + c.to.value_or("-"));
@@ -175,14 +190,35 @@ TEST_F(ExportProgramTest, RangesWalkTheDaysAsTheReportDoes) {
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = CsvLines(run.out);
         ASSERT_EQ(lines.size(), c.days + 1);
-        EXPECT_EQ(lines[1], c.first + ",mg/dL,,,,\r");
-        EXPECT_EQ(lines.back(), c.last + ",mg/dL,,,,\r");
+        EXPECT_EQ(lines[1], c.first + ",,,\r");
+        EXPECT_EQ(lines.back(), c.last + ",,,\r");
     }
+}
+
+// --all: from the first day of the oldest year on file to the last day
+// stored; a year without a file in between gives no rows.
+TEST_F(ExportProgramTest, AllExportsEveryDayOnFile) {
+    const TempDirectory data;
+    WriteNumberedDiary(data.Path(), {1995, 1997});
+    const ExportRun run = Run({"--user", "eve", "--all"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 365 + 365u);
+    EXPECT_EQ(lines[1], "1995-01-01,SUN,1,Morning,,1,mg/dL,95,,,\r");
+    EXPECT_EQ(lines[365], "1995-12-31,SUN,1,Morning,,365,mg/dL,95,,,\r");
+    EXPECT_EQ(lines[366], "1997-01-01,WED,1,Morning,,1,mg/dL,97,,,\r");
+    EXPECT_EQ(lines.back(), "1997-12-31,WED,1,Morning,,365,mg/dL,97,,,\r");
+
+    // The last day stored, not the end of its year.
+    const std::string log = ReadWholeFile(data.Path() + "GLUP-EVE.DAT");
+    glu::testing::WriteDailyLog(data.Path(), "EVE", 1997, log.substr(0, 3 * DayRecordLength));
+    EXPECT_EQ(CsvLines(Run({"--user", "eve", "--all"}).out).back(),
+              "1997-01-03,FRI,1,Morning,,3,mg/dL,97,,,\r");
 }
 
 TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
     const TempDirectory data;
-    WriteNumberedDiary(data.Path(), 10);
+    WriteNumberedDiary(data.Path(), {1996});
     UserSetupRecord neverPosted = BlankUserSetupRecord();
     SetFieldText(neverPosted.userId, "NP");
     WriteWholeFile(data.Path() + "GLU-USU.DAT", ReadWholeFile(data.Path() + "GLU-USU.DAT") +
@@ -212,6 +248,14 @@ TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
          1,
          "--from 'yesterday' is not a date"},
         {{"--user", "eve", "--to", "1/5"}, data.Path(), 1, "--to '1/5' is not a date"},
+        {{"--user", "eve", "--from", "03-01-96", "--to", "2/28/96"},
+         data.Path(),
+         1,
+         "--to 02-28-96 is before --from 03-01-96"},
+        {{"--user", "eve", "--all", "--from", "1/1/96"},
+         data.Path(),
+         1,
+         "--all takes no --from or --to (see glu-export --help)"},
         {{}, data.Path(), 1, "no user: give --user ID or set GLUID"},
         {{"--user", "zed"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'ZED'"},
         {{"--user", "eves"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'EVES'"},
@@ -264,10 +308,16 @@ TEST_F(ExportProgramTest, AnOutputFileIsReplacedWholeOrLeftAlone) {
 
 TEST_F(ExportProgramTest, ReadsADiaryThatAWriterHoldsLockedAndChangesNothing) {
     const TempDirectory data;
-    for (const std::string name : {"GLU-USU.DAT", "GLUP-ANN.DAT", "GLU-CODE.DAT"}) {
+    const std::vector<std::string> fixtures = {"GLU-CODE.DAT", "GLU-USU.DAT", "GLUP-ANN-1995.DAT",
+                                               "GLUP-ANN.DAT", "GLUP-ANN.YR"};
+    for (const std::string& name : fixtures) {
         WriteWholeFile(data.Path() + name, ReadWholeFile(FixturePath + name));
     }
     environment.values["GLUPATH"] = data.Path();
+    // As the posting program holds them: the writers' lock and the year it writes in.
+    File lock;
+    ASSERT_EQ(
+        lock.Open(data.Path() + "GLUP-ANN.LCK", FileAccess::RandomAccess, FileLock::Exclusive), 0);
     File posting;
     ASSERT_EQ(
         posting.Open(data.Path() + "GLUP-ANN.DAT", FileAccess::RandomAccess, FileLock::Exclusive),
@@ -279,11 +329,12 @@ TEST_F(ExportProgramTest, ReadsADiaryThatAWriterHoldsLockedAndChangesNothing) {
     const ExportRun run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96"});
 
     EXPECT_EQ(run.out, AnnCsv);
-    for (const std::string name : {"GLU-USU.DAT", "GLUP-ANN.DAT", "GLU-CODE.DAT"}) {
+    for (const std::string& name : fixtures) {
         EXPECT_EQ(ReadWholeFile(data.Path() + name), ReadWholeFile(FixturePath + name)) << name;
     }
-    EXPECT_EQ(FileNames(data.Path()),
-              (std::vector<std::string>{"GLU-CODE.DAT", "GLU-USU.DAT", "GLUP-ANN.DAT"}));
+    std::vector<std::string> names = fixtures;
+    names.insert(names.begin() + 4, "GLUP-ANN.LCK");
+    EXPECT_EQ(FileNames(data.Path()), names);
 }
 
 TEST_F(ExportProgramTest, ADailyLogCutAtAnyLengthExportsTheWholeRecordsLeft) {
@@ -294,10 +345,10 @@ TEST_F(ExportProgramTest, ADailyLogCutAtAnyLengthExportsTheWholeRecordsLeft) {
     environment.values["GLUPATH"] = data.Path();
     const std::string log = ReadWholeFile(FixturePath + "GLUP-ANN.DAT");
     const std::vector<std::string> full = CsvLines(AnnCsv);
-    // Records 1 and 2 give the last three rows; a partial record is no record.
+    // Records 1 and 2 of 1996 give the last three rows; a partial record is no record.
     for (std::size_t length = 0; length <= 2 * DayRecordLength; ++length) {
         SCOPED_TRACE(length);
-        WriteWholeFile(data.Path() + "GLUP-ANN.DAT", log.substr(0, length));
+        glu::testing::WriteDailyLog(data.Path(), "ANN", 1996, log.substr(0, length));
         const ExportRun run = Run({"--user", "ann", "--from", "01-01-96", "--to", "01-02-96"});
         ASSERT_EQ(run.status, 0);
         const std::size_t records = length / DayRecordLength;
@@ -312,7 +363,7 @@ TEST_F(ExportProgramTest, ShowsItsUsageAndVersion) {
     ExportRun run = Run({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with(
-        "Usage: glu-export [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"));
+        "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--output FILE]\n"));
     run = Run({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("glu-export ") + GLU_VERSION + "\n");

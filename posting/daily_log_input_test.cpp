@@ -17,11 +17,11 @@ class DailyLogInputTest : public PostingTest {
 };
 
 // A file no program wrote: a record of code 0, letters and punctuation in the
-// number fields, more than 366 records and a partial record at the end.
+// number fields, the 366 records of a leap year and a partial record at the end.
 std::string ForeignLog() {
     std::string log(80, '\0');
     log += DayRecordOf({"ab:cxyzqrs!@#", std::string("12\x01\x02") + "\x7f\xff" + "9999Xxx"});
-    for (int record = 3; record <= 400; ++record) {
+    for (int record = 3; record <= 366; ++record) {
         log += DayRecordOf({Entry("0800", std::to_string(record % 300), "5", "R", "")});
     }
     return log + "0800123  5R01 partial record";
@@ -29,7 +29,7 @@ std::string ForeignLog() {
 
 TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChanges) {
     const std::string foreign = ForeignLog();
-    runner.WriteDataFile("GLUP-ABC.DAT", foreign);
+    runner.WriteDailyLog("ABC", 1996, foreign);
     Enter("01-02-96");
     Enter("u");
     Run();
@@ -55,8 +55,24 @@ TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChan
     EXPECT_EQ(Row(13), "         AM-Fasting     [ 8:00AM]  [   3]   [  5]     [R]    [  ]");
 }
 
+// A year has 366 days at most: a longer file is not a year's daily log, and
+// is named and left as it is.
+TEST_F(DailyLogInputTest, AFileOfMoreDaysThanAYearHasIsNamedAndLeftAlone) {
+    // The partial record made whole is day 367.
+    const std::string tooLong = ForeignLog() + std::string(80 - 28, ' ');
+    runner.WriteDailyLog("ABC", 1996, tooLong);
+    Enter("01-01-96");
+    Enter("s");
+    Run();
+    EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 75");
+    EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
+    EXPECT_EQ(Row(9), "         holds 367 days, more than a year has");
+    EXPECT_EQ(Log(), tooLong);
+    EXPECT_EQ(LogYear(), "1996\r\n");
+}
+
 TEST_F(DailyLogInputTest, ARecordOfCodeZeroShowsAsAnEmptyDay) {
-    runner.WriteDataFile("GLUP-ABC.DAT", ForeignLog());
+    runner.WriteDailyLog("ABC", 1996, ForeignLog());
     Enter("01-01-96");
     Enter("s");
     Run();

@@ -66,7 +66,7 @@ TEST_F(DayReviewTest, UpAtTheScanPromptEditsAndHomeGoesToTheDate) {
 
 TEST_F(DayReviewTest, EscAfterEditingWritesNothingAndTheOldValuesStay) {
     const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
-    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
     Enter();
     Enter("s");
     Press(KeyUp);
@@ -106,29 +106,37 @@ TEST_F(DayReviewTest, ShiftTabAtThePromptEditsAgainWithTheEditsKept) {
     EXPECT_EQ(Row(25), EditMessage);
 }
 
+// The diary holds 1996 in GLUP-ABC.DAT: a day of 1995 goes into its own file.
 TEST_F(DayReviewTest, ConfirmingStepsAcrossTheYearsEnd) {
     struct Case {
         const char* name;
         std::string_view today;
         Key key;
+        std::string_view file;
         int written;
         std::string_view next;
     } cases[] = {
-        {"Enter on 12-31-95", "01-01-1996", KeyEnter, 365, "01-01-96"},
-        {"PgUp on 01-01-96", "01-02-1996", KeyPgUp, 1, "12-31-95"},
-        {"a letter on 02-28-96", "02-29-1996", Key("x"), 59, "02-29-96"},
+        {"Enter on 12-31-95", "01-01-1996", KeyEnter, "GLUP-ABC-1995.DAT", 365, "01-01-96"},
+        {"PgUp on 01-01-96", "01-02-1996", KeyPgUp, "GLUP-ABC.DAT", 1, "12-31-95"},
+        {"a letter on 02-28-96", "02-29-1996", Key("x"), "GLUP-ABC.DAT", 59, "02-29-96"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runner.WriteDataFile("GLUP-ABC.DAT", "");
+        runner.RemoveDiary("ABC");
+        runner.WriteDailyLog("ABC", 1996, "");
         runner.Clock().date = std::string(c.today);
         Enter();
         Enter();
         Press(KeyEnd);
         Press(c.key);
         Run();
-        EXPECT_EQ(Log().size(), static_cast<std::size_t>(c.written) * 80);
-        EXPECT_EQ(LogRecord(c.written), UsualDay());
+        const std::string log = runner.ReadDataFile(std::string(c.file));
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(c.written) * 80);
+        EXPECT_EQ(log.substr(static_cast<std::size_t>(c.written - 1) * 80), UsualDay());
+        EXPECT_EQ(LogYear(), "1996\r\n");
+        if (c.file != "GLUP-ABC.DAT") {
+            EXPECT_EQ(Log(), "") << "1996 has no day";
+        }
         EXPECT_EQ(Row(5), DateAndModeRow(c.next, "N"));
     }
 }
@@ -138,7 +146,7 @@ TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords)
     for (int day = 1; day <= 10; ++day) {
         ten.push_back(DayRecordOf({Entry("0700", std::to_string(100 + day), "", "", "")}));
     }
-    runner.WriteDataFile("GLUP-ABC.DAT", Records(ten));
+    runner.WriteDailyLog("ABC", 1996, Records(ten));
     Enter("07-18-96");  // day 200 of a leap year
     Enter();
     Press(KeyEnd);

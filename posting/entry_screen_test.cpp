@@ -132,8 +132,9 @@ TEST_F(EntryScreenTest, AnMmolUserTypesReadingsWithOneDecimal) {
 }
 
 TEST_F(EntryScreenTest, AStoredMmolReadingIsEditedWithItsPoint) {
-    runner.WriteDataFile("GLUP-MML.DAT", Records({BlankDay, BlankDay, BlankDay,
-                                                  DayRecordOf({Entry("0700", "55", "", "", "")})}));
+    runner.WriteDailyLog(
+        "MML", 1996,
+        Records({BlankDay, BlankDay, BlankDay, DayRecordOf({Entry("0700", "55", "", "", "")})}));
     OpenDay("mml", "u");
     Press(KeyEnter);
     Press(KeyRight, 3);
@@ -190,7 +191,7 @@ TEST_F(EntryScreenTest, CharactersSteppedBackOverAreNotLeftOnTheScreen) {
 TEST_F(EntryScreenTest, EnterThroughEveryFieldChangesNothing) {
     const std::string posted =
         DayRecordOf({Entry("0745", "132", "11", "R", "09"), Entry("1000", "99", "", "", "")});
-    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
     OpenDay("abc", "u");
     Press(KeyEnter, 6 * 5);
     Run();
@@ -248,8 +249,8 @@ TEST_F(EntryScreenTest, KeysThatLeaveTheGrid) {
 }
 
 TEST_F(EntryScreenTest, WithoutInsulinTheUnitsAndTypeAreShownButSkipped) {
-    runner.WriteDataFile(
-        "GLUP-MML.DAT",
+    runner.WriteDailyLog(
+        "MML", 1996,
         Records({BlankDay, BlankDay, BlankDay, DayRecordOf({Entry("0700", "55", "12", "R", "")})}));
     OpenDay("mml", "u");
     Press(KeyEnter, 2);

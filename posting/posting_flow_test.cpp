@@ -94,7 +94,8 @@ TEST_F(PostingFlowTest, TheIdIsAskedForWhenNoneIsGivenOrNoneIsFound) {
     Enter("def");
     Run();
     EXPECT_EQ(Row(3), "Posting for Dan E. Fisher");
-    EXPECT_TRUE(runner.HasDataFile("GLUP-DEF.DAT"));
+    EXPECT_TRUE(runner.HasDataFile("GLUP-DEF.LCK")) << "the user's diary is open to write";
+    EXPECT_FALSE(runner.HasDataFile("GLUP-DEF.DAT")) << "no day is stored yet";
 }
 
 TEST_F(PostingFlowTest, AnEmptyIdFieldEndsTheProgram) {
@@ -105,6 +106,7 @@ TEST_F(PostingFlowTest, AnEmptyIdFieldEndsTheProgram) {
         EXPECT_EQ(Keys().PendingKeys(), 0u);
     }
     EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.DAT"));
+    EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.LCK"));
 }
 
 TEST_F(PostingFlowTest, EscAfterTypingSearchesForTheTypedId) {
@@ -244,7 +246,7 @@ TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDayUnderItsDate) {
     day.replace(0, 7, "0800150");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runner.WriteDataFile("GLUP-ABC.DAT", "");
+        runner.WriteDailyLog("ABC", 1996, "");
         runner.SetArguments("abc");
         Enter();
         Enter();
@@ -272,23 +274,26 @@ TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDayUnderItsDate) {
 }
 
 TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
+    // Each case posts into a new diary, whose GLUP-DEF.DAT takes the day's year.
     struct Case {
         std::string_view typed;
         std::string_view shown;
         int record;
+        std::string_view year;
     } cases[] = {
-        {"13-05-95", "01-05-96", 5},
-        {"02-30-95", "03-02-95", 61},
-        {"12.25.95", "12-25-95", 359},
+        {"13-05-95", "01-05-96", 5, "1996"},
+        {"02-30-95", "03-02-95", 61, "1995"},
+        {"12.25.95", "12-25-95", 359, "1995"},
         // Typed with slashes, as a date is written by hand.
-        {"12/5/95", "12-05-95", 339},
-        {"10/5/95", "10-05-95", 278},
-        {"1/5/96", "01-05-96", 5},
+        {"12/5/95", "12-05-95", 339, "1995"},
+        {"10/5/95", "10-05-95", 278, "1995"},
+        {"1/5/96", "01-05-96", 5, "1996"},
         // Too short to be a date: its digits are read where they stand.
-        {"7", "06-30-07", 181},
+        {"7", "06-30-07", 181, "2007"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        runner.RemoveDiary("DEF");
         runner.SetArguments("def");
         Enter(c.typed);
         Run();
@@ -298,14 +303,15 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
         Press(KeyEnd);
         Press(KeyEnter);
         Run();
-        EXPECT_EQ(Log("DEF").substr(static_cast<std::size_t>(c.record - 1) * 80, 80), UsualDay());
-        runner.WriteDataFile("GLUP-DEF.DAT", "");
+        ASSERT_EQ(Log("DEF").size(), static_cast<std::size_t>(c.record) * 80);
+        EXPECT_EQ(LogRecord(c.record, "DEF"), UsualDay());
+        EXPECT_EQ(LogYear("DEF"), std::string(c.year) + "\r\n");
     }
 }
 
 TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {
     const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
-    runner.WriteDataFile("GLUP-ABC.DAT", Records({BlankDay, BlankDay, BlankDay, posted}));
+    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
     struct Case {
         std::string_view typed;
         std::string_view mode;

@@ -111,6 +111,14 @@ class PostingTest : public ::testing::Test {
     std::string LogRecord(int n, std::string_view id = "ABC") const {
         return Log(id).substr(static_cast<std::size_t>(n - 1) * 80, 80);
     }
+    // The daily log file of a year before the one GLUP-<ID>.DAT holds.
+    std::string EarlierYearLog(int year, std::string_view id = "ABC") const {
+        return runner.ReadDataFile("GLUP-" + std::string(id) + "-" + std::to_string(year) + ".DAT");
+    }
+    // The year GLUP-<ID>.DAT holds, as recorded beside it.
+    std::string LogYear(std::string_view id = "ABC") const {
+        return runner.ReadDataFile("GLUP-" + std::string(id) + ".YR");
+    }
 
     std::string Row(int row) const { return runner.Row(row); }
 

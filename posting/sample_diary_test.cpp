@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "common/dates.h"
 #include "posting/posting_test_support.h"
 
@@ -45,13 +43,13 @@ TEST_F(SampleDiaryTest, FourWeeksEndingYesterdayAreWritten) {
 TEST_F(SampleDiaryTest, TheSameDateGivesTheSameDiary) {
     ASSERT_EQ(Write(), SampleDiaryResult::Written);
     const std::string first = Log("DEM");
-    std::remove(runner.DataFile("GLUP-DEM.DAT").c_str());
+    runner.RemoveDiary("DEM");
     ASSERT_EQ(Write(), SampleDiaryResult::Written);
     EXPECT_EQ(Log("DEM"), first);
 }
 
 TEST_F(SampleDiaryTest, AnExistingDiaryIsNeverTouched) {
-    runner.WriteDataFile("GLUP-DEM.DAT", "my own postings");
+    runner.WriteDailyLog("DEM", 1996, "my own postings");
     EXPECT_EQ(Write(), SampleDiaryResult::AlreadyThere);
     EXPECT_EQ(Log("DEM"), "my own postings");
 }
@@ -65,16 +63,22 @@ TEST_F(SampleDiaryTest, WithoutTheUserNothingIsWritten) {
               SampleDiaryResult::NoUser);
 }
 
-TEST_F(SampleDiaryTest, ADiaryOverTheYearsEndKeepsEachDayInItsRecord) {
+TEST_F(SampleDiaryTest, ADiaryOverTheYearsEndKeepsEachDayInItsYear) {
     ASSERT_EQ(Write("01-05-1996"), SampleDiaryResult::Written);
-    // 12-08-95 to 12-31-95 are records 342 to 365, 01-01-96 to 01-04-96 records 1 to 4.
-    const std::size_t records = Log("DEM").size() / 80;
+    // 12-08-95 to 12-31-95 are records 342 to 365 of 1995, 01-01-96 to
+    // 01-04-96 records 1 to 4 of 1996.
+    const std::string december = EarlierYearLog(1995, "DEM");
+    const std::size_t records = december.size() / 80;
+    ASSERT_EQ(december.size() % 80, 0u);
     ASSERT_GE(records, 342u);
     ASSERT_LE(records, 365u);
-    for (int record = 5; record <= 341; ++record) {
+    for (std::size_t record = 1; record <= 341; ++record) {
         SCOPED_TRACE(record);
-        ASSERT_EQ(LogRecord(record, "DEM"), BlankDay);
+        ASSERT_EQ(december.substr((record - 1) * 80, 80), BlankDay);
     }
+    EXPECT_NE(december.substr((records - 1) * 80), BlankDay) << "its last record is a posted day";
+    EXPECT_EQ(LogYear("DEM"), "1996\r\n");
+    ASSERT_EQ(Log("DEM").size(), 4u * 80);
     EXPECT_NE(LogRecord(4, "DEM"), BlankDay) << "yesterday is posted";
 }
 

@@ -60,7 +60,7 @@ TEST(ReportBadInputTest, ADiaryNoProgramWrotePrintsWhatItsFieldsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         ReportRunner runner;
-        runner.WriteDataFile("GLUP-ABC.DAT", StrangeDiary());
+        runner.WriteDailyLog("ABC", 1995, StrangeDiary());
         runner.ScriptReport(c.type, "01-01-95", "01-04-95", c.selection);
         EXPECT_EQ(RunWithoutTouchingTheData(runner).exitStatus, 0);
         ExpectPrintedAs(c.fixture, runner.Printed());
@@ -180,7 +180,7 @@ TEST(ReportBadInputTest, AMissingDataDirectoryIsPathNotFound) {
 
 TEST(ReportBadInputTest, AMissingDiaryLeadsToThePromptForAnotherReport) {
     ReportRunner runner;
-    std::filesystem::remove(runner.DataFile("GLUP-ABC.DAT"));
+    runner.RemoveDiary("ABC");
     runner.Console().Press(KeyEnd);
     runner.Console().Press(KeyEnter);
     runner.Console().Press(KeyEnter);  // another report: the same user, no ID asked for
@@ -194,7 +194,7 @@ TEST(ReportBadInputTest, AMissingDiaryLeadsToThePromptForAnotherReport) {
 
 TEST(ReportBadInputTest, AMissingDiaryShowsTheFileOpenError) {
     ReportRunner runner;
-    std::filesystem::remove(runner.DataFile("GLUP-ABC.DAT"));
+    runner.RemoveDiary("ABC");
     runner.Console().Press(KeyEnd);
     runner.Console().Press(KeyEnter);
     runner.RunReport();

@@ -241,14 +241,21 @@ std::vector<std::string> DayPrefixes(const std::string& printed) {
     return prefixes;
 }
 
-// A diary whose every record holds its own number as the first reading.
-std::map<int, DayRecord> NumberedDiary() {
-    std::map<int, DayRecord> days;
-    for (int day = 1; day <= 366; ++day) days[day] = MakeDay({{"0700", std::to_string(day)}});
-    return days;
+// The diary of 2088 (a leap year) and 2089, each day's first reading the
+// number of its record, 500 more in 2089: a reading tells the file and the
+// record it was read from.
+DiaryYears NumberedDiary() {
+    DiaryYears years;
+    for (int day = 1; day <= 366; ++day) {
+        years[2088][day] = MakeDay({{"0700", std::to_string(day)}});
+    }
+    for (int day = 1; day <= 365; ++day) {
+        years[2089][day] = MakeDay({{"0700", std::to_string(500 + day)}});
+    }
+    return years;
 }
 
-// The first reading of each day line: the record the day was read from.
+// The first reading of each day line.
 std::vector<int> RecordsRead(const std::string& printed) {
     std::vector<int> records;
     for (const std::string& line : PrintedLines(printed)) {
@@ -270,7 +277,7 @@ TEST(ReportProgramTest, ARangeAcrossTheYearEndVisitsEachDayWithItsWeekday) {
     EXPECT_EQ(DayPrefixes(runner.Printed()), expected);
     std::vector<int> records;
     for (int day = 355; day <= 366; ++day) records.push_back(day);
-    for (int day = 1; day <= 10; ++day) records.push_back(day);
+    for (int day = 1; day <= 10; ++day) records.push_back(500 + day);
     EXPECT_EQ(RecordsRead(runner.Printed()), records);
     EXPECT_NE(runner.Printed().find("Total Days Printed -->   22\r\n"), std::string::npos);
 }
@@ -282,7 +289,8 @@ TEST(ReportProgramTest, DecemberIsReadFromTheRecordsOfItsYear) {
         int first;
         int last;
     };
-    const Case cases[] = {{"12-01-88", "12-31-88", 336, 366}, {"12-01-89", "12-31-89", 335, 365}};
+    const Case cases[] = {{"12-01-88", "12-31-88", 336, 366},
+                          {"12-01-89", "12-31-89", 500 + 335, 500 + 365}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         ReportRunner runner({}, NumberedDiary());
@@ -295,12 +303,16 @@ TEST(ReportProgramTest, DecemberIsReadFromTheRecordsOfItsYear) {
 }
 
 TEST(ReportProgramTest, EndAtTheFirstFieldPrintsThirtyDaysEndingYesterday) {
-    // 01-05-1996: the report runs from 12-06-95 to 01-04-96; the diary holds
-    // the days of both years by their day numbers.
-    std::map<int, DayRecord> days;
-    for (int day = 1; day <= 4; ++day) days[day] = MakeDay({{"0700", std::to_string(100 + day)}});
-    for (int day = 340; day <= 365; ++day) days[day] = MakeDay({{"0700", std::to_string(day)}});
-    ReportRunner runner({}, days);
+    // 01-05-1996: the report runs from 12-06-95 to 01-04-96, each day read
+    // from the file of its year.
+    DiaryYears years;
+    for (int day = 1; day <= 4; ++day) {
+        years[1996][day] = MakeDay({{"0700", std::to_string(100 + day)}});
+    }
+    for (int day = 340; day <= 365; ++day) {
+        years[1995][day] = MakeDay({{"0700", std::to_string(day)}});
+    }
+    ReportRunner runner({}, years);
     runner.Clock().date = "01-05-1996";
     runner.Console().Press(KeyEnd);
     runner.Console().Press(KeyEnter);

@@ -129,16 +129,25 @@ inline std::map<std::string, std::string> DataDirectoryFiles(const ProgramRunner
     return files;
 }
 
+// The days of a diary by year (four digits), each year's by record number.
+using DiaryYears = std::map<int, std::map<int, DayRecord>>;
+
 // A runner for user ABC (the command-line argument) on 03-15-1989, with the
-// user set-up file and the diary given.
+// user set-up file and the diary given: the days of 1995 unless the years are.
 class ReportRunner : public ProgramRunner {
   public:
     explicit ReportRunner(const UserDefinition& user = {},
-                          const std::map<int, DayRecord>& days = {}) {
+                          const std::map<int, DayRecord>& days = {})
+        : ReportRunner(user, DiaryYears{{1995, days}}) {}
+
+    // The newest year is in GLUP-<ID>.DAT, each earlier one in its own file.
+    ReportRunner(const UserDefinition& user, const DiaryYears& years) {
         Clock().date = "03-15-1989";
         SetArguments(std::string(user.id));
         WriteDataFile("GLU-USU.DAT", RecordBytes(MakeUser(user)));
-        WriteDataFile("GLUP-" + std::string(user.id) + ".DAT", DiaryBytes(days));
+        std::map<int, std::string> files;
+        for (const auto& [year, days] : years) files[year] = DiaryBytes(days);
+        WriteDiary(DataPath(), user.id, files);
     }
 
     // The keys of a report of this type over these dates, started with Enter,

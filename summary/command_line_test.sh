@@ -18,12 +18,13 @@ fail() {
 }
 
 # ANN, mg/dl, target 70 to 180; on 01-04-96 (day 4) Breakfast 07:30, BG 120,
-# 8 units of R.
+# 8 units of R. GLUP-ANN.YR records that GLUP-ANN.DAT holds 1996.
 printf '%-3s%-30s%150s%s%s%3s%3s%s%19s%s\r\n' ANN 'Ann Example' '' Y 12 70 180 N '' 01-01-96 \
     >"$work/GLU-USU.DAT"
 blank_day=$(printf '%78s' '')
 printf '%s\r\n%s\r\n%s\r\n%-78s\r\n' "$blank_day" "$blank_day" "$blank_day" '0730120  8R' \
     >"$work/GLUP-ANN.DAT"
+printf '1996\r\n' >"$work/GLUP-ANN.YR"
 
 # faketime's library is loaded ahead of a sanitizer's run-time in a sanitized
 # build, which the sanitizer would refuse.
@@ -34,12 +35,27 @@ run() {
 }
 
 # The 30 days ending yesterday, to standard output, nothing on standard error.
+# The diary begins on 01-01-96, after the previous period's first day.
 run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? for a good run"
 [ -s "$work/err" ] && fail "standard error: $(cat "$work/err")"
-grep -q '^Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95' \
+grep -q '^Period: 12-06-95 to 01-04-96, 30 days      No previous period within the file' \
     "$work/page" || fail "period line: $(sed -n 3p "$work/page")"
 grep -q '^  Mean                             120           -    Days with readings       1' \
     "$work/page" || fail "mean line: $(sed -n 7p "$work/page")"
+
+# 1995 in a file of its own, 95 on 11-20-95 (day 324): the previous period is
+# the diary's too.
+day=1
+while [ "$day" -lt 324 ]; do
+    printf '%s\r\n' "$blank_day"
+    day=$((day + 1))
+done >"$work/GLUP-ANN-1995.DAT"
+printf '%-78s\r\n' '0800 95' >>"$work/GLUP-ANN-1995.DAT"
+run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? with 1995"
+grep -q '^Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95' \
+    "$work/page" || fail "period line with 1995: $(sed -n 3p "$work/page")"
+grep -q '^  Mean                             120          95    Days with readings       1' \
+    "$work/page" || fail "mean line with 1995: $(sed -n 7p "$work/page")"
 [ "$(tail -c 1 "$work/page" | od -An -c | tr -d ' ')" = '\f' ] || fail "no form feed at the end"
 [ "$(grep -c '' "$work/page")" -le 61 ] || fail "more than 60 lines"
 

@@ -20,6 +20,9 @@ using glu::testing::FixtureUser;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::UserSetupBytes;
+using glu::testing::WriteDailyLog;
+using glu::testing::WriteDiary;
+using glu::testing::WriteEarlierYearLog;
 using glu::testing::WriteWholeFile;
 
 const std::string FixturePath = GLU_SUMMARY_TESTDATA;
@@ -65,8 +68,9 @@ std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<Fixture
     return days;
 }
 
-// ANN, mg/dl, target 70 to 180. From 12-19-95 to 01-01-96 (days 353 to 365,
-// then day 1) each day holds Breakfast 07:30 100 with 8 R, Lunch 12:15 150
+// ANN, mg/dl, target 70 to 180, whose diary holds 1995 and 1996. From
+// 12-19-95 to 01-01-96 (days 353 to 365 of 1995, then day 1 of 1996) each day
+// holds Breakfast 07:30 100 with 8 R, Lunch 12:15 150
 // with 4 units of type X, Dinner 18:00 200 with 10 N; 01-01-96 also Bedtime
 // 50 without a time. The previous period holds 90 and 300 on 12-10-95 (day
 // 344); 01-02-96 (day 2), after the period, holds 400.
@@ -81,21 +85,24 @@ std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<Fixture
 const FixtureUser Ann{"ANN", "Ann Example", "N",
                       "70",  "180",         {"Breakfast", "Lunch", "Dinner", "Bedtime"}};
 
-std::map<int, DayRecord> AnnDays() {
-    std::map<int, DayRecord> days = EveryDay(353, 365,
-                                             {{1, "0730", "100", "8", "R"},
-                                              {2, "1215", "150", "4", "X"},
-                                              {3, "1800", "200", "10", "N"}});
-    days[1] = DayOf({{1, "0730", "100", "8", "R"},
-                     {2, "1215", "150", "4", "X"},
-                     {3, "1800", "200", "10", "N"},
-                     {4, "    ", "50", "", ""}});
-    days[2] = DayOf({{1, "0730", "400", "", ""}});
-    days[344] = DayOf({{1, "0800", "90", "", ""}, {3, "1830", "300", "", ""}});
-    return days;
+std::map<int, std::string> AnnYears() {
+    std::map<int, DayRecord> december = EveryDay(353, 365,
+                                                 {{1, "0730", "100", "8", "R"},
+                                                  {2, "1215", "150", "4", "X"},
+                                                  {3, "1800", "200", "10", "N"}});
+    december[344] = DayOf({{1, "0800", "90", "", ""}, {3, "1830", "300", "", ""}});
+    const std::map<int, DayRecord> january = {
+        {1, DayOf({{1, "0730", "100", "8", "R"},
+                   {2, "1215", "150", "4", "X"},
+                   {3, "1800", "200", "10", "N"},
+                   {4, "    ", "50", "", ""}})},
+        {2, DayOf({{1, "0730", "400", "", ""}})},
+    };
+    return {{1995, DailyLogBytes(december)}, {1996, DailyLogBytes(january)}};
 }
 
-// BOB, mmol/l (tenths stored), target 4.0 to 10.0. 1996 is a leap year:
+// BOB, mmol/l (tenths stored), target 4.0 to 10.0, whose diary holds only
+// 1996. 1996 is a leap year:
 // 03-01-96 to 03-03-96 are days 61 to 63, the previous period 02-27-96 to
 // 02-29-96 (days 58 to 60), with 8.0 on the leap day.
 //
@@ -123,8 +130,8 @@ class SummaryProgramTest : public ::testing::Test {
         environment.values["GLUPATH"] = directory.Path();
         clock.date = "01-05-1996";
         WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(Ann) + UserSetupBytes(Bob));
-        WriteWholeFile(DataFile("GLUP-ANN.DAT"), DailyLogBytes(AnnDays()));
-        WriteWholeFile(DataFile("GLUP-BOB.DAT"), DailyLogBytes(BobDays()));
+        WriteDiary(directory.Path(), "ANN", AnnYears());
+        WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(BobDays()));
     }
 
     std::string DataFile(const std::string& name) const { return directory.Path() + name; }
@@ -248,10 +255,10 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
         for (int event = 1; event <= 6; ++event) {
             first.push_back({event, "0800", c.readings[event - 1], "", ""});
         }
-        WriteWholeFile(DataFile("GLUP-EDG.DAT"),
-                       DailyLogBytes({{152, DayOf(first)},
-                                      {153, DayOf({{1, "0800", c.readings[6], "", ""},
-                                                   {2, "0800", c.readings[7], "", ""}})}}));
+        WriteDailyLog(directory.Path(), "EDG", 1995,
+                      DailyLogBytes({{152, DayOf(first)},
+                                     {153, DayOf({{1, "0800", c.readings[6], "", ""},
+                                                  {2, "0800", c.readings[7], "", ""}})}}));
         const std::vector<std::string> lines =
             Page({"--user", "EDG", "--from", "06-01-95", "--to", "06-02-95"});
         EXPECT_EQ(Block(lines, "CONSENSUS RANGES", 7), c.block);
@@ -262,17 +269,21 @@ TEST_F(SummaryProgramTest, EmptyRangeShowsDashesAndNoEstimate) {
     struct Case {
         const char* user;
         std::string veryLow;
+        std::string previousPerDay;
     } cases[] = {
-        // BOB's file ends with day 63; ANN's days 152 to 181 are empty records.
-        {"BOB", "  Very low     below 3.0             0         -   under 1 %"},
-        {"ANN", "  Very low     below 54              0         -   under 1 %"},
+        // BOB's diary begins with 1996: 1995 has no file, and no previous
+        // period. ANN's days 152 to 181 of 1995 and the 30 before them are
+        // empty records.
+        {"BOB", "  Very low     below 3.0             0         -   under 1 %", "  -"},
+        {"ANN", "  Very low     below 54              0         -   under 1 %", "0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         const std::vector<std::string> lines =
             Page({"--user", c.user, "--from", "06-01-95", "--to", "06-30-95"});
         const std::vector<std::string> readings{
-            "  Readings per day                 0.0         0.0    Days in range           30",
+            "  Readings per day                 0.0         " + c.previousPerDay +
+                "    Days in range           30",
             "  Mean                               -           -    Days with readings       0",
             "  In range " + std::string(c.user[0] == 'B' ? "3.9 to 10.0" : "70 to 180") + ", %",
         };
@@ -306,8 +317,8 @@ TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
     const std::string garbage = "9x:0\x01\x02\x03-3 N  ";
     std::copy(garbage.begin(), garbage.end(), reinterpret_cast<char*>(&damaged.entries[1]));
     // Day 11 is cut short: a partial record is no day.
-    WriteWholeFile(DataFile("GLUP-CRP.DAT"),
-                   DailyLogBytes({{10, damaged}}) + "0800150 10R  0900160");
+    WriteDailyLog(directory.Path(), "CRP", 1996,
+                  DailyLogBytes({{10, damaged}}) + "0800150 10R  0900160");
     const std::vector<std::string> lines =
         Page({"--user", "CRP", "--from", "01-10-96", "--to", "01-11-96"});
     EXPECT_EQ(lines[1],
@@ -322,8 +333,8 @@ TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
 TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
     WriteWholeFile(DataFile("GLU-USU.DAT"),
                    UserSetupBytes({"HLF", "Hal Half", "N", "70", "180", {"Breakfast", "Lunch"}}));
-    WriteWholeFile(
-        DataFile("GLUP-HLF.DAT"),
+    WriteDailyLog(
+        directory.Path(), "HLF", 1996,
         DailyLogBytes(
             {{10, DayOf({{1, "0730", "120", "4.5", "R"}, {2, "1230", "140", "6", "R"}})}}));
     const std::vector<std::string> lines =
@@ -417,22 +428,44 @@ TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
         lines, "  In range 70 to 180, %           63.0           -    Readings                46"));
 }
 
-// ANN over 1995, read by day of the year: days 353 to 365 with 100, 150 and
-// 200, 90 and 300 on day 344, and days 1 and 2, which 1996 wrote (100, 150,
-// 200, 50; 400): 46 readings on 16 days, sum 7140, mean 155.2; 29 in range
-// (63.0 %).
-TEST_F(SummaryProgramTest, PeriodOverHalfAYearHasNoPreviousPeriod) {
-    const std::vector<std::string> lines =
-        Page({"--user", "ANN", "--from", "1-1-95", "--to", "12-31-95"});
-    const std::vector<std::string> expected{
-        "Period: 01-01-95 to 12-31-95, 365 days     No previous period within the file",
-        "",
-        "READINGS, mg/dl            This period    Previous",
-        "  Readings per day                 0.1           -    Days in range          365",
-        "  Mean                             155           -    Days with readings      16",
-        "  In range 70 to 180, %           63.0           -    Readings                46",
+// A period of a year, 1995, and the year before it: ANN's 1995 holds 90 and
+// 300 on day 344, and 100, 150 and 200 on days 353 to 365: 41 readings on 14
+// days, sum 6240, mean 152.2; 27 in range (65.9 %). Days 1 and 2 of 1996 are
+// not 1995's. The previous period, 1994, is shown once the diary holds it: 120
+// and 250 on 04-10-94 (day 100), mean 185, 50.0 % in range.
+TEST_F(SummaryProgramTest, APeriodOfAYearHasThePreviousYearWhenTheDiaryHoldsIt) {
+    struct Case {
+        const char* name;
+        bool with1994;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"the diary begins with 1995",
+         false,
+         {"Period: 01-01-95 to 12-31-95, 365 days     No previous period within the file", "",
+          "READINGS, mg/dl            This period    Previous",
+          "  Readings per day                 0.1           -    Days in range          365",
+          "  Mean                             152           -    Days with readings      14",
+          "  In range 70 to 180, %           65.9           -    Readings                41"}},
+        {"1994 has a file of its own",
+         true,
+         {"Period: 01-01-95 to 12-31-95, 365 days     Previous period: 01-01-94 to 12-31-94", "",
+          "READINGS, mg/dl            This period    Previous",
+          "  Readings per day                 0.1         0.0    Days in range          365",
+          "  Mean                             152         185    Days with readings      14",
+          "  In range 70 to 180, %           65.9        50.0    Readings                41"}},
     };
-    EXPECT_EQ(Block(lines, "Period:", expected.size()), expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.with1994) {
+            WriteEarlierYearLog(
+                directory.Path(), "ANN", 1994,
+                DailyLogBytes(
+                    {{100, DayOf({{1, "0800", "120", "", ""}, {3, "1800", "250", "", ""}})}}));
+        }
+        const std::vector<std::string> lines =
+            Page({"--user", "ANN", "--from", "1-1-95", "--to", "12-31-95"});
+        EXPECT_EQ(Block(lines, "Period:", c.expected.size()), c.expected);
+    }
 }
 
 TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
@@ -528,6 +561,12 @@ TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
          "",
          1,
          "glu-summary: unknown option --form (see glu-summary --help)\n"},
+        {"To before From",
+         {"--user", "ANN", "--from", "01-02-96", "--to", "1/1/96"},
+         path,
+         "",
+         1,
+         "glu-summary: --to 01-01-96 is before --from 01-02-96\n"},
         {"option without its value",
          {"--user"},
          path,

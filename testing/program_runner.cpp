@@ -41,6 +41,30 @@ bool FileExists(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
+void WriteDailyLog(const std::string& dataPath, std::string_view id, int year,
+                   std::string_view bytes) {
+    const std::string name = dataPath + "GLUP-" + std::string(id);
+    WriteWholeFile(name + ".DAT", bytes);
+    WriteWholeFile(name + ".YR", std::to_string(year) + "\r\n");
+}
+
+void WriteEarlierYearLog(const std::string& dataPath, std::string_view id, int year,
+                         std::string_view bytes) {
+    WriteWholeFile(dataPath + "GLUP-" + std::string(id) + "-" + std::to_string(year) + ".DAT",
+                   bytes);
+}
+
+void WriteDiary(const std::string& dataPath, std::string_view id,
+                const std::map<int, std::string>& years) {
+    for (const auto& [year, bytes] : years) {
+        if (year == years.rbegin()->first) {
+            WriteDailyLog(dataPath, id, year, bytes);
+        } else {
+            WriteEarlierYearLog(dataPath, id, year, bytes);
+        }
+    }
+}
+
 ProgramRunner::ProgramRunner() {
     environment_.values["GLUPATH"] = dataDirectory_.Path();
 }
@@ -55,6 +79,21 @@ void ProgramRunner::WriteDataFile(const std::string& name, std::string_view byte
 
 bool ProgramRunner::HasDataFile(const std::string& name) const {
     return FileExists(DataFile(name));
+}
+
+void ProgramRunner::WriteDailyLog(std::string_view id, int year, std::string_view bytes) const {
+    testing::WriteDailyLog(DataPath(), id, year, bytes);
+}
+
+void ProgramRunner::RemoveDiary(std::string_view id) const {
+    const std::string current = "GLUP-" + std::string(id) + ".";
+    const std::string earlier = "GLUP-" + std::string(id) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(current) || name.starts_with(earlier)) {
+            std::filesystem::remove(entry.path());
+        }
+    }
 }
 
 RunOutcome ProgramRunner::Run(const ProgramEntry& program) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "common/platform.h"
 #include "testing/memory_console.h"
@@ -44,6 +45,21 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
 
+// A user's daily log file as the programs leave it in dataPath: "GLUP-" + id +
+// ".DAT" holding the days of year (four digits), and the record of that year,
+// "GLUP-" + id + ".YR". A file without the record would hold the year of its
+// last change, the year the test runs in.
+void WriteDailyLog(const std::string& dataPath, std::string_view id, int year,
+                   std::string_view bytes);
+// The daily log file of a year before the one "GLUP-" + id + ".DAT" holds:
+// "GLUP-" + id + "-" + year + ".DAT".
+void WriteEarlierYearLog(const std::string& dataPath, std::string_view id, int year,
+                         std::string_view bytes);
+// A diary of several years, each year's daily log file by its year: the newest
+// in "GLUP-" + id + ".DAT" with its record, each earlier one in its own file.
+void WriteDiary(const std::string& dataPath, std::string_view id,
+                const std::map<int, std::string>& years);
+
 using ProgramEntry = std::function<RunOutcome(const Platform&)>;
 
 class ProgramRunner {
@@ -62,6 +78,11 @@ class ProgramRunner {
     std::string ReadDataFile(const std::string& name) const;
     void WriteDataFile(const std::string& name, std::string_view bytes) const;
     bool HasDataFile(const std::string& name) const;
+    // The user's daily log file in the data directory, as WriteDailyLog above.
+    void WriteDailyLog(std::string_view id, int year, std::string_view bytes) const;
+    // Removes every file of the user's diary: the daily log files of all its
+    // years, the record of the year and the lock.
+    void RemoveDiary(std::string_view id) const;
 
     RunOutcome Run(const ProgramEntry& program);
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the fixture data directory of the export tests (run it here).
 
-Two users: ANN keeps mg/dl and a full 1995 diary; BOB keeps mmol/l and has
-posted only the first 200 days of 1997. The days that matter:
+Two users: ANN keeps mg/dl, a full 1995 diary in GLUP-ANN-1995.DAT and the
+first two days of 1996 in GLUP-ANN.DAT; BOB keeps mmol/l and has posted only
+the first 200 days of 1997, his only year. GLUP-<ID>.YR records the year each
+GLUP-<ID>.DAT holds. The days that matter:
 
 ANN 12-30-95  readings, a zero reading, insulin only, codes with and without
               a description, an event name with a comma and a quote, a Latin-1
@@ -10,8 +12,8 @@ ANN 12-30-95  readings, a zero reading, insulin only, codes with and without
 ANN 12-31-95  a time alone: nothing recorded
 ANN 01-01-96  (record 1) a code with a leading blank, an unnamed event
 ANN 01-02-96  (record 2) a damaged record: NUL bytes, letters in numbers
-BOB 01-01-97 to 01-03-97  mmol/l readings; 12-30-96 and 12-31-96 lie past
-              the end of his file
+BOB 01-01-97 to 01-03-97  mmol/l readings; 12-30-96 and 12-31-96 are of a
+              year he has no file for
 """
 
 BLANK_DAY = b" " * 78 + b"\r\n"
@@ -71,10 +73,11 @@ ann[363] = day(entry(b"0730", b"120", b" 10", b"R", b"01"),
                entry(b"1030", b" 95", code=b"29"),
                entry(b"2330", b"210", code=b"02"))
 ann[364] = day(entry(), entry(), entry(), entry(b"2200"))
-ann[0] = day(entry(), entry(), entry(), entry(), entry(), entry(b"0300", b"140", code=b" 7"))
-ann[1] = day(entry(b"ab12", b"1\x002", b"x5 ", b"\x01", b"Z\x00"),
-             entry(), b"\x00" * 13)
-write("GLUP-ANN.DAT", b"".join(ann))
+write("GLUP-ANN-1995.DAT", b"".join(ann))
+write("GLUP-ANN.DAT",
+      day(entry(), entry(), entry(), entry(), entry(), entry(b"0300", b"140", code=b" 7")) +
+      day(entry(b"ab12", b"1\x002", b"x5 ", b"\x01", b"Z\x00"), entry(), b"\x00" * 13))
+write("GLUP-ANN.YR", b"1996\r\n")
 
 bob = [BLANK_DAY] * 200
 bob[0] = day(entry(b"0645", b" 55", b" 12", b"R", b"01"),
@@ -83,6 +86,7 @@ bob[0] = day(entry(b"0645", b" 55", b" 12", b"R", b"01"),
 bob[1] = day(entry(b"0650", b"  5", code=b"45"))
 bob[2] = day(entry(), entry(), entry(), entry(b"2359", b" 72", b"  4", b"L", b"02"))
 write("GLUP-BOB.DAT", b"".join(bob))
+write("GLUP-BOB.YR", b"1997\r\n")
 
 write("GLU-CODE.DAT",
       b"~ codes used in my diary\r\n"

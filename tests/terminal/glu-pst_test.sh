@@ -43,6 +43,8 @@ tmux_wait_for pst '^ +Breakfast +\[ 7:30AM\]  \[    \]   \[  8\]     \[R\]    \[
     pst_day "$(pst_entry 0745 95 9 R 01)" "$(pst_entry 1200 140 4 R 02)"
 } >"$TMUX_WORK/expected.dat"
 cmp "$TMUX_WORK/expected.dat" "$data/GLUP-JD.DAT" || tmux_fail "the confirmed day differs"
+daily_log_year "$TMUX_WORK" JD 1996
+cmp "$TMUX_WORK/GLUP-JD.YR" "$data/GLUP-JD.YR" || tmux_fail "the diary's year is not recorded as 1996"
 
 tmux_keys pst Escape
 tmux_wait_for pst '^User I\.D\.--> \[   \]$'

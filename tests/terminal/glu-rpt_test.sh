@@ -33,8 +33,8 @@ reading() {
 blank_events() {
     printf "%$(($1 * 13))s" ""
 }
-# The diary holds 01-01-96 to 01-04-96; the days of December lie beyond its
-# end and print as days without readings.
+# The diary holds 01-01-96 to 01-04-96; December 1995 has no file, and its
+# days print as days without readings.
 {
     reading 0730 98 10 R 01; reading 1200 212 4 R 02; reading 1730 143 12 N ""
     blank_events 3; printf '\r\n'
@@ -43,8 +43,9 @@ blank_events() {
     reading 0740 120 10 R 05; reading 1210 181 4 R 02; blank_events 4; printf '\r\n'
 } >"$data/GLUP-JD.DAT"
 [ "$(wc -c <"$data/GLUP-JD.DAT")" -eq 320 ] || tmux_fail "the diary is not four 80-byte records"
+daily_log_year "$data" JD 1996
 printf '01   before exercise\r\n##   other\r\n' >"$data/GLU-CODE.DAT"
-cp "$data/GLU-USU.DAT" "$data/GLUP-JD.DAT" "$TMUX_WORK/"
+cp "$data/GLU-USU.DAT" "$data/GLUP-JD.DAT" "$data/GLUP-JD.YR" "$TMUX_WORK/"
 
 tmux_start report 80 25 "cd '$data' && env TERM=xterm-256color GLUPATH='$data/' \
 GLUPRN='$data/report.prn' ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$program' jd; \
@@ -77,6 +78,7 @@ status=$(cat "$TMUX_WORK/status")
 cmp "$expected" "$data/report.prn" || tmux_fail "the cancelled report printed something"
 cmp -s "$TMUX_WORK/GLU-USU.DAT" "$data/GLU-USU.DAT" || tmux_fail "the user set-up file changed"
 cmp -s "$TMUX_WORK/GLUP-JD.DAT" "$data/GLUP-JD.DAT" || tmux_fail "the diary changed"
-[ "$(ls "$data" | sort | tr '\n' ' ')" = "GLU-CODE.DAT GLU-USU.DAT GLUP-JD.DAT report.prn " ] ||
+cmp -s "$TMUX_WORK/GLUP-JD.YR" "$data/GLUP-JD.YR" || tmux_fail "the record of the diary's year changed"
+[ "$(ls "$data" | sort | tr '\n' ' ')" = "GLU-CODE.DAT GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR report.prn " ] ||
     tmux_fail "the data directory holds other files: $(ls "$data")"
 echo "PASS"

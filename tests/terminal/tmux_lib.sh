@@ -45,6 +45,14 @@ setup_event() {
     printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
 }
 
+# daily_log_year DIR ID YEAR: records that DIR/GLUP-ID.DAT holds the days of
+# YEAR (four digits), in GLUP-ID.YR as the programs record it. A file without
+# the record holds the year of its last change, and faketime shifts the change
+# times a program sees along with its clock: only the record fixes the year.
+daily_log_year() {
+    printf '%s\r\n' "$3" >"$1/GLUP-$2.YR"
+}
+
 # A dead pane stays to be read; the server stays when its last session is
 # killed, so the next one starts without a race; Esc reaches the program at
 # once; the pane's command runs under a known shell.
