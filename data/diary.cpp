@@ -299,15 +299,17 @@ std::optional<DiaryDay> Diary::FirstDay() {
     return DiaryDay{*oldest, 1};
 }
 
-std::optional<DiaryDay> Diary::LastStoredDay() {
+std::optional<FileOpenFailure> Diary::LastStoredDay(std::optional<DiaryDay>& last) {
+    last.reset();
     std::vector<int> years(ownFileYears_.begin(), ownFileYears_.end());
     if (currentYear_) years.push_back(*currentYear_);
     std::sort(years.rbegin(), years.rend());
     for (const int year : years) {
         YearFile* yearFile = nullptr;
-        if (OpenYearFile(year, false, yearFile) || yearFile == nullptr) continue;
-        if (yearFile->recordCount > 0) {
-            return DiaryDay{year, static_cast<int>(yearFile->recordCount)};
+        if (auto failure = OpenYearFile(year, false, yearFile)) return failure;
+        if (yearFile != nullptr && yearFile->recordCount > 0) {
+            last = DiaryDay{year, static_cast<int>(yearFile->recordCount)};
+            return std::nullopt;
         }
     }
     return std::nullopt;

@@ -64,10 +64,10 @@ class Diary {
     // The name of the file that holds or will hold year's days, without the
     // data path and ".DAT": "GLUP-DEM" or "GLUP-DEM-2025".
     std::string ShortNameFor(int year) const;
-    // The first day of the oldest year on file, and the last day stored in
-    // the newest year that has one; none without days.
+    // The first day of the oldest year on file; none without files.
     std::optional<DiaryDay> FirstDay();
-    std::optional<DiaryDay> LastStoredDay();
+    // The last day stored in the newest year that has one; none without days.
+    std::optional<FileOpenFailure> LastStoredDay(std::optional<DiaryDay>& last);
 
   private:
     struct YearFile {

@@ -1,6 +1,7 @@
 #include "data/diary_reader.h"
 
 #include "common/command_line.h"
+#include "common/date_range.h"
 #include "common/open_failure_text.h"
 
 namespace glu {
@@ -41,6 +42,14 @@ DayRecord DiaryReader::LoadDay(DiaryDay day) {
     DayRecord record = BlankDayRecord();
     ThrowOnOpenFailure(days_.LoadDay(day, record));
     return record;
+}
+
+std::vector<DiaryDay> DiaryReader::AllDays() {
+    std::optional<DiaryDay> last;
+    ThrowOnOpenFailure(days_.LastStoredDay(last));
+    const std::optional<DiaryDay> first = days_.FirstDay();
+    if (!first || !last) return {};
+    return DaysFromTo(*first, *last);
 }
 
 DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId) {

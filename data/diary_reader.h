@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_system.h"
 #include "data/day_record.h"
@@ -37,6 +38,10 @@ class DiaryReader {
     // its end, is an empty day. A year's file that cannot be read throws
     // CommandLineFailure, a file error naming it.
     DayRecord LoadDay(DiaryDay day);
+
+    // Every day on file, from the first day of the oldest year to the last
+    // day stored. A year's file that cannot be read throws as LoadDay does.
+    std::vector<DiaryDay> AllDays();
 
     Diary& Days() { return days_; }
     const UserSetupRecord& UserSetup() const { return userSetup_; }

@@ -115,7 +115,9 @@ TEST_F(DiaryTest, TheYearsEndMovesTheFileToItsYearsName) {
                {{2027, 364}, {2027, 365}, {2025, 364}, {2028, 1}});
     Diary reader = Opened(DiaryAccess::Read);
     EXPECT_EQ(reader.FirstDay(), (DiaryDay{2026, 1}));
-    EXPECT_EQ(reader.LastStoredDay(), (DiaryDay{2027, 2}));
+    std::optional<DiaryDay> last;
+    EXPECT_EQ(reader.LastStoredDay(last), std::nullopt);
+    EXPECT_EQ(last, (DiaryDay{2027, 2}));
 }
 
 TEST_F(DiaryTest, EarlierYearsGetFilesOfTheirOwnWithTheGapFilled) {

@@ -56,11 +56,7 @@ std::string ExportProgram::ExportDiary() const {
         days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     const std::string dataPath = environment_.Value("GLUPATH");
     DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
-    if (options_.allDays) {
-        const std::optional<DiaryDay> first = diary.Days().FirstDay();
-        const std::optional<DiaryDay> last = diary.Days().LastStoredDay();
-        if (first && last) days = DaysFromTo(*first, *last);
-    }
+    if (options_.allDays) days = diary.AllDays();
     CodeList codes;
     codes.LoadCodeList(dataPath);
     return DiaryCsv(diary, codes, days);
