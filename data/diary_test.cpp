@@ -282,7 +282,9 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         std::vector<std::string> names = disk.Names();
         std::erase(names, Path + "GLUP-AB.LCK");
         EXPECT_EQ(names, namesBefore);
-        if (c.name != Current) EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {1}));
+        if (c.name != Current) {
+            EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {1}));
+        }
     }
 }
 

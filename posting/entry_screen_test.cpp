@@ -323,8 +323,7 @@ TEST_F(EntryScreenTest, EveryFieldEditsWhatItShows) {
         SCOPED_TRACE(c.name);
         const std::string id = c.user == "abc" ? "ABC" : "MML";
         const std::string stored = DayRecordOf({Entry(c.time, c.storedBg, "", "", "")});
-        runner.WriteDataFile("GLUP-" + id + ".DAT",
-                             Records({BlankDay, BlankDay, BlankDay, stored}));
+        runner.WriteDailyLog(id, 1996, Records({BlankDay, BlankDay, BlankDay, stored}));
         auto editTheField = [&](std::size_t keys) {
             OpenDay(c.user, "u");
             if (c.bg) Press(KeyEnter);

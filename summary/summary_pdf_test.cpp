@@ -29,6 +29,7 @@ using glu::testing::FixtureUser;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::UserSetupBytes;
+using glu::testing::WriteDailyLog;
 using glu::testing::WriteWholeFile;
 
 // What the poppler tools say of a file, as a reader of the PDF sees it.
@@ -134,21 +135,21 @@ class SummaryPdfTest : public ::testing::Test {
                            UserSetupBytes({"ONE", "Otto One-Day", "N", "70", "180", events}) +
                            UserSetupBytes({"NON", "Nora None", "N", "70", "180", events}) +
                            UserSetupBytes({"PIX", "Pia Pixel", "N", "100", "200", events}));
-        WriteWholeFile(DataFile("GLUP-ANN.DAT"), DailyLogBytes(AnnDays()));
-        WriteWholeFile(DataFile("GLUP-BOB.DAT"), DailyLogBytes(BobDays()));
-        WriteWholeFile(DataFile("GLUP-LEE.DAT"), DailyLogBytes(LeapYearDays()));
-        WriteWholeFile(DataFile("GLUP-ONE.DAT"),
-                       DailyLogBytes({{100, DayOf({{1, "0700", "95", "6", "R"},
-                                                   {3, "1900", "48", "", ""},
-                                                   {2, "1200", "210", "4.5", "N"}})}}));
-        WriteWholeFile(DataFile("GLUP-NON.DAT"), DailyLogBytes({{1, DayOf({})}}));
+        WriteDailyLog(directory.Path(), "ANN", 1996, DailyLogBytes(AnnDays()));
+        WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(BobDays()));
+        WriteDailyLog(directory.Path(), "LEE", 1996, DailyLogBytes(LeapYearDays()));
+        WriteDailyLog(directory.Path(), "ONE", 1996,
+                      DailyLogBytes({{100, DayOf({{1, "0700", "95", "6", "R"},
+                                                  {3, "1900", "48", "", ""},
+                                                  {2, "1200", "210", "4.5", "N"}})}}));
+        WriteDailyLog(directory.Path(), "NON", 1996, DailyLogBytes({{1, DayOf({})}}));
         // 06-01-95 (day 152): 06:00 300 above the band, 12:00 150 in it, 18:00
         // 400 beyond the scale; 06-02-95: 03:00 60 below the band.
-        WriteWholeFile(DataFile("GLUP-PIX.DAT"),
-                       DailyLogBytes({{152, DayOf({{1, "0600", "300", "", ""},
-                                                   {2, "1200", "150", "", ""},
-                                                   {3, "1800", "400", "", ""}})},
-                                      {153, DayOf({{4, "0300", "60", "", ""}})}}));
+        WriteDailyLog(directory.Path(), "PIX", 1995,
+                      DailyLogBytes({{152, DayOf({{1, "0600", "300", "", ""},
+                                                  {2, "1200", "150", "", ""},
+                                                  {3, "1800", "400", "", ""}})},
+                                     {153, DayOf({{4, "0300", "60", "", ""}})}}));
     }
 
     static std::map<int, DayRecord> AnnDays() {
@@ -450,8 +451,8 @@ TEST_F(SummaryPdfTest, ANameInLatin1ShowsAsWritten) {
     WriteWholeFile(
         DataFile("GLU-USU.DAT"),
         UserSetupBytes({"ZOE", "Zo\xeb M\xfcller\x07", "N", "70", "180", {"D\xeejeuner"}}));
-    WriteWholeFile(DataFile("GLUP-ZOE.DAT"),
-                   DailyLogBytes({{100, DayOf({{1, "0700", "95", "", ""}})}}));
+    WriteDailyLog(directory.Path(), "ZOE", 1996,
+                  DailyLogBytes({{100, DayOf({{1, "0700", "95", "", ""}})}}));
     const std::string text = CommandOutput(
         "pdftotext " + WritePdf({"--user", "zoe", "--from", "4-9-96", "--to", "4-9-96"}, "a4") +
         " -");

@@ -352,13 +352,13 @@ TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
 TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
     WriteWholeFile(DataFile("GLU-USU.DAT"),
                    UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
-    WriteWholeFile(DataFile("GLUP-TIE.DAT"),
-                   DailyLogBytes({{10, DayOf({{1, "0730", "42", ".5", "R"}})},
-                                  {11, DayOf({{1, "0730", "84", ".5", "R"}})},
-                                  {12, DayOf({{1, "0730", "89", ".5", "R"}})},
-                                  {13, DayOf({{1, "0730", "", ".5", "R"}})},
-                                  {14, DayOf({{1, "0730", "", ".5", "R"}})},
-                                  {15, DayOf({{1, "0730", "", ".8", "R"}})}}));
+    WriteDailyLog(directory.Path(), "TIE", 1996,
+                  DailyLogBytes({{10, DayOf({{1, "0730", "42", ".5", "R"}})},
+                                 {11, DayOf({{1, "0730", "84", ".5", "R"}})},
+                                 {12, DayOf({{1, "0730", "89", ".5", "R"}})},
+                                 {13, DayOf({{1, "0730", "", ".5", "R"}})},
+                                 {14, DayOf({{1, "0730", "", ".5", "R"}})},
+                                 {15, DayOf({{1, "0730", "", ".8", "R"}})}}));
     const std::vector<std::string> lines =
         Page({"--user", "TIE", "--from", "01-10-96", "--to", "01-15-96"});
     EXPECT_TRUE(HasLine(
@@ -409,7 +409,8 @@ TEST_F(SummaryProgramTest, EstimatesOnAnExactHalfPrintRoundedToEven) {
                    UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteWholeFile(DataFile("GLUP-TIE.DAT"), DailyLogBytes(ReadingsFromNewYear(c.readings)));
+        WriteDailyLog(directory.Path(), "TIE", 1996,
+                      DailyLogBytes(ReadingsFromNewYear(c.readings)));
         const std::vector<std::string> lines =
             Page({"--user", "TIE", "--from", "01-01-96", "--to", c.to});
         EXPECT_TRUE(HasLine(lines, c.line)) << Block(lines, "Estimated", 1)[0];

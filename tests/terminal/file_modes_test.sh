@@ -35,7 +35,7 @@ expect_mode() {
     [ "$mode" = "$2" ] || tmux_fail "$1 has mode $mode, not $2"
 }
 
-# create_files DIR: glu-su saves user JD, glu-pst opens JD's daily log,
+# create_files DIR: glu-su saves user JD, glu-pst stores a day of JD's diary,
 # glu-export and glu-summary write their output and the summary is printed.
 create_files() {
     on_date su "$1" glu-su
@@ -54,7 +54,8 @@ create_files() {
 
     on_date pst "$1" glu-pst jd
     tmux_wait_for pst '^Posting Date -------> \[01-04-96\]$'
-    tmux_keys pst Escape
+    # A day stored makes the daily log file and the record of its year.
+    tmux_keys pst Enter Enter End Enter Escape
     tmux_wait_for pst '^User I\.D\.--> \[   \]$'
     tmux_keys pst Escape
     status=$(tmux_wait_status pst)
@@ -74,10 +75,10 @@ mkdir -m 2770 "$shared"
 for directory in "$private" "$shared"; do
     if [ "$directory" = "$private" ]; then mode=600; else mode=660; fi
     create_files "$directory"
-    for file in GLU-USU.DAT GLUP-JD.DAT jd.csv jd.txt GLU-SUM.PRN; do
+    for file in GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR GLUP-JD.LCK jd.csv jd.txt GLU-SUM.PRN; do
         expect_mode "$directory/$file" "$mode"
     done
-    [ "$(ls -A "$directory" | wc -l)" = 5 ] || tmux_fail "files left behind: $(ls -A "$directory")"
+    [ "$(ls -A "$directory" | wc -l)" = 7 ] || tmux_fail "files left behind: $(ls -A "$directory")"
 
     chmod 644 "$directory"/*
     create_files "$directory"
