@@ -31,7 +31,7 @@ constexpr std::string_view UsageText =
     "The data directory is GLUPATH, a plain prefix ending in \"/\".\n"
     "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
 
-// The messages go to a terminal as UTF-8, as the CSV does.
+// --all: every day on file.
 constexpr std::array<ProgramOption, 1> ExportOptions{{{"all", false}}};
 
 // The messages go to a terminal as UTF-8, as the CSV does.
@@ -52,11 +52,12 @@ std::string ExportProgram::ExportDiary() const {
                                  "--all takes no --from or --to (see glu-export --help)");
     }
     std::vector<DiaryDay> days;
-    if (!options_.allDays)
+    if (!allDays) {
         days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
+    }
     const std::string dataPath = environment_.Value("GLUPATH");
     DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
-    if (options_.allDays) days = diary.AllDays();
+    if (allDays) days = diary.AllDays();
     CodeList codes;
     codes.LoadCodeList(dataPath);
     return DiaryCsv(diary, codes, days);
