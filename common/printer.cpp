@@ -1,6 +1,7 @@
 #include "common/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <exception>
 
 #include "common/column_placement.h"
 #include "common/file_system.h"
@@ -27,6 +29,22 @@ constexpr std::size_t FlushThreshold = 64 * 1024;
 
 // The part of a print command's output a failure message quotes.
 constexpr std::size_t QuotedOutputLength = 100;
+
+// How long an ended print command is given to go after SIGTERM before SIGKILL.
+constexpr int CommandEndSlices = 50;
+// A command ends soon after its input does: only one that takes longer is
+// waited for with the stop check, so keys typed meanwhile stay for the program.
+constexpr int CommandGraceSlices = 25;
+
+// A destination row keeps this much of a long destination beside its reason;
+// a reason too long for that goes on rows of its own, at most this many.
+constexpr std::size_t ShortestDestination = 20;
+constexpr std::size_t MaxReasonLines = 2;
+constexpr std::string_view Ellipsis = "...";
+
+constexpr const char* StoppedWriting = "printing stopped while the printer took no more";
+constexpr const char* StoppedWaiting = "printing stopped before the print command ended";
+constexpr const char* RunEndedWhilePrinting = "the program ended before the job did";
 
 std::string SystemReason(int errorNumber) {
     return std::strerror(errorNumber);
@@ -96,6 +114,42 @@ bool CommandSucceeded(int status) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void SleepOneSlice() {
+    timespec slice{0, WaitSliceMilliseconds * 1'000'000L};
+    nanosleep(&slice, nullptr);
+}
+
+// The text whole when it fits the width, else its end after "...".
+std::string EndOf(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return std::string(text);
+    if (width <= Ellipsis.size()) return std::string(Ellipsis.substr(0, width));
+    return std::string(Ellipsis) +
+           std::string(text.substr(text.size() - (width - Ellipsis.size())));
+}
+
+// The text whole when it fits the width, else its start before "...".
+std::string StartOf(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return std::string(text);
+    if (width <= Ellipsis.size()) return std::string(Ellipsis.substr(0, width));
+    return std::string(text.substr(0, width - Ellipsis.size())) + std::string(Ellipsis);
+}
+
+// The text in rows of the width, broken after a blank where there is one; what
+// does not fit the last row is cut after "...".
+std::vector<std::string> WrappedLines(std::string_view text, std::size_t width,
+                                      std::size_t maxLines) {
+    std::vector<std::string> lines;
+    while (!text.empty() && lines.size() + 1 < maxLines && text.size() > width) {
+        std::size_t cut = text.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) cut = width;
+        lines.emplace_back(text.substr(0, cut));
+        text.remove_prefix(cut);
+        if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    }
+    if (!text.empty()) lines.push_back(StartOf(text, width));
+    return lines;
+}
+
 }  // namespace
 
 PrinterStream::PrinterStream(const Environment& environment, std::string defaultPath)
@@ -111,6 +165,12 @@ PrinterStream::PrinterStream(const Environment& environment, std::string default
 }
 
 PrinterStream::~PrinterStream() {
+    if (std::uncaught_exceptions() > 0) {
+        // The run is unwinding (a signal, the end of input): nothing may be
+        // asked of it any more, and a job it left is not to be printed half.
+        stopWanted_ = nullptr;
+        if (state_ != JobState::Idle) Abandon(RunEndedWhilePrinting);
+    }
     EndJob();
 }
 
@@ -212,7 +272,8 @@ void PrinterStream::OpenFile() {
         Fail(namedPipe && errno == ENXIO ? "nothing reads from the pipe" : SystemReason(errno));
         return;
     }
-    if (namedPipe) fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+    // Writes never block: a device or pipe that takes no more is waited for in AwaitRoom.
+    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
 }
 
 void PrinterStream::StartCommand() {
@@ -237,7 +298,9 @@ void PrinterStream::StartCommand() {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A group of its own, so that a job given up ends all the command started.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     const char* arguments[] = {"sh", "-c", command_.c_str(), nullptr};
     int result = posix_spawn(&commandId_, "/bin/sh", &actions, &attributes,
@@ -253,6 +316,7 @@ void PrinterStream::StartCommand() {
         return;
     }
     descriptor_ = ends[1];
+    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
 }
 
 void PrinterStream::Flush() {
@@ -266,6 +330,10 @@ void PrinterStream::WriteAll(std::string_view bytes) {
         ssize_t written = write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (!AwaitRoom()) return;
+                continue;
+            }
             int error = errno;
             if (error == EPIPE) block.NoteBrokenPipe();
             if (error == EPIPE && piped_) {
@@ -280,6 +348,33 @@ void PrinterStream::WriteAll(std::string_view bytes) {
     }
 }
 
+// Waits until the destination takes more; false when the stop check gave
+// the job up meanwhile.
+bool PrinterStream::AwaitRoom() {
+    pollfd destination{descriptor_, POLLOUT, 0};
+    while (true) {
+        const int ready = poll(&destination, 1, stopWanted_ ? WaitSliceMilliseconds : -1);
+        // A failed wait or an error on the destination: the next write names it.
+        if (ready > 0 || (ready < 0 && errno != EINTR)) return true;
+        if (StopWanted(StoppedWriting)) return false;
+    }
+}
+
+// Asks the stop check; a job given up is abandoned with the reason. One that
+// the check ends by an exception (a signal, the end of input) is abandoned too.
+bool PrinterStream::StopWanted(const char* reason) {
+    if (!stopWanted_) return false;
+    bool stop = false;
+    try {
+        stop = stopWanted_();
+    } catch (...) {
+        Abandon(RunEndedWhilePrinting);
+        throw;
+    }
+    if (stop) Abandon(reason);
+    return stop;
+}
+
 void PrinterStream::CloseDestination() {
     if (descriptor_ < 0) return;
     int result = close(descriptor_);
@@ -291,9 +386,14 @@ void PrinterStream::WaitForCommand() {
     if (commandId_ > 0) {
         int status = 0;
         pid_t waited;
-        do {
-            waited = waitpid(commandId_, &status, 0);
-        } while (waited < 0 && errno == EINTR);
+        for (int slice = 0;; ++slice) {
+            waited = waitpid(commandId_, &status, stopWanted_ ? WNOHANG : 0);
+            if (waited < 0 && errno == EINTR) continue;
+            if (waited != 0) break;
+            SleepOneSlice();
+            // Given up, the command has been ended and its output closed.
+            if (slice >= CommandGraceSlices && StopWanted(StoppedWaiting)) return;
+        }
         commandId_ = -1;
         // The command's own word on its failure says more than a broken pipe.
         if (waited > 0 && !CommandSucceeded(status) &&
@@ -306,11 +406,56 @@ void PrinterStream::WaitForCommand() {
 }
 
 void PrinterStream::Fail(const std::string& reason) {
+    failureReason_ = reason;
     failure_ = "Printer \"" + destination_ + "\": " + reason;
     state_ = JobState::Failed;
     pending_.clear();
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = -1;
+}
+
+// Gives the job up at once: the output not taken is dropped, and a print
+// command is ended before the closed pipe could tell it the job is whole.
+void PrinterStream::Abandon(const std::string& reason) {
+    EndCommand();
+    Fail(reason);
+}
+
+void PrinterStream::EndCommand() {
+    if (commandId_ > 0) {
+        kill(-commandId_, SIGTERM);
+        int status = 0;
+        pid_t waited = 0;
+        for (int slice = 0; slice < CommandEndSlices && waited == 0; ++slice) {
+            waited = waitpid(commandId_, &status, WNOHANG);
+            if (waited == 0) SleepOneSlice();
+        }
+        if (waited == 0) {
+            kill(-commandId_, SIGKILL);
+            while (waitpid(commandId_, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        commandId_ = -1;
+    }
+    if (commandOutput_) std::fclose(commandOutput_);
+    commandOutput_ = nullptr;
+}
+
+std::vector<std::string> PrinterStream::FailureLines(std::size_t width) const {
+    if (failure_.size() <= width) return {failure_};
+    const std::string opening = "Printer \"";
+    const std::string closing = "\": ";
+    const std::size_t frame = opening.size() + closing.size();
+    if (frame + failureReason_.size() + ShortestDestination <= width) {
+        const std::size_t room = width - frame - failureReason_.size();
+        return {opening + EndOf(destination_, room) + closing + failureReason_};
+    }
+    const std::size_t room = width > frame ? width - frame + 1 : 0;
+    std::vector<std::string> lines{opening + EndOf(destination_, room) + "\":"};
+    for (std::string& line : WrappedLines(failureReason_, width, MaxReasonLines)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace glu

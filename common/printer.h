@@ -17,17 +17,28 @@
 // A command that stops reading would raise SIGPIPE; the stream holds SIGPIPE
 // blocked while it writes and takes the signal back, so the program's own
 // handling of signals is left as it was.
+//
+// A destination that takes no more (a command that does not read) and a
+// command that does not end hold the job; a program that reads the keyboard
+// meanwhile gives a stop check, asked every WaitSliceMilliseconds, which can
+// give the job up. A job given up, or left open by a run that ends by an
+// exception, is abandoned: the output not taken is dropped and the print
+// command, in a process group of its own, is ended with all it started.
 #pragma once
 
 #include <sys/types.h>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/platform.h"
 #include "common/printed_text.h"
 
 namespace glu {
+
+inline constexpr int WaitSliceMilliseconds = 20;
 
 class PrinterStream {
   public:
@@ -38,6 +49,10 @@ class PrinterStream {
     ~PrinterStream();
     PrinterStream(const PrinterStream&) = delete;
     PrinterStream& operator=(const PrinterStream&) = delete;
+
+    // True from the check gives the job up; it is asked only while the job
+    // waits for its destination or its command.
+    void SetStopCheck(std::function<bool()> stopWanted) { stopWanted_ = std::move(stopWanted); }
 
     // Latin-1 bytes, one a character (the text of the records), or decoded text.
     void Print(std::string_view text);
@@ -59,6 +74,11 @@ class PrinterStream {
     // `Printer "/x/y.PRN": No such file or directory`; empty when it did not fail.
     const std::string& FailureMessage() const { return failure_; }
     bool Failed() const { return !failure_.empty(); }
+    // The failure message for rows of `width` columns: one row when it fits;
+    // else one row with the destination shortened to its end after "...";
+    // else the destination so shortened on a row of its own and the reason
+    // on the next two. The reason always shows.
+    std::vector<std::string> FailureLines(std::size_t width) const;
     // The destination as the messages name it: the path, or GLUPRN's "|command".
     const std::string& Destination() const { return destination_; }
 
@@ -75,11 +95,16 @@ class PrinterStream {
     void StartCommand();
     void Flush();
     void WriteAll(std::string_view bytes);
+    bool AwaitRoom();
+    bool StopWanted(const char* reason);
     void CloseDestination();
     void WaitForCommand();
     void Fail(const std::string& reason);
+    void Abandon(const std::string& reason);
+    void EndCommand();
 
     OutputCharset charset_;
+    std::function<bool()> stopWanted_;
     std::string destination_;
     bool piped_ = false;  // GLUPRN starts with "|"
     std::string command_;
@@ -91,6 +116,7 @@ class PrinterStream {
     std::string pending_;
     int position_ = 1;
     std::string failure_;
+    std::string failureReason_;
 };
 
 }  // namespace glu

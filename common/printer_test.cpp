@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "testing/program_runner.h"
 
@@ -269,6 +270,146 @@ TEST_F(PrinterStreamTest, TheNextJobStartsAfresh) {
     EXPECT_FALSE(printer.Failed());
     EXPECT_TRUE(printer.EndJob());
     EXPECT_EQ(ReadWholeFile(folder + "GLU-LOG.PRN"), "kept");
+}
+
+// A print command that records its process id and then holds the job: it
+// reads nothing, or reads all and does not end.
+std::string HoldingCommand(const std::string& pidFile, bool readsInput) {
+    return "|echo $$ >'" + pidFile + "'; " + (readsInput ? "cat >/dev/null; " : "") +
+           "exec sleep 30";
+}
+
+// Waits until the command started by the job's first byte has written its id.
+void AwaitCommandStart(const std::string& pidFile) {
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(pidFile); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int wait = 0; wait < 500 && ReadWholeFile(pidFile).empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool ProcessIsGone(const std::string& pidFile) {
+    const pid_t pid = static_cast<pid_t>(std::stol(ReadWholeFile(pidFile)));
+    return kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+TEST_F(PrinterStreamTest, ACommandThatTakesNoMoreIsGivenUpByTheStopCheck) {
+    const std::string pidFile = directory.Path() + "pid";
+    SetPrinter(HoldingCommand(pidFile, false));
+    PrinterStream printer(environment, DefaultFile());
+    int calls = 0;
+    printer.SetStopCheck([&calls] { return ++calls >= 3; });
+    const auto start = std::chrono::steady_clock::now();
+    printer.Print("#");
+    AwaitCommandStart(pidFile);
+    // More than the pipe holds: the writes wait for room that never comes.
+    for (int line = 0; line < 5'000; ++line) {
+        printer.Print(std::string(70, '#'));
+        printer.EndLine();
+    }
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(printer.Failed());
+    EXPECT_FALSE(printer.EndJob());
+    // Well before the command would have ended by itself.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(printer.FailureMessage(), "Printer \"" + printer.Destination() +
+                                            "\": printing stopped while the printer took no more");
+    EXPECT_TRUE(ProcessIsGone(pidFile)) << "the print command is ended with the job";
+}
+
+TEST_F(PrinterStreamTest, ACommandThatDoesNotEndIsGivenUpByTheStopCheck) {
+    const std::string pidFile = directory.Path() + "pid";
+    SetPrinter(HoldingCommand(pidFile, true));
+    PrinterStream printer(environment, DefaultFile());
+    int calls = 0;
+    printer.SetStopCheck([&calls] { return ++calls >= 3; });
+    printer.Print("page");
+    AwaitCommandStart(pidFile);
+    EXPECT_FALSE(printer.EndJob());
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(printer.FailureMessage(), "Printer \"" + printer.Destination() +
+                                            "\": printing stopped before the print command ended");
+    EXPECT_TRUE(ProcessIsGone(pidFile));
+}
+
+TEST_F(PrinterStreamTest, AStopCheckIsNotAskedWhileTheJobGoesWell) {
+    const std::string path = directory.Path() + "slow.txt";
+    // A slow reader: the pipe fills, and the job waits for room a while.
+    SetPrinter("|sleep 0.2; cat >'" + path + "'");
+    PrinterStream printer(environment, DefaultFile());
+    printer.SetStopCheck([] { return false; });
+    const std::string big(300'000, 'x');
+    printer.Print(big);
+    EXPECT_TRUE(printer.EndJob()) << printer.FailureMessage();
+    EXPECT_EQ(ReadWholeFile(path), big);
+}
+
+TEST_F(PrinterStreamTest, AJobLeftOpenByAnEndingRunIsGivenUp) {
+    const std::string pidFile = directory.Path() + "pid";
+    const std::string printed = directory.Path() + "printed.txt";
+    SetPrinter("|echo $$ >'" + pidFile + "'; cat >'" + printed + "'; exec sleep 30");
+    struct RunEnds {};
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        PrinterStream printer(environment, DefaultFile());
+        printer.SetStopCheck([]() -> bool { throw RunEnds{}; });
+        printer.Print("half a report");
+        AwaitCommandStart(pidFile);
+        throw RunEnds{};
+    } catch (const RunEnds&) {
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(ProcessIsGone(pidFile));
+    EXPECT_EQ(ReadWholeFile(printed), "") << "the command is ended before it sees the end";
+
+    // The stop check that throws gives the job up on the way out too.
+    const std::string secondPidFile = directory.Path() + "pid2";
+    SetPrinter(HoldingCommand(secondPidFile, false));
+    try {
+        PrinterStream printer(environment, DefaultFile());
+        printer.SetStopCheck([]() -> bool { throw RunEnds{}; });
+        printer.Print("#");
+        AwaitCommandStart(secondPidFile);
+        for (int line = 0; line < 5'000; ++line) printer.Print(std::string(72, '#'));
+        ADD_FAILURE() << "the stop check's exception went by";
+    } catch (const RunEnds&) {
+    }
+    EXPECT_TRUE(ProcessIsGone(secondPidFile));
+}
+
+TEST(PrinterFailureLines, TheReasonAlwaysShows) {
+    testing::MapEnvironment environment;
+    const std::string longPath = "/home/user/diaries/of/a/family/with/a/long/path/to/GLU-RPT.PRN";
+    struct Case {
+        const char* name;
+        std::string printer;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a message that fits",
+         "|exit 3",
+         {"Printer \"|exit 3\": print command failed with exit status 3"}},
+        {"a long destination is shortened to its end",
+         longPath + "/more",
+         {"Printer \"...ly/with/a/long/path/to/GLU-RPT.PRN/more\": No such file or directory"}},
+        {"a long reason goes on rows of its own",
+         "|cat >/dev/null; echo the printer in the office is out of paper and must be refilled "
+         "before it prints again >&2; exit 1",
+         {"Printer \"... of paper and must be refilled before it prints again >&2; exit 1\":",
+          "print command failed with exit status 1: the printer in the office is out of",
+          "paper and must be refilled before it prints again"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        environment.values["GLUPRN"] = c.printer;
+        PrinterStream printer(environment, "unused");
+        printer.Print("page");
+        EXPECT_FALSE(printer.EndJob());
+        const std::vector<std::string> lines = printer.FailureLines(79);
+        EXPECT_EQ(lines, c.lines);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), 79u);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ constexpr int WeekdayColumn = 35;
 constexpr int ProgressRow = 15;
 constexpr int ProgressColumn = 10;
 constexpr int PrinterFailureRow = 17;
+constexpr int PrinterFailureRows = 3;  // the most a failure message takes
 constexpr int CancelRow = 20;
 
 struct LogSheetState {
@@ -104,6 +105,9 @@ void LogSheetProgram::Start() {
     }
     printer_.emplace(session_.environment,
                      session_.startup.DataPath + std::string(PrinterFileName));
+    // A sheet is printed to its end, unless the printer takes no more: then
+    // Esc gives it up, and any other key is dropped.
+    printer_->SetStopCheck([this] { return session_.console.ReadKey(KeyWait::Poll) == KeyEsc; });
 }
 
 LogSheetProgram::Step LogSheetProgram::SelectUser() {
@@ -207,7 +211,11 @@ LogSheetProgram::Step LogSheetProgram::PrintSheet() {
     const int firstYear = work.WorkYear;
     const int firstDay = work.WorkDayNumber;
     // The failure shown for the last sheet goes once this one starts.
-    if (printer.Failed()) WriteAt(PrinterFailureRow, 1, std::string(ScreenColumns - 1, ' '));
+    if (printer.Failed()) {
+        for (int row = PrinterFailureRow; row < PrinterFailureRow + PrinterFailureRows; ++row) {
+            WriteAt(row, 1, std::string(ScreenColumns - 1, ' '));
+        }
+    }
     PrintSheetHead(printer);
     PrintDays(printer);
     printer.FormFeed();
@@ -215,7 +223,10 @@ LogSheetProgram::Step LogSheetProgram::PrintSheet() {
         // The sheet did not reach the printer whole: the same days are offered again.
         work.WorkYear = firstYear;
         work.WorkDayNumber = firstDay;
-        WriteAt(PrinterFailureRow, 1, printer.FailureMessage().substr(0, ScreenColumns - 1));
+        int row = PrinterFailureRow;
+        for (const std::string& line : printer.FailureLines(ScreenColumns - 1)) {
+            WriteAt(row++, 1, line);
+        }
     }
     return Step::PrintAnother;
 }

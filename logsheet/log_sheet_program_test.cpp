@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -466,6 +467,25 @@ TEST_F(LogSheetProgramTest, APrinterFailureIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(failed.Run(RunLogSheetProgram).exitStatus, 1);
     EXPECT_EQ(failed.Row(17), "Printer \"" + failed.DataPath() + "\": Is a directory");
     EXPECT_EQ(failed.Row(25), "* * * *  Print Another  (y/N) --> [N]");
+}
+
+// A print command that takes the sheet and does not end holds the program
+// only until Esc: the sheet is given up and offered again.
+TEST_F(LogSheetProgramTest, EscGivesUpASheetThatThePrintCommandHolds) {
+    runner.Environment().values["GLUPRN"] = "|cat >/dev/null; exec sleep 30";
+    runner.Console().Type("jd");
+    runner.Console().Press(KeyEnter, 2);
+    runner.Console().PressAfterPolls(1, KeyEsc);  // while the command holds the job
+    runner.Console().Type("n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run().exitStatus, 0);
+    // Well before the print command would have ended by itself.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    // The destination is shortened to its end so that the reason shows whole.
+    EXPECT_EQ(runner.Row(17),
+              "Printer \"...ll; exec sleep 30\": printing stopped before the print command ended");
+    EXPECT_EQ(runner.Row(10), "Starting Date -------> [01-05-96] FRI");
+    EXPECT_EQ(runner.Row(25), "* * * *  Print Another  (y/N) --> [N]");
 }
 
 TEST_F(LogSheetProgramTest, EachSheetIsOnePrintJob) {

@@ -3,10 +3,15 @@
 // prints what the layouts make of them, never crashes, and writes no data file.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 
+#include "common/print_format.h"
 #include "report/report_test_support.h"
 
 namespace glu::testing {
@@ -207,19 +212,41 @@ TEST(ReportBadInputTest, AMissingDiaryShowsTheFileOpenError) {
     EXPECT_EQ(runner.Row(25), AnotherLine);
 }
 
+// A failure message keeps its reason: a long destination is shortened to its
+// end, and a long reason goes on rows of its own.
 TEST(ReportBadInputTest, APrinterFailureGivesItsMessageAndThePrompt) {
     struct Case {
         const char* name;
         std::string printer;
-        std::string message;
+        std::vector<std::string> rows;  // rows 22 to 24
     };
     ReportRunner probe;
     const std::string missing = probe.DataPath() + "no-such-folder/report.prn";
+    const std::string longPath =
+        probe.DataPath() + "a-folder-with-a-rather-long-name/and-another-below-it/report.prn";
+    // The row of 79 columns keeps the path's end after "...".
+    auto shortened = [](const std::string& path) {
+        const std::string reason = "\": No such file or directory";
+        const std::string whole = "Printer \"" + path + reason;
+        if (whole.size() <= 79) return whole;
+        const std::size_t kept = 79 - std::string("Printer \"...").size() - reason.size();
+        return "Printer \"..." + path.substr(path.size() - kept) + reason;
+    };
+    ASSERT_GT(("Printer \"" + longPath).size(), 79u);
     const Case cases[] = {
-        {"a file that cannot be opened", missing,
-         "Printer \"" + missing + "\": No such file or directory"},
-        {"a print command that fails", "|cat >/dev/null; exit 3",
-         "Printer \"|cat >/dev/null; exit 3\": print command failed with exit status 3"},
+        {"a file that cannot be opened", missing, {shortened(missing), "", ""}},
+        {"a long path that cannot be opened", longPath, {shortened(longPath), "", ""}},
+        {"a print command that fails",
+         "|cat >/dev/null; exit 3",
+         {"Printer \"|cat >/dev/null; exit 3\": print command failed with exit status 3", "", ""}},
+        {"a print command that is not there",
+         "|lp-nonexistent -d office",
+         {"Printer \"|lp-nonexistent -d office\":",
+          "print command failed with exit status 127: sh: 1: lp-nonexistent: not found", ""}},
+        {"a print command that cannot write",
+         "|cat > /dev/full",
+         {"Printer \"|cat > /dev/full\":",
+          "print command failed with exit status 1: cat: write error: No space left on", "device"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +256,9 @@ TEST(ReportBadInputTest, APrinterFailureGivesItsMessageAndThePrompt) {
         runner.Console().Press(KeyEnter);
         runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
         RunWithoutTouchingTheData(runner);
-        EXPECT_EQ(runner.Row(22), c.message.substr(0, 79));
+        EXPECT_EQ(runner.Row(22), c.rows[0]);
+        EXPECT_EQ(runner.Row(23), c.rows[1]);
+        EXPECT_EQ(runner.Row(24), c.rows[2]);
         EXPECT_EQ(runner.Row(25), AnotherLine);
         EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
     }
@@ -257,6 +286,73 @@ TEST(ReportBadInputTest, AReportAfterAPrinterFailurePrintsWhole) {
     EXPECT_EQ(runner.RunReport().exitStatus, 0);
     EXPECT_EQ(runner.Row(22), "");
     EXPECT_EQ(runner.ReadDataFile("second.prn"), reference.Printed());
+}
+
+// A year of six readings a day: a list report of it is several times what a
+// pipe holds.
+std::map<int, DayRecord> AFullYear() {
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= 366; ++day) {
+        days[day] = MakeDay({{"0700", "100", "10", "R", "01"},
+                             {"1200", "150", "6", "R", "02"},
+                             {"1800", "90", "8", "R", "03"},
+                             {"2200", "200", "12", "N", "04"},
+                             {"0100", "80"},
+                             {"0300", "70"}});
+    }
+    return days;
+}
+
+// How many days of the report begin within its first bytes: the day loop has
+// polled for Esc that many times when the printing of the last of them is
+// held by a pipe that fills there.
+int DaysBegunWithin(const std::string& printed, std::size_t bytes) {
+    int days = 0;
+    for (std::size_t line = 0; line < printed.size() && line < bytes;) {
+        const std::string_view text = std::string_view(printed).substr(line, 14);
+        const bool dayLine = text.size() == 14 && text.substr(0, 4) == "    " &&
+                             std::isupper(static_cast<unsigned char>(text[4])) && text[10] == '-';
+        if (dayLine) ++days;
+        const std::size_t end = printed.find("\r\n", line);
+        if (end == std::string::npos) break;
+        line = end + 2;
+    }
+    return days;
+}
+
+TEST(ReportBadInputTest, EscStopsAReportThatThePrintCommandDoesNotRead) {
+    ReportRunner reference({}, AFullYear());
+    reference.ScriptReport("L", "01-01-95", "12-31-95", "0");
+    reference.RunReport();
+    const std::string printed = reference.Printed();
+    constexpr std::size_t PipeHolds = 65536;
+    ASSERT_GT(printed.size(), 2 * PipeHolds);
+    // The first block written is the first 64 KB and a little more: the pipe
+    // takes 64 KB of it, and the printing of that day waits for room.
+    const int heldDay = DaysBegunWithin(printed, PipeHolds);
+
+    ReportRunner runner({}, AFullYear());
+    TempDirectory elsewhere;  // not the data directory, which must stay as it was
+    const std::string pidFile = elsewhere.Path() + "command.pid";
+    runner.Environment().values["GLUPRN"] = "|echo $$ >'" + pidFile + "'; exec sleep 30";
+    runner.ScriptParameters("L", "01-01-95", "12-31-95", "0");
+    runner.Console().Press(KeyEnter);
+    // Esc comes a few polls after the day loop's: while the printer holds the report.
+    runner.Console().PressAfterPolls(heldDay + 3, KeyEsc);
+    runner.Console().Press(KeyEsc);  // at the prompt for another report
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunWithoutTouchingTheData(runner).exitStatus, 0);
+    // Well before the print command would have ended by itself.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+
+    // The row as the screen shows it, without the number's trailing blank.
+    EXPECT_EQ(runner.Row(16) + " ", "         Printing Item # --> " + FormatNumber(heldDay));
+    EXPECT_EQ(runner.Row(20), "Procedure Cancelled by Operator ....:");
+    EXPECT_TRUE(runner.Row(22).ends_with("\": printing stopped while the printer took no more"))
+        << runner.Row(22);
+    EXPECT_EQ(runner.Row(25), AnotherLine);
+    const pid_t command = static_cast<pid_t>(std::stol(ReadWholeFile(pidFile)));
+    EXPECT_NE(kill(command, 0), 0) << "the print command is ended with the job";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class ReportProgram {
     void ShowProgress();
     void NameCurrentDay();
     void ShowPrinterFailure();
+    bool EscWhilePrinting();
 
     Session session_;
     UserSetupFile userSetup_;
@@ -60,6 +61,7 @@ class ReportProgram {
     std::optional<PrinterStream> printer_;  // its default file lies in the data directory
     std::optional<ReportPrintout> printout_;
     bool userSetupOpen_ = false;
+    bool escWhilePrinting_ = false;  // Esc read while the printer held the report
 };
 
 void ReportProgram::Run() {
@@ -71,6 +73,7 @@ ReportProgram::Step ReportProgram::Start() {
     RunStartup(session_, StartupProfile{"GLU Report", false, nullptr});
     const std::string& dataPath = session_.startup.DataPath;
     printer_.emplace(session_.environment, dataPath + "GLU-RPT.PRN");
+    printer_->SetStopCheck([this] { return EscWhilePrinting(); });
     parameters_.userId = session_.startup.UserId;
     userSetup_.InitDefaultUserSetup();
     if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
@@ -100,6 +103,7 @@ ReportProgram::Step ReportProgram::RunStep(Step step) {
 ReportProgram::Step ReportProgram::RunCycle() {
     run_ = ReportRun{};
     figures_ = ReportFigures{};
+    escWhilePrinting_ = false;
     printout_.reset();
     codeList_.LoadCodeList(session_.startup.DataPath);
     switch (EditReportParameters(session_, userSetup_, codeList_, parameters_)) {
@@ -148,7 +152,9 @@ ReportProgram::Step ReportProgram::PrintDays() {
     run_.numberOfDays = sequence.NumberOfDays();
     while (true) {
         // A key typed while printing is dropped, except Esc, which stops the report.
-        if (session_.console.ReadKey(KeyWait::Poll) == KeyEsc) return Step::Cancellation;
+        if (escWhilePrinting_ || session_.console.ReadKey(KeyWait::Poll) == KeyEsc) {
+            return Step::Cancellation;
+        }
         ++run_.dayCounter;
         ShowProgress();
         run_.currentDay = run_.dayCounter == 1 ? sequence.First() : sequence.Next(run_.currentDay);
@@ -221,8 +227,19 @@ ReportProgram::Step ReportProgram::EndReport() {
 }
 
 void ReportProgram::ShowPrinterFailure() {
-    session_.console.SetCursor(PrinterFailureRow, 1);
-    session_.console.Write(printer_->FailureMessage().substr(0, ScreenColumns - 1));
+    int row = PrinterFailureRow;
+    for (const std::string& line : printer_->FailureLines(ScreenColumns - 1)) {
+        session_.console.SetCursor(row++, 1);
+        session_.console.Write(line);
+    }
+}
+
+// While the printer takes no more, the keyboard is read as in the day loop:
+// Esc gives the job up and stops the report, any other key is dropped.
+bool ReportProgram::EscWhilePrinting() {
+    if (session_.console.ReadKey(KeyWait::Poll) != KeyEsc) return false;
+    escWhilePrinting_ = true;
+    return true;
 }
 
 }  // namespace
