@@ -179,5 +179,60 @@ TEST_F(DayReviewTest, EachConfirmedDayIsWrittenBeforeTheNextIsShown) {
     EXPECT_EQ(Row(5), DateAndModeRow("01-06-96", "A"));
 }
 
+// In mode N a day posted before is shown as stored: stepping back to it and
+// on again with the confirming keys stores what it held, never the usual
+// values over its readings. A day that holds nothing still gets them.
+TEST_F(DayReviewTest, NavigatingInModeNNeverBlanksAPostedDay) {
+    const std::string posted =
+        DayRecordOf({Entry("0715", "132", "11", "R", "09"), Entry("0940", "181", "", "", ""),
+                     Entry("1210", "97", "4", "R", "02"), Entry("1805", "143", "8", "N", "03"),
+                     Entry("2010", "160", "", "", ""), Entry("2240", "121", "", "", "05")});
+    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, posted}));
+    const std::string notice =
+        "    ** Day posted before: shown as stored - mode A starts it blank **";
+    Enter();         // 01-04-96, never posted
+    Enter();         // mode N
+    Press(KeyEnd);   // the day summary
+    Press(KeyPgUp);  // stores 01-04 and opens 01-03, posted before
+    Run();
+    EXPECT_EQ(Row(5), DateAndModeRow("01-03-96", "N"));
+    EXPECT_EQ(Row(7), notice);
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:15AM]  [ 132]   [ 11]     [R]    [09]");
+    EXPECT_EQ(Row(18), "         Bedtime        [10:40PM]  [ 121]   [   ]     [ ]    [05]");
+
+    Enter();
+    Enter();
+    Press(KeyEnd);
+    Press(KeyPgUp);
+    Press(KeyEnd);
+    Press(KeyPgDn);  // stores 01-03 as it stands and opens 01-04 again
+    Run();
+    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, posted, UsualDay()}));
+    EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", "N"));
+    EXPECT_EQ(Row(7), notice) << "01-04 was posted a moment ago";
+
+    // The next day holds nothing: the usual values, and no notice.
+    Enter();
+    Enter();
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "N"));
+    EXPECT_EQ(Row(7), "");
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [    ]   [ 10]     [R]    [01]");
+}
+
+TEST_F(DayReviewTest, ModeAStillStartsAPostedDayBlank) {
+    const std::string posted = DayRecordOf({Entry("0715", "132", "11", "R", "09")});
+    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+    Enter();
+    Enter("a");
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    EXPECT_EQ(LogRecord(4), BlankDay);
+    EXPECT_EQ(Row(7), "");
+}
+
 }  // namespace
 }  // namespace glu::testing

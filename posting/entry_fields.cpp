@@ -1,11 +1,20 @@
 #include "posting/entry_fields.h"
 
+#include <algorithm>
+
 #include "common/dates.h"
 #include "common/print_format.h"
 #include "common/session.h"
 #include "data/entry_fields.h"
 
 namespace glu {
+
+bool HoldsAnyValue(const EventEntries& entries) {
+    return std::any_of(entries.begin(), entries.end(), [](const EventEntry& entry) {
+        return !HasNoValue(entry.time) || !HasNoValue(entry.bg) || !HasNoValue(entry.units) ||
+               !HasNoValue(entry.insulinType) || !HasNoValue(entry.userCode);
+    });
+}
 
 std::string ShownTime(const Field<4>& time, std::string_view timeFormat) {
     if (HasNoValue(time)) return std::string(7, ' ');

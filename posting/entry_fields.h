@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/day_record.h"
 #include "data/record_fields.h"
 
 namespace glu {
@@ -20,6 +21,9 @@ bool HasNoValue(const Field<N>& field) {
     }
     return true;
 }
+
+// Whether any field of the entries holds a value: a day posted before.
+bool HoldsAnyValue(const EventEntries& entries);
 
 // Seven characters in the user's time form; seven blanks for no time. The
 // field editor is given the same.

@@ -4,6 +4,7 @@
 #include "common/file_open_error.h"
 #include "common/startup.h"
 #include "common/text.h"
+#include "posting/entry_fields.h"
 #include "posting/posting_program.h"
 
 namespace glu {
@@ -17,6 +18,10 @@ constexpr int DateColumn = 24;
 constexpr int DateWidth = 8;
 constexpr int ModeLabelColumn = 40;
 constexpr int ModeColumn = 76;
+constexpr int PostedBeforeRow = 7;
+constexpr int PostedBeforeColumn = 5;
+constexpr std::string_view PostedBefore =
+    "** Day posted before: shown as stored - mode A starts it blank **";
 
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -121,12 +126,30 @@ PostingStep PostingProgram::LoadShownDay() {
     loadedRecord_ = session_.work.WorkDayNumber;
     loadedYear_ = session_.work.WorkYear;
     const DiaryDay day = DiaryDayOf(session_.work);
+    const bool postedBefore = LoadDayByEntryMode(day);
+    ShowTitleFor(day.year);
+    ShowEntryRows();
+    ShowPostedBefore(postedBefore);
+    return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
+}
+
+// Mode N offers the usual values for a day that holds nothing. A day posted
+// before is shown as stored instead, so that stepping from day to day never
+// writes the usual values over what was posted; mode A is the way to start a
+// day blank. True when a posted day was so kept.
+bool PostingProgram::LoadDayByEntryMode(DiaryDay day) {
     if (auto failure = dailyLog_.LoadDay(day, entryMode_, userSetup_.WorkingEvents())) {
         ShowFileOpenFailure(session_, *failure);
     }
-    ShowTitleFor(day.year);
-    ShowEntryRows();
-    return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
+    const EventEntries& stored = dailyLog_.RecordBuffer().entries;
+    if (entryMode_ != NewEntries || !HoldsAnyValue(stored)) return false;
+    dailyLog_.WorkingEntries() = stored;
+    return true;
+}
+
+void PostingProgram::ShowPostedBefore(bool posted) {
+    WriteAt(PostedBeforeRow, PostedBeforeColumn,
+            posted ? std::string(PostedBefore) : std::string(PostedBefore.size(), ' '));
 }
 
 DiaryDay PostingProgram::TodayDiaryDay() const {

@@ -312,13 +312,18 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
 TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {
     const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
     runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+    const std::string postedBefore =
+        "    ** Day posted before: shown as stored - mode A starts it blank **";
     struct Case {
         std::string_view typed;
         std::string_view mode;
         std::string firstRow;
         std::string_view message;
+        std::string notice = "";  // row 7
     } cases[] = {
-        {"", "N", "         AM-Fasting     [ 7:30AM]  [    ]   [ 10]     [R]    [01]", EditMessage},
+        // A day posted before is not shown with the usual values in mode N.
+        {"", "N", "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]", EditMessage,
+         postedBefore},
         {"a", "A", "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]",
          EditMessage},
         {"u", "U", "         AM-Fasting     [ 7:45AM]  [ 132]   [ 11]     [R]    [09]",
@@ -337,6 +342,7 @@ TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {
         EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", c.mode));
         EXPECT_EQ(Row(13), c.firstRow);
         EXPECT_EQ(Row(25), c.message);
+        EXPECT_EQ(Row(7), c.notice);
         EXPECT_EQ(runner.Console().ColorsAt(5, 24), "15/0") << "the loaded date is highlighted";
         EXPECT_EQ(runner.Console().ColorsAt(5, 76), "15/0");
     }

@@ -47,6 +47,8 @@ class PostingProgram {
     PostingStep EnterDate();
     PostingStep EnterMode();
     PostingStep LoadShownDay();
+    bool LoadDayByEntryMode(DiaryDay day);
+    void ShowPostedBefore(bool posted);
     DiaryDay TodayDiaryDay() const;
     void ShowTitleFor(int year);
     void ShowLoadedDateAndMode();
