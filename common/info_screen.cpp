@@ -9,7 +9,6 @@
 #include "common/field_input.h"
 #include "common/file_system.h"
 #include "common/startup.h"
-#include "common/text_encoding.h"
 
 namespace glu {
 namespace {
@@ -44,12 +43,6 @@ bool LayoutOf(ProgramId program, InfoLayout& layout) {
     return false;
 }
 
-// A line as it is shown: control characters made visible as "?".
-std::u32string ShownLine(std::u32string line) {
-    std::replace_if(line.begin(), line.end(), IsControlCharacter, U'?');
-    return line;
-}
-
 void PlaceText(Console& console, TextStart start) {
     if (start == TextStart::OverInitializingRow) {
         console.SetCursor(std::max(console.CursorRow() - 1, 1), 1);
@@ -80,7 +73,7 @@ void ShowInfoScreen(Session& session) {
     std::u32string line;
     try {
         while (file.ReadTextLine(line, std::numeric_limits<std::size_t>::max())) {
-            console.Write(ShownLine(std::move(line)));
+            console.Write(line);
             console.NewLine();
         }
     } catch (const FatalError&) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text_encoding.h"
+
 namespace glu {
 
 ScreenBuffer::ScreenBuffer() {
@@ -38,10 +40,13 @@ void ScreenBuffer::Write(std::u32string_view text) {
     for (char32_t c : text) Put(c);
 }
 
+// A control character (a damaged record's, a file's) is shown as "?": it
+// would steer the terminal, and it takes no column of its own there.
 void ScreenBuffer::Put(char32_t character) {
     if (column_ > ScreenColumns) NewLine();
-    cells_[Index(row_, column_)] = Cell{character, static_cast<std::uint8_t>(foreground_),
-                                        static_cast<std::uint8_t>(background_)};
+    const char32_t shown = IsControlCharacter(character) ? U'?' : character;
+    cells_[Index(row_, column_)] =
+        Cell{shown, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
     ++column_;
 }
 

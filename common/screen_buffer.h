@@ -12,8 +12,9 @@
 
 namespace glu {
 
-// A cell holds one character: a byte of a record is its Latin-1 character,
-// text read from a file may hold any.
+// A cell holds one character as it is shown: a byte of a record is its
+// Latin-1 character, text read from a file may hold any, a control character
+// is "?".
 struct Cell {
     char32_t character = U' ';
     std::uint8_t foreground = NormalColor;

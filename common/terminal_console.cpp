@@ -21,7 +21,6 @@
 #include <string>
 
 #include "common/terminal_keys.h"
-#include "common/text_encoding.h"
 
 namespace glu {
 namespace {
@@ -84,11 +83,11 @@ short CursesColor(int biosColor) {
     return static_cast<short>(low | (biosColor & 8));
 }
 
-// A character of the screen as the terminal shows it. Control characters (C0,
-// DEL, C1), characters the terminal's character set lacks and characters that
-// do not take exactly one column show as '?', so every row keeps its columns.
+// A character of the screen as the terminal shows it (the screen holds no
+// control characters). Characters the terminal's character set lacks and
+// characters that do not take exactly one column show as '?', so every row
+// keeps its columns.
 wchar_t ShownCharacter(char32_t character) {
-    if (IsControlCharacter(character)) return L'?';
     if (character < 127) return static_cast<wchar_t>(character);
     const auto wide = static_cast<wchar_t>(character);
     char bytes[MB_LEN_MAX];

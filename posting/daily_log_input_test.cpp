@@ -34,7 +34,7 @@ TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChan
     Enter("u");
     Run();
     EXPECT_EQ(Row(13), "         AM-Fasting     [ 0:00AM]  [ xyz]   [qrs]     [!]    [@#]");
-    EXPECT_EQ(Row(14), "         Breakfast+2    [12:00PM]  [ \x7fÿ9]   [999]     [X]    [xx]");
+    EXPECT_EQ(Row(14), "         Breakfast+2    [12:00PM]  [ ?ÿ9]   [999]     [X]    [xx]");
     EXPECT_EQ(Row(15), "         Lunch          [       ]  [    ]   [   ]     [ ]    [  ]");
 
     Enter("01-02-96");
