@@ -56,6 +56,10 @@ OutputCharset PrinterCharset(const Environment& environment) {
     return *charset;
 }
 
+void RequireKnownCharset(const Environment& environment) {
+    PrinterCharset(environment);
+}
+
 void AppendPrintedText(std::string& bytes, std::string_view latin1, OutputCharset charset) {
     // Most of a report is plain ASCII: it goes in runs.
     while (!latin1.empty()) {

@@ -32,6 +32,10 @@ std::string UnknownCharsetMessage(std::string_view setting);
 // UnknownCharsetMessage for a value that names none.
 OutputCharset PrinterCharset(const Environment& environment);
 
+// The check a program that prints makes before it shows anything: throws
+// FatalError as PrinterCharset does.
+void RequireKnownCharset(const Environment& environment);
+
 // Appends the printed form of Latin-1 bytes (the text of the records) or of
 // decoded text.
 void AppendPrintedText(std::string& bytes, std::string_view latin1, OutputCharset charset);

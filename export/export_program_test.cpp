@@ -13,6 +13,7 @@
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "testing/program_runner.h"
+#include "testing/text_samples.h"
 
 namespace glu {
 namespace {
@@ -123,6 +124,35 @@ class ExportProgramTest : public ::testing::Test {
     glu::testing::MapEnvironment environment;
     glu::testing::FixedClock clock;
 };
+
+// The code list's descriptions in the CSV by the programs' one rule for
+// text (the same texts glu-rpt shows and prints), and an event name with
+// Latin-1 letters in UTF-8.
+TEST_F(ExportProgramTest, TextOfTheFilesIsExportedByTheOneRule) {
+    for (const glu::testing::TextSample& sample : glu::testing::CodeDescriptionSamples()) {
+        SCOPED_TRACE(sample.what);
+        const TempDirectory data;
+        environment.values["GLUPATH"] = data.Path();
+        UserSetupRecord user = BlankUserSetupRecord();
+        SetFieldText(user.userId, "EVE");
+        SetFieldText(user.events[0].name,
+                     "Fr\xfchst\xfc"
+                     "ck");
+        SetFieldText(user.bgUnit, "N");
+        WriteWholeFile(data.Path() + "GLU-USU.DAT", RecordBytes(user));
+        DayRecord day = BlankDayRecord();
+        SetFieldRightAligned(day.entries[0].bg, "120");
+        SetFieldText(day.entries[0].userCode, "01");
+        WriteWholeFile(data.Path() + "GLUP-EVE.DAT", RecordBytes(day));
+        WriteWholeFile(data.Path() + "GLU-CODE.DAT", "01   " + sample.written + "\r\n");
+
+        const ExportRun run = Run({"--user", "eve", "--from", "01-01-96", "--to", "01-01-96"});
+
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string(Header) + "1996-01-01,MON,1,Frühstück,,120,mg/dL,,,01," +
+                               sample.csv + "\r\n");
+    }
+}
 
 TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "common/field_input.h"
 #include "common/file_open_error.h"
 #include "common/info_screen.h"
+#include "common/printed_text.h"
 #include "common/printer.h"
 #include "common/startup.h"
 #include "common/text.h"
@@ -94,6 +95,7 @@ LogSheetProgram::Step LogSheetProgram::RunStep(Step step) {
 }
 
 void LogSheetProgram::Start() {
+    RequireKnownCharset(session_.environment);
     // The information screen comes right after the banner, from the data directory.
     RunStartup(session_, StartupProfile{std::string(ProgramTitle), false,
                                         [](Session& session) { ShowInfoScreen(session); }});

@@ -547,5 +547,65 @@ TEST_F(LogSheetProgramTest, AFailedOpenOfTheSetUpFileEndsAfterAKey) {
     EXPECT_EQ(runner.Row(9), "Strike any key to EXIT ..............[K]");
 }
 
+// The sheet printed for Jürgen Müller, whose name and events hold Latin-1
+// letters, against the same sheet in ASCII letters: each "ü" stands where the
+// "u" does, in UTF-8 or, with GLUCHARSET=latin1, as the stored byte. A name
+// of NULs (a damaged record) prints as blanks.
+TEST_F(LogSheetProgramTest, ASheetForJurgenMullerKeepsItsColumns) {
+    const auto sheetFor = [](const std::string& u, const char* charset) {
+        ProgramRunner sheetRunner;
+        sheetRunner.Environment().values["GLUCHARSET"] = charset;
+        WriteUsers(sheetRunner, {MakeUser("JMU", "J" + u + "rgen M" + u + "ller", "12",
+                                          {{1, "Fr" + u + "hst" + u + "ck", "0730", "10", "R"},
+                                           {3, "M" + u + "sli", "1730", "4", "R"}})});
+        sheetRunner.Console().Type("jmu");
+        sheetRunner.Console().Press(KeyEnter, 2);
+        sheetRunner.Console().Type("y");
+        sheetRunner.Console().Press(KeyEnter);
+        sheetRunner.Console().Type("n");
+        EXPECT_EQ(sheetRunner.Run(RunLogSheetProgram).exitStatus, 0);
+        return sheetRunner.ReadDataFile(PrinterFile);
+    };
+    const auto replaced = [](std::string text, const std::string& from) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, from.size(), "u");
+        }
+        return text;
+    };
+    const std::string ascii = sheetFor("u", "");
+    EXPECT_EQ(std::count(ascii.begin(), ascii.end(), '\f'), 2);
+    const std::string utf8 = sheetFor("\xfc", "");
+    EXPECT_EQ(PrintedLines(utf8)[0], "GLU LOG SHEET     for.. J\xc3\xbcrgen M\xc3\xbcller" +
+                                         std::string(32, ' ') + "01-05-96");
+    EXPECT_EQ(replaced(utf8, "\xc3\xbc"), ascii);
+    const std::string latin1 = sheetFor("\xfc", "latin1");
+    EXPECT_EQ(PrintedLines(latin1)[0],
+              "GLU LOG SHEET     for.. J\xfcrgen M\xfcller" + std::string(32, ' ') + "01-05-96");
+    EXPECT_EQ(replaced(latin1, "\xfc"), ascii);
+
+    ProgramRunner damaged;
+    WriteUsers(damaged, {MakeUser("NUL", std::string(30, '\0'), "12", SixEvents)});
+    damaged.Console().Type("nul");
+    damaged.Console().Press(KeyEnter, 2);
+    damaged.Console().Type("n");
+    damaged.Run(RunLogSheetProgram);
+    EXPECT_EQ(PrintedLines(damaged.ReadDataFile(PrinterFile))[0],
+              "GLU LOG SHEET     for.. " + std::string(45, ' ') + "01-05-96");
+}
+
+TEST(LogSheetCharsetTest, AnUnknownGluCharsetEndsTheProgramBeforeAnythingIsDone) {
+    ProgramRunner runner;
+    runner.Environment().values["GLUCHARSET"] = "utf-16";
+    runner.WriteDataFile("GLU-LOG.INF", "How to use it\r\n");
+
+    const RunOutcome outcome = runner.Run(RunLogSheetProgram);
+
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.failure,
+              "GLUCHARSET \"utf-16\" is not known: leave it unset for UTF-8, or set it to latin1");
+    EXPECT_EQ(runner.Screen(), "");
+    EXPECT_FALSE(runner.HasDataFile(std::string(UserSetupFileName)));
+}
+
 }  // namespace
 }  // namespace glu

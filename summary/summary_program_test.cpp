@@ -480,6 +480,48 @@ TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
     EXPECT_EQ(ReadWholeFile(DataFile("GLU-SUM.PRN")), page + page);
 }
 
+// Jürgen Müller's page against the same page in ASCII letters: each "ü"
+// stands where the "u" does, in UTF-8 on paper and in a file alike, or as the
+// stored byte with GLUCHARSET=latin1. Any other GLUCHARSET is refused.
+TEST_F(SummaryProgramTest, APageForJurgenMullerKeepsItsColumns) {
+    const auto pageFor = [&](const std::string& u, const char* charset) {
+        environment.values["GLUCHARSET"] = charset;
+        const FixtureUser user{"JMU", "J" + u + "rgen M" + u + "ller",
+                               "N",   "70",
+                               "180", {"Fr" + u + "hst" + u + "ck", "Lunch", "M" + u + "sli"}};
+        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(user));
+        WriteWholeFile(DataFile("GLUP-JMU.DAT"), DailyLogBytes(AnnDays()));
+        std::filesystem::remove(DataFile("GLU-SUM.PRN"));
+        const SummaryRun printed = Run({"--user", "jmu", "--from", "12-19-95", "--to", "1/1/96"});
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        const std::string page =
+            Run({"--user", "jmu", "--from", "12-19-95", "--to", "1/1/96", "--output", "-"}).out;
+        EXPECT_EQ(ReadWholeFile(DataFile("GLU-SUM.PRN")), page);
+        return page;
+    };
+    const auto replaced = [](std::string text, const std::string& from) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, from.size(), "u");
+        }
+        return text;
+    };
+    const std::string ascii = pageFor("u", "");
+    const std::string utf8 = pageFor("\xfc", "");
+    EXPECT_NE(utf8.find("User: JMU  J\xc3\xbcrgen M\xc3\xbcller"), std::string::npos);
+    EXPECT_EQ(replaced(utf8, "\xc3\xbc"), ascii);
+    const std::string latin1 = pageFor("\xfc", "latin1");
+    EXPECT_NE(latin1.find("User: JMU  J\xfcrgen M\xfcller"), std::string::npos);
+    EXPECT_EQ(replaced(latin1, "\xfc"), ascii);
+
+    environment.values["GLUCHARSET"] = "latin-9";
+    const SummaryRun refused = Run({"--user", "jmu", "--output", "-"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "glu-summary: GLUCHARSET \"latin-9\" is not known: leave it unset for UTF-8, or set "
+              "it to latin1\n");
+}
+
 TEST_F(SummaryProgramTest, OutputFileIsReplacedWholeOrLeftAlone) {
     const TempDirectory output;
     const std::string name = output.Path() + "page.txt";
