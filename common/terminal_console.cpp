@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -75,6 +76,15 @@ InputState AwaitInput(bool block, const sigset_t& openMask) {
     if (ready < 0) return errno == EINTR ? InputState::Interrupted : InputState::Gone;
     if (ready == 0) return InputState::Timeout;
     return (input.revents & POLLNVAL) ? InputState::Gone : InputState::Ready;
+}
+
+// An input that is ready to read with nothing in it has ended, as a terminal
+// that has hung up is.
+bool InputHasEnded(const sigset_t& openMask) {
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) return false;
+    const InputState state = AwaitInput(false, openMask);
+    return state == InputState::Ready || state == InputState::Gone;
 }
 
 // BIOS colour numbers hold blue in bit 0 and red in bit 2; curses the reverse.
@@ -288,7 +298,6 @@ void TerminalConsole::Terminal::RestoreSignalHandlers() {
 
 Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer) {
     bool inputWaiting = false;
-    int unreadInputs = 0;
     bool inputEnded = false;
     while (!inputEnded) {
         SignalBlock signalBlock;
@@ -299,29 +308,16 @@ Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer)
         int got = wget_wch(stdscr, &input);
         if (got != ERR) {
             inputWaiting = false;
-            unreadInputs = 0;
             Key key = Accept(input, got == KEY_CODE_YES);
             if (!key.empty()) return key;
         } else if (errno == EINTR) {
             continue;
         } else if (inputWaiting) {
             // Input was there, yet no key came: curses has dropped bytes that
-            // make no character of the terminal's character set, and the wait
-            // goes on; or the terminal has hung up (EIO) or the input has
-            // ended, and it stays ready to read.
-            switch (AwaitInput(false, signalBlock.Previous())) {
-                case InputState::Ready:
-                    inputEnded = ++unreadInputs == 2;
-                    break;
-                case InputState::Gone:
-                    inputEnded = true;
-                    break;
-                case InputState::Timeout:
-                case InputState::Interrupted:
-                    inputWaiting = false;
-                    unreadInputs = 0;
-                    break;
-            }
+            // make no character of the terminal's character set, and reads on;
+            // or the terminal has hung up (EIO) or the input has ended.
+            inputWaiting = false;
+            inputEnded = InputHasEnded(signalBlock.Previous());
         } else {
             switch (AwaitInput(wait == KeyWait::Wait || TooSmall(), signalBlock.Previous())) {
                 case InputState::Ready:

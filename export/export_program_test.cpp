@@ -143,7 +143,7 @@ TEST_F(ExportProgramTest, TextOfTheFilesIsExportedByTheOneRule) {
         DayRecord day = BlankDayRecord();
         SetFieldRightAligned(day.entries[0].bg, "120");
         SetFieldText(day.entries[0].userCode, "01");
-        WriteWholeFile(data.Path() + "GLUP-EVE.DAT", RecordBytes(day));
+        glu::testing::WriteDailyLog(data.Path(), "EVE", 1996, RecordBytes(day));
         WriteWholeFile(data.Path() + "GLU-CODE.DAT", "01   " + sample.written + "\r\n");
 
         const ExportRun run = Run({"--user", "eve", "--from", "01-01-96", "--to", "01-01-96"});

@@ -27,7 +27,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 // The printed line of the day's first event.
 std::string EventLine(const std::string& printed) {
     for (const std::string& line : PrintedLines(printed)) {
-        if (line.find("AM-Fasting") != std::string::npos && line.find("TUE 03-01") == 4) return line;
+        if (line.find("AM-Fasting") != std::string::npos && line.find("WED 03-01") == 4) return line;
     }
     return "";
 }
@@ -39,7 +39,7 @@ TEST(ReportTextTest, CodeDescriptionsAreShownAndPrintedByTheOneRule) {
             ReportRunner runner({}, {{60, MakeDay({{"0730", "120", "10", "R", "01"}})}});
             runner.Environment().values["GLUCHARSET"] = charset;
             runner.WriteDataFile("GLU-CODE.DAT", "01   " + sample.written + "\r\n");
-            runner.ScriptReport("C", "03-01-89", "03-01-89", "01");
+            runner.ScriptReport("C", "03-01-95", "03-01-95", "01");
 
             EXPECT_EQ(runner.RunReport().exitStatus, 0);
 
@@ -107,7 +107,7 @@ std::string PrintedReport(bool latin1Letters, std::string_view type, const char*
     ReportRunner runner(User(latin1Letters), Days());
     runner.Environment().values["GLUCHARSET"] = charset;
     runner.WriteDataFile("GLU-CODE.DAT", CodeList(latin1Letters));
-    runner.ScriptReport(type, "03-01-89", "04-29-89", type == "L" ? "0" : "");
+    runner.ScriptReport(type, "03-01-95", "04-29-95", type == "L" ? "0" : "");
     EXPECT_EQ(runner.RunReport().exitStatus, 0);
     return runner.Printed();
 }
@@ -133,7 +133,7 @@ TEST(ReportTextTest, AWholeReportForJurgenMullerKeepsItsColumns) {
 TEST(ReportTextTest, AnUnknownGluCharsetEndsTheProgramWithAMessage) {
     ReportRunner runner;
     runner.Environment().values["GLUCHARSET"] = "cp437";
-    runner.ScriptReport("B", "03-01-89", "03-01-89");
+    runner.ScriptReport("B", "03-01-95", "03-01-95");
 
     const RunOutcome outcome = runner.RunReport();
 

@@ -490,7 +490,7 @@ TEST_F(SummaryProgramTest, APageForJurgenMullerKeepsItsColumns) {
                                "N",   "70",
                                "180", {"Fr" + u + "hst" + u + "ck", "Lunch", "M" + u + "sli"}};
         WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(user));
-        WriteWholeFile(DataFile("GLUP-JMU.DAT"), DailyLogBytes(AnnDays()));
+        WriteDiary(directory.Path(), "JMU", AnnYears());
         std::filesystem::remove(DataFile("GLU-SUM.PRN"));
         const SummaryRun printed = Run({"--user", "jmu", "--from", "12-19-95", "--to", "1/1/96"});
         EXPECT_EQ(printed.status, 0) << printed.err;
