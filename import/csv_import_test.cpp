@@ -1,0 +1,220 @@
+#include "import/csv_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "import/import_test_support.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::ImportCsv;
+using glu::testing::ImportFailure;
+using glu::testing::SixEventUser;
+
+using namespace std::string_literals;
+
+// The stored time and BG of each event of each day the file gives, as text:
+// "2026-01-05 1 0742 112 line 3".
+std::vector<std::string> Readings(const ImportedFile& file) {
+    std::vector<std::string> readings;
+    for (const auto& [day, entries] : file.days) {
+        for (std::size_t event = 0; event < entries.size(); ++event) {
+            const std::optional<ImportedEntry>& entry = entries[event];
+            if (!entry) continue;
+            readings.push_back(IsoDateText(day) + " " + std::to_string(event + 1) + " " +
+                               (entry->time ? FieldText(*entry->time) : "-") + " " +
+                               (entry->bg ? FieldText(*entry->bg) : "-") + " line " +
+                               std::to_string(entry->line));
+        }
+    }
+    return readings;
+}
+
+std::int64_t Skipped(const ImportedFile& file, SkipReason reason) {
+    return file.skipped[static_cast<std::size_t>(reason)];
+}
+
+TEST(CsvImportTest, ReadingsGoToTheNearestEventOfTheirOwnDay) {
+    // Events at 07:00, 12:00, 15:00, 18:00, 23:00 and 02:00.
+    const ImportedFile file = ImportCsv(
+        "timestamp,glucose (mg/dL)\r\n"
+        "2026-01-05 06:50,101\r\n"   // event 1, 10 minutes off
+        "2026-01-05 07:20,140\r\n"   // event 1 again, farther: skipped
+        "2026-01-05 13:31,120\r\n"   // 91 minutes from 12:00, 89 from 15:00: event 3
+        "2026-01-05 09:00,99\r\n"    // two hours from any event
+        "2026-01-05 23:50,180\r\n"   // event 5 of 01-05
+        "2026-01-06 00:40,170\r\n"   // event 6 of 01-06, across midnight from 02:00
+        "2026-01-06 01:30,165\r\n",  // nearer 02:00 than the one before
+        SixEventUser("N"));
+    EXPECT_EQ(Readings(file), (std::vector<std::string>{
+                                  "2026-01-05 1 0650 101 line 2",
+                                  "2026-01-05 3 1331 120 line 4",
+                                  "2026-01-05 5 2350 180 line 6",
+                                  "2026-01-06 6 0130 165 line 8",
+                              }));
+    EXPECT_EQ(file.rows, 7);
+    EXPECT_EQ(Skipped(file, SkipReason::NearerReading), 2);
+    EXPECT_EQ(Skipped(file, SkipReason::NoEventNear), 1);
+}
+
+TEST(CsvImportTest, OfTwoReadingsAsNearTheEarlierRowIsTaken) {
+    const ImportedFile file =
+        ImportCsv("date;time;bg\n05.01.2026;07:10;110\n05.01.2026;06:50;120\n", SixEventUser("N"),
+                  {.window = 90, .unit = BgUnit::MgPerDl, .keepSkippedLines = true});
+    EXPECT_EQ(Readings(file), std::vector<std::string>{"2026-01-05 1 0710 110 line 2"});
+    ASSERT_EQ(file.skippedRows.size(), 1u);
+    EXPECT_EQ(file.skippedRows[0].line, 3);
+    EXPECT_EQ(file.skippedRows[0].reason, SkipReason::NearerReading);
+}
+
+TEST(CsvImportTest, ReadingsAreStoredInTheUsersUnit) {
+    struct Case {
+        std::string csv;
+        const char* userUnit;
+        std::string stored;
+    } cases[] = {
+        {"datetime,bg,unit\n2026-01-05 07:00,5.5,mmol/L\n", "N", " 99"},
+        {"datetime,bg,unit\n2026-01-05 07:00,6.25,mmol\n", "N", "112"},
+        {"datetime,Glucose mmol/L\n2026-01-05 07:00,6.75\n", "N", "122"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,100\n", "Y", " 55"},
+        {"datetime,bg (mmol/l)\n2026-01-05 07:00,5.55\n", "Y", " 55"},
+        {"datetime;bg (mmol/l)\n2026-01-05 07:00;\"7,2\"\n", "Y", " 72"},
+        {"datetime,bg (mg/dL)\n2026-01-05 07:00,112.5\n", "N", "112"},
+        // The unit column holds over the column's name.
+        {"datetime,bg mg/dL,unit\n2026-01-05 07:00,5.5,mmol/L\n", "N", " 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const ImportedFile file = ImportCsv(c.csv, SixEventUser(c.userUnit));
+        ASSERT_EQ(file.days.size(), 1u);
+        const std::optional<ImportedEntry>& entry = file.days.begin()->second[0];
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(FieldText(*entry->bg), c.stored);
+    }
+}
+
+TEST(CsvImportTest, RowsWithoutAReadingAreSkippedAndCounted) {
+    const ImportedFile file = ImportCsv(
+        "Device Timestamp,Record Type,Historic Glucose mg/dL,Scan Glucose mg/dL,Notes,"
+        "Strip Glucose mg/dL\r\n"
+        "2026-01-05 06:55,0,,,,\r\n"  // no BG at all: a note's row
+        "2026-01-05 07:00,6,,,breakfast,\r\n"
+        "2026-01-05 12:00,1,,HI,,\r\n"
+        "2026-01-05 15:00,1,,LO,,\r\n"
+        "2026-01-05 18:00,0,0,,,\r\n"
+        "2026-01-05 23:00,0,-5,,,\r\n"
+        "2026-01-05 02:00,0,1e9,,,\r\n"
+        "2026-01-06 02:00,0,1000,,,\r\n"
+        "\r\n"
+        "2026-01-06 07:00,0,,,,95\r\n"  // the strip reading: the first BG given
+        "2026-01-06 12:00,1,,130,,\r\n",
+        SixEventUser("N"));
+    EXPECT_EQ(Readings(file), (std::vector<std::string>{"2026-01-06 1 0700  95 line 11",
+                                                        "2026-01-06 2 1200 130 line 12"}));
+    EXPECT_EQ(Skipped(file, SkipReason::NoBgValue), 2);
+    EXPECT_EQ(Skipped(file, SkipReason::OutOfRangeMark), 2);
+    EXPECT_EQ(Skipped(file, SkipReason::OutOfRange), 4);
+    EXPECT_EQ(Skipped(file, SkipReason::EmptyRow), 1);
+}
+
+TEST(CsvImportTest, SlashDatesAreMonthFirstUnlessOneCanOnlyBeDayFirst) {
+    const ImportedFile monthFirst = ImportCsv(
+        "datetime,bg mg/dL\n02/03/2026 07:00,100\n02/13/2026 07:00,101\n", SixEventUser("N"));
+    EXPECT_EQ(Readings(monthFirst), (std::vector<std::string>{"2026-02-03 1 0700 100 line 2",
+                                                              "2026-02-13 1 0700 101 line 3"}));
+    const ImportedFile dayFirst = ImportCsv(
+        "datetime,bg mg/dL\n02-03-2026 07:00,100\n13-02-2026 07:00,101\n", SixEventUser("N"));
+    EXPECT_EQ(Readings(dayFirst), (std::vector<std::string>{"2026-02-13 1 0700 101 line 3",
+                                                            "2026-03-02 1 0700 100 line 2"}));
+    // An ISO date and a slash date of the same day meet, and the nearer reading holds.
+    const ImportedFile both = ImportCsv(
+        "datetime,bg mg/dL\n2026-03-02 07:10,100\n13/02/2026 07:00,101\n02/03/2026 07:05,102\n",
+        SixEventUser("N"));
+    EXPECT_EQ(Readings(both), (std::vector<std::string>{"2026-02-13 1 0700 101 line 3",
+                                                        "2026-03-02 1 0705 102 line 4"}));
+    EXPECT_EQ(Skipped(both, SkipReason::NearerReading), 1);
+}
+
+TEST(CsvImportTest, EveryRefusalNamesItsLineAndWhatIsWrong) {
+    struct Case {
+        std::string csv;
+        std::int64_t line;
+        std::string problem;
+    } cases[] = {
+        {"datetime,bg mg/dL\n01/13/2026 07:00,100\n13/01/2026 07:00,100\n", 3,
+         "'13/01/2026 07:00' can only be day first, but '01/13/2026 07:00' on line 2 can only be "
+         "month first: the file mixes the two orders"},
+        {"datetime,bg mg/dL\n13/01/2026 07:00,100\n01/01/2026 07:00,1\n01/13/2026 07:00,100\n", 4,
+         "'01/13/2026 07:00' can only be month first, but '13/01/2026 07:00' on line 2 can only "
+         "be day first: the file mixes the two orders"},
+        {"datetime,bg\n2026-01-05 07:00,100\n", 0,
+         "no BG unit: neither a unit column nor the BG column's name gives one; give --unit mg or "
+         "--unit mmol"},
+        {"datetime,bg,unit\n2026-01-05 07:00,100,\n", 2,
+         "no BG unit: neither a unit column nor the BG column's name gives one; give --unit mg or "
+         "--unit mmol"},
+        {"datetime,bg,unit\n2026-01-05 07:00,100,mmol/mol\n", 2,
+         "'mmol/mol' is neither mg/dL nor mmol/L"},
+        {"datetime,bg mg/dL\n02-30-2026 07:00,100\n", 2,
+         "'02-30-2026 07:00' is not a date of the calendar"},
+        {"datetime,bg mg/dL\n2026-13-01 07:00,100\n", 2,
+         "'2026-13-01 07:00' is not a date of the calendar"},
+        {"datetime,bg mg/dL\n1980-01-01 07:00,100\n", 2,
+         "'1980-01-01 07:00' lies outside the years 1992 to 2091 that the diary holds"},
+        {"datetime,bg mg/dL\n2026-01-05 25:00,100\n", 2,
+         "'2026-01-05 25:00' has no time of day such as 07:30, 07:30:15 or 7:30 PM after its "
+         "date"},
+        {"date,time,bg mg/dL\n2026-01-05,25:00,100\n", 2,
+         "'25:00' is not a time of day such as 07:30, 07:30:15 or 7:30 PM"},
+        {"date,bg mg/dL\n2026-01-05,100\n", 2,
+         "'2026-01-05' holds no time of day, and no column does"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,abc\n", 2, "'abc' is not a BG value"},
+        {"datetime,bg mg/dL,x\n2026-01-05 07:00,100\n", 2, "2 fields, where the header row has 3"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,100,5\n", 2, "3 fields, where the header row has 2"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,\"100\n", 2,
+         "a quote is left open at the end of the file"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,1\0"
+         "00\n"s,
+         2, "a NUL byte"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,\"1\"00\n", 2, "text after a closing quote"},
+        {"date,weekday\n2026-01-05,MON\n", 0,
+         "no header row naming a date or time column and a BG column in its first 64 rows"},
+        {"", 0, "no header row naming a date or time column and a BG column in its first 64 rows"},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"\xff\xfe"s, 0,
+         "no header row naming a date or time column and a BG column in its first 64 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const CsvRowError error = ImportFailure(c.csv, SixEventUser("N"));
+        EXPECT_EQ(error.Line(), c.line);
+        EXPECT_EQ(error.what(), c.problem);
+    }
+}
+
+TEST(CsvImportTest, RowsAboveTheHeaderAreSkipped) {
+    const ImportedFile file = ImportCsv(
+        "Glucose Data,Generated on,01-06-2026 10:30 UTC,Generated by,Dana Example\r\n"
+        "\"a note\r\nover two lines\"\r\n"
+        "Device,Device Timestamp,Historic Glucose mg/dL\r\n"
+        "Meter,2026-01-05 07:02,112\r\n",
+        SixEventUser("N"));
+    EXPECT_EQ(Readings(file), std::vector<std::string>{"2026-01-05 1 0702 112 line 5"});
+    EXPECT_EQ(file.rows, 1);
+}
+
+TEST(CsvImportTest, TheHeaderIsSoughtInTheFirstRowsOnly) {
+    std::string csv;
+    for (int row = 0; row < HeaderSearchRows; ++row) csv += "junk\n";
+    EXPECT_EQ(
+        ImportFailure(csv + "datetime,bg mg/dL\n2026-01-05 07:00,100\n", SixEventUser("N")).Line(),
+        0);
+    csv.erase(0, 5);
+    EXPECT_EQ(
+        ImportCsv(csv + "datetime,bg mg/dL\n2026-01-05 07:00,100\n", SixEventUser("N")).days.size(),
+        1u);
+}
+
+}  // namespace
+}  // namespace glu

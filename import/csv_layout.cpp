@@ -1,0 +1,218 @@
+#include "import/csv_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "export/diary_csv.h"
+
+namespace glu {
+
+namespace {
+
+using namespace std::string_view_literals;
+using Words = std::vector<std::string>;
+
+// Words that say whose or which date, time or reading a column holds and
+// change nothing about what it holds: "Device Timestamp", "Scan Glucose".
+constexpr std::array TimeQualifiers{"device"sv, "sensor"sv, "meter"sv,  "reading"sv,    "test"sv,
+                                    "local"sv,  "event"sv,  "record"sv, "measurement"sv};
+constexpr std::array DateAndTimeNames{"timestamp"sv,  "time stamp"sv, "datetime"sv,
+                                      "date time"sv,  "date/time"sv,  "date and time"sv,
+                                      "date & time"sv};
+constexpr std::array BgQualifiers{"historic"sv, "historical"sv, "scan"sv,   "strip"sv,
+                                  "sensor"sv,   "meter"sv,      "blood"sv,  "manual"sv,
+                                  "device"sv,   "cgm"sv,        "finger"sv, "fingerstick"sv};
+constexpr std::array BgEndings{"value"sv, "reading"sv, "level"sv, "result"sv};
+constexpr std::array BgNames{"glucose"sv, "bg"sv, "sugar"sv};
+// Names that stand for the reading by themselves.
+constexpr std::array ReadingNames{"reading"sv, "value"sv, "result"sv};
+// "units" alone is left out: in a diary it counts insulin.
+constexpr std::array UnitNames{
+    "unit"sv,     "uom"sv,          "unit of measure"sv, "units of measure"sv, "bg unit"sv,
+    "bg units"sv, "glucose unit"sv, "glucose units"sv,   "measurement unit"sv};
+constexpr std::array UnitWords{"mg/dl"sv, "mmol/l"sv, "mmol"sv};
+
+char LowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Lower case, "_" as a blank, one blank between words and none around them.
+std::string NormalName(std::string_view name) {
+    std::string normal;
+    bool blank = false;
+    for (char c : name) {
+        if (c == ' ' || c == '\t' || c == '_') {
+            blank = !normal.empty();
+            continue;
+        }
+        if (blank) normal += ' ';
+        blank = false;
+        normal += LowerCase(c);
+    }
+    return normal;
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::string Joined(const Words& words) {
+    std::string joined;
+    for (const std::string& word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+// The words of a normal name that say what the column holds: without what
+// stands between parentheses and without a unit.
+Words NameWords(std::string_view normal) {
+    Words words(1);
+    int depth = 0;
+    for (char c : normal) {
+        if (c == '(') ++depth;
+        if (depth == 0 && c == ' ') {
+            if (!words.back().empty()) words.emplace_back();
+        } else if (depth == 0) {
+            words.back() += c;
+        }
+        if (c == ')' && depth > 0) --depth;
+    }
+    std::erase_if(words, [](const std::string& word) {
+        return word.empty() || IsOneOf(std::string_view(word), UnitWords);
+    });
+    return words;
+}
+
+std::optional<BgUnit> UnitInName(std::string_view normal) {
+    if (normal.find("mmol") != std::string_view::npos) return BgUnit::MmolPerL;
+    if (normal.find("mg/dl") != std::string_view::npos) return BgUnit::MgPerDl;
+    return std::nullopt;
+}
+
+enum class ColumnKind { Other, DateAndTime, Date, Time, Bg, Unit };
+
+ColumnKind KindOf(const Words& words) {
+    const std::string whole = Joined(words);
+    if (IsOneOf(std::string_view(whole), UnitNames)) return ColumnKind::Unit;
+    if (IsOneOf(std::string_view(whole), ReadingNames)) return ColumnKind::Bg;
+
+    Words timeWords = words;
+    if (timeWords.size() > 1 && IsOneOf(std::string_view(timeWords.front()), TimeQualifiers)) {
+        timeWords.erase(timeWords.begin());
+    }
+    const std::string timeName = Joined(timeWords);
+    if (IsOneOf(std::string_view(timeName), DateAndTimeNames)) return ColumnKind::DateAndTime;
+    if (timeName == "date") return ColumnKind::Date;
+    if (timeName == "time") return ColumnKind::Time;
+
+    Words bgWords = words;
+    while (bgWords.size() > 1 && IsOneOf(std::string_view(bgWords.front()), BgQualifiers)) {
+        bgWords.erase(bgWords.begin());
+    }
+    if (bgWords.size() > 1 && IsOneOf(std::string_view(bgWords.back()), BgEndings)) {
+        bgWords.pop_back();
+    }
+    if (bgWords.size() == 1 && IsOneOf(std::string_view(bgWords.front()), BgNames)) {
+        return ColumnKind::Bg;
+    }
+    return ColumnKind::Other;
+}
+
+std::optional<DiaryCsvColumns> DiaryColumnsOf(const std::vector<std::string>& normalNames) {
+    std::vector<std::string> header;
+    std::string_view rest = DiaryCsvHeader;
+    while (!rest.empty()) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        header.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    if (normalNames != header) return std::nullopt;
+    const auto column = [&](std::string_view name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
+    return DiaryCsvColumns{.date = column("date"),
+                           .event = column("event"),
+                           .time = column("time"),
+                           .bg = column("bg"),
+                           .bgUnit = column("bg_unit"),
+                           .units = column("units"),
+                           .insulinType = column("insulin_type"),
+                           .code = column("code")};
+}
+
+}  // namespace
+
+std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, char separator) {
+    CsvLayout layout;
+    layout.separator = separator;
+    layout.columnCount = names.size();
+    std::vector<std::string> normalNames;
+    for (const std::string& name : names) normalNames.push_back(NormalName(name));
+    // The diary's own names hold "_", which the other names may write as a blank.
+    std::vector<std::string> exactNames;
+    for (const std::string& name : names) {
+        std::string lower;
+        for (char c : name) lower += LowerCase(c);
+        const std::size_t first = lower.find_first_not_of(" \t");
+        const std::size_t last = lower.find_last_not_of(" \t");
+        exactNames.push_back(first == std::string::npos ? ""
+                                                        : lower.substr(first, last - first + 1));
+    }
+    layout.diary = DiaryColumnsOf(exactNames);
+    if (layout.diary) return layout;
+
+    std::optional<std::size_t> dateAndTime;
+    std::optional<std::size_t> date;
+    std::optional<std::size_t> time;
+    for (std::size_t index = 0; index < normalNames.size(); ++index) {
+        const auto first = [&](std::optional<std::size_t>& column) {
+            if (!column) column = index;
+        };
+        switch (KindOf(NameWords(normalNames[index]))) {
+            case ColumnKind::DateAndTime:
+                first(dateAndTime);
+                break;
+            case ColumnKind::Date:
+                first(date);
+                break;
+            case ColumnKind::Time:
+                first(time);
+                break;
+            case ColumnKind::Bg:
+                layout.readings.bg.push_back({index, UnitInName(normalNames[index])});
+                break;
+            case ColumnKind::Unit:
+                first(layout.readings.unit);
+                break;
+            case ColumnKind::Other:
+                break;
+        }
+    }
+    if (layout.readings.bg.empty()) return std::nullopt;
+    if (dateAndTime) {
+        layout.readings.date = *dateAndTime;
+    } else if (date && time) {
+        layout.readings.date = *date;
+        layout.readings.time = time;
+    } else if (date || time) {
+        // A column of either name alone holds both, as "Date" often does.
+        layout.readings.date = date ? *date : *time;
+    } else {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+std::optional<BgUnit> UnitNamed(const std::string& value) {
+    const std::string normal = NormalName(value);
+    if (normal == "mg/dl" || normal == "mg") return BgUnit::MgPerDl;
+    if (normal == "mmol/l" || normal == "mmol") return BgUnit::MmolPerL;
+    return std::nullopt;
+}
+
+}  // namespace glu

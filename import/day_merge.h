@@ -1,0 +1,34 @@
+// What a file gives a day meets what the day holds: a field the day leaves
+// blank takes the file's value; a field that holds another value keeps it,
+// unless the import replaces, and the difference is told either way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/daily_log_file.h"
+#include "import/imported_days.h"
+
+namespace glu {
+
+enum class EntryField { Time, Bg, Units, InsulinType, Code };
+
+struct FieldDifference {
+    int event = 0;  // 0 to 5
+    EntryField field = EntryField::Time;
+    std::string stored;    // the stored bytes
+    std::string imported;  // the bytes the file gives
+};
+
+struct MergedDay {
+    DayRecord record;
+    std::vector<int> eventsWritten;  // entries a field was written into
+    int entriesAlreadyStored = 0;    // entries that held every value the file gives
+    std::vector<FieldDifference> differences;
+
+    bool Changed() const { return !eventsWritten.empty(); }
+};
+
+MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool replace);
+
+}  // namespace glu

@@ -1,0 +1,53 @@
+// What an import did, or would do: the days changed, the readings stored, the
+// rows skipped by reason, and every value the diary held that differs from
+// the file's, kept or replaced; with the lines when they are asked for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/user_setup_file.h"
+#include "import/day_merge.h"
+#include "import/imported_days.h"
+
+namespace glu {
+
+struct ImportReport {
+    struct Difference {
+        DiaryDay day;
+        FieldDifference field;
+        std::int64_t line = 0;
+    };
+    struct StoredEntry {
+        DiaryDay day;
+        int event = 0;
+        EventEntry entry;  // as stored
+        std::int64_t line = 0;
+    };
+
+    std::int64_t daysChanged = 0;
+    std::int64_t readingsStored = 0;  // entries a value was written into
+    std::int64_t alreadyStored = 0;
+    std::array<std::int64_t, SkipReasonCount> skipped{};
+    std::vector<SkippedRow> skippedRows;
+    std::vector<Difference> differences;
+    std::vector<StoredEntry> stored;
+};
+
+// Counts a merged day into the report.
+void AddMergedDay(ImportReport& report, DiaryDay day, const ImportedDay& imported,
+                  const MergedDay& merged);
+
+struct ReportSettings {
+    bool dryRun = false;
+    bool verbose = false;  // the lines stored and skipped
+    bool replace = false;
+    int window = 90;
+};
+
+std::string ImportReportText(const ImportReport& report, const UserSetupRecord& user,
+                             const ReportSettings& settings);
+
+}  // namespace glu

@@ -1,0 +1,197 @@
+#include "import/reading_time.h"
+
+#include <cstdio>
+
+namespace glu {
+
+namespace {
+
+constexpr int MinutesPerHour = 60;
+
+constexpr std::string_view DateForms = "such as 2026-01-05, 01/05/2026, 01-05-2026 or 05.01.2026";
+constexpr std::string_view TimeForms = "such as 07:30, 07:30:15 or 7:30 PM";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Reads the digits at the start of text, at most maxDigits of them, and
+// moves past them; the count read.
+std::size_t TakeDigits(std::string_view& text, std::size_t maxDigits, int& value) {
+    std::size_t count = 0;
+    value = 0;
+    while (count < text.size() && count < maxDigits && IsDigit(text[count])) {
+        value = value * 10 + (text[count] - '0');
+        ++count;
+    }
+    text.remove_prefix(count);
+    return count;
+}
+
+bool Take(std::string_view& text, char c) {
+    if (text.empty() || text.front() != c) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+bool TakeWithoutCase(std::string_view& text, std::string_view upper) {
+    if (text.size() < upper.size()) return false;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const char c = text[i];
+        if (c != upper[i] && c != upper[i] - 'A' + 'a') return false;
+    }
+    text.remove_prefix(upper.size());
+    return true;
+}
+
+// "Z", "+01:00", "-0500" or "+01" after an ISO time: the offset is ignored.
+bool TakeOffset(std::string_view& text) {
+    if (Take(text, 'Z')) return true;
+    if (!Take(text, '+') && !Take(text, '-')) return false;
+    int part = 0;
+    if (TakeDigits(text, 2, part) != 2) return false;
+    Take(text, ':');
+    TakeDigits(text, 2, part);
+    return true;
+}
+
+std::optional<int> TimeOfDay(std::string_view text) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (TakeDigits(text, 2, hours) == 0 || !Take(text, ':')) return std::nullopt;
+    if (TakeDigits(text, 2, minutes) != 2) return std::nullopt;
+    if (Take(text, ':')) {
+        if (TakeDigits(text, 2, seconds) != 2) return std::nullopt;
+        // A fraction of a second changes nothing of the minute.
+        if (Take(text, '.') || Take(text, ',')) {
+            while (!text.empty() && IsDigit(text.front())) text.remove_prefix(1);
+        }
+    }
+    const std::string_view beforeMark = text;
+    text = TrimmedBlanks(text);
+    const bool afternoon = TakeWithoutCase(text, "PM");
+    const bool morning = !afternoon && TakeWithoutCase(text, "AM");
+    if (!morning && !afternoon) {
+        text = beforeMark;
+        TakeOffset(text);
+    }
+    if (!text.empty() || minutes >= MinutesPerHour || seconds >= 60) return std::nullopt;
+    if (morning || afternoon) {
+        if (hours < 1 || hours > 12) return std::nullopt;
+        hours = hours % 12 + (afternoon ? 12 : 0);
+    }
+    if (hours >= 24) return std::nullopt;
+    return hours * MinutesPerHour + minutes;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
+    const std::string_view whole = TrimmedBlanks(text);
+    std::string_view rest = whole;
+    const Parsed<WrittenDateTime> notADate{
+        std::nullopt, Quoted(whole) + " is not a date " + std::string(DateForms)};
+    int numbers[3] = {};
+    std::size_t lengths[3] = {};
+    char separators[2] = {};
+    for (int part = 0; part < 3; ++part) {
+        lengths[part] = TakeDigits(rest, 4, numbers[part]);
+        if (part < 2) {
+            if (rest.empty()) return notADate;
+            separators[part] = rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    WrittenDateTime written;
+    const bool shortFirst =
+        lengths[0] >= 1 && lengths[0] <= 2 && lengths[1] >= 1 && lengths[1] <= 2;
+    if (lengths[0] == 4 && separators[0] == '-' && separators[1] == '-' && lengths[1] >= 1 &&
+        lengths[1] <= 2 && lengths[2] >= 1 && lengths[2] <= 2) {
+        written.date = {WrittenDate::Form::YearFirst, numbers[0], numbers[1], numbers[2]};
+    } else if (shortFirst && lengths[2] == 4 && separators[0] == separators[1] &&
+               (separators[0] == '/' || separators[0] == '-' || separators[0] == '.')) {
+        const WrittenDate::Form form =
+            separators[0] == '.' ? WrittenDate::Form::DayFirst : WrittenDate::Form::MonthOrDayFirst;
+        written.date = {form, numbers[2], numbers[0], numbers[1]};
+    } else {
+        return notADate;
+    }
+    if (rest.empty()) return {written, {}};
+    if (rest.front() != 'T' && rest.front() != ' ') return notADate;
+    rest.remove_prefix(1);
+    const Parsed<int> time = ParseTimeOfDay(rest);
+    if (!time.value) {
+        return {std::nullopt, Quoted(whole) + " has no time of day " + std::string(TimeForms) +
+                                  " after its date"};
+    }
+    written.minuteOfDay = time.value;
+    return {written, {}};
+}
+
+Parsed<int> ParseTimeOfDay(std::string_view text) {
+    const std::string_view whole = TrimmedBlanks(text);
+    const std::optional<int> minute = TimeOfDay(whole);
+    if (!minute)
+        return {std::nullopt, Quoted(whole) + " is not a time of day " + std::string(TimeForms)};
+    return {minute, {}};
+}
+
+std::optional<DiaryDay> DiaryDayOfDate(int year, int month, int day) {
+    if (year < FirstFourDigitYear || year > LastFourDigitYear || month < 1 || month > 12 ||
+        day < 1 || day > 31) {
+        return std::nullopt;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d", month, day, year % 100);
+    WorkArea work;
+    work.WorkText = text;
+    DateToDayNumber(work);
+    const int dayOfYear = work.WorkDayNumber;
+    DayNumberToDate(work);
+    // A day past its month's end moves into the next month: no such date.
+    if (work.WorkText != text) return std::nullopt;
+    return DiaryDay{year, dayOfYear};
+}
+
+std::string UnstorableDateProblem(const std::string& shown, int year) {
+    if (year < FirstFourDigitYear || year > LastFourDigitYear) {
+        return shown + " lies outside the years " + std::to_string(FirstFourDigitYear) + " to " +
+               std::to_string(LastFourDigitYear) + " that the diary holds";
+    }
+    return shown + " is not a date of the calendar";
+}
+
+std::optional<DiaryDay> DiaryDayOf(const WrittenDate& date, bool dayFirst) {
+    switch (date.form) {
+        case WrittenDate::Form::YearFirst:
+            return DiaryDayOfDate(date.year, date.first, date.second);
+        case WrittenDate::Form::DayFirst:
+            return DiaryDayOfDate(date.year, date.second, date.first);
+        case WrittenDate::Form::MonthOrDayFirst:
+            break;
+    }
+    return dayFirst ? DiaryDayOfDate(date.year, date.second, date.first)
+                    : DiaryDayOfDate(date.year, date.first, date.second);
+}
+
+std::string IsoDateText(DiaryDay day) {
+    WorkArea work;
+    work.WorkYear = day.year % 100;
+    work.WorkDayNumber = day.dayOfYear;
+    DayNumberToDate(work);
+    return std::to_string(day.year) + "-" + work.WorkText.substr(0, 2) + "-" +
+           work.WorkText.substr(3, 2);
+}
+
+}  // namespace glu

@@ -1,0 +1,66 @@
+// The date and time of a reading as a meter's or a sensor's list writes them:
+// ISO 8601 dates (2026-01-05, with a time after "T" or a blank, with or
+// without seconds, an offset from UTC ignored), dates with slashes or dashes
+// (01/05/2026, 01-05-2026: month first, unless the file says otherwise) and
+// dotted dates, day first (05.01.2026); times "07:30", "7:30:15", "7:30 PM".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/dates.h"
+
+namespace glu {
+
+// STOPGAP until the diary store lands on main.
+struct DiaryDay {
+    int year = 0;
+    int dayOfYear = 0;
+    auto operator<=>(const DiaryDay&) const = default;
+};
+inline constexpr int FirstFourDigitYear = 1992;
+inline constexpr int LastFourDigitYear = 2091;
+
+// A date as written: a slash or dash date leaves the order of its two
+// numbers open until the whole file has been read.
+struct WrittenDate {
+    enum class Form { YearFirst, DayFirst, MonthOrDayFirst };
+    Form form = Form::YearFirst;
+    int year = 0;
+    int first = 0;  // the number written first: a month, or a day
+    int second = 0;
+};
+
+struct WrittenDateTime {
+    WrittenDate date;
+    std::optional<int> minuteOfDay;  // none: the text holds a date only
+};
+
+// Parse results hold a value or, when the text is none of the forms, the
+// problem in words.
+template <typename T>
+struct Parsed {
+    std::optional<T> value;
+    std::string problem;
+};
+
+Parsed<WrittenDateTime> ParseDateTime(std::string_view text);
+// A time of day alone, in minutes after midnight; seconds are dropped.
+Parsed<int> ParseTimeOfDay(std::string_view text);
+
+// A day the diary can hold: a year from 1992 to 2091 and a real date of the
+// diary's calendar. None for anything else, 02-30 and month 13 included.
+std::optional<DiaryDay> DiaryDayOfDate(int year, int month, int day);
+
+// Why a date of the year given is no day of the diary: its year lies outside
+// the diary's years, or it is no date of the calendar. `shown` quotes it.
+std::string UnstorableDateProblem(const std::string& shown, int year);
+
+// How a slash or dash date reads: month first, or day first.
+std::optional<DiaryDay> DiaryDayOf(const WrittenDate& date, bool dayFirst);
+
+// The date as yyyy-mm-dd.
+std::string IsoDateText(DiaryDay day);
+
+}  // namespace glu

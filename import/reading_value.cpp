@@ -1,0 +1,104 @@
+#include "import/reading_value.h"
+
+#include <string>
+
+namespace glu {
+
+namespace {
+
+// Far more than a reading needs, far less than the arithmetic of a stored
+// value can hold.
+constexpr std::size_t MostDigits = 15;
+constexpr int MostWholeDigits = 6;
+constexpr int LargestExponent = 1000;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool EqualsWithoutCase(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c =
+            text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+ReadingValue ParseReadingValue(std::string_view text) {
+    ReadingValue value;
+    text = TrimmedBlanks(text);
+    if (text.empty()) return value;
+    for (std::string_view mark : {"HI", "LO", "HIGH", "LOW"}) {
+        if (EqualsWithoutCase(text, mark)) {
+            value.kind = ReadingValue::Kind::OutOfRangeMark;
+            return value;
+        }
+    }
+    value.kind = ReadingValue::Kind::NotANumber;
+    std::size_t at = 0;
+    if (text[at] == '+' || text[at] == '-') value.negative = text[at++] == '-';
+    std::string digits;
+    int decimals = 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if (!digits.empty() || c != '0') digits += c;
+            if (point) ++decimals;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return value;
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negativeExponent = text[at++] == '-';
+        }
+        if (at == text.size()) return value;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            if (exponent < LargestExponent) exponent = exponent * 10 + (text[at] - '0');
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (at != text.size()) return value;
+    value.kind = ReadingValue::Kind::Number;
+
+    // The value is digits x 10^-scale.
+    int scale = decimals - exponent;
+    const int wholeDigits = static_cast<int>(digits.size()) - scale;
+    if (!digits.empty() && wholeDigits > MostWholeDigits) {
+        value.tooLarge = true;
+        return value;
+    }
+    if (scale < 0) {
+        digits.append(static_cast<std::size_t>(-scale), '0');
+        scale = 0;
+    }
+    // Digits beyond these lie far below a tenth: dropping them changes no reading.
+    while (digits.size() > MostDigits || scale > static_cast<int>(MostDigits)) {
+        if (!digits.empty()) digits.pop_back();
+        --scale;
+    }
+    value.number.digits = digits.empty() ? 0 : std::stoll(digits);
+    value.number.decimals = digits.empty() ? 0 : scale;
+    return value;
+}
+
+}  // namespace glu

@@ -1,0 +1,22 @@
+// The BG value of a reading list's row as written: a number with a decimal
+// point or comma and perhaps an exponent, a meter's out-of-range mark ("HI",
+// "LO"), nothing, or text that is none of these.
+#pragma once
+
+#include <string_view>
+
+#include "data/entry_fields.h"
+
+namespace glu {
+
+struct ReadingValue {
+    enum class Kind { Empty, Number, OutOfRangeMark, NotANumber };
+    Kind kind = Kind::Empty;
+    DecimalNumber number;   // a Number's magnitude
+    bool negative = false;  // a Number below 0
+    bool tooLarge = false;  // a Number of more digits than any reading has
+};
+
+ReadingValue ParseReadingValue(std::string_view text);
+
+}  // namespace glu
