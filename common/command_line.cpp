@@ -26,18 +26,25 @@ enum OptionCode {
     FirstOwnOption
 };
 
-constexpr std::array<option, 6> CommonOptions{{
+constexpr std::array<option, 3> CommonOptions{{
     {"user", required_argument, nullptr, UserOption},
-    {"from", required_argument, nullptr, FromOption},
-    {"to", required_argument, nullptr, ToOption},
-    {"output", required_argument, nullptr, OutputOption},
     {"help", no_argument, nullptr, HelpOption},
     {"version", no_argument, nullptr, VersionOption},
 }};
 
+constexpr std::array<option, 3> RangeAndOutputOptions{{
+    {"from", required_argument, nullptr, FromOption},
+    {"to", required_argument, nullptr, ToOption},
+    {"output", required_argument, nullptr, OutputOption},
+}};
+
 // The common options, then the program's own, ended as getopt_long wants.
-std::vector<option> LongOptions(std::span<const ProgramOption> ownOptions) {
+std::vector<option> LongOptions(const CommandLineProgram& program) {
     std::vector<option> options(CommonOptions.begin(), CommonOptions.end());
+    if (program.takesRangeAndOutput) {
+        options.insert(options.end(), RangeAndOutputOptions.begin(), RangeAndOutputOptions.end());
+    }
+    const std::span<const ProgramOption> ownOptions = program.ownOptions;
     int code = FirstOwnOption;
     for (const ProgramOption& own : ownOptions) {
         options.push_back(
@@ -89,7 +96,15 @@ std::string RefusedOptionMessage(char** argv, const std::vector<option>& longOpt
 
 CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName,
                                            std::span<const ProgramOption> ownOptions) {
-    const std::vector<option> longOptions = LongOptions(ownOptions);
+    return ParseCommandLineOptions(
+        argc, argv, CommandLineProgram{.name = programName, .ownOptions = ownOptions});
+}
+
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv,
+                                           const CommandLineProgram& program) {
+    const std::string_view programName = program.name;
+    const std::span<const ProgramOption> ownOptions = program.ownOptions;
+    const std::vector<option> longOptions = LongOptions(program);
     CommandLineOptions options;
     // Messages are the program's own, and a second parse in the same process
     // starts afresh (optind 0 makes getopt_long start again).
@@ -126,6 +141,7 @@ CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_vi
                               ownOptions[static_cast<std::size_t>(code - FirstOwnOption)], options);
         }
     }
+    if (program.takesOperand && optind < argc) options.operand = argv[optind++];
     if (optind < argc) FailUsage(programName, std::string("unexpected argument ") + argv[optind]);
     return options;
 }
@@ -146,8 +162,7 @@ int RunCommandLineProgram(int argc, char** argv, const CommandLineProgram& progr
                           std::ostream& out, std::ostream& err,
                           const std::function<void(CommandLineOptions)>& run) {
     try {
-        CommandLineOptions options =
-            ParseCommandLineOptions(argc, argv, program.name, program.ownOptions);
+        CommandLineOptions options = ParseCommandLineOptions(argc, argv, program);
         if (options.help) {
             out << program.usage;
             return 0;

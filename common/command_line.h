@@ -1,5 +1,7 @@
-// The command line of the command-line programs, glu-export and glu-summary:
-//   PROGRAM [--user ID] [--from DATE] [--to DATE] [--output FILE]
+// The command line of the command-line programs, glu-export, glu-summary and
+// glu-import:
+//   PROGRAM [--user ID] [--from DATE] [--to DATE] [--output FILE] [OWN OPTIONS]
+//   PROGRAM [--user ID] [OWN OPTIONS] ARGUMENT
 //   PROGRAM --help | --version
 // A run of one ends with exit status 0 when done, 1 when the call itself was
 // wrong (a usage error, an unknown user) and 2 when a file let it down; a
@@ -43,6 +45,7 @@ struct CommandLineOptions {
     bool version = false;
     // The program's own options given, by name: the value, or "" for a flag.
     std::map<std::string, std::string, std::less<>> ownOptions;
+    std::optional<std::string> operand;  // the argument after the options, where one is taken
 };
 
 // An option that only one program takes, such as --pdf FILE.
@@ -58,6 +61,10 @@ struct CommandLineProgram {
     // Text from the command line or a data file as the program's messages show it.
     std::string (*messageText)(std::string_view text);
     std::span<const ProgramOption> ownOptions = {};
+    // --from, --to and --output, for the programs that write a range of days.
+    bool takesRangeAndOutput = true;
+    // One argument besides the options, such as glu-import's FILE.
+    bool takesOperand = false;
 };
 
 // Throws CommandLineFailure for an unknown option, a missing or empty value,
@@ -65,6 +72,9 @@ struct CommandLineProgram {
 // programName's --help. ownOptions are taken besides the common ones.
 CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName,
                                            std::span<const ProgramOption> ownOptions = {});
+// The same with the options and the argument the program takes.
+CommandLineOptions ParseCommandLineOptions(int argc, char** argv,
+                                           const CommandLineProgram& program);
 
 // The user of --user, else of GLUID, as every program takes its user ID:
 // upper case, padded with blanks to three, a longer ID kept whole. Throws

@@ -128,6 +128,45 @@ TEST(ParseCommandLineOptionsTest, TakesAProgramsOwnOptionsBesideTheCommonOnes) {
     }
 }
 
+constexpr CommandLineProgram FileProgram{.name = "glu-test",
+                                         .ownOptions = OwnOptions,
+                                         .takesRangeAndOutput = false,
+                                         .takesOperand = true};
+
+TEST(ParseCommandLineOptionsTest, AProgramMayTakeOneArgumentAndLeaveTheRangeOptionsOut) {
+    Arguments argv({"data.csv", "--all", "--user", "ann"});
+    const CommandLineOptions given =
+        ParseCommandLineOptions(argv.Count(), argv.Values(), FileProgram);
+    EXPECT_EQ(given.operand, "data.csv");
+    EXPECT_EQ(given.userId, "ann");
+    Arguments dash({"-"});
+    EXPECT_EQ(ParseCommandLineOptions(dash.Count(), dash.Values(), FileProgram).operand, "-");
+    Arguments none({"--all"});
+    EXPECT_EQ(ParseCommandLineOptions(none.Count(), none.Values(), FileProgram).operand,
+              std::nullopt);
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"a.csv", "b.csv"}, "unexpected argument b.csv"},
+        {{"--from", "01-01-26", "a.csv"}, "unknown option --from"},
+        {{"--to=01-01-26", "a.csv"}, "unknown option --to=01-01-26"},
+        {{"--output", "x", "a.csv"}, "unknown option --output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Arguments wrong(c.arguments);
+        try {
+            ParseCommandLineOptions(wrong.Count(), wrong.Values(), FileProgram);
+            ADD_FAILURE() << "no failure";
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+            EXPECT_EQ(failure.what(), c.message + " (see glu-test --help)");
+        }
+    }
+}
+
 TEST(CommandLineUserIdTest, TakesTheUserAsEveryProgramDoes) {
     const struct {
         std::string option;

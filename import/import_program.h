@@ -1,0 +1,55 @@
+// glu-import, readings into the diary from CSV: the diary's own CSV, as
+// glu-export writes it, or a meter's or a sensor's list of readings, stored
+// through the diary as glu-pst stores days: under the writer's lock, each day
+// whole and on the disk before the next. The whole file is read and checked
+// before anything is stored.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "common/command_line.h"
+#include "common/disk.h"
+#include "common/platform.h"
+#include "common/progress_line.h"
+#include "import/import_report.h"
+
+namespace glu {
+
+class ImportProgram {
+  public:
+    ImportProgram(const Environment& environment, Disk& disk, CommandLineOptions options,
+                  std::istream& standardInput, ProgressLine& progress);
+
+    // Reads and checks the file, then stores the days it changes (none with
+    // --dry-run). Throws CommandLineFailure.
+    ImportReport Import();
+
+    std::string ReportText(const ImportReport& report) const;
+    bool DryRun() const { return dryRun_; }
+
+  private:
+    ImportedFile ReadFile(const UserSetupRecord& user);
+
+    const Environment& environment_;
+    Disk& disk_;
+    CommandLineOptions options_;
+    std::istream& standardInput_;
+    ProgressLine& progress_;
+    int window_;
+    std::optional<BgUnit> unit_;
+    bool replace_;
+    bool dryRun_;
+    bool verbose_;
+    UserSetupRecord user_ = BlankUserSetupRecord();
+};
+
+// The whole program: parses the arguments, imports, and writes the report to
+// err, or with --dry-run to out. A failure is one line on err; the result is
+// the exit status.
+int RunImportProgram(int argc, char** argv, const Environment& environment, Disk& disk,
+                     std::istream& in, std::ostream& out, std::ostream& err,
+                     ProgressLine& progress);
+
+}  // namespace glu
