@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "import/imported_days.h"
 
 namespace glu {

@@ -108,11 +108,15 @@ DiaryCsvRows::DiaryCsvRows(const CsvLayout& layout, const UserSetupRecord& user,
       userUnit_(BgUnitOf(user)),
       keepSkippedLines_(keepSkippedLines) {}
 
+void DiaryCsvRows::Skip(std::int64_t line, SkipReason reason) {
+    ++file_.skipped[static_cast<std::size_t>(reason)];
+    if (keepSkippedLines_) file_.skippedRows.push_back({line, reason});
+}
+
 void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fields) {
     ++file_.rows;
     if (fields.size() == 1 && TrimmedField(fields.front()).empty()) {
-        ++file_.skipped[static_cast<std::size_t>(SkipReason::EmptyRow)];
-        if (keepSkippedLines_) file_.skippedRows.push_back({line, SkipReason::EmptyRow});
+        Skip(line, SkipReason::EmptyRow);
         return;
     }
     CheckRowLength(line, fields, columnCount_);
@@ -123,12 +127,6 @@ void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fie
         throw CsvRowError(line, "bg_unit " + ShownField(fields[columns_.bgUnit]) +
                                     " is neither mg/dL nor mmol/L");
     }
-    std::optional<ImportedEntry>& entry = file_.days[day][event];
-    if (entry) {
-        throw CsvRowError(line, "the day " + IsoDateText(day) + " and event " +
-                                    std::to_string(event + 1) + " are on line " +
-                                    std::to_string(entry->line) + " already");
-    }
     ImportedEntry imported;
     imported.line = line;
     imported.time = TimeOfRow(line, fields[columns_.time]);
@@ -138,6 +136,19 @@ void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fie
         LeftAligned<1>(line, "insulin type", TrimmedField(fields[columns_.insulinType]));
     // A code's leading blank is part of it (" 7"), as the export keeps it.
     imported.userCode = LeftAligned<2>(line, "code", WithoutTrailingBlanks(fields[columns_.code]));
+    // An event whose stored bytes the export could not write (NUL bytes of a
+    // damaged record) comes as a row without values: nothing to store.
+    if (!imported.time && !imported.bg && !imported.units && !imported.insulinType &&
+        !imported.userCode) {
+        Skip(line, SkipReason::NoValue);
+        return;
+    }
+    std::optional<ImportedEntry>& entry = file_.days[day][event];
+    if (entry) {
+        throw CsvRowError(line, "the day " + IsoDateText(day) + " and event " +
+                                    std::to_string(event + 1) + " are on line " +
+                                    std::to_string(entry->line) + " already");
+    }
     entry = imported;
 }
 

@@ -29,6 +29,8 @@ class DiaryCsvRows {
     ImportedFile Finish() { return std::move(file_); }
 
   private:
+    void Skip(std::int64_t line, SkipReason reason);
+
     DiaryCsvColumns columns_;
     std::size_t columnCount_;
     BgUnit userUnit_;

@@ -8,7 +8,8 @@
 #include "common/console.h"
 #include "common/open_failure_text.h"
 #include "data/diary.h"
-#include "data/diary_reader.h"
+#include "data/record_file.h"
+#include "data/user_setup_file.h"
 #include "import/csv_import.h"
 #include "import/csv_layout.h"
 #include "import/csv_text.h"
@@ -112,9 +113,8 @@ class ProgressScope {
 
 }  // namespace
 
-ImportProgram::ImportProgram(const Environment& environment, Disk& disk,
-                             CommandLineOptions options, std::istream& standardInput,
-                             ProgressLine& progress)
+ImportProgram::ImportProgram(const Environment& environment, Disk& disk, CommandLineOptions options,
+                             std::istream& standardInput, ProgressLine& progress)
     : environment_(environment),
       disk_(disk),
       options_(std::move(options)),
@@ -131,23 +131,28 @@ ImportProgram::ImportProgram(const Environment& environment, Disk& disk,
 ImportReport ImportProgram::Import() {
     const std::string userId = CommandLineUserId(options_, environment_);
     const std::string dataPath = environment_.Value("GLUPATH");
-    DiaryReader users;
-    ThrowOnOpenFailure(users.OpenUserSetupFile(dataPath));
-    if (!users.FindUserSetup(userId)) {
-        const std::string_view shown = std::string_view(userId).substr(
-            0, userId.find_last_not_of(' ') + 1);
-        throw CommandLineFailure(UsageErrorStatus, dataPath + std::string(UserSetupFileName) +
-                                                       ": no user '" + std::string(shown) + "'");
+    RecordFile users(UserSetupRecordLength, disk_);
+    const std::string usersName = dataPath + std::string(UserSetupFileName);
+    if (const int error = users.OpenForReading(usersName); error != 0) {
+        ThrowOnOpenFailure(FileOpenFailure{error, usersName});
     }
-    user_ = users.UserSetup();
-    // The writer's lock is taken first: a second writer is refused before the
-    // file is read, and no day changes under the import.
-    Diary diary(disk_);
-    ThrowOnOpenFailure(
-        diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
+    const std::optional<FoundUserSetup> found =
+        FindUserSetupRecord(users, users.RecordCount(), userId);
+    if (!found) {
+        const std::string_view shown =
+            std::string_view(userId).substr(0, userId.find_last_not_of(' ') + 1);
+        throw CommandLineFailure(UsageErrorStatus,
+                                 usersName + ": no user '" + std::string(shown) + "'");
+    }
+    user_ = found->record;
 
     const ProgressScope progressScope(progress_);
     const ImportedFile file = ReadFile(user_);
+    // Only a file that has been read and checked whole opens the diary: the
+    // writer's lock is held from the first day loaded to the last one stored.
+    Diary diary(disk_);
+    ThrowOnOpenFailure(
+        diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
     ImportReport report;
     report.skipped = file.skipped;
     report.skippedRows = file.skippedRows;
@@ -195,7 +200,8 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
             progress_.Show("glu-import: reading line " + std::to_string(line));
         });
     } catch (const CsvRowError& error) {
-        const std::string at = error.Line() > 0 ? "line " + std::to_string(error.Line()) + ": " : "";
+        const std::string at =
+            error.Line() > 0 ? "line " + std::to_string(error.Line()) + ": " : "";
         throw CommandLineFailure(UsageErrorStatus, source + ": " + at + error.what());
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "common/disk.h"
 #include "common/platform.h"
 #include "common/progress_line.h"
+#include "data/entry_fields.h"
 #include "import/import_report.h"
+#include "import/imported_days.h"
 
 namespace glu {
 

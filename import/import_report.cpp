@@ -95,6 +95,8 @@ std::string SkipReasonText(SkipReason reason, int window) {
             return "no event within " + std::to_string(window) + " minutes";
         case SkipReason::NearerReading:
             return "another reading nearer the event's usual time";
+        case SkipReason::NoValue:
+            return "no value to store";
     }
     return {};
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "import/reading_time.h"
 
 namespace glu {
@@ -35,8 +35,9 @@ enum class SkipReason {
     OutOfRange,      // 0, below 0, or too large for the diary
     NoEventNear,
     NearerReading,  // another reading lies nearer the same event's usual time
+    NoValue,        // a row of the diary's own CSV with every value empty
 };
-inline constexpr std::size_t SkipReasonCount = 6;
+inline constexpr std::size_t SkipReasonCount = 7;
 
 struct SkippedRow {
     std::int64_t line = 0;

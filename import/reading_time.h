@@ -13,15 +13,6 @@
 
 namespace glu {
 
-// STOPGAP until the diary store lands on main.
-struct DiaryDay {
-    int year = 0;
-    int dayOfYear = 0;
-    auto operator<=>(const DiaryDay&) const = default;
-};
-inline constexpr int FirstFourDigitYear = 1992;
-inline constexpr int LastFourDigitYear = 2091;
-
 // A date as written: a slash or dash date leaves the order of its two
 // numbers open until the whole file has been read.
 struct WrittenDate {

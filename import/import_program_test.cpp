@@ -1,0 +1,518 @@
+#include "import/import_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "data/diary.h"
+#include "data/record_file.h"
+#include "export/diary_csv.h"
+#include "export/export_program.h"
+#include "import/import_test_support.h"
+#include "posting/sample_diary.h"
+#include "testing/memory_disk.h"
+#include "testing/program_runner.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::MapEnvironment;
+using glu::testing::ReadWholeFile;
+using glu::testing::SixEventUser;
+using glu::testing::TempDirectory;
+using glu::testing::WriteWholeFile;
+
+const std::string Fixtures = GLU_IMPORT_TESTDATA;
+const std::string ExportFixtures = GLU_EXPORT_TESTDATA;
+const std::string DemoData = GLU_DEMO_DATA;
+
+struct ProgramRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// argv as a program gets it.
+class Arguments {
+  public:
+    Arguments(std::string program, std::vector<std::string> arguments)
+        : arguments_(std::move(arguments)) {
+        arguments_.insert(arguments_.begin(), std::move(program));
+        for (std::string& argument : arguments_) argv_.push_back(argument.data());
+        argv_.push_back(nullptr);
+    }
+    int Count() const { return static_cast<int>(arguments_.size()); }
+    char** Values() { return argv_.data(); }
+
+  private:
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+};
+
+ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std::string> arguments,
+                     const std::string& input = "") {
+    Arguments argv("glu-import", std::move(arguments));
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    NoProgressLine progress;
+    ProgramRun run;
+    run.status =
+        RunImportProgram(argv.Count(), argv.Values(), environment, disk, in, out, err, progress);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+ProgramRun RunExport(const Environment& environment, std::vector<std::string> arguments) {
+    Arguments argv("glu-export", std::move(arguments));
+    glu::testing::FixedClock clock;
+    std::ostringstream out;
+    std::ostringstream err;
+    ProgramRun run;
+    run.status = RunExportProgram(argv.Count(), argv.Values(), environment, clock, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> DirectoryFiles(const std::string& path) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    }
+    return files;
+}
+
+EventEntry Entry(const char* time, const char* bg) {
+    EventEntry entry = BlankDayRecord().entries[0];
+    SetFieldText(entry.time, time);
+    SetFieldText(entry.bg, bg);
+    return entry;
+}
+
+// A daily log file's bytes: the days given, blank days before and between them.
+std::string DailyLog(const std::map<int, std::map<int, EventEntry>>& days) {
+    std::string bytes;
+    for (int number = 1; number <= days.rbegin()->first; ++number) {
+        DayRecord day = BlankDayRecord();
+        const auto given = days.find(number);
+        if (given != days.end()) {
+            for (const auto& [event, entry] : given->second) {
+                day.entries[static_cast<std::size_t>(event - 1)] = entry;
+            }
+        }
+        bytes += RecordBytes(day);
+    }
+    return bytes;
+}
+
+class ImportProgramTest : public ::testing::Test {
+  protected:
+    ImportProgramTest() {
+        environment.values["GLUPATH"] = data.Path();
+        environment.values["GLUID"] = "ann";
+        WriteUser(SixEventUser("N"));
+    }
+
+    void WriteUser(const UserSetupRecord& user) {
+        WriteWholeFile(data.Path() + "GLU-USU.DAT", RecordBytes(user));
+    }
+
+    ProgramRun Import(std::vector<std::string> arguments, const std::string& input = "") {
+        return RunImport(environment, SystemDisk(), std::move(arguments), input);
+    }
+
+    std::string DiaryFile() const { return ReadWholeFile(data.Path() + "GLUP-ANN.DAT"); }
+
+    TempDirectory data;
+    MapEnvironment environment;
+};
+
+TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
+    struct Case {
+        std::string fixture;
+        const char* bgUnit;
+        std::string dailyLog;
+        std::string report;
+    } cases[] = {
+        {"sensor_download.csv", "N",
+         DailyLog({{5,
+                    {{1, Entry("0704", "115")},
+                     {2, Entry("1150", "131")},
+                     {3, Entry("1502", "162")},
+                     {4, Entry("1831", " 99")},
+                     {5, Entry("2158", "140")}}},
+                   {6, {{1, Entry("0700", "101")}, {6, Entry("0247", " 88")}}}}),
+         "Days changed: 2\n"
+         "Readings stored: 7\n"
+         "Already in the diary: 0\n"
+         "Rows skipped: 12\n"
+         "  no BG value: 3\n"
+         "  HI or LO mark: 2\n"
+         "  no event within 90 minutes: 1\n"
+         "  another reading nearer the event's usual time: 6\n"
+         "Values kept: 0\n"},
+        {"meter_list.csv", "N",
+         DailyLog(
+             {{12,
+               {{1, Entry("0712", "104")}, {2, Entry("1240", "151")}, {4, Entry("1805", " 97")}}},
+              {13, {{1, Entry("0658", "110")}}}}),
+         "Days changed: 2\n"
+         "Readings stored: 4\n"
+         "Already in the diary: 0\n"
+         "Rows skipped: 2\n"
+         "  no BG value: 1\n"
+         "  HI or LO mark: 1\n"
+         "Values kept: 0\n"},
+        {"mmol_list.csv", "Y",
+         DailyLog({{5,
+                    {{1, Entry("0710", " 62")},
+                     {2, Entry("1155", " 78")},
+                     {3, Entry("1500", " 40")},
+                     {4, Entry("1820", " 70")}}},
+                   {6, {{6, Entry("0250", " 54")}}}}),
+         "Days changed: 2\n"
+         "Readings stored: 5\n"
+         "Already in the diary: 0\n"
+         "Rows skipped: 1\n"
+         "  BG out of range: 1\n"
+         "Values kept: 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        std::filesystem::remove(data.Path() + "GLUP-ANN.DAT");
+        WriteUser(SixEventUser(c.bgUnit));
+        const ProgramRun run = Import({Fixtures + c.fixture});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.report);
+        EXPECT_EQ(DiaryFile(), c.dailyLog);
+        EXPECT_EQ(ReadWholeFile(data.Path() + "GLUP-ANN.YR"), "2026\r\n");
+    }
+}
+
+// Exports a diary, imports the CSV into a directory holding only the same
+// set-up, and exports that: the CSV comes back byte for byte, but for the
+// rows `lost` names.
+void ExpectRoundTrip(const std::string& source, const std::string& user,
+                     const std::string& lost = "") {
+    MapEnvironment environment;
+    environment.values["GLUPATH"] = source;
+    const ProgramRun exported = RunExport(environment, {"--user", user, "--all"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    ASSERT_GT(exported.out.size(), DiaryCsvHeader.size() + 2);
+
+    const TempDirectory copy;
+    for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
+        if (std::filesystem::exists(source + name)) {
+            WriteWholeFile(copy.Path() + name, ReadWholeFile(source + name));
+        }
+    }
+    environment.values["GLUPATH"] = copy.Path();
+    const ProgramRun imported =
+        RunImport(environment, SystemDisk(), {"--user", user, "-"}, exported.out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    std::string expected = exported.out;
+    if (!lost.empty()) expected.erase(expected.find(lost), lost.size());
+    EXPECT_EQ(RunExport(environment, {"--user", user, "--all"}).out, expected);
+
+    // Once more: the diary holds it all already, and nothing changes.
+    const std::map<std::string, std::string> before = DirectoryFiles(copy.Path());
+    const ProgramRun again =
+        RunImport(environment, SystemDisk(), {"--user", user, "-"}, exported.out);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.err.starts_with("Days changed: 0\nReadings stored: 0\n")) << again.err;
+    EXPECT_EQ(DirectoryFiles(copy.Path()), before);
+}
+
+TEST(ImportRoundTripTest, TheDiarysOwnCsvComesBackByteForByte) {
+    // ANN crosses 1995 into 1996 and holds damaged fields: an event of NUL
+    // bytes is exported as a row without values, and so is not stored again.
+    // BOB is in mmol/l.
+    ExpectRoundTrip(ExportFixtures, "ann", "1996-01-02,TUE,3,Supper,,,mg/dL,,,,\r\n");
+    ExpectRoundTrip(ExportFixtures, "bob");
+}
+
+TEST(ImportRoundTripTest, TheDemoDiaryComesBackByteForByte) {
+    // The demo's weeks as of now, and weeks that run across a year's end.
+    for (const char* today : {"12-24-2026", "02-10-2027"}) {
+        SCOPED_TRACE(today);
+        const TempDirectory demo;
+        for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
+            WriteWholeFile(demo.Path() + name, ReadWholeFile(DemoData + name));
+        }
+        ASSERT_EQ(WriteSampleDiary(demo.Path(), SampleDiaryUser, today, SampleDiaryDays),
+                  SampleDiaryResult::Written);
+        ExpectRoundTrip(demo.Path(), "dem");
+    }
+}
+
+const std::string TwoReadings =
+    "timestamp,glucose mg/dL\n"
+    "2026-01-05 07:10,112\n"
+    "2026-01-05 12:05,140\n";
+
+TEST_F(ImportProgramTest, EveryRefusalIsOneLineAndLeavesTheDataAsItWas) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--bogus", "-"}, "", 1, "unknown option --bogus (see glu-import --help)"},
+        {{}, "", 1, "no file: give FILE, or - for standard input (see glu-import --help)"},
+        {{"a.csv", "b.csv"}, "", 1, "unexpected argument b.csv (see glu-import --help)"},
+        {{"--from", "01-01-26", "-"}, "", 1, "unknown option --from (see glu-import --help)"},
+        {{"--window", "91x", "-"},
+         "",
+         1,
+         "--window '91x' is not a number of minutes from 0 to 720 (see glu-import --help)"},
+        {{"--window", "721", "-"},
+         "",
+         1,
+         "--window '721' is not a number of minutes from 0 to 720 (see glu-import --help)"},
+        {{"--window=", "-"}, "", 1, "--window needs a value (see glu-import --help)"},
+        {{"--unit", "kg", "-"},
+         "",
+         1,
+         "--unit 'kg' is neither mg nor mmol (see glu-import --help)"},
+        {{"--dry-run=yes", "-"}, "", 1, "--dry-run takes no value (see glu-import --help)"},
+        {{"--user", "zed", "-"}, TwoReadings, 1, data.Path() + "GLU-USU.DAT: no user 'ZED'"},
+        {{data.Path() + "missing.csv"},
+         "",
+         2,
+         data.Path() + "missing.csv: file not found (error 53)"},
+        {{data.Path()}, "", 2, data.Path() + ": path or file access error (error 75)"},
+        {{"-"},
+         "datetime,bg mg/dL\n01/13/2026 07:00,100\n13/01/2026 07:00,100\n",
+         1,
+         "standard input: line 3: '13/01/2026 07:00' can only be day first, but '01/13/2026 "
+         "07:00' on line 2 can only be month first: the file mixes the two orders"},
+        {{"-"},
+         "datetime,bg\n2026-01-05 07:00,100\n",
+         1,
+         "standard input: no BG unit: neither a unit column nor the BG column's name gives one; "
+         "give --unit mg or --unit mmol"},
+        // A bad row after good ones: nothing of the file is stored.
+        {{"-"},
+         TwoReadings + "2026-01-05 18:00,abc\n",
+         1,
+         "standard input: line 4: 'abc' is not a BG value"},
+        {{"-"},
+         TwoReadings + "2026-02-30 18:00,99\n",
+         1,
+         "standard input: line 4: '2026-02-30 18:00' is not a date of the calendar"},
+        {{"-"},
+         "\x89PNG\r\n\x1a\n",
+         1,
+         "standard input: no header row naming a date or time column and a BG column in its "
+         "first 64 rows"},
+        {{"-"},
+         "",
+         1,
+         "standard input: no header row naming a date or time column and a BG column in its "
+         "first 64 rows"},
+    };
+    const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ProgramRun run = Import(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "glu-import: " + c.message + "\n");
+        EXPECT_EQ(DirectoryFiles(data.Path()), before);
+    }
+    environment.values["GLUPATH"] = data.Path() + "missing/";
+    EXPECT_EQ(Import({"-"}, TwoReadings).err,
+              "glu-import: " + data.Path() + "missing/GLU-USU.DAT: path not found (error 76)\n");
+}
+
+TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
+    Diary posting;
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));
+    const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
+    const ProgramRun run = Import({"-"}, TwoReadings);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "glu-import: " + data.Path() + "GLUP-ANN.DAT: file already open (error 55)\n");
+    EXPECT_EQ(DirectoryFiles(data.Path()), before);
+    // A dry run only reads, beside the writer.
+    EXPECT_EQ(Import({"--dry-run", "-"}, TwoReadings).status, 0);
+}
+
+// A day posted before the import: event 1 with its time and BG, event 2 with its usual time only.
+void PostDay(const std::string& dataPath) {
+    Diary diary;
+    ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write));
+    DayRecord day = BlankDayRecord();
+    day.entries[0] = Entry("0730", "120");
+    day.entries[1] = Entry("1200", "   ");
+    SetFieldText(day.entries[1].units, "  6");
+    ASSERT_FALSE(diary.StoreDay({2026, 5}, day));
+}
+
+TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::map<int, EventEntry> stored;
+        std::string report;
+    } cases[] = {
+        {{"-"},
+         {{1, Entry("0730", "120")}, {2, Entry("1200", "140")}},
+         "Days changed: 1\n"
+         "Readings stored: 1\n"
+         "Already in the diary: 0\n"
+         "Rows skipped: 0\n"
+         "Values kept: 3\n"
+         "  2026-01-05 event 1 Fasting: time 07:30 kept, the file has 07:10 (line 2)\n"
+         "  2026-01-05 event 1 Fasting: BG 120 kept, the file has 112 (line 2)\n"
+         "  2026-01-05 event 2 Lunch: time 12:00 kept, the file has 12:05 (line 3)\n"},
+        {{"--replace", "-"},
+         {{1, Entry("0710", "112")}, {2, Entry("1205", "140")}},
+         "Days changed: 1\n"
+         "Readings stored: 2\n"
+         "Already in the diary: 0\n"
+         "Rows skipped: 0\n"
+         "Values replaced: 3\n"
+         "  2026-01-05 event 1 Fasting: time 07:30 replaced by 07:10 (line 2)\n"
+         "  2026-01-05 event 1 Fasting: BG 120 replaced by 112 (line 2)\n"
+         "  2026-01-05 event 2 Lunch: time 12:00 replaced by 12:05 (line 3)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        std::filesystem::remove(data.Path() + "GLUP-ANN.DAT");
+        PostDay(data.Path());
+        const ProgramRun run = Import(c.arguments, TwoReadings);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.report);
+        std::map<int, EventEntry> stored = c.stored;
+        SetFieldText(stored[2].units, "  6");  // a value the file does not give stays
+        EXPECT_EQ(DiaryFile(), DailyLog({{5, stored}}));
+    }
+}
+
+TEST_F(ImportProgramTest, ADryRunReportsWhatWouldBeStoredAndWritesNothing) {
+    const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
+    const ProgramRun run = Import({"--dry-run", "-"}, TwoReadings + "2026-01-05 09:00,99\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "Dry run: nothing was written.\n"
+              "Would store:\n"
+              "  2026-01-05 event 1 Fasting: time 07:10, BG 112 (line 2)\n"
+              "  2026-01-05 event 2 Lunch: time 12:05, BG 140 (line 3)\n"
+              "Days that would change: 1\n"
+              "Readings that would be stored: 2\n"
+              "Already in the diary: 0\n"
+              "Rows skipped: 1\n"
+              "  no event within 90 minutes: 1\n"
+              "Values kept: 0\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(DirectoryFiles(data.Path()), before);
+}
+
+TEST_F(ImportProgramTest, VerboseListsTheValuesStoredAndTheRowsSkipped) {
+    WriteUser(SixEventUser("Y"));
+    const ProgramRun run = Import({"--verbose", "--window", "30", "--unit", "mmol", "-"},
+                                  "date;time;bg\n"
+                                  "05.01.2026;07:10;6,2\n"
+                                  "05.01.2026;07:50;7.0\n"
+                                  "05.01.2026;12:05;HI\n"
+                                  "05.01.2026;12:40;8.1\n"
+                                  "05.01.2026;13:00;\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "Stored:\n"
+              "  2026-01-05 event 1 Fasting: time 07:10, BG 6.2 (line 2)\n"
+              "Days changed: 1\n"
+              "Readings stored: 1\n"
+              "Already in the diary: 0\n"
+              "Rows skipped: 4\n"
+              "  no BG value: 1\n"
+              "  HI or LO mark: 1\n"
+              "  no event within 30 minutes: 2\n"
+              "    line 3: no event within 30 minutes\n"
+              "    line 4: HI or LO mark\n"
+              "    line 5: no event within 30 minutes\n"
+              "    line 6: no BG value\n"
+              "Values kept: 0\n");
+}
+
+TEST_F(ImportProgramTest, TheFileMayComeFromStandardInputOrByName) {
+    WriteWholeFile(data.Path() + "readings.csv", TwoReadings);
+    const ProgramRun named = Import({data.Path() + "readings.csv"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    const std::string stored = DiaryFile();
+    std::filesystem::remove(data.Path() + "GLUP-ANN.DAT");
+    EXPECT_EQ(Import({"-"}, TwoReadings).err, named.err);
+    EXPECT_EQ(DiaryFile(), stored);
+}
+
+// The diary's files on a disk: every name with its bytes.
+std::map<std::string, std::string> DiskFiles(const glu::testing::MemoryDisk& disk) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : disk.Names()) files[name] = disk.FileBytes(name).value_or("");
+    return files;
+}
+
+TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesIt) {
+    const std::string path = "/data/";
+    // Three days across a year's end, so the year's files change too.
+    const std::string csv =
+        "timestamp,glucose mg/dL\n"
+        "2025-12-31 07:00,101\n2025-12-31 12:00,102\n"
+        "2026-01-01 07:00,103\n2026-01-01 18:00,104\n"
+        "2026-01-02 23:00,105\n";
+    MapEnvironment environment;
+    environment.values["GLUPATH"] = path;
+    environment.values["GLUID"] = "ann";
+    const auto freshDisk = [&](glu::testing::MemoryDisk& disk) {
+        disk.PutFile(path + "GLU-USU.DAT", std::string(RecordBytes(SixEventUser("N"))));
+    };
+
+    glu::testing::MemoryDisk whole;
+    freshDisk(whole);
+    ASSERT_EQ(RunImport(environment, whole, {"-"}, csv).status, 0);
+    const std::map<std::string, std::string> finished = DiskFiles(whole);
+    const int changes = whole.ChangeCount();
+    ASSERT_GT(changes, 3);
+
+    const std::vector<DiaryDay> days = {{2025, 365}, {2026, 1}, {2026, 2}};
+    const auto storedDays = [&](glu::testing::MemoryDisk& disk) {
+        Diary diary(disk);
+        EXPECT_FALSE(diary.Open(path, "ANN", DiaryAccess::Read));
+        std::vector<std::string> records;
+        for (const DiaryDay day : days) {
+            DayRecord record = BlankDayRecord();
+            EXPECT_FALSE(diary.LoadDay(day, record));
+            records.emplace_back(RecordBytes(record));
+        }
+        return records;
+    };
+    const std::vector<std::string> finishedDays = storedDays(whole);
+
+    for (int stop = 1; stop <= changes; ++stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        glu::testing::MemoryDisk disk;
+        freshDisk(disk);
+        disk.StopAtChange(stop);
+        EXPECT_THROW(RunImport(environment, disk, {"-"}, csv), glu::testing::MemoryDisk::Stopped);
+        disk.Restart();
+        // Each day is blank or whole.
+        const std::vector<std::string> left = storedDays(disk);
+        for (std::size_t day = 0; day < days.size(); ++day) {
+            if (left[day] != finishedDays[day]) {
+                EXPECT_EQ(left[day], std::string(RecordBytes(BlankDayRecord()))) << day;
+            }
+        }
+        const ProgramRun rerun = RunImport(environment, disk, {"-"}, csv);
+        EXPECT_EQ(rerun.status, 0) << rerun.err;
+        EXPECT_EQ(DiskFiles(disk), finished);
+    }
+}
+
+}  // namespace
+}  // namespace glu
