@@ -21,10 +21,13 @@
 #include <vector>
 
 #include "common/keys.h"
+#include "common/progress_line.h"
 #include "data/daily_log_file.h"
+#include "data/diary.h"
 #include "data/record_fields.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
+#include "import/import_program.h"
 #include "report/report_program.h"
 #include "testing/program_runner.h"
 
@@ -73,6 +76,18 @@ void ReadRecords(const std::string& path, std::int64_t recordLength, std::int64_
             static_cast<ssize_t>(record.size())) {
             Fail("cannot read " + path);
         }
+    }
+    close(descriptor);
+}
+
+// Reads a whole file in the blocks a stream is read in.
+void ReadInBlocks(const std::string& path) {
+    const int descriptor = OpenOrFail(path, O_RDONLY);
+    std::vector<char> block(64 * 1024);
+    for (;;) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count < 0) Fail("cannot read " + path);
+        if (count == 0) break;
     }
     close(descriptor);
 }
@@ -237,6 +252,87 @@ std::vector<Benchmark> ExportBenchmarks() {
              readAndWrite}};
 }
 
+// glu-import: a year of a sensor's readings, one every 15 minutes, into an
+// empty diary, against reading the same CSV and storing the days it gives.
+
+constexpr int SensorYear = 2025;
+constexpr int SensorReadingsPerDay = 24 * 4;
+
+std::string SensorYearCsv() {
+    std::string csv = "Device Timestamp,Historic Glucose mg/dL\r\n";
+    for (int day = 1; day <= 365; ++day) {
+        WorkArea work;
+        work.WorkYear = SensorYear % 100;
+        work.WorkDayNumber = day;
+        DayNumberToDate(work);  // "mm-dd-yy"
+        const std::string date = work.WorkText.substr(0, 6) + std::to_string(SensorYear);
+        for (int reading = 0; reading < SensorReadingsPerDay; ++reading) {
+            char row[64];
+            std::snprintf(row, sizeof row, "%s %02d:%02d,%d\r\n", date.c_str(), reading / 4,
+                          reading % 4 * 15, 70 + (day * 37 + reading * 11) % 160);
+            csv += row;
+        }
+    }
+    return csv;
+}
+
+// Removes the user's diary files, so that each run starts from an empty diary.
+void RemoveDiary(const std::string& dataPath) {
+    for (const auto& entry : std::filesystem::directory_iterator(dataPath)) {
+        if (entry.path().filename().string().starts_with("GLUP-BEN")) {
+            std::filesystem::remove(entry.path());
+        }
+    }
+}
+
+std::vector<Benchmark> ImportBenchmarks() {
+    auto runner = std::make_shared<testing::ProgramRunner>();
+    runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+    const std::string csv = SensorYearCsv();
+    runner->WriteDataFile("sensor.csv", csv);
+    const std::string dataPath = runner->DataPath();
+    const auto importYear = [runner, dataPath] {
+        RemoveDiary(dataPath);
+        std::string arguments[] = {"glu-import", "--user", "BEN", runner->DataFile("sensor.csv")};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        NoProgressLine progress;
+        if (RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
+                             SystemDisk(), in, out, err, progress) != 0) {
+            throw std::runtime_error(err.str());
+        }
+    };
+    importYear();
+    // The days the import stored, stored again by the floor as the import stores them.
+    auto days = std::make_shared<std::vector<DayRecord>>();
+    {
+        Diary diary;
+        if (diary.Open(dataPath, "BEN", DiaryAccess::Read)) throw std::runtime_error("no diary");
+        for (int day = 1; day <= 365; ++day) {
+            DayRecord record = BlankDayRecord();
+            if (diary.LoadDay({SensorYear, day}, record)) throw std::runtime_error("no day");
+            days->push_back(record);
+        }
+    }
+    const auto readAndStore = [runner, dataPath, days] {
+        RemoveDiary(dataPath);
+        ReadInBlocks(runner->DataFile("sensor.csv"));
+        Diary diary;
+        if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+        for (std::size_t day = 0; day < days->size(); ++day) {
+            if (diary.StoreDay({SensorYear, static_cast<int>(day) + 1}, (*days)[day])) {
+                throw std::runtime_error("cannot store a day");
+            }
+        }
+    };
+    return {{"glu-import, 35,040 readings, " + std::to_string(csv.size()) + " bytes", importYear,
+             readAndStore}};
+}
+
 // The benchmark table: one entry per program, each giving its named cases.
 struct BenchmarkSet {
     std::string_view program;
@@ -246,6 +342,7 @@ struct BenchmarkSet {
 const BenchmarkSet BenchmarkSets[] = {
     {"glu-rpt", ReportBenchmarks},
     {"glu-export", ExportBenchmarks},
+    {"glu-import", ImportBenchmarks},
 };
 
 int RunBenchmarks() {

@@ -129,6 +129,8 @@ WrittenDateTime ReadingListRows::ReadDateTime(std::int64_t line,
 
 void ReadingListRows::NoteDateOrder(std::int64_t line, const WrittenDate& date,
                                     const std::string& text) {
+    if (date == lastDate_) return;
+    lastDate_ = date;
     if (date.form != WrittenDate::Form::MonthOrDayFirst) {
         if (!DiaryDayOf(date, false)) FailNoRealDate(line, text, date.year);
         return;

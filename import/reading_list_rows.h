@@ -73,6 +73,8 @@ class ReadingListRows {
     std::int64_t firstMonthFirstLine_ = 0;
     std::string firstDayFirstDate_;
     std::string firstMonthFirstDate_;
+    // A list holds many readings a day: a date like the row before's is known good.
+    std::optional<WrittenDate> lastDate_;
 };
 
 // The fields of a row against the header's: a row shorter than the header,

@@ -21,6 +21,8 @@ struct WrittenDate {
     int year = 0;
     int first = 0;  // the number written first: a month, or a day
     int second = 0;
+
+    bool operator==(const WrittenDate&) const = default;
 };
 
 struct WrittenDateTime {
