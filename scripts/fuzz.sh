@@ -22,8 +22,9 @@ if [ "${1:-}" = --one ]; then
     crashes="$build_dir/fuzz-crashes/$name"
     log="$build_dir/fuzz-logs/$name.log"
     mkdir -p "$corpus" "$crashes" "$build_dir/fuzz-logs"
-    if "$build_dir/bin/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$crashes/" "$corpus" "fuzz/$name" >"$log" 2>&1; then
+    # Inputs as long as a daily log file of a whole year and a few records more.
+    if "$build_dir/bin/${name}_fuzz" -max_total_time="$seconds" -max_len=32768 -timeout=10 \
+        -rss_limit_mb=2048 -artifact_prefix="$crashes/" "$corpus" "fuzz/$name" >"$log" 2>&1; then
         runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log")
         echo "$name: ${runs:-?} runs, nothing found"
     else
