@@ -11,6 +11,7 @@
 #include "common/console.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
+#include "common/text_encoding.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/test_session.h"
 
@@ -87,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(after.CursorRow() == row);
     FUZZ_CHECK(after.CursorColumn() >= column && after.CursorColumn() <= column + width);
     FUZZ_CHECK(length >= 0 && length <= width);
-    const std::string field = after.RowText(row).substr(static_cast<std::size_t>(column - 1),
-                                                        static_cast<std::size_t>(length));
+    const std::string field = glu::Latin1Bytes(after.RowText(row).substr(
+        static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length)));
     FUZZ_CHECK(text == WithoutTrailingBlanks(field));
     FUZZ_CHECK(modeKey.size() == 2 || modeKey == glu::KeyEnter || modeKey == glu::KeyEsc ||
                modeKey == glu::KeyTab);

@@ -1,7 +1,7 @@
 // The information screen of glu-su, glu-pst or glu-log showing any file on
-// the in-memory console: no byte of the file reaches the screen as a control
-// character, the cursor stays on the screen, and the prompt follows the text
-// with the key pressed echoed in it. Esc ends the run, any other key goes on.
+// the in-memory console: the file, in UTF-8 or Latin-1, reaches the screen
+// as characters and never as a control character, the cursor stays on the screen, and the prompt
+// follows the text with the key pressed echoed in it. Esc ends the run, any other key goes on.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "common/console.h"
 #include "common/info_screen.h"
 #include "common/keys.h"
+#include "common/text_encoding.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/test_session.h"
 
@@ -28,14 +29,21 @@ constexpr InfoProgram Programs[] = {
     {glu::ProgramId::LogSheet, "GLU-LOG.INF", "Strike ANY Key to Continue ----> ["},
 };
 
-bool ShowsControlCharacters(const glu::ScreenBuffer& screen) {
+// A cell that holds no character to show: a control character (C0, DEL,
+// C1) or no character of Unicode at all.
+bool IsShowable(char32_t c) {
+    const bool control = c < 32 || (c >= 127 && c < 160);
+    const bool surrogate = c >= 0xD800 && c < 0xE000;
+    return !control && !surrogate && c <= 0x10FFFF;
+}
+
+bool ShowsOnlyCharacters(const glu::ScreenBuffer& screen) {
     for (int row = 1; row <= glu::ScreenRows; ++row) {
-        for (const char c : screen.RowText(row)) {
-            const auto code = static_cast<unsigned char>(c);
-            if (code < 32 || code == 127) return true;
+        for (const char32_t c : screen.RowText(row)) {
+            if (!IsShowable(c)) return false;
         }
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -60,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ended == escape);
     FUZZ_CHECK(test.console.PendingKeys() == 0);
     const glu::ScreenBuffer& screen = test.console.Screen();
-    FUZZ_CHECK(!ShowsControlCharacters(screen));
+    FUZZ_CHECK(ShowsOnlyCharacters(screen));
     FUZZ_CHECK(screen.CursorRow() >= 1 && screen.CursorRow() <= glu::ScreenRows);
     FUZZ_CHECK(screen.CursorColumn() >= 1 && screen.CursorColumn() <= glu::ScreenColumns + 1);
     const std::string prompt = std::string(shown.prompt) + (escape ? " " : "Y") + "]";
-    FUZZ_CHECK(screen.RowText(screen.CursorRow()).starts_with(prompt));
+    FUZZ_CHECK(glu::Latin1Bytes(screen.RowText(screen.CursorRow())).starts_with(prompt));
     return 0;
 }

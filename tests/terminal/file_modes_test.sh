@@ -36,7 +36,8 @@ expect_mode() {
 }
 
 # create_files DIR: glu-su saves user JD, glu-pst stores a day of JD's diary,
-# glu-export and glu-summary write their output and the summary is printed.
+# glu-export and glu-summary write their output, the summary as PDF too, and
+# the summary is printed.
 create_files() {
     on_date su "$1" glu-su
     tmux_wait_for su '^Enter your USER ID \(ie\. Initials\)\.\.\.\.\.\. \[   \]$'
@@ -64,6 +65,7 @@ create_files() {
 
     command_line "$1" glu-export --user jd --output "$1/jd.csv"
     command_line "$1" glu-summary --user jd --output "$1/jd.txt"
+    command_line "$1" glu-summary --user jd --pdf "$1/jd.pdf"
     command_line "$1" glu-summary --user jd
 }
 
@@ -75,10 +77,10 @@ mkdir -m 2770 "$shared"
 for directory in "$private" "$shared"; do
     if [ "$directory" = "$private" ]; then mode=600; else mode=660; fi
     create_files "$directory"
-    for file in GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR GLUP-JD.LCK jd.csv jd.txt GLU-SUM.PRN; do
+    for file in GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR GLUP-JD.LCK jd.csv jd.txt jd.pdf GLU-SUM.PRN; do
         expect_mode "$directory/$file" "$mode"
     done
-    [ "$(ls -A "$directory" | wc -l)" = 7 ] || tmux_fail "files left behind: $(ls -A "$directory")"
+    [ "$(ls -A "$directory" | wc -l)" = 8 ] || tmux_fail "files left behind: $(ls -A "$directory")"
 
     chmod 644 "$directory"/*
     create_files "$directory"
