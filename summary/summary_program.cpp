@@ -128,7 +128,9 @@ SummaryContent SummaryProgram::Content() const {
     DiaryReader diary = OpenCommandLineDiary(DataPath(), userId);
     // The previous period is shown when the diary reaches back to it.
     const std::optional<DiaryDay> firstDay = diary.Days().FirstDay();
-    if (!firstDay || range.previousDays.front() < *firstDay) DropPreviousPeriod(range);
+    if (!range.previousDays.empty() && (!firstDay || range.previousDays.front() < *firstDay)) {
+        DropPreviousPeriod(range);
+    }
     const UserSetupRecord& user = diary.UserSetup();
 
     SummaryContent content;

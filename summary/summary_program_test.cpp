@@ -469,6 +469,30 @@ TEST_F(SummaryProgramTest, APeriodOfAYearHasThePreviousYearWhenTheDiaryHoldsIt) 
     }
 }
 
+// A period that starts too early in the calendar (1992 to 2091) for one as
+// long before it: thirty years from 1996 (10957 days to the end of 2025, the
+// 2000 of the calendar no leap year, 195 of 2026, less 4 of 1996), or from
+// the calendar's first day.
+TEST_F(SummaryProgramTest, APeriodWithNoRoomBeforeItHasNoPreviousPeriod) {
+    struct Case {
+        const char* today;
+        std::vector<std::string> arguments;
+        const char* periodLine;
+    } cases[] = {
+        {"07-15-2026",
+         {"--user", "ANN", "--from", "1/5/96"},
+         "Period: 01-05-96 to 07-14-26, 11148 days   No previous period within the file"},
+        {"01-05-1996",
+         {"--user", "ANN", "--from", "1/1/92", "--to", "1/30/92"},
+         "Period: 01-01-92 to 01-30-92, 30 days      No previous period within the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.periodLine);
+        clock.date = c.today;
+        EXPECT_EQ(Block(Page(c.arguments), "Period:", 1), std::vector<std::string>{c.periodLine});
+    }
+}
+
 TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
     const SummaryRun first = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
     const SummaryRun second = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});

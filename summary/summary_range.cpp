@@ -15,7 +15,7 @@ std::string DateText(DiaryDay day) {
 }
 
 // Counted back from the day before the period, through the calendar's own
-// year lengths, since the previous period may reach into the year before.
+// year lengths, since the previous period may reach into the years before.
 void SetPreviousPeriod(SummaryRange& range) {
     const DiaryDay first = range.days.front();
     WorkArea work;
@@ -27,6 +27,12 @@ void SetPreviousPeriod(SummaryRange& range) {
     work.WorkDayNumber = first.dayOfYear - 1;
     DayNumberToDate(work);
     range.previousDays = DaysFromTo(previousFirst, DiaryDayOf(work));
+    // Counted back past 1992, the calendar's two-digit years wrap round to its
+    // last ones: a period that starts too early for one as long before it has none.
+    if (range.previousDays.size() != range.days.size() || !(range.previousDays.back() < first)) {
+        DropPreviousPeriod(range);
+        return;
+    }
     range.previousFromDate = DateText(range.previousDays.front());
     range.previousToDate = DateText(range.previousDays.back());
 }

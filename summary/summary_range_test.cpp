@@ -51,6 +51,40 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
     }
 }
 
+TEST(ResolveSummaryRangeTest, APeriodTooEarlyForOneAsLongBeforeItHasNoPreviousPeriod) {
+    struct Case {
+        const char* name;
+        const char* fromText;
+        const char* toText;
+        const char* today;
+        bool previous;
+    } cases[] = {
+        // 30 years and more from 1996: the period before would start in 1965.
+        {"from 1996 to 2026", "1/5/96", nullptr, "07-15-26", false},
+        {"the calendar's first day", "01-01-92", "01-10-92", "01-05-96", false},
+        {"a day from its second day", "01-02-92", "01-02-92", "01-05-96", true},
+        {"two days from its second day", "01-02-92", "01-03-92", "01-05-96", false},
+        {"the calendar's second half", "01-01-42", "12-31-91", "01-05-96", true},
+        {"a day more", "12-31-41", "12-31-91", "01-05-96", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto typed = [](const char* text) {
+            return text ? std::optional<std::string>(text) : std::nullopt;
+        };
+        const SummaryRange range = ResolveSummaryRange(typed(c.fromText), typed(c.toText), c.today);
+        if (c.previous) {
+            ASSERT_EQ(range.previousDays.size(), range.days.size());
+            EXPECT_EQ(range.previousDays.front().year, 1992);
+            EXPECT_EQ(range.previousDays.front().dayOfYear, 1);
+        } else {
+            EXPECT_TRUE(range.previousDays.empty());
+            EXPECT_EQ(range.previousFromDate, "");
+            EXPECT_EQ(range.previousToDate, "");
+        }
+    }
+}
+
 TEST(ResolveSummaryRangeTest, DaysFollowOneAnotherOverTheYearsEnd) {
     const SummaryRange range = ResolveSummaryRange("12-30-95", "01-02-96", "01-05-96");
     const std::vector<DiaryDay> days{{1995, 364}, {1995, 365}, {1996, 1}, {1996, 2}};
