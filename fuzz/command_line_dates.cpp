@@ -1,8 +1,8 @@
 // The command line of glu-export and glu-summary, with any arguments (the
 // input split at NUL bytes): parsing either fails as a usage error or gives
-// options whose --from and --to resolve to a range of 1 to 366 real days, one
-// after another; the summary's previous period is as long, ends the day
-// before, and shares no day of the year with the period.
+// options whose --from and --to resolve to real days of the calendar, one
+// after another, or are refused as a usage error; the summary's previous
+// period, when it has one, is as long and ends the day before.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -22,52 +22,53 @@ namespace {
 constexpr std::size_t MostArguments = 8;
 
 // The system dates a run may start on, as "mm-dd-yy": a leap day, the ends of
-// a leap year and of the calendar's century.
+// a leap year and of the calendar, whose years run from 1992 to 2091.
 constexpr const char* TodayDates[] = {"01-05-96", "02-29-96", "01-01-97", "12-31-96",
-                                      "01-01-00", "03-01-00", "12-31-99", "07-15-26"};
+                                      "01-01-92", "03-01-00", "12-31-91", "07-15-26"};
 
-bool IsRealDay(glu::YearDay day) {
-    return day.year >= 0 && day.year <= 99 && day.dayNumber >= 1 &&
-           day.dayNumber <= glu::YearLength(day.year);
+bool IsRealDay(glu::DiaryDay day) {
+    return day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear &&
+           day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(day.year % 100);
 }
 
-std::string DateOf(glu::YearDay day) {
+std::string DateOf(glu::DiaryDay day) {
     glu::WorkArea work;
-    work.WorkYear = day.year;
-    work.WorkDayNumber = day.dayNumber;
-    glu::DayNumberToDate(work);
-    FUZZ_CHECK(work.WorkYear == day.year && work.WorkDayNumber == day.dayNumber);
+    glu::DiaryDayToDate(day, work);
+    FUZZ_CHECK(glu::DiaryDayOf(work) == day);
     return work.WorkText;
 }
 
-glu::YearDay DayBefore(glu::YearDay day) {
-    if (day.dayNumber > 1) return {day.year, day.dayNumber - 1};
-    const int year = day.year == 0 ? 99 : day.year - 1;
-    return {year, glu::YearLength(year)};
+glu::DiaryDay DayAfter(glu::DiaryDay day) {
+    if (day.dayOfYear < glu::YearLength(day.year % 100)) return {day.year, day.dayOfYear + 1};
+    return {day.year + 1, 1};
 }
 
-void CheckSummaryRange(const glu::SummaryRange& range, int numberOfDays) {
-    FUZZ_CHECK(static_cast<int>(range.days.size()) == numberOfDays);
-    for (const glu::YearDay& day : range.days) FUZZ_CHECK(IsRealDay(day));
-    FUZZ_CHECK(range.fromDate == DateOf(range.days.front()));
-    FUZZ_CHECK(range.toDate == DateOf(range.days.back()));
+// Real days, each the day after the one before it.
+void CheckDays(const std::vector<glu::DiaryDay>& days) {
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        FUZZ_CHECK(IsRealDay(days[index]));
+        if (index > 0) FUZZ_CHECK(days[index] == DayAfter(days[index - 1]));
+    }
+}
+
+void CheckSummaryRange(const glu::SummaryRange& range, const std::vector<glu::DiaryDay>& days) {
+    FUZZ_CHECK(range.days == days);
+    FUZZ_CHECK(range.fromDate == DateOf(days.front()));
+    FUZZ_CHECK(range.toDate == DateOf(days.back()));
     if (range.previousDays.empty()) {
         FUZZ_CHECK(range.previousFromDate.empty() && range.previousToDate.empty());
         return;
     }
-    FUZZ_CHECK(range.previousDays.size() == range.days.size());
-    FUZZ_CHECK(range.previousDays.back() == DayBefore(range.days.front()));
+    CheckDays(range.previousDays);
+    FUZZ_CHECK(range.previousDays.size() == days.size());
+    FUZZ_CHECK(DayAfter(range.previousDays.back()) == days.front());
     FUZZ_CHECK(range.previousFromDate == DateOf(range.previousDays.front()));
     FUZZ_CHECK(range.previousToDate == DateOf(range.previousDays.back()));
-    for (const glu::YearDay& earlier : range.previousDays) {
-        FUZZ_CHECK(IsRealDay(earlier));
-        for (const glu::YearDay& day : range.days) FUZZ_CHECK(earlier.dayNumber != day.dayNumber);
-    }
 }
 
-// The range of the options, or none when a date is refused as no date.
-std::optional<glu::DaySequence> ResolvedRange(const glu::CommandLineOptions& options,
-                                              const std::string& today) {
+// The days of the options, or none when a date is refused.
+std::optional<std::vector<glu::DiaryDay>> ResolvedRange(const glu::CommandLineOptions& options,
+                                                        const std::string& today) {
     try {
         return glu::ResolveDateRange(options.fromDate, options.toDate, today);
     } catch (const glu::CommandLineFailure& failure) {
@@ -77,18 +78,11 @@ std::optional<glu::DaySequence> ResolvedRange(const glu::CommandLineOptions& opt
 }
 
 void CheckRange(const glu::CommandLineOptions& options, const std::string& today) {
-    const std::optional<glu::DaySequence> sequence = ResolvedRange(options, today);
-    if (!sequence) return;
-    FUZZ_CHECK(sequence->NumberOfDays() >= 1 && sequence->NumberOfDays() <= 366);
-    glu::YearDay day = sequence->First();
-    for (int index = 1; index < sequence->NumberOfDays(); ++index) {
-        FUZZ_CHECK(IsRealDay(day));
-        const glu::YearDay next = sequence->Next(day);
-        FUZZ_CHECK(DayBefore(next) == day);
-        day = next;
-    }
-    CheckSummaryRange(glu::ResolveSummaryRange(options.fromDate, options.toDate, today),
-                      sequence->NumberOfDays());
+    const std::optional<std::vector<glu::DiaryDay>> days = ResolvedRange(options, today);
+    if (!days) return;
+    FUZZ_CHECK(!days->empty());
+    CheckDays(*days);
+    CheckSummaryRange(glu::ResolveSummaryRange(options.fromDate, options.toDate, today), *days);
 }
 
 }  // namespace
