@@ -84,7 +84,7 @@ for directory in "$private" "$shared"; do
 
     chmod 644 "$directory"/*
     create_files "$directory"
-    for file in GLU-USU.DAT GLUP-JD.DAT jd.csv jd.txt GLU-SUM.PRN; do
+    for file in GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR jd.csv jd.txt jd.pdf GLU-SUM.PRN; do
         expect_mode "$directory/$file" 644
     done
 done
