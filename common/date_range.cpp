@@ -61,12 +61,15 @@ std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromTex
     }
     const DiaryDay last = DiaryDayOf(work);
     const std::string toDate = work.WorkText;
+    // The default From date is counted back in four-digit years, so that it
+    // never wraps round to the calendar's last year, and starts no earlier
+    // than the calendar's first day.
+    DiaryDay first =
+        std::max(DaysBefore(last, DefaultRangeDays - 1), DiaryDay{FirstFourDigitYear, 1});
     if (fromText) {
         TakeTypedDate(work, *fromText, "--from");
-    } else {
-        MoveDays(work, 1 - DefaultRangeDays);
+        first = DiaryDayOf(work);
     }
-    const DiaryDay first = DiaryDayOf(work);
     if (last < first) {
         throw CommandLineFailure(UsageErrorStatus,
                                  "--to " + toDate + " is before --from " + work.WorkText);

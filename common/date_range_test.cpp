@@ -32,6 +32,8 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
         {"366 days", "12-31-23", "12-30-24", {2023, 365}, {2024, 365}, 366},
         {"two years and a day", "12-31-23", "12-31-25", {2023, 365}, {2025, 365}, 732},
         {"the century's turn", "12-31-99", "01-01-00", {1999, 365}, {2000, 1}, 2},
+        // The default From date never reaches back before the calendar's first day.
+        {"the calendar's start", nullptr, "01-10-92", {1992, 1}, {1992, 10}, 10},
         // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the
         // next January.
         {"30 February", "02-30-95", "3/3/95", {1995, 61}, {1995, 62}, 2},

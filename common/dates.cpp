@@ -188,6 +188,16 @@ DiaryDay NextDiaryDay(DiaryDay day) {
     return {day.year + 1, 1};
 }
 
+DiaryDay DaysBefore(DiaryDay day, int count) {
+    int dayOfYear = day.dayOfYear - count;
+    int year = day.year;
+    while (dayOfYear < 1) {
+        --year;
+        dayOfYear += YearLength(TwoDigitYear(year));
+    }
+    return {year, dayOfYear};
+}
+
 void DiaryDayToDate(DiaryDay day, WorkArea& work) {
     work.WorkYear = TwoDigitYear(day.year);
     work.WorkDayNumber = day.dayOfYear;

@@ -53,6 +53,9 @@ struct DiaryDay {
 // The day of a normalised work-area pair, and the day after a day.
 DiaryDay DiaryDayOf(const WorkArea& work);
 DiaryDay NextDiaryDay(DiaryDay day);
+// The day count days before day, counted through the four-digit years, so
+// that it may lie before the calendar's first year.
+DiaryDay DaysBefore(DiaryDay day, int count);
 // The day's date "mm-dd-yy" in WorkText, its pair in WorkYear and WorkDayNumber.
 void DiaryDayToDate(DiaryDay day, WorkArea& work);
 

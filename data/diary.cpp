@@ -286,7 +286,10 @@ std::optional<FileOpenFailure> Diary::StoreDay(DiaryDay day, const DayRecord& re
     for (std::int64_t number = first; number < day.dayOfYear; ++number) {
         records += RecordBytes(blank);
     }
-    records += RecordBytes(record);
+    // A record always ends in CR LF, whatever the one it came from held.
+    DayRecord stored = record;
+    stored.recordEnd = RecordEnd;
+    records += RecordBytes(stored);
     yearFile->file.WriteRecords(first, records);
     yearFile->recordCount = std::max<std::int64_t>(yearFile->recordCount, day.dayOfYear);
     return std::nullopt;

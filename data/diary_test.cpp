@@ -140,6 +140,16 @@ TEST_F(DiaryTest, EarlierYearsGetFilesOfTheirOwnWithTheGapFilled) {
     EXPECT_EQ(Bytes(record), Blank());
 }
 
+TEST_F(DiaryTest, AStoredRecordEndsInCrLfWhateverItWasLoadedWith) {
+    disk.PutFile(Current, std::string(78, ' ') + "\n ");
+    disk.PutFile(YearRecord, "2026\r\n");
+    Diary diary = Opened(DiaryAccess::Write);
+    DayRecord record;
+    ASSERT_EQ(diary.LoadDay({2026, 1}, record), std::nullopt);
+    ASSERT_EQ(diary.StoreDay({2026, 1}, record), std::nullopt);
+    EXPECT_EQ(disk.FileBytes(Current), Blank());
+}
+
 TEST_F(DiaryTest, AFileFromBeforeHoldsTheYearOfItsLastChange) {
     disk.PutFile(Current, YearFileBytes(2026, {100, 358}), 2026);
     {
