@@ -9,6 +9,8 @@ PROGRAM ?= glu-pst
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Extra settings for the CMake configure step, such as -DGLU_WERROR=ON.
+CMAKE_FLAGS ?=
 
 .PHONY: all build configure deps test demo bench fuzz fuzz-build install clean
 
@@ -18,7 +20,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure:
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -152,8 +152,8 @@ constexpr std::string_view BenchCodeList =
 
 // One report type: the runner with its data directory, and what the last run printed.
 struct ReportFixture {
-    explicit ReportFixture(std::string type, std::string selection)
-        : type(std::move(type)), selection(std::move(selection)) {
+    explicit ReportFixture(std::string reportType, std::string reportSelection)
+        : type(std::move(reportType)), selection(std::move(reportSelection)) {
         runner.Clock().date = "01-05-1997";
         runner.SetArguments("BEN");
         runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));

@@ -97,7 +97,10 @@ std::string RefusedOptionMessage(char** argv, const std::vector<option>& longOpt
 CommandLineOptions ParseCommandLineOptions(int argc, char** argv, std::string_view programName,
                                            std::span<const ProgramOption> ownOptions) {
     return ParseCommandLineOptions(
-        argc, argv, CommandLineProgram{.name = programName, .ownOptions = ownOptions});
+        argc, argv, CommandLineProgram{.name = programName,
+                                               .usage = {},
+                                               .messageText = nullptr,
+                                               .ownOptions = ownOptions});
 }
 
 CommandLineOptions ParseCommandLineOptions(int argc, char** argv,

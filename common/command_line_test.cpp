@@ -129,6 +129,8 @@ TEST(ParseCommandLineOptionsTest, TakesAProgramsOwnOptionsBesideTheCommonOnes) {
 }
 
 constexpr CommandLineProgram FileProgram{.name = "glu-test",
+                                         .usage = {},
+                                         .messageText = nullptr,
                                          .ownOptions = OwnOptions,
                                          .takesRangeAndOutput = false,
                                          .takesOperand = true};

@@ -44,12 +44,12 @@ struct EditorState {
 };
 
 struct Session {
-    Session(const Platform& platform, ProgramId program)
+    Session(const Platform& platform, ProgramId id)
         : console(platform.console),
           clock(platform.clock),
           environment(platform.environment),
           argumentText(platform.argumentText),
-          program(program) {}
+          program(id) {}
 
     Console& console;
     const Clock& clock;

@@ -88,7 +88,12 @@ TEST(DayMergeTest, AFieldTheFileLeavesEmptyIsNeverWritten) {
     DayRecord stored = BlankDayRecord();
     stored.entries[0] = Entry("0700", "100", "  8", "R", "01");
     ImportedDay imported;
-    imported[0] = ImportedEntry{.line = 2, .time = Stored<4>("0700")};
+    imported[0] = ImportedEntry{.line = 2,
+                                .time = Stored<4>("0700"),
+                                .bg = std::nullopt,
+                                .units = std::nullopt,
+                                .insulinType = std::nullopt,
+                                .userCode = std::nullopt};
     const MergedDay merged = MergeDay(stored, imported, true);
     EXPECT_FALSE(merged.Changed());
     EXPECT_EQ(RecordBytes(merged.record), RecordBytes(stored));
