@@ -132,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : days.at(day);
             const glu::DayRecord record = RecordOf(bytes);
             FUZZ_CHECK(!writer.StoreDay(day, record));
-            days[day] = glu::RecordBytes(record);
+            // A stored day ends in CR LF whatever the record given held.
+            glu::DayRecord stored = record;
+            stored.recordEnd = glu::RecordEnd;
+            days[day] = glu::RecordBytes(stored);
             glu::DayRecord loaded;
             FUZZ_CHECK(!writer.LoadDay(day, loaded));
             FUZZ_CHECK(glu::RecordBytes(loaded) == days[day]);
