@@ -172,6 +172,7 @@ TEST(CsvImportTest, EveryRefusalNamesItsLineAndWhatIsWrong) {
          "'2026-01-05' holds no time of day, and no column does"},
         {"datetime,bg mg/dL\n2026-01-05 07:00,abc\n", 2, "'abc' is not a BG value"},
         {"datetime,bg mg/dL,x\n2026-01-05 07:00,100\n", 2, "2 fields, where the header row has 3"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00\n", 2, "1 field, where the header row has 2"},
         {"datetime,bg mg/dL\n2026-01-05 07:00,100,5\n", 2, "3 fields, where the header row has 2"},
         {"datetime,bg mg/dL\n2026-01-05 07:00,\"100\n", 2,
          "a quote is left open at the end of the file"},

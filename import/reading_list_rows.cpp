@@ -37,8 +37,8 @@ void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
         fields.end(), [](const std::string& field) { return TrimmedField(field).empty(); });
     if (fields.size() < columnCount || !extraFieldsEmpty) {
         throw CsvRowError(line, std::to_string(fields.size()) +
-                                    " fields, where the header row has " +
-                                    std::to_string(columnCount));
+                                    (fields.size() == 1 ? " field" : " fields") +
+                                    ", where the header row has " + std::to_string(columnCount));
     }
 }
 
