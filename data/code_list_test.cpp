@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/scratch_directory.h"
+#include "testing/scratch_directory.h"
 
 namespace glu {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "data/scratch_directory.h"
+#include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/command_line.h"
-#include "data/scratch_directory.h"
+#include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/scratch_directory.h"
+#include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {

@@ -1,4 +1,4 @@
-// Test support for the record file tests: a fresh data directory, removed
+// Test support for the tests of the data files: a fresh data directory, removed
 // with everything in it afterwards, and the file operations the tests use.
 #pragma once
 
