@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "common/console.h"
 #include "common/text_encoding.h"
@@ -11,6 +13,27 @@ namespace {
 
 bool IsPlainAscii(char c) {
     return c >= ' ' && c < '\x7f';
+}
+
+bool IsPlainAscii(char32_t c) {
+    return c >= U' ' && c < U'\x7f';
+}
+
+// The length of the run of printable ASCII that starts the text, eight bytes
+// at a time: a report is nearly all of it.
+std::size_t PlainAsciiLength(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    std::size_t length = 0;
+    for (; length + sizeof(std::uint64_t) <= text.size(); length += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + length, sizeof bytes);
+        const std::uint64_t belowBlank = (bytes - ones * ' ') & ~bytes & highs;
+        const std::uint64_t deleteOrAbove = (bytes + ones * (0x80 - 0x7f)) | bytes;
+        if ((belowBlank | (deleteOrAbove & highs)) != 0) break;
+    }
+    while (length < text.size() && IsPlainAscii(text[length])) ++length;
+    return length;
 }
 
 void AppendPrintedCharacter(std::string& bytes, char32_t character, OutputCharset charset) {
@@ -61,10 +84,8 @@ void RequireKnownCharset(const Environment& environment) {
 }
 
 void AppendPrintedText(std::string& bytes, std::string_view latin1, OutputCharset charset) {
-    // Most of a report is plain ASCII: it goes in runs.
     while (!latin1.empty()) {
-        const auto plainEnd = std::find_if_not(latin1.begin(), latin1.end(), IsPlainAscii);
-        const auto plain = static_cast<std::size_t>(plainEnd - latin1.begin());
+        const std::size_t plain = PlainAsciiLength(latin1);
         bytes.append(latin1.substr(0, plain));
         if (plain == latin1.size()) return;
         AppendPrintedCharacter(bytes, static_cast<unsigned char>(latin1[plain]), charset);
@@ -73,6 +94,10 @@ void AppendPrintedText(std::string& bytes, std::string_view latin1, OutputCharse
 }
 
 void AppendPrintedText(std::string& bytes, std::u32string_view text, OutputCharset charset) {
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return IsPlainAscii(c); })) {
+        bytes.append(text.begin(), text.end());
+        return;
+    }
     for (const char32_t character : text) AppendPrintedCharacter(bytes, character, charset);
 }
 

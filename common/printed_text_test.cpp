@@ -47,6 +47,25 @@ TEST(PrintedTextTest, RecordBytesPrintInUtf8OrAsStored) {
     }
 }
 
+// Long runs of ASCII are taken eight bytes at a time: a byte to encode or
+// replace is found wherever it stands, next to bytes either side of printable.
+TEST(PrintedTextTest, EveryByteOfALongTextIsPrintedByTheRule) {
+    const std::string plain = "Breakfast  07:30AM 120 ~ !";
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        for (const char special : {'\0', '\x1f', ' ', '~', '\x7f', '\x80', '\xe9', '\xff'}) {
+            SCOPED_TRACE(std::to_string(at) + " " +
+                         std::to_string(static_cast<unsigned char>(special)));
+            std::string stored = plain;
+            stored[at] = special;
+            std::string expected = "<";
+            for (const char c : stored)
+                AppendPrintedText(expected, std::u32string(1, static_cast<unsigned char>(c)),
+                                  OutputCharset::Utf8);
+            EXPECT_EQ(Printed(stored, OutputCharset::Utf8), expected);
+        }
+    }
+}
+
 TEST(PrintedTextTest, DecodedTextPrintsInUtf8OrLatin1) {
     struct Case {
         const char* what;
