@@ -148,14 +148,15 @@ ImportReport ImportProgram::Import() {
 
     const ProgressScope progressScope(progress_);
     const ImportedFile file = ReadFile(user_);
+    ImportReport report;
+    report.skipped = file.skipped;
+    report.skippedRows = file.skippedRows;
+    if (file.days.empty()) return report;
     // Only a file that has been read and checked whole opens the diary: the
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
     ThrowOnOpenFailure(
         diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
-    ImportReport report;
-    report.skipped = file.skipped;
-    report.skippedRows = file.skippedRows;
     std::size_t dayCount = 0;
     for (const auto& [day, imported] : file.days) {
         progress_.Show("glu-import: storing day " + std::to_string(++dayCount) + " of " +

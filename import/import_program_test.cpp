@@ -331,6 +331,25 @@ TEST_F(ImportProgramTest, EveryRefusalIsOneLineAndLeavesTheDataAsItWas) {
               "glu-import: " + data.Path() + "missing/GLU-USU.DAT: path not found (error 76)\n");
 }
 
+TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
+    const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
+    for (const std::string csv : {"timestamp,glucose mg/dL\r\n",
+                                  "timestamp,glucose mg/dL\r\n"
+                                  "2026-01-05 09:30,HI\r\n\r\n"}) {
+        SCOPED_TRACE(csv);
+        const ProgramRun run = Import({"-"}, csv);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.err.starts_with("Days changed: 0\nReadings stored: 0\n")) << run.err;
+        EXPECT_EQ(DirectoryFiles(data.Path()), before);
+    }
+    UserSetupRecord noUsualTimes = SixEventUser("N");
+    for (EventSetup& event : noUsualTimes.events) SetFieldText(event.usualTime, "");
+    WriteUser(noUsualTimes);
+    EXPECT_EQ(Import({"-"}, TwoReadings).err,
+              "glu-import: standard input: a list of readings, and the user's set-up has no named "
+              "event with a usual time for a reading to go to\n");
+}
+
 TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
     Diary posting;
     ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));

@@ -54,6 +54,11 @@ ReadingListRows::ReadingListRows(const CsvLayout& layout, const UserSetupRecord&
                              return column.unit.has_value();
                          });
     if (!anyUnit) throw CsvRowError(0, std::string(NoUnit));
+    if (events_.empty()) {
+        throw CsvRowError(0,
+                          "a list of readings, and the user's set-up has no named event with a "
+                          "usual time for a reading to go to");
+    }
 }
 
 void ReadingListRows::Skip(std::int64_t line, SkipReason reason) {

@@ -30,7 +30,7 @@ struct ReadingListSettings {
 class ReadingListRows {
   public:
     // Throws CsvRowError, with line 0, when no reading of the file could have
-    // a unit.
+    // a unit, or no event of the user can take a reading.
     ReadingListRows(const CsvLayout& layout, const UserSetupRecord& user,
                     ReadingListSettings settings);
 
