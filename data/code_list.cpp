@@ -70,8 +70,7 @@ void CodeList::LoadCodeList(const std::string& dataPath) {
     if (reader.Open(dataPath + std::string(CodeListFileName)) != 0) return;
     std::u32string line;
     try {
-        while (entries_.size() < MaxCodeListEntries &&
-               reader.ReadTextLine(line, EntryLineLength)) {
+        while (entries_.size() < MaxCodeListEntries && reader.ReadTextLine(line, EntryLineLength)) {
             if (IsEntryLine(line)) entries_.push_back(ParseEntryLine(line));
         }
     } catch (const FatalError&) {

@@ -77,11 +77,10 @@ TEST_F(CodeListTest, OnlyEntryLinesBecomeEntries) {
         "X\r\n"
         "AB   lines may end in LF alone\n"
         "CD   and the last may have no end");
-    EXPECT_THAT(
-        codes.Entries(),
-        ElementsAre(FieldsAre(U" 5", U"a code that begins w"), FieldsAre(U"éé", U"above ASCII"),
-                    FieldsAre(U"X", U""), FieldsAre(U"AB", U"lines may end in LF"),
-                    FieldsAre(U"CD", U"and the last may hav")));
+    EXPECT_THAT(codes.Entries(), ElementsAre(FieldsAre(U" 5", U"a code that begins w"),
+                                             FieldsAre(U"éé", U"above ASCII"), FieldsAre(U"X", U""),
+                                             FieldsAre(U"AB", U"lines may end in LF"),
+                                             FieldsAre(U"CD", U"and the last may hav")));
 }
 
 TEST_F(CodeListTest, DescriptionsAreCutAfterPosition25AndTabsBecomeFourBlanks) {
@@ -94,12 +93,12 @@ TEST_F(CodeListTest, DescriptionsAreCutAfterPosition25AndTabsBecomeFourBlanks) {
         "05   trailing blanks   \t\r\n"
         "06   " +
         std::string(100000, 'y') + "\r\n" + controls);
-    EXPECT_THAT(
-        codes.Entries(),
-        ElementsAre(FieldsAre(U"01", U"a description longer"), FieldsAre(U"02", U"a    b"),
-                    FieldsAre(U"03", U"after TABs at 3 to 5"), FieldsAre(U"04", U""),
-                    FieldsAre(U"05", U"trailing blanks"), FieldsAre(U"06", std::u32string(20, U'y')),
-                    FieldsAre(U"07", std::u32string(U"bell\a and NUL\0 kept", 19))));
+    EXPECT_THAT(codes.Entries(),
+                ElementsAre(FieldsAre(U"01", U"a description longer"), FieldsAre(U"02", U"a    b"),
+                            FieldsAre(U"03", U"after TABs at 3 to 5"), FieldsAre(U"04", U""),
+                            FieldsAre(U"05", U"trailing blanks"),
+                            FieldsAre(U"06", std::u32string(20, U'y')),
+                            FieldsAre(U"07", std::u32string(U"bell\a and NUL\0 kept", 19))));
 }
 
 // The file is read as its editor wrote it, each line on its own: a
@@ -117,13 +116,12 @@ TEST_F(CodeListTest, LinesAreReadAsUtf8OrLatin1AndCutInCharacters) {
         "C   Latin-1 code\r\n"
         "04   \xc3\xa9 and \xe9 together\r\n"
         "05   a\tb\xc3\xa9\r\n");
-    EXPECT_THAT(codes.Entries(),
-                ElementsAre(FieldsAre(U"01", U"Frühstück wie geplan"),
-                            FieldsAre(U"02", U"Frühstück wie geplan"),
-                            FieldsAre(U"ÄB", U"€ für den Kaffee"),
-                            FieldsAre(U"ÄC", U"Latin-1 code"),
-                            FieldsAre(U"04", U"Ã© and é together"),
-                            FieldsAre(U"05", U"a    bé")));
+    EXPECT_THAT(
+        codes.Entries(),
+        ElementsAre(FieldsAre(U"01", U"Frühstück wie geplan"),
+                    FieldsAre(U"02", U"Frühstück wie geplan"),
+                    FieldsAre(U"ÄB", U"€ für den Kaffee"), FieldsAre(U"ÄC", U"Latin-1 code"),
+                    FieldsAre(U"04", U"Ã© and é together"), FieldsAre(U"05", U"a    bé")));
     EXPECT_EQ(codes.DescribeCode("\xc4"
                                  "B"),
               U"€ für den Kaffee");

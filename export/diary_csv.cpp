@@ -95,8 +95,8 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
     const std::string units = StoredValue(entry.units);
     const std::string insulinType = StoredValue(entry.insulinType);
     const std::string code = StoredText(entry.userCode);
-    const std::string description = std::string(
-        TrimTrailingBlanks(TextToUtf8(codes.DescribeCode(FieldView(entry.userCode)))));
+    const std::string description =
+        std::string(TrimTrailingBlanks(TextToUtf8(codes.DescribeCode(FieldView(entry.userCode)))));
     const std::array<std::string_view, ColumnCount> fields{day.date,
                                                            day.weekday,
                                                            eventNumber,

@@ -27,7 +27,8 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 // The printed line of the day's first event.
 std::string EventLine(const std::string& printed) {
     for (const std::string& line : PrintedLines(printed)) {
-        if (line.find("AM-Fasting") != std::string::npos && line.find("WED 03-01") == 4) return line;
+        if (line.find("AM-Fasting") != std::string::npos && line.find("WED 03-01") == 4)
+            return line;
     }
     return "";
 }
