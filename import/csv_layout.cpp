@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "export/diary_csv.h"
+#include "import/csv_reader.h"
+#include "import/csv_text.h"
 
 namespace glu {
 
@@ -206,6 +208,18 @@ std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, 
         return std::nullopt;
     }
     return layout;
+}
+
+void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
+                    std::size_t columnCount) {
+    const bool extraFieldsEmpty = std::all_of(
+        fields.begin() + static_cast<std::ptrdiff_t>(std::min(columnCount, fields.size())),
+        fields.end(), [](const std::string& field) { return TrimmedField(field).empty(); });
+    if (fields.size() < columnCount || !extraFieldsEmpty) {
+        throw CsvRowError(line, std::to_string(fields.size()) +
+                                    (fields.size() == 1 ? " field" : " fields") +
+                                    ", where the header row has " + std::to_string(columnCount));
+    }
 }
 
 std::optional<BgUnit> UnitNamed(const std::string& value) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ struct CsvLayout {
 // The layout of a header row with fields already split at separator, or none
 // when the row names no date or time column and no BG column.
 std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, char separator);
+
+// The fields of a row against the header's: a row shorter than the header,
+// or longer with anything in the fields past it, throws CsvRowError.
+void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
+                    std::size_t columnCount);
 
 // The BG unit a unit column's value names ("mg/dL", "mmol/L", without case),
 // or none.

@@ -2,7 +2,6 @@
 
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
-#include "import/reading_list_rows.h"
 #include "import/reading_time.h"
 
 namespace glu {

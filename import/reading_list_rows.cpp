@@ -30,18 +30,6 @@ WrittenDate DateOf(const std::tuple<WrittenDate::Form, int, int, int>& key) {
 
 }  // namespace
 
-void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
-                    std::size_t columnCount) {
-    const bool extraFieldsEmpty = std::all_of(
-        fields.begin() + static_cast<std::ptrdiff_t>(std::min(columnCount, fields.size())),
-        fields.end(), [](const std::string& field) { return TrimmedField(field).empty(); });
-    if (fields.size() < columnCount || !extraFieldsEmpty) {
-        throw CsvRowError(line, std::to_string(fields.size()) +
-                                    (fields.size() == 1 ? " field" : " fields") +
-                                    ", where the header row has " + std::to_string(columnCount));
-    }
-}
-
 ReadingListRows::ReadingListRows(const CsvLayout& layout, const UserSetupRecord& user,
                                  ReadingListSettings settings)
     : layout_(layout),

@@ -77,9 +77,4 @@ class ReadingListRows {
     std::optional<WrittenDate> lastDate_;
 };
 
-// The fields of a row against the header's: a row shorter than the header,
-// or longer with anything in the fields past it, throws CsvRowError.
-void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
-                    std::size_t columnCount);
-
 }  // namespace glu
