@@ -23,7 +23,7 @@ using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::WriteWholeFile;
 
-const std::string FixturePath = GLU_EXPORT_TESTDATA;
+const std::string FixturePath = GLU_TESTDATA;
 
 constexpr std::string_view Header =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description\r\n";

@@ -24,9 +24,9 @@ using glu::testing::SixEventUser;
 using glu::testing::TempDirectory;
 using glu::testing::WriteWholeFile;
 
-const std::string Fixtures = GLU_IMPORT_TESTDATA;
-const std::string ExportFixtures = GLU_EXPORT_TESTDATA;
-const std::string DemoData = GLU_DEMO_DATA;
+const std::string Fixtures = GLU_TESTDATA;
+const std::string ExportFixtures = GLU_SOURCE_DIR "export/testdata/";
+const std::string DemoData = GLU_SOURCE_DIR "demo/";
 
 struct ProgramRun {
     int status = 0;

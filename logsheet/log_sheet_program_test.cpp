@@ -70,7 +70,7 @@ void WriteUsers(const ProgramRunner& runner, const std::vector<UserSetupRecord>&
 }
 
 std::string Fixture(const std::string& name) {
-    return ReadWholeFile(std::string(LOGSHEET_TESTDATA_DIR) + name);
+    return ReadWholeFile(std::string(GLU_TESTDATA) + name);
 }
 
 // The printed lines without their CR LF; what follows the last CR LF is the

@@ -107,7 +107,7 @@ inline std::string DiaryBytes(const std::map<int, DayRecord>& days) {
 }
 
 inline std::string ReadFixture(const std::string& name) {
-    return ReadWholeFile(REPORT_TESTDATA_DIR + name);
+    return ReadWholeFile(GLU_TESTDATA + name);
 }
 
 // The printed text must equal its fixture byte for byte; when it does not, it

@@ -25,7 +25,7 @@ using glu::testing::WriteDiary;
 using glu::testing::WriteEarlierYearLog;
 using glu::testing::WriteWholeFile;
 
-const std::string FixturePath = GLU_SUMMARY_TESTDATA;
+const std::string FixturePath = GLU_TESTDATA;
 
 struct SummaryRun {
     int status = 0;
