@@ -5,7 +5,10 @@
 set -u
 summary=$1
 
-if ! command -v faketime >/dev/null 2>&1; then
+# faketime's library without the faketime command's semaphores, as in the
+# terminal tests.
+PATH="$(cd "$(dirname "$0")/../tests/terminal/faketime_shim" && pwd):$PATH"
+if ! ls /usr/lib/*/faketime/libfaketime.so.1 >/dev/null 2>&1; then
     echo "SKIP: faketime is not installed"
     exit 77
 fi
