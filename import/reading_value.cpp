@@ -87,8 +87,9 @@ ReadingValue ParseReadingValue(std::string_view text) {
         value.tooLarge = true;
         return value;
     }
+    // Zeros alone are 0 whatever the exponent, so none is written after them.
     if (scale < 0) {
-        digits.append(static_cast<std::size_t>(-scale), '0');
+        if (!digits.empty()) digits.append(static_cast<std::size_t>(-scale), '0');
         scale = 0;
     }
     // Digits beyond these lie far below a tenth: dropping them changes no reading.

@@ -33,6 +33,8 @@ TEST(ReadingValueTest, NumbersMarksAndText) {
         {"1234567", Kind::Number, 0, 0, false, true},
         {"1e99999999999", Kind::Number, 0, 0, false, true},
         {"1e-99999999999", Kind::Number, 0, 0},
+        {"0e2026", Kind::Number, 0, 0},
+        {"0.00e50", Kind::Number, 0, 0},
         {"5.123456789012345678", Kind::Number, 512345678901234, 14},
         {"HI", Kind::OutOfRangeMark},
         {"lo", Kind::OutOfRangeMark},
