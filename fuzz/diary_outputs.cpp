@@ -1,5 +1,5 @@
 // What the readers of a diary make of a user record and a daily log file of
-// any bytes, over a range of days: glu-export writes CSV that parses, in
+// any bytes holding 1996, over a range of days: glu-export writes CSV that parses, in
 // UTF-8, eleven fields a row, days in order; glu-summary writes a page
 // without control characters; glu-rpt prints each report type to its end and
 // changes no data file. None of them fails.
@@ -40,7 +40,9 @@ struct ReportChoice {
 constexpr ReportChoice Reports[] = {{"B", ""},   {"I", ""},   {"L", "0"},  {"L", "3"},
                                     {"C", "##"}, {"C", "01"}, {"C", "#1"}, {"C", "AB"}};
 
-constexpr std::size_t LongestDiary = (glu::LongestYearDays + 2) * glu::DayRecordLength;
+// A year's file and a partial record after it; a longer file is refused (the
+// diary_years target tries that).
+constexpr std::size_t LongestDiary = (glu::LongestYearDays + 1) * glu::DayRecordLength - 1;
 constexpr std::string_view CsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
 
@@ -149,7 +151,7 @@ CommandRun RunCommand(Program program, std::vector<std::string> arguments,
 
 std::map<std::string, std::string> DataFiles(const glu::testing::ProgramRunner& runner) {
     std::map<std::string, std::string> files;
-    for (const char* name : {"GLU-USU.DAT", "GLUP-ABC.DAT", "GLU-CODE.DAT"}) {
+    for (const char* name : {"GLU-USU.DAT", "GLUP-ABC.DAT", "GLUP-ABC.YR", "GLU-CODE.DAT"}) {
         files[name] = runner.ReadDataFile(name);
     }
     return files;
@@ -195,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     glu::testing::ProgramRunner runner;
     runner.WriteDataFile("GLU-USU.DAT", glu::RecordBytes(user));
-    runner.WriteDataFile("GLUP-ABC.DAT", diary);
+    runner.WriteDailyLog("ABC", 1996, diary);
     runner.WriteDataFile("GLU-CODE.DAT", codeList);
 
     const CommandRun csv =

@@ -1,4 +1,5 @@
-// glu-pst on a user record and a daily log file of any bytes: a stored day
+// glu-pst on a user record and a daily log file of any bytes, holding 1996,
+// the year of the days posted: a stored day
 // opened for update (U) or scan (S) and confirmed without a change is stored
 // as it was read, its record end made CR LF; a day past the end of the file
 // follows blank days; nothing else in the files changes, and the run ends
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     glu::testing::ProgramRunner runner;
     runner.WriteDataFile("GLU-USU.DAT", glu::RecordBytes(user));
-    runner.WriteDataFile("GLUP-ABC.DAT", log);
+    runner.WriteDailyLog("ABC", 1996, log);
     runner.SetArguments("abc");
     glu::testing::MemoryConsole& console = runner.Console();
     console.Type(day.typed);

@@ -1,0 +1,65 @@
+// glu-import's reading of a date and time, a time alone and a BG value from
+// any text. A time is a minute of the day; a date read either way round is a
+// day of the diary or none, and that day written as an ISO date reads back as
+// itself; a time of day written as the export writes it reads back as itself.
+// A BG value is empty, a number, a meter's mark or no number, and a number
+// is never negative in its digits.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/dates.h"
+#include "data/entry_fields.h"
+#include "fuzz/fuzz_support.h"
+#include "import/reading_time.h"
+#include "import/reading_value.h"
+
+namespace {
+
+bool IsMinuteOfDay(int minute) {
+    return minute >= 0 && minute < 24 * 60;
+}
+
+bool IsRealDay(glu::DiaryDay day) {
+    return day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear &&
+           day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(glu::TwoDigitYear(day.year));
+}
+
+void CheckDay(const glu::WrittenDate& date, bool dayFirst) {
+    const std::optional<glu::DiaryDay> day = glu::DiaryDayOf(date, dayFirst);
+    if (!day) return;
+    FUZZ_CHECK(IsRealDay(*day));
+    const glu::Parsed<glu::WrittenDateTime> iso = glu::ParseDateTime(glu::IsoDateText(*day));
+    FUZZ_CHECK(iso.value && !iso.value->minuteOfDay);
+    FUZZ_CHECK(iso.value->date.form == glu::WrittenDate::Form::YearFirst);
+    FUZZ_CHECK(glu::DiaryDayOf(iso.value->date, false) == day);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const int minute = input.ConsumeIntegralInRange(0, 24 * 60 - 1);
+    const glu::Parsed<int> written = glu::ParseTimeOfDay(glu::TimeOfDayText(minute));
+    FUZZ_CHECK(written.value == minute);
+    const std::string text = input.ConsumeRemainingBytesAsString();
+
+    const glu::Parsed<glu::WrittenDateTime> dateTime = glu::ParseDateTime(text);
+    FUZZ_CHECK(dateTime.value.has_value() == dateTime.problem.empty());
+    if (dateTime.value) {
+        if (dateTime.value->minuteOfDay) FUZZ_CHECK(IsMinuteOfDay(*dateTime.value->minuteOfDay));
+        CheckDay(dateTime.value->date, false);
+        CheckDay(dateTime.value->date, true);
+    }
+    const glu::Parsed<int> time = glu::ParseTimeOfDay(text);
+    FUZZ_CHECK(time.value.has_value() == time.problem.empty());
+    if (time.value) FUZZ_CHECK(IsMinuteOfDay(*time.value));
+
+    const glu::ReadingValue value = glu::ParseReadingValue(text);
+    if (value.kind == glu::ReadingValue::Kind::Number) {
+        FUZZ_CHECK(value.number.digits >= 0 && value.number.decimals >= 0);
+    }
+    return 0;
+}
