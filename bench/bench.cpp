@@ -1,15 +1,27 @@
 // glu-bench: each benchmark runs a program in-process on generated data and
 // times it against its floor, the file input and output the same work cannot
-// do without, measured in the same run. The figures are printed as the
-// median of a few runs and the ratio of the two.
+// do without.
+//
+// A sample times many runs of the program and as many of the floor, back to
+// back on one processor, so that each lasts long enough for the clock to be
+// exact; the samples take the processors in turn and alternate which of the
+// two goes first. On a shared machine the other work only ever adds time, and
+// a processor whose neighbours are busy runs the program's own code slower
+// than the system's file input and output, so the figures are the fastest
+// sample of each, the least disturbed, and their ratio. Times are the
+// processor time of the bench, so that waiting for a processor counts for
+// nothing.
+//
+// `glu-bench TEXT` runs only the benchmarks whose name holds TEXT.
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +46,11 @@
 namespace glu::bench {
 namespace {
 
-constexpr int Runs = 9;
+// Each processor twice, and never fewer samples than this.
+constexpr int LeastSamples = 15;
+constexpr int SamplesPerProcessor = 2;
+// The floor, the shorter of the two, runs this long at least in a sample.
+constexpr double LeastSampleSeconds = 0.01;
 constexpr double TargetRatio = 5.0;
 
 struct Benchmark {
@@ -43,17 +59,75 @@ struct Benchmark {
     std::function<void()> floor;
 };
 
-double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+struct Measurement {
+    double programSeconds = 0;  // of one run in the fastest sample
+    double floorSeconds = 0;
+};
+
+// The processors the bench was allowed when it started, taken in turn and
+// allowed again at the end. Where the system refuses a move, the sample runs
+// where it is.
+class ProcessorRotation {
+  public:
+    ProcessorRotation() {
+        CPU_ZERO(&allowed_);
+        if (sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return;
+        for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+            if (CPU_ISSET(processor, &allowed_)) processors_.push_back(processor);
+        }
+    }
+    ~ProcessorRotation() {
+        if (!processors_.empty()) sched_setaffinity(0, sizeof allowed_, &allowed_);
+    }
+    ProcessorRotation(const ProcessorRotation&) = delete;
+    ProcessorRotation& operator=(const ProcessorRotation&) = delete;
+
+    int Count() const { return static_cast<int>(processors_.size()); }
+
+    void MoveTo(int sample) const {
+        if (processors_.empty()) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(processors_[static_cast<std::size_t>(sample) % processors_.size()], &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+
+  private:
+    cpu_set_t allowed_;
+    std::vector<int> processors_;
+};
+
+double SampleSeconds(const std::function<void()>& work, int runs) {
+    const std::clock_t start = std::clock();
+    for (int run = 0; run < runs; ++run) work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / runs;
 }
 
-double MedianSeconds(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) times.push_back(Seconds(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+// Doubles the runs until the floor's runs last long enough.
+int RunsPerSample(const Benchmark& benchmark) {
+    int runs = 1;
+    while (SampleSeconds(benchmark.floor, runs) * runs < LeastSampleSeconds) runs *= 2;
+    return runs;
+}
+
+Measurement Measure(const Benchmark& benchmark) {
+    const ProcessorRotation rotation;
+    const int samples = std::max(LeastSamples, SamplesPerProcessor * rotation.Count());
+    const int runs = RunsPerSample(benchmark);
+    std::vector<double> program;
+    std::vector<double> floor;
+    for (int sample = 0; sample < samples; ++sample) {
+        rotation.MoveTo(sample);
+        if (sample % 2 == 0) {
+            program.push_back(SampleSeconds(benchmark.program, runs));
+            floor.push_back(SampleSeconds(benchmark.floor, runs));
+        } else {
+            floor.push_back(SampleSeconds(benchmark.floor, runs));
+            program.push_back(SampleSeconds(benchmark.program, runs));
+        }
+    }
+    return {*std::min_element(program.begin(), program.end()),
+            *std::min_element(floor.begin(), floor.end())};
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -150,10 +224,33 @@ std::string BenchDiary() {
 constexpr std::string_view BenchCodeList =
     "01   planned meal\r\n02   large meal\r\n03   small meal\r\n04   snack\r\n##   other\r\n";
 
-// One report type: the runner with its data directory, and what the last run printed.
+// A date range as typed, and the number of day records it reads.
+struct BenchRange {
+    const char* from;
+    const char* to;
+    std::int64_t days;
+};
+
+constexpr BenchRange WholeYear{"01-01-96", "12-31-96", ReportDays};
+
+// A run of glu-rpt: the report type, the event or code it selects, the range.
+struct ReportRun {
+    const char* name;
+    const char* letter;
+    const char* selection;
+    BenchRange range;
+};
+
+const ReportRun ReportRuns[] = {
+    {"blood glucose", "B", "", WholeYear},
+    {"insulin", "I", "", WholeYear},
+    {"daily event list", "L", "0", WholeYear},
+    {"user code list", "C", "##", WholeYear},
+};
+
+// One report run: the runner with its data directory, and what the last run printed.
 struct ReportFixture {
-    explicit ReportFixture(std::string reportType, std::string reportSelection)
-        : type(std::move(reportType)), selection(std::move(reportSelection)) {
+    explicit ReportFixture(const ReportRun& reportRun) : run(reportRun) {
         runner.Clock().date = "01-05-1997";
         runner.SetArguments("BEN");
         runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
@@ -167,15 +264,15 @@ struct ReportFixture {
     void RunReport() {
         std::filesystem::remove(runner.DataFile("report.prn"));
         testing::MemoryConsole& console = runner.Console();
-        console.Type(type);
+        console.Type(run.letter);
         console.Press(KeyEnter);
-        if (!selection.empty()) {
-            console.Type(selection);
+        if (*run.selection != '\0') {
+            console.Type(run.selection);
             console.Press(KeyEnter);
         }
-        console.Type("01-01-96");
+        console.Type(run.range.from);
         console.Press(KeyEnter);
-        console.Type("12-31-96");
+        console.Type(run.range.to);
         console.Press(KeyEnter);
         console.Press(KeyEnter);
         // Seen only by the prompt for another report, never by the day loop.
@@ -186,50 +283,43 @@ struct ReportFixture {
 
     void ReadAndWrite() {
         std::filesystem::remove(floorFile);
-        ReadRecords(runner.DataFile("GLUP-BEN.DAT"), DayRecordLength, ReportDays);
+        ReadRecords(runner.DataFile("GLUP-BEN.DAT"), DayRecordLength, run.range.days);
         AppendBytes(floorFile, printed);
     }
 
-    std::string type;
-    std::string selection;
+    ReportRun run;
     testing::ProgramRunner runner;
     std::string floorFile;
     std::string printed;  // the bytes of the last report, written again by the floor
 };
 
 std::vector<Benchmark> ReportBenchmarks() {
-    struct Type {
-        const char* name;
-        const char* letter;
-        const char* selection;
-    };
-    const Type types[] = {{"blood glucose", "B", ""},
-                          {"insulin", "I", ""},
-                          {"daily event list", "L", "0"},
-                          {"user code list", "C", "##"}};
     std::vector<Benchmark> benchmarks;
-    for (const Type& type : types) {
-        auto fixture = std::make_shared<ReportFixture>(type.letter, type.selection);
+    for (const ReportRun& run : ReportRuns) {
+        auto fixture = std::make_shared<ReportFixture>(run);
         fixture->RunReport();
         fixture->printed = fixture->runner.ReadDataFile("report.prn");
-        benchmarks.push_back(
-            {std::string("glu-rpt ") + type.letter + ", " + type.name + ", 366 days, " +
-                 std::to_string(fixture->printed.size()) + " bytes",
-             [fixture] { fixture->RunReport(); }, [fixture] { fixture->ReadAndWrite(); }});
+        benchmarks.push_back({std::string("glu-rpt ") + run.letter + ", " + run.name + ", " +
+                                  std::to_string(run.range.days) + " days, " +
+                                  std::to_string(fixture->printed.size()) + " bytes",
+                              [fixture] { fixture->RunReport(); },
+                              [fixture] { fixture->ReadAndWrite(); }});
     }
     return benchmarks;
 }
 
-// glu-export: the same year as CSV, written to a file as `glu-export > file` writes it.
-std::vector<Benchmark> ExportBenchmarks() {
+// glu-export: the ranges as CSV, written to a file as `glu-export > file` writes it.
+const BenchRange ExportRanges[] = {WholeYear};
+
+Benchmark ExportBenchmark(const BenchRange& range) {
     auto runner = std::make_shared<testing::ProgramRunner>();
     runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
     runner->WriteDataFile("GLUP-BEN.DAT", BenchDiary());
     runner->WriteDataFile("GLUP-BEN.YR", "1996\r\n");
     runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
-    const auto exportYear = [runner] {
-        std::string arguments[] = {"glu-export", "--user", "BEN",     "--from",
-                                   "01-01-96",   "--to",   "12-31-96"};
+    const auto exportRange = [runner, range] {
+        std::string arguments[] = {"glu-export", "--user", "BEN",   "--from",
+                                   range.from,   "--to",   range.to};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -241,15 +331,22 @@ std::vector<Benchmark> ExportBenchmarks() {
             throw std::runtime_error(err.str());
         }
     };
-    exportYear();
+    exportRange();
     const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
-    const auto readAndWrite = [runner, csv] {
+    const auto readAndWrite = [runner, csv, range] {
         std::filesystem::remove(runner->DataFile("floor.csv"));
-        ReadRecords(runner->DataFile("GLUP-BEN.DAT"), DayRecordLength, ReportDays);
+        ReadRecords(runner->DataFile("GLUP-BEN.DAT"), DayRecordLength, range.days);
         AppendBytes(runner->DataFile("floor.csv"), *csv);
     };
-    return {{"glu-export, 366 days, " + std::to_string(csv->size()) + " bytes", exportYear,
-             readAndWrite}};
+    return {"glu-export, " + std::to_string(range.days) + " days, " + std::to_string(csv->size()) +
+                " bytes",
+            exportRange, readAndWrite};
+}
+
+std::vector<Benchmark> ExportBenchmarks() {
+    std::vector<Benchmark> benchmarks;
+    for (const BenchRange& range : ExportRanges) benchmarks.push_back(ExportBenchmark(range));
+    return benchmarks;
 }
 
 // glu-import: a year of a sensor's readings, one every 15 minutes, into an
@@ -345,17 +442,17 @@ const BenchmarkSet BenchmarkSets[] = {
     {"glu-import", ImportBenchmarks},
 };
 
-int RunBenchmarks() {
-    std::printf("%-52s %10s %10s %7s\n", "benchmark", "median ms", "floor ms", "ratio");
+int RunBenchmarks(std::string_view only) {
+    std::printf("%-52s %10s %10s %7s\n", "benchmark", "fastest ms", "floor ms", "ratio");
     bool withinTarget = true;
     for (const BenchmarkSet& set : BenchmarkSets) {
         for (const Benchmark& benchmark : set.make()) {
-            const double program = MedianSeconds(benchmark.program);
-            const double floor = MedianSeconds(benchmark.floor);
-            const double ratio = program / floor;
+            if (benchmark.name.find(only) == std::string::npos) continue;
+            const Measurement measurement = Measure(benchmark);
+            const double ratio = measurement.programSeconds / measurement.floorSeconds;
             withinTarget = withinTarget && ratio <= TargetRatio;
-            std::printf("%-52s %10.3f %10.3f %6.1fx\n", benchmark.name.c_str(), program * 1e3,
-                        floor * 1e3, ratio);
+            std::printf("%-52s %10.3f %10.3f %6.1fx\n", benchmark.name.c_str(),
+                        measurement.programSeconds * 1e3, measurement.floorSeconds * 1e3, ratio);
         }
     }
     std::printf("target: within %.0f times the floor: %s\n", TargetRatio,
@@ -366,9 +463,9 @@ int RunBenchmarks() {
 }  // namespace
 }  // namespace glu::bench
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        return glu::bench::RunBenchmarks();
+        return glu::bench::RunBenchmarks(argc > 1 ? argv[1] : "");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "glu-bench: %s\n", failure.what());
         return 1;
