@@ -69,10 +69,12 @@ int ReadTimePart(std::string_view text) {
     return std::max(ReadInt(text), 0);
 }
 
+// As "%02d" writes it, without a formatted print: a report names a day and
+// its times on every line.
 std::string TwoDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
+    std::string digits = std::to_string(value);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return digits;
 }
 
 std::string ThreeDigits(int value) {
@@ -255,8 +257,8 @@ void FormatTime(WorkArea& work) {
     } else {
         int hour = ReadInt(Left(text, 2));
         if (hour > 12) hour -= 12;
-        char shown[16];
-        std::snprintf(shown, sizeof shown, "%2d", hour);
+        std::string shown = std::to_string(hour);
+        if (shown.size() < 2) shown.insert(shown.begin(), ' ');
         work.WorkText = shown + std::string(Right(text, 3)) + "PM";
     }
 }

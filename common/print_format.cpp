@@ -51,13 +51,14 @@ void IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-// The magnitude of a value as whole digits and exactly `decimals` decimal
-// digits, rounded half to even on its shortest decimal form, so 0.15 rounds as
-// the 0.15 it was written as and not as the binary number just below it.
+// The magnitude of a value as its digits with exactly `decimals` of them
+// after the point, rounded half to even on its shortest decimal form, so 0.15
+// rounds as the 0.15 it was written as and not as the binary number just
+// below it. The whole digits have no leading zero, so 0.5 has none.
 struct Decimal {
     bool negative = false;
-    std::string whole;
-    std::string fraction;
+    std::string digits;
+    std::size_t wholeDigits = 0;
 };
 
 Decimal RoundToDecimals(double value, std::size_t decimals) {
@@ -67,29 +68,30 @@ Decimal RoundToDecimals(double value, std::size_t decimals) {
     Decimal number;
     number.negative = !shortest.empty() && shortest.front() == '-';
     if (number.negative) shortest.remove_prefix(1);
-    std::size_t point = shortest.find('.');
-    number.whole = std::string(shortest.substr(0, point));
-    std::string fraction =
-        point == std::string_view::npos ? "" : std::string(shortest.substr(point + 1));
-    fraction.resize(std::max(fraction.size(), decimals + 1), '0');
+    const std::size_t point = std::min(shortest.find('.'), shortest.size());
+    const std::string_view whole = shortest.substr(0, point);
+    const std::string_view fraction = shortest.substr(std::min(point + 1, shortest.size()));
 
-    char next = fraction[decimals];
-    bool restNonZero = fraction.find_first_not_of('0', decimals + 1) != std::string::npos;
-    number.fraction = fraction.substr(0, decimals);
-    char kept = decimals > 0 ? number.fraction.back() : number.whole.back();
-    bool roundUp = next > '5' || (next == '5' && (restNonZero || (kept - '0') % 2 == 1));
-    if (roundUp) {
-        std::string digits = number.whole + number.fraction;
-        IncrementDigits(digits);
-        number.whole = digits.substr(0, digits.size() - decimals);
-        number.fraction = digits.substr(digits.size() - decimals);
+    number.digits.reserve(whole.size() + decimals + 1);
+    number.digits.append(whole);
+    number.digits.append(fraction.substr(0, decimals));
+    number.digits.append(decimals - std::min(decimals, fraction.size()), '0');
+    const char next = decimals < fraction.size() ? fraction[decimals] : '0';
+    const bool restNonZero = decimals + 1 < fraction.size() &&
+                             fraction.find_first_not_of('0', decimals + 1) != std::string::npos;
+    const char kept = number.digits.back();
+    if (next > '5' || (next == '5' && (restNonZero || (kept - '0') % 2 == 1))) {
+        IncrementDigits(number.digits);
     }
-    number.whole.erase(0, std::min(number.whole.find_first_not_of('0'), number.whole.size()));
+    const std::size_t zeros =
+        std::min(number.digits.find_first_not_of('0'), number.digits.size() - decimals);
+    number.digits.erase(0, zeros);
+    number.wholeDigits = number.digits.size() - decimals;
     return number;
 }
 
 bool IsZero(const Decimal& number) {
-    return number.whole.empty() && number.fraction.find_first_not_of('0') == std::string::npos;
+    return number.digits.find_first_not_of('0') == std::string::npos;
 }
 
 std::string NumberText(double value, const PictureField& field) {
@@ -98,10 +100,17 @@ std::string NumberText(double value, const PictureField& field) {
         auto result = std::to_chars(text, text + sizeof text, value);
         return std::string(text, result.ptr);
     }
-    Decimal number = RoundToDecimals(value, field.decimals);
-    std::string whole = number.whole.empty() && field.wholeDigits > 0 ? "0" : number.whole;
-    std::string text = (number.negative && !IsZero(number) ? "-" : "") + whole;
-    if (field.hasPoint) text += "." + number.fraction;
+    const Decimal number = RoundToDecimals(value, field.decimals);
+    const std::string_view digits = number.digits;
+    std::string text;
+    text.reserve(digits.size() + 3);
+    if (number.negative && !IsZero(number)) text += '-';
+    if (number.wholeDigits == 0 && field.wholeDigits > 0) text += '0';
+    text.append(digits.substr(0, number.wholeDigits));
+    if (field.hasPoint) {
+        text += '.';
+        text.append(digits.substr(number.wholeDigits));
+    }
     return text;
 }
 
@@ -113,12 +122,19 @@ std::string FormatNumber(long long value) {
 
 std::string FormatPicture(double value, std::string_view picture) {
     PictureField field = FindField(picture);
-    std::string number = NumberText(value, field);
-    std::string shown = number.size() <= field.width && std::isfinite(value)
-                            ? std::string(field.width - number.size(), ' ') + number
-                            : "%" + number;
-    return std::string(picture.substr(0, field.start)) + shown +
-           std::string(picture.substr(field.start + field.width));
+    const std::string number = NumberText(value, field);
+    const bool fits = number.size() <= field.width && std::isfinite(value);
+    std::string shown;
+    shown.reserve(picture.size() + number.size() + 1);
+    shown.append(picture.substr(0, field.start));
+    if (fits) {
+        shown.append(field.width - number.size(), ' ');
+    } else {
+        shown += '%';
+    }
+    shown.append(number);
+    shown.append(picture.substr(field.start + field.width));
+    return shown;
 }
 
 long long RoundHalfEven(double value) {
