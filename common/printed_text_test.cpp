@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "common/text_encoding.h"
 #include "testing/program_runner.h"
 
 namespace glu {
@@ -85,6 +86,33 @@ TEST(PrintedTextTest, DecodedTextPrintsInUtf8OrLatin1) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Printed(c.text, OutputCharset::Utf8), c.utf8);
         EXPECT_EQ(Printed(c.text, OutputCharset::Latin1), c.latin1);
+    }
+}
+
+// The rule character by character, to hold the runs of plain ASCII to.
+std::string PrintedCharacter(unsigned char c, OutputCharset charset) {
+    if (c == 0) return " ";
+    if (c < 32 || (c >= 127 && c < 160)) return "?";
+    if (c < 127 || charset == OutputCharset::Latin1) return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
+}
+
+TEST(PrintedTextTest, AnyByteAnywhereInALongTextPrintsByTheRule) {
+    const std::string plain = "Breakfast before 7 am";
+    for (const OutputCharset charset : {OutputCharset::Utf8, OutputCharset::Latin1}) {
+        for (int byte = 0; byte < 256; ++byte) {
+            for (std::size_t at = 0; at < plain.size(); ++at) {
+                SCOPED_TRACE(::testing::Message() << "byte " << byte << " at " << at);
+                std::string stored = plain;
+                stored[at] = static_cast<char>(byte);
+                const std::string expected =
+                    "<" + plain.substr(0, at) +
+                    PrintedCharacter(static_cast<unsigned char>(byte), charset) +
+                    plain.substr(at + 1);
+                EXPECT_EQ(Printed(stored, charset), expected);
+                EXPECT_EQ(Printed(Latin1Text(stored), charset), expected);
+            }
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -201,14 +200,14 @@ void PrinterStream::PrintAtColumn(int column, std::u32string_view text) {
 }
 
 void PrinterStream::PrintBlanksToColumn(int column) {
-    static constexpr std::string_view Blanks = "                                        ";
     ColumnMove move = MoveToColumn(position_, column);
     if (move.newLine) EndLine();
-    for (std::size_t left = static_cast<std::size_t>(move.blanks); left > 0;) {
-        const std::size_t part = std::min(left, Blanks.size());
-        Print(Blanks.substr(0, part));
-        left -= part;
-    }
+    if (move.blanks <= 0) return;
+    // Blanks are printed as they are, with no look for what a text may hold.
+    position_ += move.blanks;
+    if (!ReadyToWrite()) return;
+    pending_.append(static_cast<std::size_t>(move.blanks), ' ');
+    FlushWhenFull();
 }
 
 void PrinterStream::EndLine() {
