@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "summary/diary_fixture.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
@@ -11,11 +11,13 @@ using glu::testing::DayOf;
 
 TEST(CollectPeriodEntriesTest, ReadingsAboveZeroAndDosesOtherThanTypeX) {
     const std::vector<DayRecord> days = {
-        DayOf({{1, "0730", "120", " 10", "R"},
-               {2, "1200", "  0", "  4", "X"},    // BG 0 is no reading; type X is no insulin
-               {3, "    ", " 95", "  6", " "}}),  // a reading without a time; a dose without a type
+        DayOf({{.time = "0730", .bg = "120", .units = " 10", .type = "R"},
+               // BG 0 is no reading; type X is no insulin
+               {.time = "1200", .bg = "  0", .units = "  4", .type = "X"},
+               // a reading without a time; a dose without a type
+               {.time = "    ", .bg = " 95", .units = "  6", .type = " "}}),
         BlankDayRecord(),
-        DayOf({{6, "2330", "210", "   ", " "}}),
+        DayOf({{}, {}, {}, {}, {}, {.time = "2330", .bg = "210", .units = "   ", .type = " "}}),
     };
     const PeriodEntries period = CollectPeriodEntries(days);
     EXPECT_EQ(period.numberOfDays, 3);
@@ -37,7 +39,7 @@ TEST(CollectPeriodEntriesTest, ReadingsAboveZeroAndDosesOtherThanTypeX) {
 }
 
 TEST(CollectPeriodEntriesTest, DamagedFieldsAreLeftOutAndCounted) {
-    DayRecord damaged = DayOf({{1, "0730", "120", "  8", "R"}});
+    DayRecord damaged = DayOf({{.time = "0730", .bg = "120", .units = "  8", .type = "R"}});
     // A record overwritten with bytes that are no numbers: time, BG and units
     // of entry 2, and a BG that would read as 1 if its digits were taken.
     const std::string garbage = "9x:0\x01\x02\x03-3 N  ";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "summary/diary_fixture.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
@@ -13,11 +13,13 @@ SummaryContent CrowdedContent() {
     std::vector<DayRecord> days;
     const std::string types = "ABCDEFGHIJKL";
     for (int day = 0; day < 30; ++day) {
-        std::vector<glu::testing::FixtureEntry> entries;
+        std::vector<glu::testing::EntryFields> entries;
         for (int event = 1; event <= 6; ++event) {
             const std::string type(1, types[static_cast<std::size_t>((day + event) % 12)]);
-            entries.push_back(
-                {event, day % 5 == 0 ? "    " : "0130", day % 2 == 0 ? "999" : "1", "999", type});
+            entries.push_back({.time = day % 5 == 0 ? "    " : "0130",
+                               .bg = day % 2 == 0 ? "999" : "1",
+                               .units = "999",
+                               .type = type});
         }
         days.push_back(glu::testing::DayOf(entries));
     }

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "summary/diary_fixture.h"
 #include "summary/summary_program.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
 using glu::testing::DailyLogBytes;
 using glu::testing::DayOf;
-using glu::testing::FixtureEntry;
-using glu::testing::FixtureUser;
+using glu::testing::EntryFields;
+using glu::testing::EventFields;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::UserSetupBytes;
@@ -126,39 +126,64 @@ class SummaryPdfTest : public ::testing::Test {
     SummaryPdfTest() {
         environment.values["GLUPATH"] = directory.Path();
         clock.date = "01-05-1997";
-        const std::vector<std::string> events{"Breakfast", "Mid-morning", "Lunch",
-                                              "Afternoon", "Dinner",      "Bedtime"};
-        WriteWholeFile(DataFile("GLU-USU.DAT"),
-                       UserSetupBytes({"ANN", "Ann Example", "N", "70", "180", events}) +
-                           UserSetupBytes({"BOB", "Bob Example", "Y", "40", "100", events}) +
-                           UserSetupBytes({"LEE", "Lee Leap-Year", "N", "80", "160", events}) +
-                           UserSetupBytes({"ONE", "Otto One-Day", "N", "70", "180", events}) +
-                           UserSetupBytes({"NON", "Nora None", "N", "70", "180", events}) +
-                           UserSetupBytes({"PIX", "Pia Pixel", "N", "100", "200", events}));
+        const std::vector<EventFields> events{{.name = "Breakfast"}, {.name = "Mid-morning"},
+                                              {.name = "Lunch"},     {.name = "Afternoon"},
+                                              {.name = "Dinner"},    {.name = "Bedtime"}};
+        WriteWholeFile(
+            DataFile("GLU-USU.DAT"),
+            UserSetupBytes({
+                {.id = "ANN", .name = "Ann Example", .events = events, .low = "70", .high = "180"},
+                {.id = "BOB",
+                 .name = "Bob Example",
+                 .events = events,
+                 .low = "40",
+                 .high = "100",
+                 .bgUnit = "Y"},
+                {.id = "LEE",
+                 .name = "Lee Leap-Year",
+                 .events = events,
+                 .low = "80",
+                 .high = "160"},
+                {.id = "ONE", .name = "Otto One-Day", .events = events, .low = "70", .high = "180"},
+                {.id = "NON", .name = "Nora None", .events = events, .low = "70", .high = "180"},
+                {.id = "PIX", .name = "Pia Pixel", .events = events, .low = "100", .high = "200"},
+            }));
         WriteDailyLog(directory.Path(), "ANN", 1996, DailyLogBytes(AnnDays()));
         WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(BobDays()));
         WriteDailyLog(directory.Path(), "LEE", 1996, DailyLogBytes(LeapYearDays()));
-        WriteDailyLog(directory.Path(), "ONE", 1996,
-                      DailyLogBytes({{100, DayOf({{1, "0700", "95", "6", "R"},
-                                                  {3, "1900", "48", "", ""},
-                                                  {2, "1200", "210", "4.5", "N"}})}}));
+        WriteDailyLog(
+            directory.Path(), "ONE", 1996,
+            DailyLogBytes({{100, DayOf({{.time = "0700", .bg = "95", .units = "6", .type = "R"},
+                                        {.time = "1200", .bg = "210", .units = "4.5", .type = "N"},
+                                        {.time = "1900", .bg = "48"}})}}));
         WriteDailyLog(directory.Path(), "NON", 1996, DailyLogBytes({{1, DayOf({})}}));
         // 06-01-95 (day 152): 06:00 300 above the band, 12:00 150 in it, 18:00
         // 400 beyond the scale; 06-02-95: 03:00 60 below the band.
         WriteDailyLog(directory.Path(), "PIX", 1995,
-                      DailyLogBytes({{152, DayOf({{1, "0600", "300", "", ""},
-                                                  {2, "1200", "150", "", ""},
-                                                  {3, "1800", "400", "", ""}})},
-                                     {153, DayOf({{4, "0300", "60", "", ""}})}}));
+                      DailyLogBytes({{152, DayOf({{.time = "0600", .bg = "300"},
+                                                  {.time = "1200", .bg = "150"},
+                                                  {.time = "1800", .bg = "400"}})},
+                                     {153, DayOf({{}, {}, {}, {.time = "0300", .bg = "60"}})}}));
     }
 
     static std::map<int, DayRecord> AnnDays() {
         std::map<int, DayRecord> days;
         for (int day = 330; day <= 365; ++day) {
-            days[day] = DayOf({{1, "0730", std::to_string(80 + day % 9 * 15), "8", "R"},
-                               {3, "1215", std::to_string(120 + day % 7 * 20), "4", "X"},
-                               {5, "1800", std::to_string(60 + day % 11 * 25), "10", "N"},
-                               {6, "2200", std::to_string(140 + day % 5 * 30), "", ""}});
+            days[day] = DayOf({{.time = "0730",
+                                .bg = std::to_string(80 + day % 9 * 15),
+                                .units = "8",
+                                .type = "R"},
+                               {},
+                               {.time = "1215",
+                                .bg = std::to_string(120 + day % 7 * 20),
+                                .units = "4",
+                                .type = "X"},
+                               {},
+                               {.time = "1800",
+                                .bg = std::to_string(60 + day % 11 * 25),
+                                .units = "10",
+                                .type = "N"},
+                               {.time = "2200", .bg = std::to_string(140 + day % 5 * 30)}});
         }
         return days;
     }
@@ -166,9 +191,15 @@ class SummaryPdfTest : public ::testing::Test {
     static std::map<int, DayRecord> BobDays() {
         std::map<int, DayRecord> days;
         for (int day = 40; day <= 70; ++day) {
-            days[day] = DayOf({{1, "0700", std::to_string(29 + day % 8 * 11), "6", "R"},
-                               {3, "1900", std::to_string(55 + day % 6 * 30), "", ""},
-                               {6, "2300", std::to_string(day % 10 == 0 ? 250 : 90), "", ""}});
+            days[day] = DayOf({{.time = "0700",
+                                .bg = std::to_string(29 + day % 8 * 11),
+                                .units = "6",
+                                .type = "R"},
+                               {},
+                               {.time = "1900", .bg = std::to_string(55 + day % 6 * 30)},
+                               {},
+                               {},
+                               {.time = "2300", .bg = std::to_string(day % 10 == 0 ? 250 : 90)}});
         }
         return days;
     }
@@ -177,19 +208,20 @@ class SummaryPdfTest : public ::testing::Test {
     static std::map<int, DayRecord> LeapYearDays() {
         std::map<int, DayRecord> days;
         for (int day = 1; day <= glu::LeapYearDays; ++day) {
-            std::vector<FixtureEntry> entries;
+            std::vector<EntryFields> entries;
             for (int event = 1; event <= 6; ++event) {
                 // 08:00 to 23:30, three hours apart.
                 const std::string time = std::to_string(100 * (5 + event * 3) + day % 4 * 10);
                 const int value = 40 + (day * 37 + event * 53) % 351;
-                entries.push_back({event, std::string(4 - time.size(), '0') + time,
-                                   std::to_string(value), event % 2 == 0 ? "4.5" : "12",
-                                   event == 3 ? "L" : "N"});
+                entries.push_back({.time = std::string(4 - time.size(), '0') + time,
+                                   .bg = std::to_string(value),
+                                   .units = event % 2 == 0 ? "4.5" : "12",
+                                   .type = event == 3 ? "L" : "N"});
             }
             days[day] = DayOf(entries);
         }
-        days[10] = DayOf({{1, "    ", "120", "", ""}, {2, "    ", "130", "", ""}});
-        days[11] = DayOf({{1, "9x:0", "abc", "", ""}, {2, "0800", "140", "", ""}});
+        days[10] = DayOf({{.time = "    ", .bg = "120"}, {.time = "    ", .bg = "130"}});
+        days[11] = DayOf({{.time = "9x:0", .bg = "abc"}, {.time = "0800", .bg = "140"}});
         return days;
     }
 
@@ -448,11 +480,13 @@ TEST_F(SummaryPdfTest, AWrongCallOfThePdfOptionsIsAUsageError) {
 // The record files hold Latin-1, which cairo would refuse as text; the page
 // shows it as the export does.
 TEST_F(SummaryPdfTest, ANameInLatin1ShowsAsWritten) {
-    WriteWholeFile(
-        DataFile("GLU-USU.DAT"),
-        UserSetupBytes({"ZOE", "Zo\xeb M\xfcller\x07", "N", "70", "180", {"D\xeejeuner"}}));
+    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "ZOE",
+                                                             .name = "Zo\xeb M\xfcller\x07",
+                                                             .events = {{.name = "D\xeejeuner"}},
+                                                             .low = "70",
+                                                             .high = "180"}}));
     WriteDailyLog(directory.Path(), "ZOE", 1996,
-                  DailyLogBytes({{100, DayOf({{1, "0700", "95", "", ""}})}}));
+                  DailyLogBytes({{100, DayOf({{.time = "0700", .bg = "95"}})}}));
     const std::string text = CommandOutput(
         "pdftotext " + WritePdf({"--user", "zoe", "--from", "4-9-96", "--to", "4-9-96"}, "a4") +
         " -");

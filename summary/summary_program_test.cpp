@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "summary/diary_fixture.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
 using glu::testing::DailyLogBytes;
 using glu::testing::DayOf;
-using glu::testing::FixtureEntry;
-using glu::testing::FixtureUser;
+using glu::testing::EntryFields;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
+using glu::testing::UserFields;
 using glu::testing::UserSetupBytes;
 using glu::testing::WriteDailyLog;
 using glu::testing::WriteDiary;
@@ -62,7 +62,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<FixtureEntry>& entries) {
+std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<EntryFields>& entries) {
     std::map<int, DayRecord> days;
     for (int day = first; day <= last; ++day) days[day] = DayOf(entries);
     return days;
@@ -82,21 +82,26 @@ std::map<int, DayRecord> EveryDay(int first, int last, const std::vector<Fixture
 // 10.929 = 50.5 (51 mmol/mol); GMI 3.31 + 0.02392 x 147.67 = 6.84 (6.8 %);
 // insulin 14 days, 252 units, 18.0 a day, N 140, R 112. Previous: 2
 // readings, 0.1 a day, mean 195, 50.0 % in range.
-const FixtureUser Ann{"ANN", "Ann Example", "N",
-                      "70",  "180",         {"Breakfast", "Lunch", "Dinner", "Bedtime"}};
+const UserFields Ann{
+    .id = "ANN",
+    .name = "Ann Example",
+    .events = {{.name = "Breakfast"}, {.name = "Lunch"}, {.name = "Dinner"}, {.name = "Bedtime"}},
+    .low = "70",
+    .high = "180"};
 
 std::map<int, std::string> AnnYears() {
-    std::map<int, DayRecord> december = EveryDay(353, 365,
-                                                 {{1, "0730", "100", "8", "R"},
-                                                  {2, "1215", "150", "4", "X"},
-                                                  {3, "1800", "200", "10", "N"}});
-    december[344] = DayOf({{1, "0800", "90", "", ""}, {3, "1830", "300", "", ""}});
+    std::map<int, DayRecord> december =
+        EveryDay(353, 365,
+                 {{.time = "0730", .bg = "100", .units = "8", .type = "R"},
+                  {.time = "1215", .bg = "150", .units = "4", .type = "X"},
+                  {.time = "1800", .bg = "200", .units = "10", .type = "N"}});
+    december[344] = DayOf({{.time = "0800", .bg = "90"}, {}, {.time = "1830", .bg = "300"}});
     const std::map<int, DayRecord> january = {
-        {1, DayOf({{1, "0730", "100", "8", "R"},
-                   {2, "1215", "150", "4", "X"},
-                   {3, "1800", "200", "10", "N"},
-                   {4, "    ", "50", "", ""}})},
-        {2, DayOf({{1, "0730", "400", "", ""}})},
+        {1, DayOf({{.time = "0730", .bg = "100", .units = "8", .type = "R"},
+                   {.time = "1215", .bg = "150", .units = "4", .type = "X"},
+                   {.time = "1800", .bg = "200", .units = "10", .type = "N"},
+                   {.time = "    ", .bg = "50"}})},
+        {2, DayOf({{.time = "0730", .bg = "400"}})},
     };
     return {{1995, DailyLogBytes(december)}, {1996, DailyLogBytes(january)}};
 }
@@ -113,14 +118,19 @@ std::map<int, std::string> AnnYears() {
 // Breakfast 5.5 3.9 2.9: mean 4.1, SD root(344 / 2) = 13.1 tenths (1.3), 2 of
 // 3 below the own target; Dinner 10.1 14.0: mean 12.05 (12.0, the half to
 // even), SD 27.6 tenths (2.8).
-const FixtureUser Bob{"BOB", "Bob Example", "Y", "40", "100", {"Breakfast", "Lunch", "Dinner"}};
+const UserFields Bob{.id = "BOB",
+                     .name = "Bob Example",
+                     .events = {{.name = "Breakfast"}, {.name = "Lunch"}, {.name = "Dinner"}},
+                     .low = "40",
+                     .high = "100",
+                     .bgUnit = "Y"};
 
 std::map<int, DayRecord> BobDays() {
     return {
-        {60, DayOf({{1, "0700", "80", "", ""}})},
-        {61, DayOf({{1, "0700", "55", "", ""}, {3, "1900", "101", "", ""}})},
-        {62, DayOf({{1, "0710", "39", "", ""}, {3, "1920", "140", "", ""}})},
-        {63, DayOf({{1, "0650", "29", "", ""}, {2, "1200", "100", "", ""}})},
+        {60, DayOf({{.time = "0700", .bg = "80"}})},
+        {61, DayOf({{.time = "0700", .bg = "55"}, {}, {.time = "1900", .bg = "101"}})},
+        {62, DayOf({{.time = "0710", .bg = "39"}, {}, {.time = "1920", .bg = "140"}})},
+        {63, DayOf({{.time = "0650", .bg = "29"}, {.time = "1200", .bg = "100"}})},
     };
 }
 
@@ -129,7 +139,7 @@ class SummaryProgramTest : public ::testing::Test {
     SummaryProgramTest() {
         environment.values["GLUPATH"] = directory.Path();
         clock.date = "01-05-1996";
-        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(Ann) + UserSetupBytes(Bob));
+        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({Ann, Bob}));
         WriteDiary(directory.Path(), "ANN", AnnYears());
         WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(BobDays()));
     }
@@ -248,17 +258,20 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        WriteWholeFile(DataFile("GLU-USU.DAT"),
-                       UserSetupBytes({"EDG", "Edge Case", c.unit, c.targetLow, c.targetHigh, {}}));
+        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "EDG",
+                                                                 .name = "Edge Case",
+                                                                 .low = c.targetLow,
+                                                                 .high = c.targetHigh,
+                                                                 .bgUnit = c.unit}}));
         // Day 152 is 06-01-95: six readings there, two the day after.
-        std::vector<FixtureEntry> first;
+        std::vector<EntryFields> first;
         for (int event = 1; event <= 6; ++event) {
-            first.push_back({event, "0800", c.readings[event - 1], "", ""});
+            first.push_back({.time = "0800", .bg = c.readings[event - 1]});
         }
         WriteDailyLog(directory.Path(), "EDG", 1995,
                       DailyLogBytes({{152, DayOf(first)},
-                                     {153, DayOf({{1, "0800", c.readings[6], "", ""},
-                                                  {2, "0800", c.readings[7], "", ""}})}}));
+                                     {153, DayOf({{.time = "0800", .bg = c.readings[6]},
+                                                  {.time = "0800", .bg = c.readings[7]}})}}));
         const std::vector<std::string> lines =
             Page({"--user", "EDG", "--from", "06-01-95", "--to", "06-02-95"});
         EXPECT_EQ(Block(lines, "CONSENSUS RANGES", 7), c.block);
@@ -312,8 +325,12 @@ TEST_F(SummaryProgramTest, EmptyRangeShowsDashesAndNoEstimate) {
 TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
     WriteWholeFile(
         DataFile("GLU-USU.DAT"),
-        UserSetupBytes({"CRP", "Carl\x07Roe", "N", "70", "180", {"Breakfast", "Lunch", "Dinner"}}));
-    DayRecord damaged = DayOf({{1, "0730", "120", "8", "R"}});
+        UserSetupBytes({{.id = "CRP",
+                         .name = "Carl\x07Roe",
+                         .events = {{.name = "Breakfast"}, {.name = "Lunch"}, {.name = "Dinner"}},
+                         .low = "70",
+                         .high = "180"}}));
+    DayRecord damaged = DayOf({{.time = "0730", .bg = "120", .units = "8", .type = "R"}});
     const std::string garbage = "9x:0\x01\x02\x03-3 N  ";
     std::copy(garbage.begin(), garbage.end(), reinterpret_cast<char*>(&damaged.entries[1]));
     // Day 11 is cut short: a partial record is no day.
@@ -332,11 +349,15 @@ TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
 
 TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
     WriteWholeFile(DataFile("GLU-USU.DAT"),
-                   UserSetupBytes({"HLF", "Hal Half", "N", "70", "180", {"Breakfast", "Lunch"}}));
+                   UserSetupBytes({{.id = "HLF",
+                                    .name = "Hal Half",
+                                    .events = {{.name = "Breakfast"}, {.name = "Lunch"}},
+                                    .low = "70",
+                                    .high = "180"}}));
     WriteDailyLog(
         directory.Path(), "HLF", 1996,
-        DailyLogBytes(
-            {{10, DayOf({{1, "0730", "120", "4.5", "R"}, {2, "1230", "140", "6", "R"}})}}));
+        DailyLogBytes({{10, DayOf({{.time = "0730", .bg = "120", .units = "4.5", .type = "R"},
+                                   {.time = "1230", .bg = "140", .units = "6", .type = "R"}})}}));
     const std::vector<std::string> lines =
         Page({"--user", "HLF", "--from", "01-10-96", "--to", "01-10-96"});
     // 4.5 and 6 units of R: 10.5 in the day, 4.5 and 6.0 by event.
@@ -350,15 +371,19 @@ TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
 // 36.019 % printed 36.0; doses of .5 .5 .5 .5 .5 .8 units on 01-10-96 to
 // 01-15-96, exactly 0.55 a day and a dose.
 TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
-    WriteWholeFile(DataFile("GLU-USU.DAT"),
-                   UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
-    WriteDailyLog(directory.Path(), "TIE", 1996,
-                  DailyLogBytes({{10, DayOf({{1, "0730", "42", ".5", "R"}})},
-                                 {11, DayOf({{1, "0730", "84", ".5", "R"}})},
-                                 {12, DayOf({{1, "0730", "89", ".5", "R"}})},
-                                 {13, DayOf({{1, "0730", "", ".5", "R"}})},
-                                 {14, DayOf({{1, "0730", "", ".5", "R"}})},
-                                 {15, DayOf({{1, "0730", "", ".8", "R"}})}}));
+    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "TIE",
+                                                             .name = "Tie Break",
+                                                             .events = {{.name = "Breakfast"}},
+                                                             .low = "70",
+                                                             .high = "180"}}));
+    WriteDailyLog(
+        directory.Path(), "TIE", 1996,
+        DailyLogBytes({{10, DayOf({{.time = "0730", .bg = "42", .units = ".5", .type = "R"}})},
+                       {11, DayOf({{.time = "0730", .bg = "84", .units = ".5", .type = "R"}})},
+                       {12, DayOf({{.time = "0730", .bg = "89", .units = ".5", .type = "R"}})},
+                       {13, DayOf({{.time = "0730", .units = ".5", .type = "R"}})},
+                       {14, DayOf({{.time = "0730", .units = ".5", .type = "R"}})},
+                       {15, DayOf({{.time = "0730", .units = ".8", .type = "R"}})}}));
     const std::vector<std::string> lines =
         Page({"--user", "TIE", "--from", "01-10-96", "--to", "01-15-96"});
     EXPECT_TRUE(HasLine(
@@ -372,18 +397,15 @@ TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
 // Readings over days from 01-01-96, six a day, so many of each value.
 std::map<int, DayRecord> ReadingsFromNewYear(
     const std::vector<std::pair<int, std::string>>& counts) {
-    std::map<int, DayRecord> days;
+    std::map<int, std::vector<EntryFields>> entries;
     int slot = 0;
     for (const auto& [count, value] : counts) {
         for (int reading = 0; reading < count; ++reading, ++slot) {
-            const int day = 1 + slot / 6;
-            const int event = 1 + slot % 6;
-            SetFieldText(
-                days.try_emplace(day, BlankDayRecord()).first->second.entries[event - 1].time,
-                "0800");
-            SetFieldRightAligned(days[day].entries[event - 1].bg, value);
+            entries[1 + slot / 6].push_back({.time = "0800", .bg = value});
         }
     }
+    std::map<int, DayRecord> days;
+    for (const auto& [day, dayEntries] : entries) days[day] = DayOf(dayEntries);
     return days;
 }
 
@@ -405,8 +427,11 @@ TEST_F(SummaryProgramTest, EstimatesOnAnExactHalfPrintRoundedToEven) {
          "02-19-96",
          "Estimated A1c (ADAG)    6.9 %     52 mmol/mol         GMI   7.0 %"},
     };
-    WriteWholeFile(DataFile("GLU-USU.DAT"),
-                   UserSetupBytes({"TIE", "Tie Break", "N", "70", "180", {"Breakfast"}}));
+    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "TIE",
+                                                             .name = "Tie Break",
+                                                             .events = {{.name = "Breakfast"}},
+                                                             .low = "70",
+                                                             .high = "180"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteDailyLog(directory.Path(), "TIE", 1996,
@@ -461,7 +486,8 @@ TEST_F(SummaryProgramTest, APeriodOfAYearHasThePreviousYearWhenTheDiaryHoldsIt) 
             WriteEarlierYearLog(
                 directory.Path(), "ANN", 1994,
                 DailyLogBytes(
-                    {{100, DayOf({{1, "0800", "120", "", ""}, {3, "1800", "250", "", ""}})}}));
+                    {{100,
+                      DayOf({{.time = "0800", .bg = "120"}, {}, {.time = "1800", .bg = "250"}})}}));
         }
         const std::vector<std::string> lines =
             Page({"--user", "ANN", "--from", "1-1-95", "--to", "12-31-95"});
@@ -510,10 +536,14 @@ TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
 TEST_F(SummaryProgramTest, APageForJurgenMullerKeepsItsColumns) {
     const auto pageFor = [&](const std::string& u, const char* charset) {
         environment.values["GLUCHARSET"] = charset;
-        const FixtureUser user{"JMU", "J" + u + "rgen M" + u + "ller",
-                               "N",   "70",
-                               "180", {"Fr" + u + "hst" + u + "ck", "Lunch", "M" + u + "sli"}};
-        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes(user));
+        const UserFields user{.id = "JMU",
+                              .name = "J" + u + "rgen M" + u + "ller",
+                              .events = {{.name = "Fr" + u + "hst" + u + "ck"},
+                                         {.name = "Lunch"},
+                                         {.name = "M" + u + "sli"}},
+                              .low = "70",
+                              .high = "180"};
+        WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({user}));
         WriteDiary(directory.Path(), "JMU", AnnYears());
         std::filesystem::remove(DataFile("GLU-SUM.PRN"));
         const SummaryRun printed = Run({"--user", "jmu", "--from", "12-19-95", "--to", "1/1/96"});
@@ -666,7 +696,7 @@ TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
 
 TEST_F(SummaryProgramTest, MissingDailyLogIsAFileError) {
     WriteWholeFile(DataFile("GLU-USU.DAT"),
-                   UserSetupBytes({"NEW", "New User", "N", "70", "180", {}}));
+                   UserSetupBytes({{.id = "NEW", .name = "New User", .low = "70", .high = "180"}}));
     const SummaryRun run = Run({"--user", "new"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,

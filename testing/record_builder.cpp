@@ -1,0 +1,77 @@
+#include "testing/record_builder.h"
+
+#include <stdexcept>
+
+#include "data/record_file.h"
+
+namespace glu::testing {
+
+namespace {
+
+void CheckEventCount(std::size_t count) {
+    if (count > EventCount) throw std::invalid_argument("a record holds six events");
+}
+
+}  // namespace
+
+UserSetupRecord UserOf(const UserFields& user) {
+    CheckEventCount(user.events.size());
+    UserSetupRecord record = BlankUserSetupRecord();
+    SetFieldText(record.userId, user.id);
+    SetFieldText(record.fullName, user.name);
+    for (std::size_t k = 0; k < user.events.size(); ++k) {
+        const EventFields& fields = user.events[k];
+        EventSetup& event = record.events[k];
+        SetFieldText(event.name, fields.name);
+        SetFieldText(event.usualTime, fields.time);
+        SetFieldRightAligned(event.usualUnits, fields.units);
+        SetFieldText(event.usualType, fields.type);
+        SetFieldText(event.usualCode, fields.code);
+    }
+    SetFieldText(record.insulinDependent, user.insulinDependent);
+    SetFieldText(record.timeFormat, user.timeFormat);
+    SetFieldRightAligned(record.targetLow, user.low);
+    SetFieldRightAligned(record.targetHigh, user.high);
+    SetFieldText(record.bgUnit, user.bgUnit);
+    SetFieldText(record.lastChangeDate, user.date);
+    return record;
+}
+
+std::string UserSetupBytes(const std::vector<UserFields>& users) {
+    std::string bytes;
+    for (const UserFields& user : users) bytes += RecordBytes(UserOf(user));
+    return bytes;
+}
+
+EventEntry EntryOf(const EntryFields& fields) {
+    EventEntry entry;
+    SetFieldText(entry.time, fields.time);
+    SetFieldRightAligned(entry.bg, fields.bg);
+    SetFieldRightAligned(entry.units, fields.units);
+    SetFieldText(entry.insulinType, fields.type);
+    SetFieldText(entry.userCode, fields.code);
+    return entry;
+}
+
+DayRecord DayOf(const std::vector<EntryFields>& entries) {
+    CheckEventCount(entries.size());
+    DayRecord day = BlankDayRecord();
+    for (std::size_t k = 0; k < entries.size(); ++k) day.entries[k] = EntryOf(entries[k]);
+    return day;
+}
+
+std::string DayBytes(const std::vector<EntryFields>& entries) {
+    return std::string(RecordBytes(DayOf(entries)));
+}
+
+std::string DailyLogBytes(const std::map<int, DayRecord>& days) {
+    const int last = days.empty() ? 0 : days.rbegin()->first;
+    std::string bytes;
+    for (int number = 1; number <= last; ++number) {
+        const auto day = days.find(number);
+        bytes += RecordBytes(day == days.end() ? BlankDayRecord() : day->second);
+    }
+    return bytes;
+}
+
+}  // namespace glu::testing

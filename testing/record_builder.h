@@ -1,0 +1,62 @@
+// The records of the shared files built from their fields by name, for tests
+// and the benchmark: a user set-up record, an event entry, a day record and
+// the bytes of a daily log file. Text is left-aligned, numbers (units, BG, the
+// target range) right-aligned, as the programs store them; a value as wide as
+// its field is stored as given, so a test can store any bytes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/day_record.h"
+#include "data/user_setup_file.h"
+
+namespace glu::testing {
+
+// One of the user's daily events.
+struct EventFields {
+    std::string name{};
+    std::string time{};  // "hhmm"
+    std::string units{};
+    std::string type{};
+    std::string code{};
+};
+
+// A user: the settings not named are those a new user starts with (insulin
+// dependent, 12-hour times, target 60 to 140, mg/dl), every other field not
+// named is blank. The events given are the user's first ones.
+struct UserFields {
+    std::string id{};
+    std::string name{};
+    std::vector<EventFields> events{};
+    std::string insulinDependent = "Y";
+    std::string timeFormat = "12";
+    std::string low = "60";
+    std::string high = "140";
+    std::string bgUnit = "N";
+    std::string date{};  // of the last change, "mm-dd-yy"
+};
+
+// One entry of a day; a field not named is blank.
+struct EntryFields {
+    std::string time{};  // "hhmm"
+    std::string bg{};
+    std::string units{};
+    std::string type{};
+    std::string code{};
+};
+
+UserSetupRecord UserOf(const UserFields& user);
+// A user set-up file holding these users in this order.
+std::string UserSetupBytes(const std::vector<UserFields>& users);
+
+EventEntry EntryOf(const EntryFields& entry);
+// A day of these entries, for events 1 on; the rest blank.
+DayRecord DayOf(const std::vector<EntryFields>& entries);
+std::string DayBytes(const std::vector<EntryFields>& entries);
+// A daily log file holding these days by record number, the days between
+// blank as the posting program leaves them.
+std::string DailyLogBytes(const std::map<int, DayRecord>& days);
+
+}  // namespace glu::testing
