@@ -224,14 +224,36 @@ std::string BenchDiary() {
 constexpr std::string_view BenchCodeList =
     "01   planned meal\r\n02   large meal\r\n03   small meal\r\n04   snack\r\n##   other\r\n";
 
-// A date range as typed, and the number of day records it reads.
+// A date range as typed, the number of day records it reads, and how many of
+// them lie in 1995, whose days are in a file of their own.
 struct BenchRange {
     const char* from;
     const char* to;
     std::int64_t days;
+    std::int64_t earlierYearDays = 0;
 };
 
 constexpr BenchRange WholeYear{"01-01-96", "12-31-96", ReportDays};
+// A year across the year's end: 07-01-95 to 06-29-96, 184 days of 1995's file
+// and 181 of 1996's.
+constexpr BenchRange AcrossTheYearsEnd{"07-01-95", "06-29-96", 365, 184};
+
+// The diary of 1995 (its own file) and 1996 (GLUP-BEN.DAT), each day full.
+void WriteBenchDiary(const testing::ProgramRunner& runner) {
+    runner.WriteDataFile("GLUP-BEN.DAT", BenchDiary());
+    runner.WriteDataFile("GLUP-BEN.YR", "1996\r\n");
+    runner.WriteDataFile("GLUP-BEN-1995.DAT",
+                         BenchDiary().substr(0, 365 * static_cast<std::size_t>(DayRecordLength)));
+}
+
+// The floor's reading of the range's day records, from the files they lie in.
+void ReadRangeRecords(const testing::ProgramRunner& runner, const BenchRange& range) {
+    ReadRecords(runner.DataFile("GLUP-BEN.DAT"), DayRecordLength,
+                range.days - range.earlierYearDays);
+    if (range.earlierYearDays > 0) {
+        ReadRecords(runner.DataFile("GLUP-BEN-1995.DAT"), DayRecordLength, range.earlierYearDays);
+    }
+}
 
 // A run of glu-rpt: the report type, the event or code it selects, the range.
 struct ReportRun {
@@ -242,10 +264,9 @@ struct ReportRun {
 };
 
 const ReportRun ReportRuns[] = {
-    {"blood glucose", "B", "", WholeYear},
-    {"insulin", "I", "", WholeYear},
-    {"daily event list", "L", "0", WholeYear},
-    {"user code list", "C", "##", WholeYear},
+    {"blood glucose", "B", "", WholeYear},      {"insulin", "I", "", WholeYear},
+    {"daily event list", "L", "0", WholeYear},  {"user code list", "C", "##", WholeYear},
+    {"year's end", "B", "", AcrossTheYearsEnd},
 };
 
 // One report run: the runner with its data directory, and what the last run printed.
@@ -254,8 +275,7 @@ struct ReportFixture {
         runner.Clock().date = "01-05-1997";
         runner.SetArguments("BEN");
         runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
-        runner.WriteDataFile("GLUP-BEN.DAT", BenchDiary());
-        runner.WriteDataFile("GLUP-BEN.YR", "1996\r\n");
+        WriteBenchDiary(runner);
         runner.WriteDataFile("GLU-CODE.DAT", BenchCodeList);
         runner.Environment().values["GLUPRN"] = runner.DataFile("report.prn");
         floorFile = runner.DataFile("floor.prn");
@@ -283,7 +303,7 @@ struct ReportFixture {
 
     void ReadAndWrite() {
         std::filesystem::remove(floorFile);
-        ReadRecords(runner.DataFile("GLUP-BEN.DAT"), DayRecordLength, run.range.days);
+        ReadRangeRecords(runner, run.range);
         AppendBytes(floorFile, printed);
     }
 
@@ -309,13 +329,12 @@ std::vector<Benchmark> ReportBenchmarks() {
 }
 
 // glu-export: the ranges as CSV, written to a file as `glu-export > file` writes it.
-const BenchRange ExportRanges[] = {WholeYear};
+const BenchRange ExportRanges[] = {WholeYear, AcrossTheYearsEnd};
 
 Benchmark ExportBenchmark(const BenchRange& range) {
     auto runner = std::make_shared<testing::ProgramRunner>();
     runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
-    runner->WriteDataFile("GLUP-BEN.DAT", BenchDiary());
-    runner->WriteDataFile("GLUP-BEN.YR", "1996\r\n");
+    WriteBenchDiary(*runner);
     runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
     const auto exportRange = [runner, range] {
         std::string arguments[] = {"glu-export", "--user", "BEN",   "--from",
@@ -335,11 +354,12 @@ Benchmark ExportBenchmark(const BenchRange& range) {
     const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
     const auto readAndWrite = [runner, csv, range] {
         std::filesystem::remove(runner->DataFile("floor.csv"));
-        ReadRecords(runner->DataFile("GLUP-BEN.DAT"), DayRecordLength, range.days);
+        ReadRangeRecords(*runner, range);
         AppendBytes(runner->DataFile("floor.csv"), *csv);
     };
-    return {"glu-export, " + std::to_string(range.days) + " days, " + std::to_string(csv->size()) +
-                " bytes",
+    const std::string across = range.earlierYearDays > 0 ? ", year's end" : "";
+    return {"glu-export" + across + ", " + std::to_string(range.days) + " days, " +
+                std::to_string(csv->size()) + " bytes",
             exportRange, readAndWrite};
 }
 
