@@ -168,9 +168,15 @@ int File::Open(const std::string& name, FileAccess access, FileLock lock) {
     }
     // A new file's name is flushed with its directory, so the days written
     // into it survive a power cut as the days of a file that was there before
-    // do. This is the best the open can do: a directory that cannot be
-    // flushed does not stop the run.
-    if (created) static_cast<void>(SyncDirectoryOf(name));
+    // do. A directory that cannot be flushed fails the open, as a record that
+    // cannot be flushed fails its write, and the new file goes again.
+    if (created) {
+        if (const int flushError = SyncDirectoryOf(name); flushError != 0) {
+            ::close(descriptor);
+            ::unlink(name.c_str());
+            return flushError;
+        }
+    }
     descriptor_ = descriptor;
     name_ = name;
     return 0;
