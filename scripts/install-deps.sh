@@ -6,9 +6,10 @@ set -eu
 # cairo and the DejaVu fonts draw the summary's PDF page, poppler-utils reads it
 # back in the tests. clang and its run-time libraries (libFuzzer among them)
 # build the fuzz targets; libclang-rt-dev is the one that matches Debian's
-# default clang.
+# default clang. strace kills the writers at each file operation in the crash
+# tests.
 packages="g++ cmake make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev
-libgmock-dev tmux faketime python3 poppler-utils clang libclang-rt-dev"
+libgmock-dev tmux faketime python3 poppler-utils clang libclang-rt-dev strace"
 
 missing=""
 for package in $packages; do

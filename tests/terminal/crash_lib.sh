@@ -1,0 +1,96 @@
+# Shell helpers for the crash tests of the writers: a writer is run once
+# under strace to list its file operations on the data directory, then run
+# again from the same start for each of them, killed (SIGKILL) as it enters
+# that operation or handed a disk-full or I/O error there. Source it after
+# tmux_lib.sh.
+#
+#   crash_trace TRACE COMMAND...     the writer's run, its file operations traced to TRACE
+#   crash_points TRACE DIR           "POSITION SYSCALL COUNT" for each operation on DIR
+#   crash_count TRACE POSITION REGEX traced lines before POSITION that match REGEX
+#   crash_command SYSCALL COUNT SPEC COMMAND...  the command line of a run tampered
+#                                    at the COUNTth SYSCALL with strace's SPEC
+#                                    (signal=SIGKILL, error=ENOSPC, ...)
+
+# Skips the test (CTest's SKIP_RETURN_CODE) where strace is missing or may not
+# trace, as in a container without ptrace.
+if ! command -v strace >/dev/null 2>&1; then
+    echo "SKIP: strace is not installed"
+    exit 77
+fi
+if ! strace -o /dev/null true >/dev/null 2>&1; then
+    echo "SKIP: strace may not trace here"
+    exit 77
+fi
+
+# The calls that change the disk or open what will be flushed. Terminal
+# output (write) is left out: its count depends on when keys arrive.
+CRASH_TRACED="openat,pwrite64,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,ftruncate"
+
+crash_trace() {
+    trace_file=$1
+    shift
+    strace -y -o "$trace_file" -e trace="$CRASH_TRACED" "$@"
+}
+
+# Each call on DIR or a file in it in the trace, with its line and its count
+# among the calls of its name; an open counts only when it creates a file or
+# opens a directory to flush, since an open for reading changes nothing.
+crash_points() {
+    awk -v dir="$2" '
+        {
+            name = $0
+            sub(/\(.*/, "", name)
+            if (name !~ /^[a-z0-9_]+$/) next
+            count[name]++
+            if (index($0, dir "/") == 0 && index($0, dir ">") == 0) next
+            if (name == "openat" && $0 !~ /O_CREAT|O_DIRECTORY/) next
+            print NR, name, count[name]
+        }' "$1"
+}
+
+crash_count() {
+    head -n "$(($2 - 1))" "$1" | grep -c -E -- "$3"
+}
+
+crash_command() {
+    syscall=$1
+    count=$2
+    spec=$3
+    shift 3
+    echo "strace -o /dev/null -e trace=$syscall -e inject=$syscall:$spec:when=$count $*"
+}
+
+# crash_wait SESSION REGEX: waits for a row matching REGEX; returns 1 once
+# the command of tmux_start_reported has ended without showing it.
+crash_wait() {
+    wait_deadline=$(($(date +%s) + TMUX_TIMEOUT))
+    while ! tmux_screen_has "$1" "$2"; do
+        [ -s "$TMUX_WORK/$1.pid.status" ] && return 1
+        if [ "$(date +%s)" -ge "$wait_deadline" ]; then
+            echo "--- screen of $1:" >&2
+            tmux_capture "$1" >&2
+            tmux_fail "gave up waiting for a row matching '$2'"
+        fi
+        sleep 0.02
+    done
+}
+
+# crash_whole_records DIR PATTERN LENGTH: every file DIR/PATTERN holds whole
+# records of LENGTH bytes.
+crash_whole_records() {
+    for record_file in "$1"/$2; do
+        [ -e "$record_file" ] || continue
+        record_size=$(wc -c <"$record_file")
+        [ $((record_size % $3)) -eq 0 ] ||
+            tmux_fail "$record_file holds $record_size bytes, not whole records of $3"
+    done
+}
+
+# crash_year_record FILE: a record of the year is missing or a year of four
+# digits and CR LF.
+crash_year_record() {
+    [ -e "$1" ] || return 0
+    [ "$(wc -c <"$1")" -eq 6 ] && head -c 4 "$1" | grep -Eq '^[0-9]{4}$' &&
+        [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' \n')" = 0d0a ] ||
+        tmux_fail "$1 holds$(od -An -c "$1")"
+}
