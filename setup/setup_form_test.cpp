@@ -28,17 +28,18 @@ const std::string EventHeadings1 = RowOf({{37, "USUAL    Insulin Dose     EVENT"
 const std::string EventHeadings2 =
     RowOf({{1, "Define Events (ie. AM-Fasting)"}, {38, "TIME    UNITS   TYPE      CODE"}});
 
-const UserBytes Dana{.id = "DEM",
-                     .name = "Dana Example",
-                     .events = {{{"Breakfast", "0730", "  8", "R", "01"},
-                                 {"Lunch", "1230", "  6", "R", "02"},
-                                 {"Dinner", "1830", " 10", "N", "03"},
-                                 {"Bedtime", "2230", " 14", "L", "04"},
-                                 {"Night", "0300", "", "", ""},
-                                 {"Exercise", "1700", "", "", "EX"}}},
-                     .low = " 70",
-                     .high = "180",
-                     .date = "12-24-95"};
+const UserFields Dana{
+    .id = "DEM",
+    .name = "Dana Example",
+    .events = {{.name = "Breakfast", .time = "0730", .units = "  8", .type = "R", .code = "01"},
+               {.name = "Lunch", .time = "1230", .units = "  6", .type = "R", .code = "02"},
+               {.name = "Dinner", .time = "1830", .units = " 10", .type = "N", .code = "03"},
+               {.name = "Bedtime", .time = "2230", .units = " 14", .type = "L", .code = "04"},
+               {.name = "Night", .time = "0300"},
+               {.name = "Exercise", .time = "1700", .code = "EX"}},
+    .low = " 70",
+    .high = "180",
+    .date = "12-24-95"};
 
 TEST_F(SetupFormTest, NewUserFormShowsTheDefaults) {
     Field("jd");
@@ -89,7 +90,7 @@ TEST_F(SetupFormTest, UserOnFileFormShowsTheRecord) {
 }
 
 TEST_F(SetupFormTest, MmolUserWith24HourTimes) {
-    UserBytes user = Dana;
+    UserFields user = Dana;
     user.timeFormat = "24";
     user.bgUnit = "Y";
     user.low = " 40";
@@ -199,7 +200,8 @@ TEST_F(SetupFormTest, KeysMoveBetweenTheFieldsAsTheTablesSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetupRun run;
-        const std::string onFile = RecordOf({.id = "JD", .insulinDependent = c.insulinDependent});
+        const std::string onFile =
+            UserSetupBytes({{.id = "JD", .insulinDependent = c.insulinDependent}});
         run.runner.WriteDataFile(UserFileName, onFile);
         run.runner.SetArguments("jd");
         for (const Key& key : c.keys) run.runner.Console().Press(key);
@@ -227,7 +229,9 @@ TEST_F(SetupFormTest, TypedUsualTimeShowsInTheUsersFormatButZeroIsDrawnBlank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.timeFormat) + " " + c.typed);
-        UserBytes user{.id = "JD", .events = {{{"Breakfast", "1200"}}}, .timeFormat = c.timeFormat};
+        UserFields user{.id = "JD",
+                        .events = {{.name = "Breakfast", .time = "1200"}},
+                        .timeFormat = c.timeFormat};
         SetupRun run;
         run.WriteUsers({user});
         run.runner.SetArguments("jd");
@@ -243,7 +247,7 @@ TEST_F(SetupFormTest, TypedUsualTimeShowsInTheUsersFormatButZeroIsDrawnBlank) {
         run.RunSetup();
         user.events[0].time = c.stored;
         user.date = "01-05-96";
-        EXPECT_EQ(run.UserFile(), RecordOf(user));
+        EXPECT_EQ(run.UserFile(), UserSetupBytes({user}));
         EXPECT_EQ(run.Row(16), EventRow(1, "Breakfast", c.shownDrawn, "", " ", ""));
     }
 }
@@ -263,8 +267,9 @@ TEST_F(SetupFormTest, UsualUnitsAreTwoDigitsRightAligned) {
 
         run.RunSetup();
 
-        EXPECT_EQ(run.UserFile(),
-                  RecordOf({.id = "JD", .events = {{{.units = c.stored}}}, .date = "01-05-96"}));
+        EXPECT_EQ(
+            run.UserFile(),
+            UserSetupBytes({{.id = "JD", .events = {{.units = c.stored}}, .date = "01-05-96"}}));
         EXPECT_EQ(run.Row(16), EventRow(1, "", "", c.stored, " ", ""));
     }
 }
@@ -279,7 +284,8 @@ TEST_F(SetupFormTest, MgDlTargetIsStoredRightAligned) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .low = "  7", .high = "180", .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(),
+              UserSetupBytes({{.id = "JD", .low = "  7", .high = "180", .date = "01-05-96"}}));
     EXPECT_EQ(Row(9),
               "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [   7]   High-> [ 180]");
 }
@@ -312,11 +318,11 @@ TEST_F(SetupFormTest, MmolTargetIsStoredInTenths) {
         run.Field(c.high, KeyEnd);
         run.Keys({KeyEnter});
         run.RunSetup();
-        EXPECT_EQ(run.UserFile(), RecordOf({.id = "JD",
-                                            .low = c.storedLow,
-                                            .high = c.storedHigh,
-                                            .bgUnit = "Y",
-                                            .date = "01-05-96"}));
+        EXPECT_EQ(run.UserFile(), UserSetupBytes({{.id = "JD",
+                                                   .low = c.storedLow,
+                                                   .high = c.storedHigh,
+                                                   .bgUnit = "Y",
+                                                   .date = "01-05-96"}}));
         EXPECT_EQ(run.Row(9), bgUnitY + c.shownLow + "]   High-> [" + c.shownHigh + "]");
     }
 }
@@ -331,8 +337,11 @@ TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
     const Key D = KeyDown;
     // mg/dl with 12-hour times, or mmol/l with 24-hour times; event 2 empty.
     auto userOf = [](bool mmol) {
-        UserBytes user{.id = "JD", .events = {{{"Breakfast", "1830", " 12", "R", "01"}}}};
-        user.events[1].name = "Lunch";
+        UserFields user{
+            .id = "JD",
+            .events = {
+                {.name = "Breakfast", .time = "1830", .units = " 12", .type = "R", .code = "01"},
+                {.name = "Lunch"}}};
         if (mmol) {
             user.timeFormat = "24";
             user.bgUnit = "Y";
@@ -396,8 +405,8 @@ TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const UserBytes onFile = userOf(c.mmol);
-        UserBytes saved = onFile;
+        const UserFields onFile = userOf(c.mmol);
+        UserFields saved = onFile;
         std::vector<Key> path{E, E, E, E};  // the full name to the low target
         int row = 9;
         switch (c.place) {
@@ -465,7 +474,7 @@ TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
         left.Keys({KeyEnd, KeyEnter});
         left.RunSetup();
         saved.date = "01-05-96";
-        EXPECT_EQ(left.UserFile(), RecordOf(saved));
+        EXPECT_EQ(left.UserFile(), UserSetupBytes({saved}));
     }
 }
 
@@ -478,7 +487,7 @@ TEST_F(SetupFormTest, ChangingOnlyTheBgUnitKeepsTheStoredNumbers) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .bgUnit = "Y", .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD", .bgUnit = "Y", .date = "01-05-96"}}));
     EXPECT_EQ(Row(9),
               "BG's    Type mmol (y/N) -> [Y]     Target Range   Low-> [ 6.0]   High-> [14.0]");
 
@@ -487,7 +496,7 @@ TEST_F(SetupFormTest, ChangingOnlyTheBgUnitKeepsTheStoredNumbers) {
     Keys({KeyEnter});
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .bgUnit = "N", .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD", .bgUnit = "N", .date = "01-05-96"}}));
     EXPECT_EQ(Row(9),
               "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [  60]   High-> [ 140]");
 }
@@ -509,7 +518,7 @@ TEST_F(SetupFormTest, FlagsTypedInTheFormRuleTheEventTable) {
     EXPECT_EQ(Row(16), EventRow(1, "", "  07:30", "", " ", ""));
     EXPECT_EQ(runner.Console().CursorRow(), 17);
     EXPECT_EQ(runner.Console().CursorColumn(), 18);
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD"}}));
 }
 
 TEST_F(SetupFormTest, EditsSurviveGoingBackFromTheSavePrompt) {
@@ -520,7 +529,7 @@ TEST_F(SetupFormTest, EditsSurviveGoingBackFromTheSavePrompt) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .name = "New", .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD", .name = "New", .date = "01-05-96"}}));
     EXPECT_EQ(Row(5), RowOf({{1, "Your Full Name -> [New"}, {50, "]"}}));
     EXPECT_EQ(Row(25), FormMessage);
 }
@@ -543,12 +552,12 @@ TEST_F(SetupFormTest, LatinLettersInNamesAreShownTypedAndKept) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "RM",
-                                    .name = "Ren\xe9"
-                                            "e M\xfcller",
-                                    .events = {{{"Fr\xfchst\xfc"
-                                                 "ck"}}},
-                                    .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "RM",
+                                           .name = "Ren\xe9"
+                                                   "e M\xfcller",
+                                           .events = {{.name = "Fr\xfchst\xfc"
+                                                               "ck"}},
+                                           .date = "01-05-96"}}));
     EXPECT_EQ(Row(5), "Your Full Name -> [Renée Müller" + std::string(18, ' ') + "]");
     EXPECT_EQ(Row(16).substr(0, Row(16).find("   [")), "    Event #1--> [Frühstück   ]");
 }
@@ -561,7 +570,7 @@ TEST_F(SetupFormTest, ANewNameIsTypedWithLatinLetters) {
     RunSetup();
 
     EXPECT_EQ(UserFile(),
-              RecordOf({.id = "JM", .name = "J\xfcrgen M\xfcller", .date = "01-05-96"}));
+              UserSetupBytes({{.id = "JM", .name = "J\xfcrgen M\xfcller", .date = "01-05-96"}}));
     EXPECT_EQ(Row(5), "Your Full Name -> [Jürgen Müller" + std::string(17, ' ') + "]");
 }
 

@@ -35,15 +35,19 @@ TEST_F(SetupProgramTest, NewUserTypedAtTheEmptyPromptIsSavedAsTyped) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD",
-                                    .name = "Jane Doe",
-                                    .events = {{{"Breakfast", "0730", "  8", "R", "1A"},
-                                                {"Lunch", "1230", " 12", "N", "2"},
-                                                {"Dinner", "1830", " 10", "R", "03"},
-                                                {"Bedtime", "2230", "  4", "L", "4"},
-                                                {"Night", "0300", "   ", "", ""},
-                                                {"Exercise", "1700", "  2", "R", "X9"}}},
-                                    .date = "01-05-96"}));
+    EXPECT_EQ(
+        UserFile(),
+        UserSetupBytes(
+            {{.id = "JD",
+              .name = "Jane Doe",
+              .events =
+                  {{.name = "Breakfast", .time = "0730", .units = "  8", .type = "R", .code = "1A"},
+                   {.name = "Lunch", .time = "1230", .units = " 12", .type = "N", .code = "2"},
+                   {.name = "Dinner", .time = "1830", .units = " 10", .type = "R", .code = "03"},
+                   {.name = "Bedtime", .time = "2230", .units = "  4", .type = "L", .code = "4"},
+                   {.name = "Night", .time = "0300", .units = "   "},
+                   {.name = "Exercise", .time = "1700", .units = "  2", .type = "R", .code = "X9"}},
+              .date = "01-05-96"}}));
     // Without a preset ID the prompt comes back empty.
     EXPECT_EQ(runner.Screen(), IdPromptScreen);
 }
@@ -80,7 +84,7 @@ TEST_F(SetupProgramTest, PresetIdOnFileOpensItsFormAtOnceAndAgainAfterASave) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD", .name = "Janet Doe", .date = "01-05-96"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD", .name = "Janet Doe", .date = "01-05-96"}}));
     EXPECT_EQ(Row(3), UserIdRow("JD "));
     EXPECT_EQ(Row(5), RowOf({{1, "Your Full Name -> [Janet Doe"}, {50, "]"}}));
     EXPECT_EQ(Row(24), RowOf({{40, "Date of Last File Change --> (01-05-96)"}}));
@@ -93,7 +97,8 @@ TEST_F(SetupProgramTest, PresetIdOnFileOpensItsFormAtOnceAndAgainAfterASave) {
 }
 
 TEST_F(SetupProgramTest, EscAtTheSavePromptWritesNothing) {
-    const std::string onFile = RecordOf({.id = "JD", .name = "Jane Doe", .date = "12-24-95"});
+    const std::string onFile =
+        UserSetupBytes({{.id = "JD", .name = "Jane Doe", .date = "12-24-95"}});
     runner.WriteDataFile(UserFileName, onFile);
     Field("jd");
     Field("Changed", KeyEnd);
@@ -130,9 +135,10 @@ TEST_F(SetupProgramTest, FourUsersOnFileCanBeChangedButAFifthIsRefused) {
 
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(runner.Console().PendingKeys(), 1u);
-    EXPECT_EQ(UserFile(), RecordOf({.id = "AAA"}) +
-                              RecordOf({.id = "BBB", .name = "Bob Brown", .date = "01-05-96"}) +
-                              RecordOf({.id = "CCC"}) + RecordOf({.id = "DDD"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "AAA"},
+                                          {.id = "BBB", .name = "Bob Brown", .date = "01-05-96"},
+                                          {.id = "CCC"},
+                                          {.id = "DDD"}}));
     EXPECT_EQ(Row(3), RowOf({{1, UserIdRow("EEE")}, {65, "** New User **"}}));
     EXPECT_EQ(Row(24), RowOf({{10, "MAX = 4 USERS.. [X]"}}));
 }
@@ -154,7 +160,8 @@ TEST_F(SetupProgramTest, LongPresetIdIsLookedUpByItsFirstThreeCharacters) {
 
         run.RunSetup();
 
-        EXPECT_EQ(run.UserFile(), RecordOf({.id = c.id, .name = "Alan Smith", .date = "01-05-96"}));
+        EXPECT_EQ(run.UserFile(),
+                  UserSetupBytes({{.id = c.id, .name = "Alan Smith", .date = "01-05-96"}}));
         EXPECT_EQ(run.Row(3), UserIdRow(c.shown));
         EXPECT_EQ(run.Row(24), RowOf({{40, "Date of Last File Change --> (01-05-96)"}}));
     }
@@ -201,13 +208,14 @@ TEST_F(SetupProgramTest, AnIdThatCannotNameADiaryIsAskedForAgain) {
         run.Field("Jane Doe", KeyEnd);
         run.Keys({KeyEnter});
         run.RunSetup();
-        EXPECT_EQ(run.UserFile(), RecordOf({.id = "JD", .name = "Jane Doe", .date = "01-05-96"}));
+        EXPECT_EQ(run.UserFile(),
+                  UserSetupBytes({{.id = "JD", .name = "Jane Doe", .date = "01-05-96"}}));
     }
 }
 
 TEST_F(SetupProgramTest, AnIdOnFileStaysUsableWhateverItHolds) {
     const std::string onFile =
-        RecordOf({.id = "J/D", .name = "Jane Doe"}) + RecordOf({.id = "   ", .name = "No One"});
+        UserSetupBytes({{.id = "J/D", .name = "Jane Doe"}, {.id = "   ", .name = "No One"}});
     runner.WriteDataFile(UserFileName, onFile);
     Field("j/d");
     Field("Janet Doe", KeyEnd);
@@ -215,8 +223,8 @@ TEST_F(SetupProgramTest, AnIdOnFileStaysUsableWhateverItHolds) {
 
     RunSetup();
 
-    EXPECT_EQ(UserFile(), RecordOf({.id = "J/D", .name = "Janet Doe", .date = "01-05-96"}) +
-                              RecordOf({.id = "   ", .name = "No One"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "J/D", .name = "Janet Doe", .date = "01-05-96"},
+                                          {.id = "   ", .name = "No One"}}));
     EXPECT_EQ(Row(5), RowOf({{1, "Your Full Name -> [No One"}, {50, "]"}}));
 }
 
@@ -247,7 +255,7 @@ TEST_F(SetupProgramTest, ASecondSetupProgramIsRefusedWhileOneRuns) {
 
     EXPECT_EQ(Row(4), RowOf({{10, "A file OPEN error has occured - Err # = 55"}}));
     EXPECT_EQ(Row(8), RowOf({{10, "Looking for.. " + runner.DataFile(UserFileName)}}));
-    EXPECT_EQ(UserFile(), RecordOf({.id = "JD"}));
+    EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD"}}));
 
     running.Close();
     RunSetup();
@@ -274,11 +282,12 @@ TEST_F(SetupProgramTest, InformationScreenComesBeforeTheIdPrompt) {
 // partial record at the end. It is shown as it is, and a save rewrites only
 // the record of the user saved.
 TEST_F(SetupProgramTest, DamagedFileIsShownAsItIsAndOnlyTheSavedRecordChanges) {
-    std::string damaged = RecordOf({.id = "GAR",
-                                    .name = "Gary",
-                                    .events = {{{"Lunch", "1x30", "z9", "", ""}}},
-                                    .timeFormat = "2x",
-                                    .low = "ABC"});
+    std::string damaged =
+        UserSetupBytes({{.id = "GAR",
+                         .name = "Gary",
+                         .events = {{.name = "Lunch", .time = "1x30", .units = "z9 "}},
+                         .timeFormat = "2x",
+                         .low = "ABC"}});
     const auto fill = [&](std::size_t offset, std::size_t length, std::string_view bytes) {
         for (std::size_t i = 0; i < length; ++i) damaged[offset + i] = bytes[i % bytes.size()];
     };
@@ -291,8 +300,9 @@ TEST_F(SetupProgramTest, DamagedFileIsShownAsItIsAndOnlyTheSavedRecordChanges) {
     fill(183, 1, nul);             // insulin dependent
     fill(189, 3, nul);             // target high
     fill(193, 27, nul);            // reserved and date
-    const std::string others = std::string(222, '\0') + RecordOf({.id = "CCC"}) +
-                               RecordOf({.id = "DDD"}) + RecordOf({.id = "EEE"}) + "FFF part";
+    const std::string others = std::string(222, '\0') +
+                               UserSetupBytes({{.id = "CCC"}, {.id = "DDD"}, {.id = "EEE"}}) +
+                               "FFF part";
     runner.WriteDataFile(UserFileName, damaged + others);
     Field("gar");
 

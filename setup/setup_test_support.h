@@ -1,8 +1,7 @@
-// What the set-up program's tests share: user records written out byte by
-// byte, screen rows built from their columns, and a runner of the program.
+// What the set-up program's tests share: screen rows built from their columns,
+// and a runner of the program over a user set-up file of the users given.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -12,46 +11,13 @@
 #include "common/keys.h"
 #include "setup/setup_program.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu::testing {
 
 inline std::string Padded(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
-}
-
-// The fields of one event as they stand in the file; units right-aligned.
-struct EventBytes {
-    std::string name{};
-    std::string time{};
-    std::string units = "   ";
-    std::string type{};
-    std::string code{};
-};
-
-struct UserBytes {
-    std::string id{};
-    std::string name{};
-    std::array<EventBytes, 6> events{};
-    std::string insulinDependent = "Y";
-    std::string timeFormat = "12";
-    std::string low = " 60";
-    std::string high = "140";
-    std::string bgUnit = "N";
-    std::string date = "        ";
-};
-
-// One 222-byte record of the user set-up file.
-inline std::string RecordOf(const UserBytes& user) {
-    std::string record = Padded(user.id, 3) + Padded(user.name, 30);
-    for (const EventBytes& event : user.events) {
-        record += Padded(event.name, 12) + Padded(event.time, 4) + Padded(event.units, 3) +
-                  Padded(event.type, 1) + Padded(event.code, 2) + "   ";
-    }
-    record += Padded(user.insulinDependent, 1) + Padded(user.timeFormat, 2) + Padded(user.low, 3) +
-              Padded(user.high, 3) + Padded(user.bgUnit, 1) + std::string(19, ' ') +
-              Padded(user.date, 8) + "\r\n";
-    return record;
 }
 
 // A screen row from its pieces, each at its column, trailing blanks dropped
@@ -104,10 +70,8 @@ class SetupRun {
         runner.Console().Press(key);
     }
     std::string UserFile() const { return runner.ReadDataFile(UserFileName); }
-    void WriteUsers(const std::vector<UserBytes>& users, const std::string& tail = "") {
-        std::string bytes;
-        for (const UserBytes& user : users) bytes += RecordOf(user);
-        runner.WriteDataFile(UserFileName, bytes + tail);
+    void WriteUsers(const std::vector<UserFields>& users, const std::string& tail = "") {
+        runner.WriteDataFile(UserFileName, UserSetupBytes(users) + tail);
     }
     std::string Row(int row) const { return runner.Row(row); }
 
