@@ -37,16 +37,20 @@ RunOutcome RunWithoutTouchingTheData(ReportRunner& runner) {
 std::string StrangeDiary() {
     std::string nul(78, '\0');
     std::string bytes = nul + "\r\n";
-    DayRecord letters = MakeDay({{"07a0", "1A2", "x9", "r", "ab"},
-                                 {"ab:c", "abc", "1.5", "X", "\x01\x02"},
-                                 {std::string_view("\0\0\0\0", 4), "99", "", "", ""}});
+    DayRecord letters =
+        DayOf({{.time = "07a0", .bg = "1A2", .units = "x9", .type = "r", .code = "ab"},
+               {.time = "ab:c", .bg = "abc", .units = "1.5", .type = "X", .code = "\x01\x02"},
+               {.time = std::string("\0\0\0\0", 4), .bg = "99"}});
     bytes += RecordBytes(letters);
-    DayRecord signs = MakeDay({{"0730", "-", ".", "R", "01"},
-                               {"1200", "-5", "-10", "R", "02"},
-                               {"1700", ".", "12", "N", ""},
-                               {"2200", "1.5", "2.5", "R", "03"}});
+    DayRecord signs =
+        DayOf({{.time = "0730", .bg = "-", .units = ".", .type = "R", .code = "01"},
+               {.time = "1200", .bg = "-5", .units = "-10", .type = "R", .code = "02"},
+               {.time = "1700", .bg = ".", .units = "12", .type = "N"},
+               {.time = "2200", .bg = "1.5", .units = "2.5", .type = "R", .code = "03"}});
     bytes += RecordBytes(signs);
-    const DayRecord cut = MakeDay({{"0730", "100", "10", "R", "01"}, {"1200", "150"}});
+    const DayRecord cut =
+        DayOf({{.time = "0730", .bg = "100", .units = "10", .type = "R", .code = "01"},
+               {.time = "1200", .bg = "150"}});
     bytes += RecordBytes(cut).substr(0, 40);
     return bytes;
 }
@@ -78,13 +82,13 @@ void Patch(UserSetupRecord& record, std::size_t offset, std::string_view bytes) 
 }
 
 UserSetupRecord LettersForTargets() {
-    UserSetupRecord record = MakeUser({});
+    UserSetupRecord record = UserOf(AnnCarter());
     Patch(record, offsetof(UserSetupRecord, targetLow), "LOWHI?");
     return record;
 }
 
 UserSetupRecord NulBytes() {
-    UserSetupRecord record = MakeUser({});
+    UserSetupRecord record = UserOf(AnnCarter());
     Patch(record, offsetof(UserSetupRecord, fullName), std::string(30, '\0'));
     Patch(record, offsetof(UserSetupRecord, events), std::string(sizeof(EventSetup), '\0'));
     // The insulin flag, the time format, the targets and the BG unit.
@@ -94,17 +98,19 @@ UserSetupRecord NulBytes() {
 
 TEST(ReportBadInputTest, AUserSetupNoProgramWrotePrintsWhatItsFieldsRead) {
     const std::map<int, DayRecord> days = {
-        {1, MakeDay({{"0730", "100", "10", "R", "01"}, {"1200", "50"}, {"1700", "200"}})}};
+        {1, DayOf({{.time = "0730", .bg = "100", .units = "10", .type = "R", .code = "01"},
+                   {.time = "1200", .bg = "50"},
+                   {.time = "1700", .bg = "200"}})}};
     struct Case {
         const char* fixture;
         std::string records;
     };
-    UserDefinition highBelowLow;
+    UserFields highBelowLow = AnnCarter();
     highBelowLow.low = "150";
     highBelowLow.high = "90";
     const Case cases[] = {
         // A target high below the low: 100 is both high and low.
-        {"setup_high_below_low.prn", std::string(RecordBytes(MakeUser(highBelowLow)))},
+        {"setup_high_below_low.prn", std::string(RecordBytes(UserOf(highBelowLow)))},
         // Letters for the targets: every reading sorts below them, none above.
         {"setup_letters.prn", std::string(RecordBytes(LettersForTargets()))},
         // NUL bytes for the name, the first event, the flags and the targets;
@@ -113,7 +119,7 @@ TEST(ReportBadInputTest, AUserSetupNoProgramWrotePrintsWhatItsFieldsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        ReportRunner runner({}, days);
+        ReportRunner runner(AnnCarter(), days);
         runner.WriteDataFile("GLU-USU.DAT", c.records);
         runner.ScriptReport("B", "01-01-95", "01-01-95");
         EXPECT_EQ(RunWithoutTouchingTheData(runner).exitStatus, 0);
@@ -132,12 +138,13 @@ TEST(ReportBadInputTest, ACodeListWithLongLinesControlCharactersAndTooManyEntrie
     }
     codes += "05   the 101st entry\r\n";
     codes += "##   other, never reached\r\n";
-    ReportRunner runner({}, {{1, MakeDay({{"0730", "100", "", "", "01"},
-                                          {"1200", "110", "", "", "02"},
-                                          {"1500", "120", "", "",
-                                           "\x01"
-                                           "3"},
-                                          {"1700", "130", "", "", "05"}})}});
+    ReportRunner runner(AnnCarter(), {{1, DayOf({{.time = "0730", .bg = "100", .code = "01"},
+                                                 {.time = "1200", .bg = "110", .code = "02"},
+                                                 {.time = "1500",
+                                                  .bg = "120",
+                                                  .code = "\x01"
+                                                          "3"},
+                                                 {.time = "1700", .bg = "130", .code = "05"}})}});
     runner.WriteDataFile("GLU-CODE.DAT", codes);
     runner.ScriptReport("L", "01-01-95", "01-01-95", "0");
     EXPECT_EQ(RunWithoutTouchingTheData(runner).exitStatus, 0);
@@ -146,7 +153,7 @@ TEST(ReportBadInputTest, ACodeListWithLongLinesControlCharactersAndTooManyEntrie
 
 TEST(ReportBadInputTest, AFromDateAfterTheToDateRunsIntoTheNextYear) {
     // To day 64 (03-05-95) comes next in 1996, a leap year: on 03-04-96.
-    ReportRunner runner({}, {{69, MakeDay({{"0730", "100"}})}});
+    ReportRunner runner(AnnCarter(), {{69, DayOf({{.time = "0730", .bg = "100"}})}});
     runner.ScriptReport("B", "03-10-95", "03-05-95");
     RunWithoutTouchingTheData(runner);
     const std::vector<std::string> lines = PrintedLines(runner.Printed());
@@ -250,7 +257,7 @@ TEST(ReportBadInputTest, APrinterFailureGivesItsMessageAndThePrompt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReportRunner runner({}, {{61, MakeDay({{"0730", "100"}})}});
+        ReportRunner runner(AnnCarter(), {{61, DayOf({{.time = "0730", .bg = "100"}})}});
         runner.Environment().values["GLUPRN"] = c.printer;
         runner.ScriptParameters("B", "03-01-95", "03-10-95");
         runner.Console().Press(KeyEnter);
@@ -266,13 +273,13 @@ TEST(ReportBadInputTest, APrinterFailureGivesItsMessageAndThePrompt) {
 
 TEST(ReportBadInputTest, AReportAfterAPrinterFailurePrintsWhole) {
     // The print command fails its first job and prints the next one.
-    const std::map<int, DayRecord> days = {{61, MakeDay({{"0730", "100"}})},
-                                           {69, MakeDay({{"0730", "200"}})}};
-    ReportRunner reference({}, days);
+    const std::map<int, DayRecord> days = {{61, DayOf({{.time = "0730", .bg = "100"}})},
+                                           {69, DayOf({{.time = "0730", .bg = "200"}})}};
+    ReportRunner reference(AnnCarter(), days);
     reference.ScriptReport("B", "03-01-95", "03-10-95");
     reference.RunReport();
 
-    ReportRunner runner({}, days);
+    ReportRunner runner(AnnCarter(), days);
     const std::string folder = runner.DataPath();
     runner.Environment().values["GLUPRN"] = "|if [ -e '" + folder + "tried' ]; then cat >'" +
                                             folder + "second.prn'; else touch '" + folder +
@@ -293,12 +300,12 @@ TEST(ReportBadInputTest, AReportAfterAPrinterFailurePrintsWhole) {
 std::map<int, DayRecord> AFullYear() {
     std::map<int, DayRecord> days;
     for (int day = 1; day <= 366; ++day) {
-        days[day] = MakeDay({{"0700", "100", "10", "R", "01"},
-                             {"1200", "150", "6", "R", "02"},
-                             {"1800", "90", "8", "R", "03"},
-                             {"2200", "200", "12", "N", "04"},
-                             {"0100", "80"},
-                             {"0300", "70"}});
+        days[day] = DayOf({{.time = "0700", .bg = "100", .units = "10", .type = "R", .code = "01"},
+                           {.time = "1200", .bg = "150", .units = "6", .type = "R", .code = "02"},
+                           {.time = "1800", .bg = "90", .units = "8", .type = "R", .code = "03"},
+                           {.time = "2200", .bg = "200", .units = "12", .type = "N", .code = "04"},
+                           {.time = "0100", .bg = "80"},
+                           {.time = "0300", .bg = "70"}});
     }
     return days;
 }
@@ -321,7 +328,7 @@ int DaysBegunWithin(const std::string& printed, std::size_t bytes) {
 }
 
 TEST(ReportBadInputTest, EscStopsAReportThatThePrintCommandDoesNotRead) {
-    ReportRunner reference({}, AFullYear());
+    ReportRunner reference(AnnCarter(), AFullYear());
     reference.ScriptReport("L", "01-01-95", "12-31-95", "0");
     reference.RunReport();
     const std::string printed = reference.Printed();
@@ -331,7 +338,7 @@ TEST(ReportBadInputTest, EscStopsAReportThatThePrintCommandDoesNotRead) {
     // takes 64 KB of it, and the printing of that day waits for room.
     const int heldDay = DaysBegunWithin(printed, PipeHolds);
 
-    ReportRunner runner({}, AFullYear());
+    ReportRunner runner(AnnCarter(), AFullYear());
     TempDirectory elsewhere;  // not the data directory, which must stay as it was
     const std::string pidFile = elsewhere.Path() + "command.pid";
     runner.Environment().values["GLUPRN"] = "|echo $$ >'" + pidFile + "'; exec sleep 30";

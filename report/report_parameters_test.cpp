@@ -265,7 +265,8 @@ TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
 }
 
 TEST(ReportParametersTest, DatesTypedWithSlashesAreTheRangePrinted) {
-    ReportRunner runner({}, {{60, MakeDay({{"0700", "100"}})}, {61, MakeDay({{"0700", "90"}})}});
+    ReportRunner runner(AnnCarter(), {{60, DayOf({{.time = "0700", .bg = "100"}})},
+                                      {61, DayOf({{.time = "0700", .bg = "90"}})}});
     runner.ScriptReport("B", "3/1/89", "3/2/89");
     runner.RunReport();
     EXPECT_EQ(runner.Row(13),
@@ -278,7 +279,7 @@ TEST(ReportParametersTest, DatesTypedWithSlashesAreTheRangePrinted) {
 }
 
 TEST(ReportParametersTest, TheSecondCycleKeepsTheUserAndTheRange) {
-    ReportRunner runner({}, {{61, MakeDay({{"0700", "100"}})}});
+    ReportRunner runner(AnnCarter(), {{61, DayOf({{.time = "0700", .bg = "100"}})}});
     runner.ScriptParameters("L", "03-01-95", "03-10-95", "2");
     runner.Console().Press(KeyEnter);
     runner.Console().PressAfterPolls(AfterTheReport, KeyEnter);
@@ -301,10 +302,11 @@ TEST(ReportParametersTest, ASelectionAppliesToItsOwnTypeOnly) {
     // Event 2 chosen under "L", then the type changed to "B": the event
     // selection is no longer on the screen, so the report counts every event
     // and its header lists them all.
-    const std::map<int, DayRecord> day = {{61, MakeDay({{"0700", "100", "", "", "01"},
-                                                        {"1200", "200", "", "", "02"},
-                                                        {"1800", "50", "", "", "01"}})}};
-    ReportRunner runner({}, day);
+    const std::map<int, DayRecord> day = {
+        {61, DayOf({{.time = "0700", .bg = "100", .code = "01"},
+                    {.time = "1200", .bg = "200", .code = "02"},
+                    {.time = "1800", .bg = "50", .code = "01"}})}};
+    ReportRunner runner(AnnCarter(), day);
     runner.Console().Type("L");
     runner.Console().Press(KeyEnter);
     runner.Console().Type("2");
@@ -321,7 +323,7 @@ TEST(ReportParametersTest, ASelectionAppliesToItsOwnTypeOnly) {
 
     // Code 01 chosen under "C", then the type changed to "L": every event of
     // the day is listed, whatever its code.
-    ReportRunner list({}, day);
+    ReportRunner list(AnnCarter(), day);
     list.Console().Type("C");
     list.Console().Press(KeyEnter);
     list.Console().Type("01");
@@ -397,7 +399,7 @@ TEST(ReportParametersTest, ARangeOfMoreThanAYearIsRefusedAtTheToDate) {
 TEST(ReportParametersTest, ARangeMadeTooLongAfterTheToDateIsRefusedOnEnter) {
     // End from the From date passes the To date by; Enter at the confirmation
     // checks the range and goes back to the To date.
-    ReportRunner runner({}, {{1, MakeDay({{"0700", "100"}})}});
+    ReportRunner runner(AnnCarter(), {{1, DayOf({{.time = "0700", .bg = "100"}})}});
     runner.Console().Press(KeyEnter);
     runner.Console().Type("01-01-88");
     runner.Console().Press(KeyEnd);

@@ -21,70 +21,67 @@ constexpr std::string_view CodeListText =
 // any reading.
 std::map<int, DayRecord> MarchDiary() {
     return {
-        {61, MakeDay({{"0715", "55", "10", "R", "01"},
-                      {"1210", "60", "6", "R", ""},
-                      {"1745", "141", "8", "R", "03"},
-                      {"2200", "", "12", "N", "04"},
-                      {},
-                      {"0300", "59", "", "", ""}})},
-        {62, MakeDay({{"0730", "120", "10", "R", "01"},
-                      {"", "", "4", "X", "EX"},
-                      {"1730", "180", "8", "R", "09"}})},
-        {63, MakeDay({{"0730", "", "", "", ""}, {"1200", "", "", "R", ""}})},
-        {64, MakeDay({{"0730", "100", "", "", "15"}, {"1200", "", "", "", "25"}})},
-        {65, MakeDay({{"0730", "98", "10", "R", "01"},
-                      {"1200", "212", "6", "R", "02"},
-                      {"1730", "143", "8", "R", "03"}})},
-        {66, MakeDay({{"0730", "212", "10", "R", "05"}})},
-        {67, MakeDay({{"0600", "110", "10", "R", "01"},
-                      {"1130", "117", "6", "R", "02"},
-                      {"1700", "118", "8", "R", "03"},
-                      {"2130", "200", "12", "N", "04"},
-                      {"1500", "45", "", "", "35"},
-                      {"0300", "90", "", "", ""}})},
-        {69, MakeDay({{"0730", "130", "10", "R", "01"}})},
+        {61, DayOf({{.time = "0715", .bg = "55", .units = "10", .type = "R", .code = "01"},
+                    {.time = "1210", .bg = "60", .units = "6", .type = "R"},
+                    {.time = "1745", .bg = "141", .units = "8", .type = "R", .code = "03"},
+                    {.time = "2200", .units = "12", .type = "N", .code = "04"},
+                    {},
+                    {.time = "0300", .bg = "59"}})},
+        {62, DayOf({{.time = "0730", .bg = "120", .units = "10", .type = "R", .code = "01"},
+                    {.units = "4", .type = "X", .code = "EX"},
+                    {.time = "1730", .bg = "180", .units = "8", .type = "R", .code = "09"}})},
+        {63, DayOf({{.time = "0730"}, {.time = "1200", .type = "R"}})},
+        {64, DayOf({{.time = "0730", .bg = "100", .code = "15"}, {.time = "1200", .code = "25"}})},
+        {65, DayOf({{.time = "0730", .bg = "98", .units = "10", .type = "R", .code = "01"},
+                    {.time = "1200", .bg = "212", .units = "6", .type = "R", .code = "02"},
+                    {.time = "1730", .bg = "143", .units = "8", .type = "R", .code = "03"}})},
+        {66, DayOf({{.time = "0730", .bg = "212", .units = "10", .type = "R", .code = "05"}})},
+        {67, DayOf({{.time = "0600", .bg = "110", .units = "10", .type = "R", .code = "01"},
+                    {.time = "1130", .bg = "117", .units = "6", .type = "R", .code = "02"},
+                    {.time = "1700", .bg = "118", .units = "8", .type = "R", .code = "03"},
+                    {.time = "2130", .bg = "200", .units = "12", .type = "N", .code = "04"},
+                    {.time = "1500", .bg = "45", .code = "35"},
+                    {.time = "0300", .bg = "90"}})},
+        {69, DayOf({{.time = "0730", .bg = "130", .units = "10", .type = "R", .code = "01"}})},
     };
 }
 
 // The same days for a user who keeps mmol/l in tenths.
 std::map<int, DayRecord> MmolDiary() {
     return {
-        {61, MakeDay({{"0715", "39", "", "", "01"},
-                      {"1210", "40", "", "", ""},
-                      {"1745", "101", "", "", "03"}})},
-        {62, MakeDay({{"0730", "55", "", "", "01"}, {"1200", "180", "", "", "05"}})},
-        {65, MakeDay({{"0730", "72", "", "", ""}, {"1300", "98", "", "", "02"}})},
-        {69, MakeDay({{"0800", "65", "", "", "01"}})},
+        {61, DayOf({{.time = "0715", .bg = "39", .code = "01"},
+                    {.time = "1210", .bg = "40"},
+                    {.time = "1745", .bg = "101", .code = "03"}})},
+        {62, DayOf({{.time = "0730", .bg = "55", .code = "01"},
+                    {.time = "1200", .bg = "180", .code = "05"}})},
+        {65, DayOf({{.time = "0730", .bg = "72"}, {.time = "1300", .bg = "98", .code = "02"}})},
+        {69, DayOf({{.time = "0800", .bg = "65", .code = "01"}})},
     };
 }
 
-UserDefinition MmolUser() {
-    UserDefinition user;
-    user.id = "DEF";
-    user.name = "Dora E. Fisher";
-    user.insulinDependent = "N";
-    user.timeFormat = "24";
-    user.low = "40";
-    user.high = "100";
-    user.bgUnit = "Y";
-    user.events = {{"Breakfast", "0730", "", "", ""},
-                   {"Lunch", "1230", "", "", ""},
-                   {"Supper", "1800", "", "", ""},
-                   {"", "", "", "", ""},
-                   {"", "", "", "", ""},
-                   {"", "", "", "", ""}};
-    return user;
+UserFields MmolUser() {
+    return {.id = "DEF",
+            .name = "Dora E. Fisher",
+            .events = {{.name = "Breakfast", .time = "0730"},
+                       {.name = "Lunch", .time = "1230"},
+                       {.name = "Supper", .time = "1800"}},
+            .insulinDependent = "N",
+            .timeFormat = "24",
+            .low = "40",
+            .high = "100",
+            .bgUnit = "Y",
+            .date = "01-02-89"};
 }
 
-UserDefinition NotInsulinDependent() {
-    UserDefinition user;
+UserFields NotInsulinDependent() {
+    UserFields user = AnnCarter();
     user.insulinDependent = "N";
     return user;
 }
 
 struct FixtureCase {
     const char* fixture;
-    UserDefinition user;
+    UserFields user;
     std::map<int, DayRecord> days;
     std::string_view type;
     std::string_view selection;
@@ -92,17 +89,17 @@ struct FixtureCase {
 
 TEST(ReportProgramTest, PrintsEachReportTypeAsItsFixture) {
     const FixtureCase cases[] = {
-        {"bg_mgdl.prn", {}, MarchDiary(), "B", ""},
+        {"bg_mgdl.prn", AnnCarter(), MarchDiary(), "B", ""},
         {"bg_mmol.prn", MmolUser(), MmolDiary(), "B", ""},
         {"bg_not_insulin_dependent.prn", NotInsulinDependent(), MarchDiary(), "B", ""},
-        {"insulin.prn", {}, MarchDiary(), "I", ""},
+        {"insulin.prn", AnnCarter(), MarchDiary(), "I", ""},
         {"insulin_not_dependent.prn", NotInsulinDependent(), MarchDiary(), "I", ""},
-        {"list.prn", {}, MarchDiary(), "L", "0"},
+        {"list.prn", AnnCarter(), MarchDiary(), "L", "0"},
         {"list_mmol.prn", MmolUser(), MmolDiary(), "L", "0"},
-        {"list_event2.prn", {}, MarchDiary(), "L", "2"},
-        {"code_list.prn", {}, MarchDiary(), "C", "#5"},
+        {"list_event2.prn", AnnCarter(), MarchDiary(), "L", "2"},
+        {"code_list.prn", AnnCarter(), MarchDiary(), "C", "#5"},
         // A letter without a layout of its own prints as "B" with unit averages.
-        {"other_type.prn", {}, MarchDiary(), "X", ""},
+        {"other_type.prn", AnnCarter(), MarchDiary(), "X", ""},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -117,7 +114,7 @@ TEST(ReportProgramTest, PrintsEachReportTypeAsItsFixture) {
 }
 
 TEST(ReportProgramTest, ExampleDayLineComesOutColumnForColumn) {
-    ReportRunner runner({}, MarchDiary());
+    ReportRunner runner(AnnCarter(), MarchDiary());
     runner.ScriptReport("B", "03-06-95", "03-06-95");
     runner.RunReport();
     const std::vector<std::string> lines = PrintedLines(runner.Printed());
@@ -138,7 +135,7 @@ TEST(ReportProgramTest, ExampleDayLineComesOutColumnForColumn) {
 }
 
 TEST(ReportProgramTest, ExampleListLineComesOutColumnForColumn) {
-    ReportRunner runner({}, MarchDiary());
+    ReportRunner runner(AnnCarter(), MarchDiary());
     runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
     runner.ScriptReport("L", "03-07-95", "03-07-95", "0");
     runner.RunReport();
@@ -163,7 +160,7 @@ TEST(ReportProgramTest, ExampleListLineComesOutColumnForColumn) {
 // The last ten printed lines of a report of these days (record 1 on): the
 // averages rule and line, then the totals block, its form feed last.
 std::vector<std::string> ClosingLines(const std::map<int, DayRecord>& days, int dayCount) {
-    ReportRunner runner({}, days);
+    ReportRunner runner(AnnCarter(), days);
     runner.Clock().date = "03-15-1995";
     const std::string to =
         "01-" + std::string(dayCount < 10 ? "0" : "") + std::to_string(dayCount) + "-95";
@@ -177,8 +174,8 @@ TEST(ReportProgramTest, AveragesRoundHalfToEven) {
     // Event 1 holds 117 and 118 (117.5), event 2 116 and 117 (116.5); the
     // report's 468 / 4 = 117.
     const std::vector<std::string> lines =
-        ClosingLines({{1, MakeDay({{"0700", "117"}, {"1200", "116"}})},
-                      {2, MakeDay({{"0700", "118"}, {"1200", "117"}})}},
+        ClosingLines({{1, DayOf({{.time = "0700", .bg = "117"}, {.time = "1200", .bg = "116"}})},
+                      {2, DayOf({{.time = "0700", .bg = "118"}, {.time = "1200", .bg = "117"}})}},
                      2);
     EXPECT_EQ(lines[0], PrintedLine({{15, std::string(58, '-')}}));
     EXPECT_EQ(
@@ -190,8 +187,11 @@ TEST(ReportProgramTest, AveragesRoundHalfToEven) {
 TEST(ReportProgramTest, SeventyFiveTestsInThirtyDaysArePrintedAsTwoAndAHalfPerDay) {
     std::map<int, DayRecord> days;
     for (int day = 1; day <= 30; ++day) {
-        days[day] = day % 2 == 1 ? MakeDay({{"0700", "100"}, {"1200", "100"}, {"1800", "100"}})
-                                 : MakeDay({{"0700", "100"}, {"1200", "100"}});
+        days[day] = day % 2 == 1
+                        ? DayOf({{.time = "0700", .bg = "100"},
+                                 {.time = "1200", .bg = "100"},
+                                 {.time = "1800", .bg = "100"}})
+                        : DayOf({{.time = "0700", .bg = "100"}, {.time = "1200", .bg = "100"}});
     }
     const std::vector<std::string> lines = ClosingLines(days, 30);
     EXPECT_EQ(lines[1].substr(0, 23), "Average ->   2.5    100");
@@ -201,8 +201,8 @@ TEST(ReportProgramTest, SeventyFiveTestsInThirtyDaysArePrintedAsTwoAndAHalfPerDa
 
 TEST(ReportProgramTest, TotalsBlockWithItsPercentages) {
     // Every test high: 100.0 is too wide for "##.# %" and gets "%" in front.
-    std::vector<std::string> lines =
-        ClosingLines({{1, MakeDay({{"0700", "200"}, {"1200", "300"}})}}, 1);
+    std::vector<std::string> lines = ClosingLines(
+        {{1, DayOf({{.time = "0700", .bg = "200"}, {.time = "1200", .bg = "300"}})}}, 1);
     EXPECT_EQ(lines[2], "\r\n");
     EXPECT_EQ(lines[3], "Total BG Tests ------>    2\r\n");
     EXPECT_EQ(lines[4], "Total BG's High ----->    2   %100.0 %\r\n");
@@ -213,14 +213,17 @@ TEST(ReportProgramTest, TotalsBlockWithItsPercentages) {
     EXPECT_EQ(lines[9], "\f");
 
     // One low of three: the share is a real number, 33.3.
-    lines = ClosingLines({{1, MakeDay({{"0700", "50"}, {"1200", "100"}, {"1800", "120"}})}}, 1);
+    lines = ClosingLines({{1, DayOf({{.time = "0700", .bg = "50"},
+                                     {.time = "1200", .bg = "100"},
+                                     {.time = "1800", .bg = "120"}})}},
+                         1);
     EXPECT_EQ(lines[4], "Total BG's High ----->    0\r\n");
     EXPECT_EQ(lines[5], "Total BG's Low ------>    1   33.3 %\r\n");
 }
 
 TEST(ReportProgramTest, AReportWithoutReadingsHasNoBgData) {
     const std::vector<std::string> lines =
-        ClosingLines({{1, MakeDay({{"0700", "", "10", "R"}})}}, 1);
+        ClosingLines({{1, DayOf({{.time = "0700", .units = "10", .type = "R"}})}}, 1);
     EXPECT_EQ(lines[1], "Average ->** NO BG DATA **\r\n");
     EXPECT_EQ(lines[3], "Total BG Tests ------>    0\r\n");
     EXPECT_EQ(lines[4], "Total BG's High ----->    0\r\n");
@@ -247,10 +250,10 @@ std::vector<std::string> DayPrefixes(const std::string& printed) {
 DiaryYears NumberedDiary() {
     DiaryYears years;
     for (int day = 1; day <= 366; ++day) {
-        years[2088][day] = MakeDay({{"0700", std::to_string(day)}});
+        years[2088][day] = DayOf({{.time = "0700", .bg = std::to_string(day)}});
     }
     for (int day = 1; day <= 365; ++day) {
-        years[2089][day] = MakeDay({{"0700", std::to_string(500 + day)}});
+        years[2089][day] = DayOf({{.time = "0700", .bg = std::to_string(500 + day)}});
     }
     return years;
 }
@@ -265,7 +268,7 @@ std::vector<int> RecordsRead(const std::string& printed) {
 }
 
 TEST(ReportProgramTest, ARangeAcrossTheYearEndVisitsEachDayWithItsWeekday) {
-    ReportRunner runner({}, NumberedDiary());
+    ReportRunner runner(AnnCarter(), NumberedDiary());
     runner.ScriptReport("B", "12-20-88", "01-10-89");
     runner.RunReport();
     // 88 and 89 are 2088 and 2089 for the weekday: 12-20-2088 is a Monday.
@@ -293,7 +296,7 @@ TEST(ReportProgramTest, DecemberIsReadFromTheRecordsOfItsYear) {
                           {"12-01-89", "12-31-89", 500 + 335, 500 + 365}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        ReportRunner runner({}, NumberedDiary());
+        ReportRunner runner(AnnCarter(), NumberedDiary());
         runner.ScriptReport("B", c.from, c.to);
         runner.RunReport();
         std::vector<int> records;
@@ -307,12 +310,12 @@ TEST(ReportProgramTest, EndAtTheFirstFieldPrintsThirtyDaysEndingYesterday) {
     // from the file of its year.
     DiaryYears years;
     for (int day = 1; day <= 4; ++day) {
-        years[1996][day] = MakeDay({{"0700", std::to_string(100 + day)}});
+        years[1996][day] = DayOf({{.time = "0700", .bg = std::to_string(100 + day)}});
     }
     for (int day = 340; day <= 365; ++day) {
-        years[1995][day] = MakeDay({{"0700", std::to_string(day)}});
+        years[1995][day] = DayOf({{.time = "0700", .bg = std::to_string(day)}});
     }
-    ReportRunner runner({}, years);
+    ReportRunner runner(AnnCarter(), years);
     runner.Clock().date = "01-05-1996";
     runner.Console().Press(KeyEnd);
     runner.Console().Press(KeyEnter);
@@ -324,9 +327,10 @@ TEST(ReportProgramTest, EndAtTheFirstFieldPrintsThirtyDaysEndingYesterday) {
 TEST(ReportProgramTest, SecondPageBeginsWithItsHeaderAndKeepsDaysWhole) {
     std::map<int, DayRecord> days;
     for (int day = 60; day <= 119; ++day) {
-        days[day] = MakeDay({{"0700", std::to_string(60 + day)}, {"1200", std::to_string(day)}});
+        days[day] = DayOf({{.time = "0700", .bg = std::to_string(60 + day)},
+                           {.time = "1200", .bg = std::to_string(day)}});
     }
-    ReportRunner runner({}, days);
+    ReportRunner runner(AnnCarter(), days);
     runner.Clock().date = "05-01-1995";
     runner.ScriptReport("B", "03-01-95", "04-29-95");
     runner.RunReport();
@@ -351,15 +355,14 @@ TEST(ReportProgramTest, ListDaysAreNeverSplitAcrossPages) {
     // on line 58 runs on past it, and the next day begins a page.
     std::map<int, DayRecord> days;
     for (int day = 1; day <= 20; ++day) {
-        days[day] = MakeDay({{"0700", "100"},
-                             {"0900", "110"},
-                             {"1200", "120"},
-                             {"1500", "130"},
-                             {"1800", "140"},
-                             {"2100", "150"}});
+        days[day] = DayOf({{.time = "0700", .bg = "100"},
+                           {.time = "0900", .bg = "110"},
+                           {.time = "1200", .bg = "120"},
+                           {.time = "1500", .bg = "130"},
+                           {.time = "1800", .bg = "140"},
+                           {.time = "2100", .bg = "150"}});
     }
-    UserDefinition user;
-    ReportRunner runner(user, days);
+    ReportRunner runner(AnnCarter(), days);
     runner.ScriptReport("L", "01-01-95", "01-20-95", "0");
     runner.RunReport();
     const std::string printed = runner.Printed();
@@ -384,7 +387,7 @@ TEST(ReportProgramTest, ListDaysAreNeverSplitAcrossPages) {
 }
 
 TEST(ReportProgramTest, EscBeforeTheFirstDayPrintsNothingAtAll) {
-    ReportRunner runner({}, MarchDiary());
+    ReportRunner runner(AnnCarter(), MarchDiary());
     runner.ScriptParameters("B", "03-01-95", "03-10-95");
     runner.Console().Press(KeyEnter);
     runner.Console().Press(KeyEsc);  // seen by the first poll of the day loop
@@ -396,7 +399,7 @@ TEST(ReportProgramTest, EscBeforeTheFirstDayPrintsNothingAtAll) {
 }
 
 TEST(ReportProgramTest, EscInTheDayLoopPrintsTheTotalsOfTheDaysPrinted) {
-    ReportRunner runner({}, MarchDiary());
+    ReportRunner runner(AnnCarter(), MarchDiary());
     runner.ScriptParameters("B", "03-01-95", "03-10-95");
     runner.Console().Press(KeyEnter);
     runner.Console().Type("xy");  // keys typed while printing are dropped

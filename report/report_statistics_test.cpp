@@ -2,34 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
+
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
-// One event's stored fields: time 4, BG 3, units 3, type 1, code 2.
-EventEntry Entry(std::string_view bg, std::string_view units = "   ", char type = ' ',
-                 std::string_view code = "  ") {
-    EventEntry entry;
-    std::memset(&entry, ' ', sizeof entry);
-    SetFieldRightAligned(entry.bg, bg);
-    SetFieldRightAligned(entry.units, units);
-    entry.insulinType[0] = type;
-    SetFieldText(entry.userCode, code);
-    return entry;
-}
+using testing::DayOf;
 
-EventEntries Day(std::initializer_list<EventEntry> entries) {
-    EventEntries day = BlankDayRecord().entries;
-    std::copy(entries.begin(), entries.end(), day.begin());
-    return day;
-}
-
-TargetRange Targets(std::string_view low, std::string_view high) {
-    UserSetupRecord user = BlankUserSetupRecord();
-    SetFieldRightAligned(user.targetLow, low);
-    SetFieldRightAligned(user.targetHigh, high);
-    return ReadTargetRange(user);
+TargetRange Targets(std::string low, std::string high) {
+    return ReadTargetRange(testing::UserOf({.low = std::move(low), .high = std::move(high)}));
 }
 
 ReportSelection Selection(std::string event, std::string code = "  ") {
@@ -97,79 +80,97 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
     };
     const Case cases[] = {
         {"two readings and a blank field: 235 / 2 = 117.5 rounds to the even 118",
-         Day({Entry("95"), Entry("140"), Entry("")}),
+         DayOf({{.bg = "95"}, {.bg = "140"}, {}}).entries,
          Selection("0"),
          "60",
          "140",
-         {2, 118, 0, 0},
-         {2, 235, 0, 0, 0, 0, 0}},
+         {.tests = 2, .bgAverage = 118},
+         {.tests = 2, .bgSum = 235}},
         {"233 / 2 = 116.5 rounds to the even 116",
-         Day({Entry("93"), Entry("140")}),
+         DayOf({{.bg = "93"}, {.bg = "140"}}).entries,
          Selection("0"),
          "60",
          "140",
-         {2, 116, 0, 0},
-         {2, 233, 0, 0, 0, 0, 0}},
+         {.tests = 2, .bgAverage = 116},
+         {.tests = 2, .bgSum = 233}},
         {"a reading equal to a target is neither high nor low",
-         Day({Entry("180"), Entry("181"), Entry("60"), Entry("59")}),
+         DayOf({{.bg = "180"}, {.bg = "181"}, {.bg = "60"}, {.bg = "59"}}).entries,
          Selection("0"),
          "60",
          "180",
-         {4, 120, 0, 0},
-         {4, 480, 1, 1, 0, 0, 0}},
+         {.tests = 4, .bgAverage = 120},
+         {.tests = 4, .bgSum = 480, .highCount = 1, .lowCount = 1}},
         {"a target high below the low counts one reading both high and low",
-         Day({Entry("100")}),
+         DayOf({{.bg = "100"}}).entries,
          Selection("0"),
          "120",
          " 80",
-         {1, 100, 0, 0},
-         {1, 100, 1, 1, 0, 0, 0}},
+         {.tests = 1, .bgAverage = 100},
+         {.tests = 1, .bgSum = 100, .highCount = 1, .lowCount = 1}},
         // A blank, NUL or unreadable reading sorts below " 60" but is no test.
         {"readings that are no tests are neither high nor low",
-         Day({Entry(""), Entry(std::string_view("\0\0\0", 3)), Entry("-"), Entry("."), Entry("abc"),
-              Entry("0")}),
+         DayOf({{},
+                {.bg = std::string("\0\0\0", 3)},
+                {.bg = "-"},
+                {.bg = "."},
+                {.bg = "abc"},
+                {.bg = "0"}})
+             .entries,
          Selection("0"),
          "60",
          "140",
-         {0, 0, 0, 0},
-         {0, 0, 0, 0, 0, 0, 0}},
+         {},
+         {}},
         {"units of type X count nowhere without a code selection",
-         Day({Entry("", "12", 'X', "05"), Entry("", "8", 'R', "05")}),
+         DayOf({{.units = "12", .type = "X", .code = "05"},
+                {.units = "8", .type = "R", .code = "05"}})
+             .entries,
          Selection("0"),
          "60",
          "140",
-         {0, 0, 8, 1},
-         {0, 0, 0, 0, 1, 1, 8}},
+         {.units = 8, .insulinEntries = 1},
+         {.insulinDays = 1, .insulinEntries = 1, .units = 8}},
         {"units of type X count for the day under a matching code selection",
-         Day({Entry("", "12", 'X', "05"), Entry("", "8", 'R', "15")}),
+         DayOf({{.units = "12", .type = "X", .code = "05"},
+                {.units = "8", .type = "R", .code = "15"}})
+             .entries,
          Selection("0", "#5"),
          "60",
          "140",
-         {0, 0, 20, 2},
-         {0, 0, 0, 0, 1, 2, 20}},
+         {.units = 20, .insulinEntries = 2},
+         {.insulinDays = 1, .insulinEntries = 2, .units = 20}},
         {"a day with only units of type X is no insulin day",
-         Day({Entry("", "12", 'X', "05")}),
+         DayOf({{.units = "12", .type = "X", .code = "05"}}).entries,
          Selection("0"),
          "60",
          "140",
-         {0, 0, 0, 0},
-         {0, 0, 0, 0, 0, 0, 0}},
+         {},
+         {}},
         {"event selection 3: the other events add nothing",
-         Day({Entry("200", "5", 'R'), Entry("50", "6", 'R'), Entry("150", "7", 'N'),
-              Entry("40", "8", 'R'), Entry("90"), Entry("100")}),
+         DayOf({{.bg = "200", .units = "5", .type = "R"},
+                {.bg = "50", .units = "6", .type = "R"},
+                {.bg = "150", .units = "7", .type = "N"},
+                {.bg = "40", .units = "8", .type = "R"},
+                {.bg = "90"},
+                {.bg = "100"}})
+             .entries,
          Selection("3"),
          "60",
          "140",
-         {1, 150, 7, 1},
-         {1, 150, 1, 0, 1, 1, 7}},
+         {.tests = 1, .bgAverage = 150, .units = 7, .insulinEntries = 1},
+         {.tests = 1,
+          .bgSum = 150,
+          .highCount = 1,
+          .insulinDays = 1,
+          .insulinEntries = 1,
+          .units = 7}},
         {"a code selection takes only the events whose code matches",
-         Day({Entry("200", "", ' ', "15"), Entry("50", "", ' ', "16"),
-              Entry("150", "", ' ', "  ")}),
+         DayOf({{.bg = "200", .code = "15"}, {.bg = "50", .code = "16"}, {.bg = "150"}}).entries,
          Selection("0", "#5"),
          "60",
          "140",
-         {1, 200, 0, 0},
-         {1, 200, 1, 0, 0, 0, 0}},
+         {.tests = 1, .bgAverage = 200},
+         {.tests = 1, .bgSum = 200, .highCount = 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,10 +193,15 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
 TEST(ComputeDayFiguresTest, EventCountersKeepOnlyTheirOwnEvent) {
     ReportFigures figures;
     const TargetRange targets = Targets("60", "140");
-    ComputeDayFigures(Day({Entry("100", "10", 'R'), Entry("", "12", 'X'), Entry("120")}),
+    ComputeDayFigures(DayOf({{.bg = "100", .units = "10", .type = "R"},
+                             {.units = "12", .type = "X"},
+                             {.bg = "120"}})
+                          .entries,
                       Selection("0"), targets, figures);
-    ComputeDayFigures(Day({Entry("110", "20", 'N'), Entry("", "12", 'X'), Entry("")}),
-                      Selection("0"), targets, figures);
+    ComputeDayFigures(
+        DayOf({{.bg = "110", .units = "20", .type = "N"}, {.units = "12", .type = "X"}, {}})
+            .entries,
+        Selection("0"), targets, figures);
     const EventCounter& first = figures.events[0];
     EXPECT_EQ(first.bgSum, 210);
     EXPECT_EQ(first.bgCount, 2);
@@ -212,9 +218,13 @@ TEST(ComputeDayFiguresTest, EventCountersKeepOnlyTheirOwnEvent) {
 TEST(ComputeDayFiguresTest, AWholeYearOfHighReadingsKeepsItsSums) {
     ReportFigures figures;
     const TargetRange targets = Targets("60", "140");
-    const EventEntries day =
-        Day({Entry("999", "999", 'R'), Entry("999", "999", 'R'), Entry("999", "999", 'R'),
-             Entry("999", "999", 'R'), Entry("999", "999", 'R'), Entry("999", "999", 'R')});
+    const EventEntries day = DayOf({{.bg = "999", .units = "999", .type = "R"},
+                                    {.bg = "999", .units = "999", .type = "R"},
+                                    {.bg = "999", .units = "999", .type = "R"},
+                                    {.bg = "999", .units = "999", .type = "R"},
+                                    {.bg = "999", .units = "999", .type = "R"},
+                                    {.bg = "999", .units = "999", .type = "R"}})
+                                 .entries;
     for (int n = 0; n < 366; ++n) ComputeDayFigures(day, Selection("0"), targets, figures);
     EXPECT_EQ(figures.report.tests, 366 * 6);
     EXPECT_EQ(figures.report.bgSum, 366 * 6 * 999);

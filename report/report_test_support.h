@@ -18,6 +18,7 @@
 #include "data/user_setup_file.h"
 #include "report/report_program.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu::testing {
 
@@ -26,84 +27,19 @@ inline constexpr std::string_view PrintFile = "GLU-RPT.PRN";
 // the prompt for another report, not the day loop.
 inline constexpr int AfterTheReport = 100000;
 
-struct EventDefinition {
-    std::string_view name;
-    std::string_view time;
-    std::string_view units;
-    std::string_view type;
-    std::string_view code;
-};
-
-struct UserDefinition {
-    std::string_view id = "ABC";
-    std::string_view name = "Ann B. Carter";
-    std::string_view insulinDependent = "Y";
-    std::string_view timeFormat = "12";
-    std::string_view low = "60";
-    std::string_view high = "140";
-    std::string_view bgUnit = "N";
-    std::vector<EventDefinition> events = {
-        {"AM-Fasting", "0730", "10", "R", "01"},
-        {"Lunch", "1200", "6", "R", "02"},
-        {"Dinner", "1730", "8", "R", "03"},
-        {"Bedtime", "2200", "12", "N", "04"},
-        {"", "", "", "", ""},
-        {"Night", "0300", "", "", ""},
-    };
-};
-
-inline UserSetupRecord MakeUser(const UserDefinition& user) {
-    UserSetupRecord record = BlankUserSetupRecord();
-    SetFieldText(record.userId, user.id);
-    SetFieldText(record.fullName, user.name);
-    for (std::size_t k = 0; k < user.events.size() && k < EventCount; ++k) {
-        EventSetup& event = record.events[k];
-        SetFieldText(event.name, user.events[k].name);
-        SetFieldText(event.usualTime, user.events[k].time);
-        SetFieldRightAligned(event.usualUnits, user.events[k].units);
-        SetFieldText(event.usualType, user.events[k].type);
-        SetFieldText(event.usualCode, user.events[k].code);
-    }
-    SetFieldText(record.insulinDependent, user.insulinDependent);
-    SetFieldText(record.timeFormat, user.timeFormat);
-    SetFieldRightAligned(record.targetLow, user.low);
-    SetFieldRightAligned(record.targetHigh, user.high);
-    SetFieldText(record.bgUnit, user.bgUnit);
-    SetFieldText(record.lastChangeDate, "01-02-89");
-    return record;
-}
-
-// One event of a day: time 4, BG 3, units 3, type 1, code 2.
-struct Reading {
-    std::string_view time;
-    std::string_view bg;
-    std::string_view units = "";
-    std::string_view type = "";
-    std::string_view code = "";
-};
-
-inline DayRecord MakeDay(const std::vector<Reading>& readings) {
-    DayRecord day = BlankDayRecord();
-    for (std::size_t k = 0; k < readings.size() && k < EventCount; ++k) {
-        EventEntry& entry = day.entries[k];
-        SetFieldText(entry.time, readings[k].time);
-        SetFieldRightAligned(entry.bg, readings[k].bg);
-        SetFieldRightAligned(entry.units, readings[k].units);
-        SetFieldText(entry.insulinType, readings[k].type);
-        SetFieldText(entry.userCode, readings[k].code);
-    }
-    return day;
-}
-
-// A daily log file holding these days by record number, blank records between.
-inline std::string DiaryBytes(const std::map<int, DayRecord>& days) {
-    const int last = days.empty() ? 0 : days.rbegin()->first;
-    std::string bytes;
-    for (int number = 1; number <= last; ++number) {
-        auto day = days.find(number);
-        bytes += RecordBytes(day == days.end() ? BlankDayRecord() : day->second);
-    }
-    return bytes;
+// The report's own user: ABC, Ann B. Carter, with four events that have a
+// usual dose, event 5 unnamed and event 6 without a dose.
+inline UserFields AnnCarter() {
+    return {
+        .id = "ABC",
+        .name = "Ann B. Carter",
+        .events = {{.name = "AM-Fasting", .time = "0730", .units = "10", .type = "R", .code = "01"},
+                   {.name = "Lunch", .time = "1200", .units = "6", .type = "R", .code = "02"},
+                   {.name = "Dinner", .time = "1730", .units = "8", .type = "R", .code = "03"},
+                   {.name = "Bedtime", .time = "2200", .units = "12", .type = "N", .code = "04"},
+                   {},
+                   {.name = "Night", .time = "0300"}},
+        .date = "01-02-89"};
 }
 
 inline std::string ReadFixture(const std::string& name) {
@@ -136,17 +72,17 @@ using DiaryYears = std::map<int, std::map<int, DayRecord>>;
 // user set-up file and the diary given: the days of 1995 unless the years are.
 class ReportRunner : public ProgramRunner {
   public:
-    explicit ReportRunner(const UserDefinition& user = {},
+    explicit ReportRunner(const UserFields& user = AnnCarter(),
                           const std::map<int, DayRecord>& days = {})
         : ReportRunner(user, DiaryYears{{1995, days}}) {}
 
     // The newest year is in GLUP-<ID>.DAT, each earlier one in its own file.
-    ReportRunner(const UserDefinition& user, const DiaryYears& years) {
+    ReportRunner(const UserFields& user, const DiaryYears& years) {
         Clock().date = "03-15-1989";
         SetArguments(std::string(user.id));
-        WriteDataFile("GLU-USU.DAT", RecordBytes(MakeUser(user)));
+        WriteDataFile("GLU-USU.DAT", UserSetupBytes({user}));
         std::map<int, std::string> files;
-        for (const auto& [year, days] : years) files[year] = DiaryBytes(days);
+        for (const auto& [year, days] : years) files[year] = DailyLogBytes(days);
         WriteDiary(DataPath(), user.id, files);
     }
 

@@ -37,7 +37,11 @@ TEST(ReportTextTest, CodeDescriptionsAreShownAndPrintedByTheOneRule) {
     for (const TextSample& sample : CodeDescriptionSamples()) {
         for (const char* charset : {"", "latin1"}) {
             SCOPED_TRACE(std::string(sample.what) + " " + charset);
-            ReportRunner runner({}, {{60, MakeDay({{"0730", "120", "10", "R", "01"}})}});
+            ReportRunner runner(
+                AnnCarter(),
+                {{60,
+                  DayOf(
+                      {{.time = "0730", .bg = "120", .units = "10", .type = "R", .code = "01"}})}});
             runner.Environment().values["GLUCHARSET"] = charset;
             runner.WriteDataFile("GLU-CODE.DAT", "01   " + sample.written + "\r\n");
             runner.ScriptReport("C", "03-01-95", "03-01-95", "01");
@@ -71,27 +75,33 @@ const Letters& LettersOf(bool latin1) {
     return latin1 ? accented : ascii;
 }
 
-UserDefinition User(bool latin1) {
+UserFields User(bool latin1) {
     const Letters& letters = LettersOf(latin1);
-    UserDefinition user;
-    user.id = "JMU";
-    user.name = letters.name;
-    user.events = {{letters.breakfast, "0730", "10", "R", "01"},
-                   {"Lunch", "1200", "6", "R", "02"},
-                   {letters.supper, "1730", "8", "R", "03"},
-                   {"Bedtime", "2200", "12", "N", "04"},
-                   {"", "", "", "", ""},
-                   {"Night", "0300", "", "", ""}};
-    return user;
+    return {
+        .id = "JMU",
+        .name = letters.name,
+        .events =
+            {{.name = letters.breakfast, .time = "0730", .units = "10", .type = "R", .code = "01"},
+             {.name = "Lunch", .time = "1200", .units = "6", .type = "R", .code = "02"},
+             {.name = letters.supper, .time = "1730", .units = "8", .type = "R", .code = "03"},
+             {.name = "Bedtime", .time = "2200", .units = "12", .type = "N", .code = "04"},
+             {},
+             {.name = "Night", .time = "0300"}},
+        .date = "01-02-89"};
 }
 
 std::map<int, DayRecord> Days() {
     std::map<int, DayRecord> days;
     for (int day = 60; day <= 119; ++day) {
-        days[day] = MakeDay({{"0730", std::to_string(90 + day), "10", "R", "01"},
-                             {"1200", "150", "6", "R", "02"},
-                             {"1730", "", "8", "R", "03"},
-                             {"2200", "200", "12", "N", "04"}});
+        days[day] =
+            DayOf({{.time = "0730",
+                    .bg = std::to_string(90 + day),
+                    .units = "10",
+                    .type = "R",
+                    .code = "01"},
+                   {.time = "1200", .bg = "150", .units = "6", .type = "R", .code = "02"},
+                   {.time = "1730", .units = "8", .type = "R", .code = "03"},
+                   {.time = "2200", .bg = "200", .units = "12", .type = "N", .code = "04"}});
     }
     return days;
 }

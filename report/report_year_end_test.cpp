@@ -17,15 +17,20 @@ DiaryYears WinterDiary() {
     DiaryYears years;
     for (int day = 350; day <= 366; ++day) {
         if (day == 358) continue;
-        years[2028][day] = MakeDay({{"0730", std::to_string(day), "10", "R", "01"},
-                                    {"1200", day % 3 == 0 ? "55" : "", "6", "R"},
-                                    {"1730", "141", "8", "R", "03"}});
+        years[2028][day] = DayOf(
+            {{.time = "0730", .bg = std::to_string(day), .units = "10", .type = "R", .code = "01"},
+             {.time = "1200", .bg = day % 3 == 0 ? "55" : "", .units = "6", .type = "R"},
+             {.time = "1730", .bg = "141", .units = "8", .type = "R", .code = "03"}});
     }
     for (int day = 1; day <= 12; ++day) {
         if (day == 4) continue;
-        years[2029][day] = MakeDay({{"0715", std::to_string(500 + day), "12", "R", "02"},
-                                    {"1210", "98", "", "", ""},
-                                    {"2200", "", "14", "N", "04"}});
+        years[2029][day] = DayOf({{.time = "0715",
+                                   .bg = std::to_string(500 + day),
+                                   .units = "12",
+                                   .type = "R",
+                                   .code = "02"},
+                                  {.time = "1210", .bg = "98"},
+                                  {.time = "2200", .units = "14", .type = "N", .code = "04"}});
     }
     return years;
 }
@@ -34,7 +39,7 @@ DiaryYears WinterDiary() {
 // directory, which the report leaves as it was.
 class YearEndReport {
   public:
-    explicit YearEndReport(const DiaryYears& years) : runner_({}, years) {
+    explicit YearEndReport(const DiaryYears& years) : runner_(AnnCarter(), years) {
         runner_.Clock().date = "01-15-2029";
     }
 
@@ -92,7 +97,7 @@ std::vector<int> FirstReadings(const std::string& printed) {
 TEST(ReportYearEndTest, ADayWithoutARecordInItsYearIsBlankNeverAnotherYearsDay) {
     DiaryYears full;
     for (int day = 1; day <= 366; ++day) {
-        full[2028][day] = MakeDay({{"0700", std::to_string(day)}});
+        full[2028][day] = DayOf({{.time = "0700", .bg = std::to_string(day)}});
     }
     std::vector<int> decemberThenBlank;
     for (int day = 355; day <= 366; ++day) decemberThenBlank.push_back(day);
@@ -102,7 +107,7 @@ TEST(ReportYearEndTest, ADayWithoutARecordInItsYearIsBlankNeverAnotherYearsDay) 
     for (int day = 1; day <= 10; ++day) blankThenJanuary.push_back(500 + day);
     DiaryYears january;
     for (int day = 1; day <= 10; ++day) {
-        january[2029][day] = MakeDay({{"0700", std::to_string(500 + day)}});
+        january[2029][day] = DayOf({{.time = "0700", .bg = std::to_string(500 + day)}});
     }
 
     const struct {
