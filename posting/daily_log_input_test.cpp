@@ -20,9 +20,16 @@ class DailyLogInputTest : public PostingTest {
 // number fields, the 366 records of a leap year and a partial record at the end.
 std::string ForeignLog() {
     std::string log(80, '\0');
-    log += DayRecordOf({"ab:cxyzqrs!@#", std::string("12\x01\x02") + "\x7f\xff" + "9999Xxx"});
+    log += DayBytes({{.time = "ab:c", .bg = "xyz", .units = "qrs", .type = "!", .code = "@#"},
+                     {.time = "12\x01\x02",
+                      .bg = "\x7f\xff"
+                            "9",
+                      .units = "999",
+                      .type = "X",
+                      .code = "xx"}});
     for (int record = 3; record <= 366; ++record) {
-        log += DayRecordOf({Entry("0800", std::to_string(record % 300), "5", "R", "")});
+        log += DayBytes(
+            {{.time = "0800", .bg = std::to_string(record % 300), .units = "5", .type = "R"}});
     }
     return log + "0800123  5R01 partial record";
 }
@@ -105,9 +112,9 @@ TEST_F(DailyLogInputTest, WhateverTheFieldsLetThroughIsStoredAndSummedNeverRefus
     typeDay();
     Press(KeyEnter);
     Run();
-    EXPECT_EQ(LogRecord(4),
-              DayRecordOf({Entry("0000", "9.9", "-", "", ""), Entry("1001", "-", ".", "", ""),
-                           Entry("0000", ".", "9.9", "", "")}));
+    EXPECT_EQ(LogRecord(4), DayBytes({{.time = "0000", .bg = "9.9", .units = "-"},
+                                      {.time = "1001", .bg = "-", .units = "."},
+                                      {.time = "0000", .bg = ".", .units = "9.9"}}));
 }
 
 // Keeps the process from writing files beyond a size while it lives; a write
@@ -151,7 +158,7 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
         << outcome.failure;
     std::string day = UsualDay();
     day.replace(4, 3, "101");
-    EXPECT_EQ(Log().substr(0, 4 * 80), Records({BlankDay, BlankDay, BlankDay, day}));
+    EXPECT_EQ(Log().substr(0, 4 * 80), DailyLogBytes({{4, day}}));
     EXPECT_EQ(Row(5).substr(0, 32), "Posting Date -------> [07-18-96]")
         << "the next day is not shown";
     EXPECT_EQ(Keys().PendingKeys(), 0u);

@@ -34,7 +34,7 @@ TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
     Enter("s");
     Press(KeyPgDn);
     Run();
-    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, BlankDay}));
+    EXPECT_EQ(Log(), DailyLogBytes({{4, BlankDay}}));
     EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "S"));
     EXPECT_EQ(Row(25), ScanMessage) << "the next day comes back to the summary";
 
@@ -65,8 +65,9 @@ TEST_F(DayReviewTest, UpAtTheScanPromptEditsAndHomeGoesToTheDate) {
 }
 
 TEST_F(DayReviewTest, EscAfterEditingWritesNothingAndTheOldValuesStay) {
-    const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
-    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+    const std::string posted =
+        DayBytes({{.time = "0745", .bg = "132", .units = "11", .type = "R", .code = "09"}});
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes({{4, posted}}));
     Enter();
     Enter("s");
     Press(KeyUp);
@@ -142,11 +143,11 @@ TEST_F(DayReviewTest, ConfirmingStepsAcrossTheYearsEnd) {
 }
 
 TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords) {
-    std::vector<std::string> ten;
+    std::map<int, DayRecord> ten;
     for (int day = 1; day <= 10; ++day) {
-        ten.push_back(DayRecordOf({Entry("0700", std::to_string(100 + day), "", "", "")}));
+        ten[day] = DayOf({{.time = "0700", .bg = std::to_string(100 + day)}});
     }
-    runner.WriteDailyLog("ABC", 1996, Records(ten));
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes(ten));
     Enter("07-18-96");  // day 200 of a leap year
     Enter();
     Press(KeyEnd);
@@ -154,7 +155,7 @@ TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords)
     Run();
     const std::string log = Log();
     ASSERT_EQ(log.size(), 200u * 80);
-    EXPECT_EQ(log.substr(0, 800), Records(ten));
+    EXPECT_EQ(log.substr(0, 800), DailyLogBytes(ten));
     for (int record = 11; record <= 199; ++record) {
         SCOPED_TRACE(record);
         ASSERT_EQ(LogRecord(record), BlankDay);
@@ -173,9 +174,8 @@ TEST_F(DayReviewTest, EachConfirmedDayIsWrittenBeforeTheNextIsShown) {
     Enter("7"), Enter("103");  // the third day is never confirmed
     Press(KeyEnd);
     Run();
-    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay,
-                              DayRecordOf({Entry("0700", "101", "", "", "")}),
-                              DayRecordOf({Entry("0700", "102", "", "", "")})}));
+    EXPECT_EQ(Log(), DailyLogBytes({{4, DayBytes({{.time = "0700", .bg = "101"}})},
+                                    {5, DayBytes({{.time = "0700", .bg = "102"}})}}));
     EXPECT_EQ(Row(5), DateAndModeRow("01-06-96", "A"));
 }
 
@@ -184,10 +184,13 @@ TEST_F(DayReviewTest, EachConfirmedDayIsWrittenBeforeTheNextIsShown) {
 // values over its readings. A day that holds nothing still gets them.
 TEST_F(DayReviewTest, NavigatingInModeNNeverBlanksAPostedDay) {
     const std::string posted =
-        DayRecordOf({Entry("0715", "132", "11", "R", "09"), Entry("0940", "181", "", "", ""),
-                     Entry("1210", "97", "4", "R", "02"), Entry("1805", "143", "8", "N", "03"),
-                     Entry("2010", "160", "", "", ""), Entry("2240", "121", "", "", "05")});
-    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, posted}));
+        DayBytes({{.time = "0715", .bg = "132", .units = "11", .type = "R", .code = "09"},
+                  {.time = "0940", .bg = "181"},
+                  {.time = "1210", .bg = "97", .units = "4", .type = "R", .code = "02"},
+                  {.time = "1805", .bg = "143", .units = "8", .type = "N", .code = "03"},
+                  {.time = "2010", .bg = "160"},
+                  {.time = "2240", .bg = "121", .code = "05"}});
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes({{3, posted}}));
     const std::string notice =
         "    ** Day posted before: shown as stored - mode A starts it blank **";
     Enter();         // 01-04-96, never posted
@@ -207,7 +210,7 @@ TEST_F(DayReviewTest, NavigatingInModeNNeverBlanksAPostedDay) {
     Press(KeyEnd);
     Press(KeyPgDn);  // stores 01-03 as it stands and opens 01-04 again
     Run();
-    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, posted, UsualDay()}));
+    EXPECT_EQ(Log(), DailyLogBytes({{3, posted}, {4, UsualDay()}}));
     EXPECT_EQ(Row(5), DateAndModeRow("01-04-96", "N"));
     EXPECT_EQ(Row(7), notice) << "01-04 was posted a moment ago";
 
@@ -223,8 +226,9 @@ TEST_F(DayReviewTest, NavigatingInModeNNeverBlanksAPostedDay) {
 }
 
 TEST_F(DayReviewTest, ModeAStillStartsAPostedDayBlank) {
-    const std::string posted = DayRecordOf({Entry("0715", "132", "11", "R", "09")});
-    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+    const std::string posted =
+        DayBytes({{.time = "0715", .bg = "132", .units = "11", .type = "R", .code = "09"}});
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes({{4, posted}}));
     Enter();
     Enter("a");
     Press(KeyEnd);

@@ -4,77 +4,77 @@
 
 #include <vector>
 
+#include "testing/record_builder.h"
+
 namespace glu {
 namespace {
 
-struct Reading {
-    std::string_view bg;
-    std::string_view units;
-    std::string_view type;
-};
-
-EventEntries DayOf(const std::vector<Reading>& readings) {
-    EventEntries entries = BlankDayRecord().entries;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        SetFieldRightAligned(entries[i].bg, readings[i].bg);
-        SetFieldRightAligned(entries[i].units, readings[i].units);
-        SetFieldText(entries[i].insulinType, readings[i].type);
-    }
-    return entries;
-}
+using testing::DayOf;
+using testing::EntryFields;
 
 constexpr std::string_view Summary = "Average BG This Day = ";
 
 TEST(DaySummaryTest, TheAverageCountsReadingsAboveZeroAndRoundsHalvesToEven) {
     struct Case {
         const char* name;
-        std::vector<Reading> day;
+        std::vector<EntryFields> day;
         bool mmol;
         std::string shown;
     } cases[] = {
         {"blank and 0 are no reading",
-         {{"120", "", ""}, {"", "", ""}, {"0", "", ""}, {"95", "", ""}},
+         {{.bg = "120"}, {}, {.bg = "0"}, {.bg = "95"}},
          false,
          std::string(Summary) + " 108" + "      0   <--Total Units"},
         {"100.5 rounds down",
-         {{"100", "", ""}, {"101", "", ""}},
+         {{.bg = "100"}, {.bg = "101"}},
          false,
          std::string(Summary) + " 100" + "      0   <--Total Units"},
         {"101.5 rounds up",
-         {{"101", "", ""}, {"102", "", ""}},
+         {{.bg = "101"}, {.bg = "102"}},
          false,
          std::string(Summary) + " 102" + "      0   <--Total Units"},
         {"mmol/l 5.5 and 6.0",
-         {{"55", "", ""}, {"60", "", ""}},
+         {{.bg = "55"}, {.bg = "60"}},
          true,
          std::string(Summary) + " 5.8" + "      0   <--Total Units"},
-        {"no reading: nothing, not even the units", {{"", "10", "R"}, {"0", "4", "R"}}, false, ""},
+        {"no reading: nothing, not even the units",
+         {{.units = "10", .type = "R"}, {.bg = "0", .units = "4", .type = "R"}},
+         false,
+         ""},
         {"letters, points and signs",
-         {{"abc", "", ""}, {"-5", "", ""}, {"9.9", "", ""}, {".", "", ""}},
+         {{.bg = "abc"}, {.bg = "-5"}, {.bg = "9.9"}, {.bg = "."}},
          false,
          std::string(Summary) + "  10" + "      0   <--Total Units"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DaySummaryText(ComputeDaySummary(DayOf(c.day)), c.mmol), c.shown);
+        EXPECT_EQ(DaySummaryText(ComputeDaySummary(DayOf(c.day).entries), c.mmol), c.shown);
     }
 }
 
 TEST(DaySummaryTest, UnitsLeaveOutTypeXAndAreRoundedAfterEachDose) {
     struct Case {
         const char* name;
-        std::vector<Reading> day;
+        std::vector<EntryFields> day;
         int total;
     } cases[] = {
-        {"type X is left out", {{"95", "10", "R"}, {"", "4", "X"}, {"", "8", "N"}}, 18},
-        {"2.5 rounds to 2, then 5.5 to 6", {{"", "2.5", "R"}, {"", "3.5", "R"}}, 6},
-        {"negative doses count", {{"", "-2", "R"}, {"", "5", ""}}, 3},
-        {"text the field lets through", {{"", "-", "R"}, {"", ".", "R"}, {"", "9.9", "R"}}, 10},
-        {"lower-case x is not type X", {{"", "4", "x"}}, 4},
+        {"type X is left out",
+         {{.bg = "95", .units = "10", .type = "R"},
+          {.units = "4", .type = "X"},
+          {.units = "8", .type = "N"}},
+         18},
+        {"2.5 rounds to 2, then 5.5 to 6",
+         {{.units = "2.5", .type = "R"}, {.units = "3.5", .type = "R"}},
+         6},
+        {"negative doses count", {{.units = "-2", .type = "R"}, {.units = "5"}}, 3},
+        {"text the field lets through",
+         {{.units = "-", .type = "R"}, {.units = ".", .type = "R"}, {.units = "9.9", .type = "R"}},
+         10},
+        {"lower-case x is not type X", {{.units = "4", .type = "x"}}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ComputeDaySummary(DayOf(c.day)).totalUnits, c.total);
+        EXPECT_EQ(ComputeDaySummary(DayOf(c.day).entries).totalUnits, c.total);
     }
 }
 

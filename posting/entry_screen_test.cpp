@@ -12,10 +12,10 @@ constexpr std::string_view ConfirmMessage =
 class EntryScreenTest : public PostingTest {
   protected:
     void SetUp() override {
-        UserSetupRecord mmol = TestUser("MML", "Mia M. Lund");
-        SetFieldText(mmol.bgUnit, "Y");
-        SetFieldText(mmol.insulinDependent, "N");
-        SetFieldText(mmol.timeFormat, "24");
+        UserFields mmol = TestUser("MML", "Mia M. Lund");
+        mmol.bgUnit = "Y";
+        mmol.insulinDependent = "N";
+        mmol.timeFormat = "24";
         AddUsers({TestUser("ABC", "Anne B. Carter"), mmol});
     }
 
@@ -91,11 +91,13 @@ TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
     Press(KeyEnter);
     Run();
     const std::string day =
-        DayRecordOf({Entry("0730", "95", "10", "R", "01"), Entry("", "", "4", "X", ""),
-                     Entry("1200", "0", "8", "N", "AB"), Entry("1800", "120", "", "", "")});
+        DayBytes({{.time = "0730", .bg = "95", .units = "10", .type = "R", .code = "01"},
+                  {.units = "4", .type = "X"},
+                  {.time = "1200", .bg = "0", .units = "8", .type = "N", .code = "AB"},
+                  {.time = "1800", .bg = "120"}});
     EXPECT_EQ(day, "0730 95 10R01         4X  1200  0  8NAB1800120      " + std::string(26, ' ') +
                        "\r\n");
-    EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
+    EXPECT_EQ(Log(), DailyLogBytes({{4, day}}));
     EXPECT_EQ(Row(5),
               "Posting Date -------> [01-05-96]       New/Update/Scan Entries (s/u/N) -> [A]");
     EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]");
@@ -124,17 +126,15 @@ TEST_F(EntryScreenTest, AnMmolUserTypesReadingsWithOneDecimal) {
     Enter(), Enter("6");
     Press(KeyEnd);
     Run();
-    EXPECT_EQ(Log("MML").substr(3 * 80),
-              DayRecordOf({Entry("", "125", "", "", "AB"), Entry("", "55", "", "", "")}));
+    EXPECT_EQ(Log("MML").substr(3 * 80), DayBytes({{.bg = "125", .code = "AB"}, {.bg = "55"}}));
     EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [ 5.5]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(14), "         Breakfast+2    [       ]  [ 6.0]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(20), "              Average BG This Day =  5.8      0   <--Total Units");
 }
 
 TEST_F(EntryScreenTest, AStoredMmolReadingIsEditedWithItsPoint) {
-    runner.WriteDailyLog(
-        "MML", 1996,
-        Records({BlankDay, BlankDay, BlankDay, DayRecordOf({Entry("0700", "55", "", "", "")})}));
+    runner.WriteDailyLog("MML", 1996,
+                         DailyLogBytes({{4, DayBytes({{.time = "0700", .bg = "55"}})}}));
     OpenDay("mml", "u");
     Press(KeyEnter);
     Press(KeyRight, 3);
@@ -142,7 +142,7 @@ TEST_F(EntryScreenTest, AStoredMmolReadingIsEditedWithItsPoint) {
     Press(KeyEnd);
     Press(KeyEnter);
     Run();
-    EXPECT_EQ(LogRecord(4, "MML"), DayRecordOf({Entry("0700", "58", "", "", "")}));
+    EXPECT_EQ(LogRecord(4, "MML"), DayBytes({{.time = "0700", .bg = "58"}}));
 }
 
 TEST_F(EntryScreenTest, TimesAreShownInTheUsersForm) {
@@ -190,8 +190,9 @@ TEST_F(EntryScreenTest, CharactersSteppedBackOverAreNotLeftOnTheScreen) {
 
 TEST_F(EntryScreenTest, EnterThroughEveryFieldChangesNothing) {
     const std::string posted =
-        DayRecordOf({Entry("0745", "132", "11", "R", "09"), Entry("1000", "99", "", "", "")});
-    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+        DayBytes({{.time = "0745", .bg = "132", .units = "11", .type = "R", .code = "09"},
+                  {.time = "1000", .bg = "99"}});
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes({{4, posted}}));
     OpenDay("abc", "u");
     Press(KeyEnter, 6 * 5);
     Run();
@@ -251,7 +252,7 @@ TEST_F(EntryScreenTest, KeysThatLeaveTheGrid) {
 TEST_F(EntryScreenTest, WithoutInsulinTheUnitsAndTypeAreShownButSkipped) {
     runner.WriteDailyLog(
         "MML", 1996,
-        Records({BlankDay, BlankDay, BlankDay, DayRecordOf({Entry("0700", "55", "12", "R", "")})}));
+        DailyLogBytes({{4, DayBytes({{.time = "0700", .bg = "55", .units = "12", .type = "R"}})}}));
     OpenDay("mml", "u");
     Press(KeyEnter, 2);
     Run();
@@ -322,8 +323,8 @@ TEST_F(EntryScreenTest, EveryFieldEditsWhatItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string id = c.user == "abc" ? "ABC" : "MML";
-        const std::string stored = DayRecordOf({Entry(c.time, c.storedBg, "", "", "")});
-        runner.WriteDailyLog(id, 1996, Records({BlankDay, BlankDay, BlankDay, stored}));
+        const std::string stored = DayBytes({{.time = std::string(c.time), .bg = std::string(c.storedBg)}});
+        runner.WriteDailyLog(id, 1996, DailyLogBytes({{4, stored}}));
         auto editTheField = [&](std::size_t keys) {
             OpenDay(c.user, "u");
             if (c.bg) Press(KeyEnter);

@@ -268,7 +268,7 @@ TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDayUnderItsDate) {
         Press(KeyEnd);
         Press(KeyEnter);
         Run();
-        EXPECT_EQ(Log(), Records({BlankDay, BlankDay, BlankDay, day}));
+        EXPECT_EQ(Log(), DailyLogBytes({{4, day}}));
         EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "N")) << "the day after the one written";
     }
 }
@@ -310,8 +310,9 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
 }
 
 TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {
-    const std::string posted = DayRecordOf({Entry("0745", "132", "11", "R", "09")});
-    runner.WriteDailyLog("ABC", 1996, Records({BlankDay, BlankDay, BlankDay, posted}));
+    const std::string posted =
+        DayBytes({{.time = "0745", .bg = "132", .units = "11", .type = "R", .code = "09"}});
+    runner.WriteDailyLog("ABC", 1996, DailyLogBytes({{4, posted}}));
     const std::string postedBefore =
         "    ** Day posted before: shown as stored - mode A starts it blank **";
     struct Case {

@@ -11,8 +11,7 @@ namespace {
 class SampleDiaryTest : public PostingTest {
   protected:
     void SetUp() override {
-        UserSetupRecord demo = TestUser("DEM", "Demo User");
-        AddUsers({TestUser("ABC", "Anne B. Carter"), demo});
+        AddUsers({TestUser("ABC", "Anne B. Carter"), TestUser("DEM", "Demo User")});
     }
 
     SampleDiaryResult Write(std::string_view date = "03-15-1996") {

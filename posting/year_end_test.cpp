@@ -20,8 +20,11 @@ constexpr std::string_view ScanMessage =
 // A day posted before whose reading tells its date: the day of the year as
 // the BG, the year's last two digits as the units.
 std::string PostedDay(int year, int dayOfYear) {
-    return DayRecordOf(
-        {Entry("0715", std::to_string(dayOfYear), std::to_string(year % 100), "R", "01")});
+    return DayBytes({{.time = "0715",
+                      .bg = std::to_string(dayOfYear),
+                      .units = std::to_string(year % 100),
+                      .type = "R",
+                      .code = "01"}});
 }
 
 // How the grid's first row shows PostedDay.
@@ -34,27 +37,16 @@ std::string PostedRow(int year, int dayOfYear) {
 
 const std::string BlankRow = "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]";
 
-// A year's file: the days given, blank records between, up to the last.
-std::string YearBytes(const std::map<int, std::string>& days) {
-    const int last = days.empty() ? 0 : days.rbegin()->first;
-    std::string bytes;
-    for (int day = 1; day <= last; ++day) {
-        const auto found = days.find(day);
-        bytes += found == days.end() ? BlankDay : found->second;
-    }
-    return bytes;
-}
-
 // The files of ABC's diary as the programs lay it out: the newest year in
 // GLUP-ABC.DAT with its record, each earlier year in a file of its own.
 std::map<std::string, std::string> DiaryFiles(const DiaryYears& years) {
     std::map<std::string, std::string> files;
     for (const auto& [year, days] : years) {
         if (year == years.rbegin()->first) {
-            files["GLUP-ABC.DAT"] = YearBytes(days);
+            files["GLUP-ABC.DAT"] = DailyLogBytes(days);
             files["GLUP-ABC.YR"] = std::to_string(year) + "\r\n";
         } else {
-            files["GLUP-ABC-" + std::to_string(year) + ".DAT"] = YearBytes(days);
+            files["GLUP-ABC-" + std::to_string(year) + ".DAT"] = DailyLogBytes(days);
         }
     }
     return files;
@@ -303,7 +295,9 @@ TEST_F(YearEndTest, PgUpAndPgDnAtTheDaySummaryCrossTheYearsEnd) {
          "u",
          Joined({{KeyEnter}, Typed("150"), {KeyEnd, KeyPgUp}}),
          {{2028, {{366, PostedDay(2028, 366)}}},
-          {2029, {{1, DayRecordOf({Entry("0715", "150", "29", "R", "01")})}}}},
+          {2029,
+           {{1, DayBytes(
+                    {{.time = "0715", .bg = "150", .units = "29", .type = "R", .code = "01"}})}}}},
          "12-31-28",
          PostedRow(2028, 366),
          "GLUP-ABC-2028"},
@@ -358,8 +352,7 @@ TEST_F(YearEndTest, PgUpAndPgDnAtTheDaySummaryCrossTheYearsEnd) {
 // halfway (2028 moved, 2029 not begun). glu-pst is refused with 55 and
 // changes nothing; once the other lets go, it posts.
 TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
-    DayRecord newYearsDay = BlankDayRecord();
-    SetFieldRightAligned(newYearsDay.entries[0].bg, "101");
+    const DayRecord newYearsDay = DayOf({{.bg = "101"}});
     const DiaryYears ended = {{2028, {{366, PostedDay(2028, 366)}}},
                               {2029, {{1, std::string(RecordBytes(newYearsDay))}}}};
     struct Case {
@@ -410,7 +403,7 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         Run();
         EXPECT_EQ(Row(5), DateAndModeRow("01-02-29", "N"));
         EXPECT_EQ(ReadWholeFile(runner.DataFile("GLUP-ABC-2028.DAT")),
-                  YearBytes({{366, PostedDay(2028, 366)}}));
+                  DailyLogBytes({{366, PostedDay(2028, 366)}}));
         EXPECT_EQ(LogRecord(1), c.halfway ? UsualDay() : std::string(RecordBytes(newYearsDay)));
         EXPECT_EQ(LogYear(), "2029\r\n");
     }
@@ -420,7 +413,7 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
 // last change: its days keep their dates, and the first day of the next year
 // moves it whole to its year's name.
 TEST_F(YearEndTest, AFileFromBeforeKeepsItsDatesAndMovesWholeAtTheYearsEnd) {
-    const std::string before = YearBytes(
+    const std::string before = DailyLogBytes(
         {{1, PostedDay(2028, 1)}, {60, PostedDay(2028, 60)}, {365, PostedDay(2028, 365)}});
     runner.WriteDataFile("GLUP-ABC.DAT", before);
     // Last changed on 12-30-2028 at noon UTC, in 2028 in any time zone.

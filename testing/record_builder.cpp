@@ -65,11 +65,18 @@ std::string DayBytes(const std::vector<EntryFields>& entries) {
 }
 
 std::string DailyLogBytes(const std::map<int, DayRecord>& days) {
+    std::map<int, std::string> records;
+    for (const auto& [number, day] : days) records[number] = RecordBytes(day);
+    return DailyLogBytes(records);
+}
+
+std::string DailyLogBytes(const std::map<int, std::string>& days) {
     const int last = days.empty() ? 0 : days.rbegin()->first;
+    const std::string blank(RecordBytes(BlankDayRecord()));
     std::string bytes;
     for (int number = 1; number <= last; ++number) {
         const auto day = days.find(number);
-        bytes += RecordBytes(day == days.end() ? BlankDayRecord() : day->second);
+        bytes += day == days.end() ? blank : day->second;
     }
     return bytes;
 }

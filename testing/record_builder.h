@@ -56,7 +56,9 @@ EventEntry EntryOf(const EntryFields& entry);
 DayRecord DayOf(const std::vector<EntryFields>& entries);
 std::string DayBytes(const std::vector<EntryFields>& entries);
 // A daily log file holding these days by record number, the days between
-// blank as the posting program leaves them.
+// blank as the posting program leaves them; a day is given as its record or
+// as the record's bytes.
 std::string DailyLogBytes(const std::map<int, DayRecord>& days);
+std::string DailyLogBytes(const std::map<int, std::string>& days);
 
 }  // namespace glu::testing
