@@ -4,12 +4,14 @@
 # that operation or handed a disk-full or I/O error there. Source it after
 # tmux_lib.sh.
 #
-#   crash_trace TRACE COMMAND...     the writer's run, its file operations traced to TRACE
 #   crash_points TRACE DIR           "POSITION SYSCALL COUNT" for each operation on DIR
 #   crash_count TRACE POSITION REGEX traced lines before POSITION that match REGEX
 #   crash_command SYSCALL COUNT SPEC COMMAND...  the command line of a run tampered
 #                                    at the COUNTth SYSCALL with strace's SPEC
 #                                    (signal=SIGKILL, error=ENOSPC, ...)
+#   crash_wait SESSION REGEX         as tmux_wait_for, false once the command has ended
+#   crash_whole_records DIR PATTERN LENGTH, crash_year_record FILE: what a
+#                                    killed writer must leave
 
 # Skips the test (CTest's SKIP_RETURN_CODE) where strace is missing or may not
 # trace, as in a container without ptrace.
@@ -22,15 +24,10 @@ if ! strace -o /dev/null true >/dev/null 2>&1; then
     exit 77
 fi
 
-# The calls that change the disk or open what will be flushed. Terminal
-# output (write) is left out: its count depends on when keys arrive.
+# The calls that change the disk or open what will be flushed, traced by
+# `strace -y -o TRACE -e trace=$CRASH_TRACED`. Terminal output (write) is
+# left out: its count depends on when keys arrive.
 CRASH_TRACED="openat,pwrite64,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,ftruncate"
-
-crash_trace() {
-    trace_file=$1
-    shift
-    strace -y -o "$trace_file" -e trace="$CRASH_TRACED" "$@"
-}
 
 # Each call on DIR or a file in it in the trace, with its line and its count
 # among the calls of its name; an open counts only when it creates a file or

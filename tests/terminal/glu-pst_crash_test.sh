@@ -7,6 +7,10 @@
 # naming the file and the days before are intact. Each time the next run
 # posts the stream to its end.
 set -u
+# Every store is flushed: in memory that costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
 

@@ -6,6 +6,10 @@
 # file, or at the file-open error screen naming it. Each time the next run
 # saves the three users to the end.
 set -u
+# Every store is flushed: in memory that costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
 

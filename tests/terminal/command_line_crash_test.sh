@@ -1,0 +1,151 @@
+#!/bin/sh
+# The command-line writers killed at their file operations under strace, and
+# given a full disk or an I/O error at each write and flush: glu-import
+# storing seven days across the year's end, and glu-demo-diary laying out the
+# demo's sample diary across it. After each kill every day stored before it
+# is intact and the files hold whole records; after an error the program
+# ends with a message naming the file (glu-import with status 2); the next
+# run ends normally, glu-import's with every day stored.
+set -u
+# Every store is flushed: in memory that costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/crash_lib.sh"
+
+tmux_require_faketime
+demo=$(cd "$(dirname "$0")/../../demo" && pwd)
+
+# exported DIR ID: the diary as glu-export --all reads it.
+exported() {
+    GLUPATH="$1/" "$GLU_BIN/glu-export" --user "$2" --all 2>&1
+}
+
+# rows_of_days COUNT: the rows of the reference export for its first COUNT days.
+rows_of_days() {
+    awk -F, -v count="$1" 'NR > 1 { if ($1 != last) { days++; last = $1 } if (days <= count) print }' \
+        "$TMUX_WORK/reference.csv"
+}
+
+# check_days DIR ID CONFIRMED: the diary holds the first CONFIRMED days of
+# the reference export, or those and the next one, each whole, and no other.
+check_days() {
+    crash_whole_records "$1" "GLUP-$2*.DAT" 80
+    crash_year_record "$1/GLUP-$2.YR"
+    csv=$(exported "$1" "$2")
+    if ls "$1/GLUP-$2"*.DAT >/dev/null 2>&1; then
+        [ "$(echo "$csv" | head -n 1)" = "$(head -n 1 "$TMUX_WORK/reference.csv")" ] ||
+            tmux_fail "glu-export cannot read the diary: $csv"
+    fi
+    rows=$(echo "$csv" | tail -n +2)
+    [ "$rows" = "$(rows_of_days "$3")" ] || [ "$rows" = "$(rows_of_days $(($3 + 1)))" ] ||
+        tmux_fail "after $3 days stored the diary holds: $rows"
+}
+
+# tamper NAME START ID FAILED PREFIX COMMAND: COMMAND run from a copy of START, as
+# in NAME's traced run, at each of its file operations: killed there, or at
+# a write or flush given ENOSPC or EIO. PREFIX (an environment, faketime)
+# goes before strace, as in the traced run; DATA in either stands for the
+# data directory. After an error it ends with status FAILED. Calls
+# `next_run DIR` after each.
+tamper() {
+    name=$1
+    from=$2
+    id=$3
+    failed=$4
+    prefix=$5
+    command=$6
+    while read -r position syscall count; do
+        for spec in signal=SIGKILL error=ENOSPC error=EIO; do
+            case $syscall:$spec in
+                *:signal=SIGKILL | pwrite64:error=ENOSPC | fsync:error=EIO) ;;
+                *) continue ;;
+            esac
+            dir="$TMUX_WORK/run"
+            rm -rf "$dir"
+            cp -r "$from" "$dir"
+            sh -c "$(echo "$prefix $(crash_command "$syscall" "$count" "$spec" "$command")" |
+                sed "s|DATA|$dir|g")" >"$TMUX_WORK/out" 2>&1
+            status=$?
+            if [ "$spec" = signal=SIGKILL ]; then
+                [ "$status" = 137 ] || tmux_fail "$name not killed at $syscall $count: $status"
+            else
+                [ "$status" = "$failed" ] ||
+                    tmux_fail "$name ended $status after $spec at $syscall $count"
+                grep -q "/run/GLUP-$id" "$TMUX_WORK/out" ||
+                    tmux_fail "no message names the file: $(cat "$TMUX_WORK/out")"
+            fi
+            check_days "$dir" "$id" \
+                "$(crash_count "$TMUX_WORK/$name.trace" "$position" "^fsync\\([0-9]+<[^>]*/GLUP-$id[-0-9]*\\.DAT>")"
+            next_run "$dir"
+        done
+    done <"$TMUX_WORK/$name.points"
+}
+
+# glu-import: JD's readings of 12-28-28 to 01-03-29 as the diary's own CSV.
+start="$TMUX_WORK/import"
+mkdir -p "$start"
+{
+    printf '%-3s%-30s' JD "Jane Doe"
+    setup_event Breakfast 0730 8 R 01
+    setup_event Lunch 1200 4 R 02
+    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
+    printf 'Y12 60140N%-19s12-01-28\r\n' ""
+} >"$start/GLU-USU.DAT"
+{
+    printf 'date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description\r\n'
+    for day in 2028-12-28,THU 2028-12-29,FRI 2028-12-30,SAT 2028-12-31,SUN 2029-01-01,MON \
+        2029-01-02,TUE 2029-01-03,WED; do
+        printf '%s,1,Breakfast,07:35,112,mg/dL,8,R,01,\r\n' "$day"
+        printf '%s,2,Lunch,12:10,140,mg/dL,4,R,02,\r\n' "$day"
+    done
+} >"$TMUX_WORK/readings.csv"
+import="'$GLU_BIN/glu-import' --user jd '$TMUX_WORK/readings.csv'"
+
+traced="$TMUX_WORK/import-traced"
+cp -r "$start" "$traced"
+env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/import.trace" -e trace="$CRASH_TRACED" \
+    "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/readings.csv" 2>/dev/null ||
+    tmux_fail "the traced import failed"
+exported "$traced" JD >"$TMUX_WORK/reference.csv"
+[ "$(grep -c '^20' "$TMUX_WORK/reference.csv")" = 14 ] ||
+    tmux_fail "the traced import stored: $(cat "$TMUX_WORK/reference.csv")"
+crash_points "$TMUX_WORK/import.trace" "$traced" >"$TMUX_WORK/import.points"
+
+next_run() {
+    GLUPATH="$1/" sh -c "$import" >/dev/null 2>&1 || tmux_fail "the import after failed"
+    [ "$(exported "$1" JD)" = "$(cat "$TMUX_WORK/reference.csv")" ] ||
+        tmux_fail "the import after left: $(exported "$1" JD)"
+}
+tamper import "$start" JD 2 "env GLUPATH=DATA/" "$import"
+echo "glu-import: $(wc -l <"$TMUX_WORK/import.points") file operations"
+
+# glu-demo-diary on 01-10-2029: 120 days of DEM, a few never posted, across
+# the year's end. Its operations repeat day after day: those of its first
+# days, of the year's end and of its last days are enough. Its clock is
+# faketime's library, handed to it alone, so that strace runs as it is.
+start="$TMUX_WORK/demo"
+mkdir -p "$start"
+cp "$demo/GLU-USU.DAT" "$start/"
+faked=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null |
+    head -n 1)
+layout="-E LD_PRELOAD=$faked -E 'FAKETIME=@2029-01-10 10:00:00' '$GLU_BIN/glu-demo-diary'"
+traced="$TMUX_WORK/demo-traced"
+cp -r "$start" "$traced"
+sh -c "strace -y -o '$TMUX_WORK/demo.trace' -e trace=$CRASH_TRACED $layout '$traced/'" ||
+    tmux_fail "the traced demo diary failed"
+exported "$traced" DEM >"$TMUX_WORK/reference.csv"
+crash_points "$TMUX_WORK/demo.trace" "$traced" | awk '
+    { line[NR] = $0; syscall[NR] = $2 }
+    $2 ~ /^rename/ { for (near = NR - 12; near <= NR + 12; ++near) chosen[near] = 1 }
+    END { for (n = 1; n <= NR; ++n) if (n <= 20 || n > NR - 10 || chosen[n]) print line[n] }
+' >"$TMUX_WORK/demo.points"
+
+# A sample stopped on its way stays as it was left: the next run finds a
+# diary there and leaves it, as it leaves a person's own.
+next_run() {
+    sh -c "strace -o /dev/null $layout '$1/'" || tmux_fail "the demo diary after failed"
+}
+tamper demo "$start" DEM 1 "" "$layout DATA/"
+echo "PASS: glu-demo-diary: $(wc -l <"$TMUX_WORK/demo.points") file operations"
