@@ -11,62 +11,45 @@
 #include "common/file_system.h"
 #include "data/user_setup_file.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
+using testing::EventFields;
 using testing::ProgramRunner;
 using testing::ReadWholeFile;
+using testing::UserFields;
+using testing::UserSetupBytes;
 
 constexpr const char* PrinterFile = "GLU-LOG.PRN";
 
-struct UsualEvent {
-    int number;  // 1 to 6
-    std::string name;
-    std::string usualTime;
-    std::string usualUnits;
-    std::string usualType;
+// The users' events have the code A1.
+const std::vector<EventFields> SixEvents = {
+    {.name = "AM-Fasting", .time = "0730", .units = "10", .type = "R", .code = "A1"},
+    {.name = "Lunch", .time = "1200", .units = "4", .type = "R", .code = "A1"},
+    {.name = "Supper", .time = "1730", .units = "12", .type = "N", .code = "A1"},
+    {.name = "Bedtime", .time = "2215", .code = "A1"},
+    {.name = "Night", .code = "A1"},
+    {.name = "Extra", .time = "0005", .units = "2", .type = "L", .code = "A1"},
+};
+const std::vector<EventFields> EventsTwoAndFive = {
+    {}, {.name = "Pre-Lunch", .time = "1145", .units = "6", .type = "R", .code = "A1"},   {},
+    {}, {.name = "Pre-Supper", .time = "1930", .units = "14", .type = "N", .code = "A1"},
+};
+const UserFields JaneDoe{.id = "JD", .name = "Jane Doe", .events = SixEvents, .date = "12-01-95"};
+const std::vector<UserFields> ThreeUsers = {
+    JaneDoe,
+    {.id = "TT",
+     .name = "Tom Two",
+     .events = EventsTwoAndFive,
+     .timeFormat = "24",
+     .date = "12-01-95"},
+    {.id = "NE", .name = "No Events", .date = "12-01-95"},
 };
 
-UserSetupRecord MakeUser(const std::string& id, const std::string& fullName,
-                         const std::string& timeFormat, const std::vector<UsualEvent>& events) {
-    UserSetupRecord user = BlankUserSetupRecord();
-    SetFieldText(user.userId, id);
-    SetFieldText(user.fullName, fullName);
-    for (const UsualEvent& usual : events) {
-        EventSetup& event = user.events[static_cast<std::size_t>(usual.number - 1)];
-        SetFieldText(event.name, usual.name);
-        SetFieldText(event.usualTime, usual.usualTime);
-        SetFieldRightAligned(event.usualUnits, usual.usualUnits);
-        SetFieldText(event.usualType, usual.usualType);
-        SetFieldText(event.usualCode, "A1");
-    }
-    SetFieldText(user.insulinDependent, "Y");
-    SetFieldText(user.timeFormat, timeFormat);
-    SetFieldRightAligned(user.targetLow, "60");
-    SetFieldRightAligned(user.targetHigh, "140");
-    SetFieldText(user.bgUnit, "N");
-    SetFieldText(user.lastChangeDate, "12-01-95");
-    return user;
-}
-
-const std::vector<UsualEvent> SixEvents = {
-    {1, "AM-Fasting", "0730", "10", "R"},
-    {2, "Lunch", "1200", "4", "R"},
-    {3, "Supper", "1730", "12", "N"},
-    {4, "Bedtime", "2215", "", ""},
-    {5, "Night", "", "", ""},
-    {6, "Extra", "0005", "2", "L"},
-};
-const std::vector<UsualEvent> EventsTwoAndFive = {
-    {2, "Pre-Lunch", "1145", "6", "R"},
-    {5, "Pre-Supper", "1930", "14", "N"},
-};
-
-void WriteUsers(const ProgramRunner& runner, const std::vector<UserSetupRecord>& users) {
-    std::string bytes;
-    for (const UserSetupRecord& user : users) bytes += RecordBytes(user);
-    runner.WriteDataFile(std::string(UserSetupFileName), bytes);
+void WriteUsers(const ProgramRunner& runner, const std::vector<UserFields>& users) {
+    runner.WriteDataFile(std::string(UserSetupFileName), UserSetupBytes(users));
 }
 
 std::string Fixture(const std::string& name) {
@@ -109,9 +92,7 @@ class LogSheetProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
         runner.Clock().date = "01-05-1996";
-        WriteUsers(runner, {MakeUser("JD", "Jane Doe", "12", SixEvents),
-                            MakeUser("TT", "Tom Two", "24", EventsTwoAndFive),
-                            MakeUser("NE", "No Events", "12", {})});
+        WriteUsers(runner, ThreeUsers);
     }
 
     RunOutcome Run() { return runner.Run(RunLogSheetProgram); }
@@ -134,9 +115,7 @@ TEST_F(LogSheetProgramTest, PrintsWholeSheetsAsTheFixturesHoldThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         ProgramRunner sheetRunner;
-        WriteUsers(sheetRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents),
-                                 MakeUser("TT", "Tom Two", "24", EventsTwoAndFive),
-                                 MakeUser("NE", "No Events", "12", {})});
+        WriteUsers(sheetRunner, ThreeUsers);
         sheetRunner.Console().Type(c.id);
         sheetRunner.Console().Press(KeyEnter, 2);
         sheetRunner.Console().Type("n");
@@ -230,7 +209,7 @@ TEST_F(LogSheetProgramTest, StepsOverTheYearsEndAndTheCentury) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ProgramRunner sheetRunner;
-        WriteUsers(sheetRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        WriteUsers(sheetRunner, {JaneDoe});
         sheetRunner.Console().Type("jd");
         sheetRunner.Console().Press(KeyEnter);
         sheetRunner.Console().Type(c.typed);
@@ -263,8 +242,15 @@ TEST_F(LogSheetProgramTest, PrintsUsualTimesInTheUsersTimeFormat) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.timeFormat) + " " + c.usualTime);
         ProgramRunner sheetRunner;
-        WriteUsers(sheetRunner, {MakeUser("AB", "Al Bee", c.timeFormat,
-                                          {{1, "Supper", c.usualTime, "12", "N"}})});
+        WriteUsers(sheetRunner, {{.id = "AB",
+                                  .name = "Al Bee",
+                                  .events = {{.name = "Supper",
+                                              .time = c.usualTime,
+                                              .units = "12",
+                                              .type = "N",
+                                              .code = "A1"}},
+                                  .timeFormat = c.timeFormat,
+                                  .date = "12-01-95"}});
         sheetRunner.Console().Type("ab");
         sheetRunner.Console().Press(KeyEnter, 2);
         sheetRunner.Run(RunLogSheetProgram);
@@ -281,7 +267,7 @@ TEST_F(LogSheetProgramTest, AnotherSheetStartsTheDayAfterTheLastAndHasAsManyDays
     EXPECT_EQ(runner.Row(25), "Press ESC to Quit");
 
     ProgramRunner twoSheets;
-    WriteUsers(twoSheets, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    WriteUsers(twoSheets, {JaneDoe});
     twoSheets.Console().Type("jd");
     twoSheets.Console().Press(KeyEnter, 2);
     twoSheets.Console().Type("y");
@@ -304,7 +290,7 @@ TEST_F(LogSheetProgramTest, EscOrEndAtTheStartingDateCancels) {
     for (const Key& key : {KeyEsc, KeyEnd}) {
         SCOPED_TRACE(key == KeyEsc ? "Esc" : "End");
         ProgramRunner cancelRunner;
-        WriteUsers(cancelRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        WriteUsers(cancelRunner, {JaneDoe});
         cancelRunner.Console().Type("jd");
         cancelRunner.Console().Press(KeyEnter);
         cancelRunner.Console().Type("0101");
@@ -336,7 +322,7 @@ TEST_F(LogSheetProgramTest, HomeUpAndDownOfferTheDateAgainOrStepADay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRunner dateRunner;
-        WriteUsers(dateRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        WriteUsers(dateRunner, {JaneDoe});
         dateRunner.Console().Type("jd");
         dateRunner.Console().Press(KeyEnter);
         for (const Key& key : c.keys) dateRunner.Console().Press(key);
@@ -363,7 +349,7 @@ TEST_F(LogSheetProgramTest, AnIdNotOnFileIsAskedForAgain) {
     EXPECT_EQ(runner.Row(25), "***  ESC or Enter Key to QUIT  **");
 
     ProgramRunner typed;
-    WriteUsers(typed, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    WriteUsers(typed, {JaneDoe});
     typed.Console().Type("xy");
     typed.Console().Press(KeyEnter);
     typed.Console().Type("jd");
@@ -405,7 +391,7 @@ TEST_F(LogSheetProgramTest, MakesARealDateOfAnyTypedStartingDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ProgramRunner dateRunner;
-        WriteUsers(dateRunner, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+        WriteUsers(dateRunner, {JaneDoe});
         dateRunner.Console().Type("jd");
         dateRunner.Console().Press(KeyEnter);
         dateRunner.Console().Type(c.typed);
@@ -420,13 +406,14 @@ TEST_F(LogSheetProgramTest, MakesARealDateOfAnyTypedStartingDate) {
 }
 
 TEST_F(LogSheetProgramTest, PrintsTheGarbageASetUpRecordHolds) {
-    UserSetupRecord user = MakeUser("GB", "Gar\x1b[2JBage", "12", {});
-    EventSetup& event = user.events[2];
-    SetFieldText(event.name, "#%&*!\tx\x7f\f");
-    SetFieldText(event.usualTime, "ab12");
-    SetFieldText(event.usualUnits, "x9z");
-    SetFieldText(event.usualType, "~");
-    WriteUsers(runner, {user});
+    WriteUsers(
+        runner,
+        {{.id = "GB",
+          .name = "Gar\x1b[2JBage",
+          .events = {{},
+                     {},
+                     {.name = "#%&*!\tx\x7f\f", .time = "ab12", .units = "x9z", .type = "~"}},
+          .date = "12-01-95"}});
     runner.Console().Type("gb");
     runner.Console().Press(KeyEnter, 2);
     runner.Console().Type("n");
@@ -460,7 +447,7 @@ TEST_F(LogSheetProgramTest, APrinterFailureIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(runner.HasDataFile(PrinterFile));
 
     ProgramRunner failed;
-    WriteUsers(failed, {MakeUser("JD", "Jane Doe", "12", SixEvents)});
+    WriteUsers(failed, {JaneDoe});
     failed.Environment().values["GLUPRN"] = failed.DataPath();
     failed.Console().Type("jd");
     failed.Console().Press(KeyEnter, 2);
@@ -555,9 +542,20 @@ TEST_F(LogSheetProgramTest, ASheetForJurgenMullerKeepsItsColumns) {
     const auto sheetFor = [](const std::string& u, const char* charset) {
         ProgramRunner sheetRunner;
         sheetRunner.Environment().values["GLUCHARSET"] = charset;
-        WriteUsers(sheetRunner, {MakeUser("JMU", "J" + u + "rgen M" + u + "ller", "12",
-                                          {{1, "Fr" + u + "hst" + u + "ck", "0730", "10", "R"},
-                                           {3, "M" + u + "sli", "1730", "4", "R"}})});
+        WriteUsers(sheetRunner, {{.id = "JMU",
+                                  .name = "J" + u + "rgen M" + u + "ller",
+                                  .events = {{.name = "Fr" + u + "hst" + u + "ck",
+                                              .time = "0730",
+                                              .units = "10",
+                                              .type = "R",
+                                              .code = "A1"},
+                                             {},
+                                             {.name = "M" + u + "sli",
+                                              .time = "1730",
+                                              .units = "4",
+                                              .type = "R",
+                                              .code = "A1"}},
+                                  .date = "12-01-95"}});
         sheetRunner.Console().Type("jmu");
         sheetRunner.Console().Press(KeyEnter, 2);
         sheetRunner.Console().Type("y");
@@ -584,7 +582,9 @@ TEST_F(LogSheetProgramTest, ASheetForJurgenMullerKeepsItsColumns) {
     EXPECT_EQ(replaced(latin1, "\xfc"), ascii);
 
     ProgramRunner damaged;
-    WriteUsers(damaged, {MakeUser("NUL", std::string(30, '\0'), "12", SixEvents)});
+    WriteUsers(
+        damaged,
+        {{.id = "NUL", .name = std::string(30, '\0'), .events = SixEvents, .date = "12-01-95"}});
     damaged.Console().Type("nul");
     damaged.Console().Press(KeyEnter, 2);
     damaged.Console().Type("n");
