@@ -13,14 +13,19 @@
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 #include "testing/text_samples.h"
 
 namespace glu {
 namespace {
 
+using glu::testing::DailyLogBytes;
+using glu::testing::DayBytes;
+using glu::testing::DayOf;
 using glu::testing::FileExists;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
+using glu::testing::UserSetupBytes;
 using glu::testing::WriteWholeFile;
 
 const std::string FixturePath = GLU_TESTDATA;
@@ -101,21 +106,16 @@ class ExportProgramTest : public ::testing::Test {
     // its record number and the year's last two digits as its units: a row
     // tells the file and the record it was read from.
     void WriteNumberedDiary(const std::string& dataPath, const std::vector<int>& years) {
-        UserSetupRecord user = BlankUserSetupRecord();
-        SetFieldText(user.userId, "EVE");
-        SetFieldText(user.events[0].name, "Morning");
-        SetFieldText(user.bgUnit, "N");
-        WriteWholeFile(dataPath + "GLU-USU.DAT", RecordBytes(user));
+        WriteWholeFile(dataPath + "GLU-USU.DAT",
+                       UserSetupBytes({{.id = "EVE", .events = {{.name = "Morning"}}}}));
         std::map<int, std::string> files;
         for (const int year : years) {
-            std::string& log = files[year];
+            std::map<int, DayRecord> days;
             for (int number = 1; number <= YearLength(TwoDigitYear(year)); ++number) {
-                DayRecord day = BlankDayRecord();
-                SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
-                SetFieldRightAligned(day.entries[0].units,
-                                     std::to_string(100 + year % 100).substr(1));
-                log += RecordBytes(day);
+                days[number] = DayOf({{.bg = std::to_string(number),
+                                       .units = std::to_string(100 + year % 100).substr(1)}});
             }
+            files[year] = DailyLogBytes(days);
         }
         glu::testing::WriteDiary(dataPath, "EVE", files);
         environment.values["GLUPATH"] = dataPath;
@@ -133,17 +133,12 @@ TEST_F(ExportProgramTest, TextOfTheFilesIsExportedByTheOneRule) {
         SCOPED_TRACE(sample.what);
         const TempDirectory data;
         environment.values["GLUPATH"] = data.Path();
-        UserSetupRecord user = BlankUserSetupRecord();
-        SetFieldText(user.userId, "EVE");
-        SetFieldText(user.events[0].name,
-                     "Fr\xfchst\xfc"
-                     "ck");
-        SetFieldText(user.bgUnit, "N");
-        WriteWholeFile(data.Path() + "GLU-USU.DAT", RecordBytes(user));
-        DayRecord day = BlankDayRecord();
-        SetFieldRightAligned(day.entries[0].bg, "120");
-        SetFieldText(day.entries[0].userCode, "01");
-        glu::testing::WriteDailyLog(data.Path(), "EVE", 1996, RecordBytes(day));
+        WriteWholeFile(data.Path() + "GLU-USU.DAT",
+                       UserSetupBytes({{.id = "EVE",
+                                        .events = {{.name = "Fr\xfchst\xfc"
+                                                            "ck"}}}}));
+        glu::testing::WriteDailyLog(data.Path(), "EVE", 1996,
+                                    DayBytes({{.bg = "120", .code = "01"}}));
         WriteWholeFile(data.Path() + "GLU-CODE.DAT", "01   " + sample.written + "\r\n");
 
         const ExportRun run = Run({"--user", "eve", "--from", "01-01-96", "--to", "01-01-96"});
@@ -249,10 +244,8 @@ TEST_F(ExportProgramTest, AllExportsEveryDayOnFile) {
 TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
     const TempDirectory data;
     WriteNumberedDiary(data.Path(), {1996});
-    UserSetupRecord neverPosted = BlankUserSetupRecord();
-    SetFieldText(neverPosted.userId, "NP");
-    WriteWholeFile(data.Path() + "GLU-USU.DAT", ReadWholeFile(data.Path() + "GLU-USU.DAT") +
-                                                    std::string(RecordBytes(neverPosted)));
+    WriteWholeFile(data.Path() + "GLU-USU.DAT",
+                   ReadWholeFile(data.Path() + "GLU-USU.DAT") + UserSetupBytes({{.id = "NP"}}));
     struct Case {
         std::vector<std::string> arguments;
         std::string dataPath;
