@@ -5,10 +5,14 @@
 #include <ctime>
 #include <string>
 
+#include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {
+
+using testing::DayBytes;
+using testing::EntryOf;
 
 const std::string BlankRecord = std::string(78, ' ') + "\r\n";
 
@@ -18,23 +22,14 @@ std::string Entries(const EventEntries& entries) {
     return text;
 }
 
-EventEntry MakeEntry(std::string_view time, std::string_view bg, std::string_view units,
-                     std::string_view type, std::string_view code) {
-    EventEntry entry;
-    SetFieldText(entry.time, time);
-    SetFieldRightAligned(entry.bg, bg);
-    SetFieldRightAligned(entry.units, units);
-    SetFieldText(entry.insulinType, type);
-    SetFieldText(entry.userCode, code);
-    return entry;
-}
-
 // A day with readings in the first and last entries.
 std::string PostedDay() {
-    DayRecord day = BlankDayRecord();
-    day.entries[0] = MakeEntry("0730", "123", "12", "R", "01");
-    day.entries[5] = MakeEntry("2200", "98", "8", "N", "#9");
-    return std::string(RecordBytes(day));
+    return DayBytes({{.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {.time = "2200", .bg = "98", .units = "8", .type = "N", .code = "#9"}});
 }
 
 // The tests' files are written this year, so a file without a recorded year
@@ -93,7 +88,8 @@ TEST_F(DailyLogFileTest, TheFileIsNamedByTheIdWithoutTrailingBlanks) {
 TEST_F(DailyLogFileTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
     Open();
     EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
-    log.WorkingEntries()[0] = MakeEntry("0730", "123", "12", "R", "01");
+    log.WorkingEntries()[0] =
+        EntryOf({.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"});
     ASSERT_EQ(log.StoreDay(Day(10)), std::nullopt);
 
     const std::string day = "0730123 12R01" + std::string(65, ' ') + "\r\n";
@@ -105,7 +101,7 @@ TEST_F(DailyLogFileTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
 
 TEST_F(DailyLogFileTest, TheLastDayOfTheYearInAnEmptyFile) {
     Open();
-    log.WorkingEntries()[3] = MakeEntry("1200", "140", "", "", "");
+    log.WorkingEntries()[3] = EntryOf({.time = "1200", .bg = "140"});
     ASSERT_EQ(log.StoreDay(Day(365)), std::nullopt);
     EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 29200u);
     EXPECT_EQ(FileBytes().substr(0, 364 * 80), Repeat(BlankRecord, 364));
@@ -115,7 +111,7 @@ TEST_F(DailyLogFileTest, TheLastDayOfTheYearInAnEmptyFile) {
 TEST_F(DailyLogFileTest, RewritingADayKeepsTheCount) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 365));
     Open();
-    log.WorkingEntries()[1] = MakeEntry("0900", "77", "", "", "");
+    log.WorkingEntries()[1] = EntryOf({.time = "0900", .bg = "77"});
     ASSERT_EQ(log.StoreDay(Day(5)), std::nullopt);
     EXPECT_EQ(RecordCount(), 365);
 
@@ -127,7 +123,8 @@ TEST_F(DailyLogFileTest, RewritingADayKeepsTheCount) {
 TEST_F(DailyLogFileTest, DaysOutsideTheYearAreNotStored) {
     directory.WriteFile("GLUP-AB.DAT", PostedDay());
     Open();
-    log.WorkingEntries()[0] = MakeEntry("0730", "123", "12", "R", "01");
+    log.WorkingEntries()[0] =
+        EntryOf({.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"});
     for (const DiaryDay day : {Day(0), Day(-1), Day(367), Day(40000), DiaryDay{1991, 1}}) {
         SCOPED_TRACE(day.dayOfYear);
         EXPECT_TRUE(log.StoreDay(day).has_value());
@@ -147,7 +144,8 @@ TEST_F(DailyLogFileTest, AMissingDayAndABlankRecordLoadAlike) {
     Open("AB ", true, DiaryAccess::Read);
     for (std::int64_t recordNo : {150, 200, 366, 0, 367}) {
         SCOPED_TRACE(recordNo);
-        log.WorkingEntries()[0] = MakeEntry("0100", "1", "1", "X", "XX");
+        log.WorkingEntries()[0] =
+            EntryOf({.time = "0100", .bg = "1", .units = "1", .type = "X", .code = "XX"});
         EXPECT_EQ(log.LoadDay(Day(static_cast<int>(recordNo)), "", usualEvents), std::nullopt);
         EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
         EXPECT_EQ(RecordBytes(log.RecordBuffer()), BlankRecord);

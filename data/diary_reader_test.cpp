@@ -7,24 +7,22 @@
 #include <string>
 
 #include "common/command_line.h"
+#include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {
 
-std::string StoredUser(std::string_view id, std::string_view name) {
-    UserSetupRecord record = BlankUserSetupRecord();
-    SetFieldText(record.userId, id);
-    SetFieldText(record.fullName, name);
-    return std::string(RecordBytes(record));
+using testing::DayBytes;
+using testing::UserSetupBytes;
+
+std::string StoredUser(std::string id, std::string name) {
+    return UserSetupBytes({{.id = std::move(id), .name = std::move(name)}});
 }
 
 // A day whose first reading is its record number.
 std::string NumberedDay(int number) {
-    DayRecord day = BlankDayRecord();
-    SetFieldRightAligned(day.entries[0].bg, std::to_string(number));
-    SetFieldText(day.entries[5].userCode, "#9");
-    return std::string(RecordBytes(day));
+    return DayBytes({{.bg = std::to_string(number)}, {}, {}, {}, {}, {.code = "#9"}});
 }
 
 // The tests' files are written this year: a file without a recorded year

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "testing/memory_disk.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
+
+using testing::DayOf;
 
 using testing::MemoryDisk;
 
@@ -22,10 +25,7 @@ std::string OwnFile(int year) {
 // A day whose first reading tells its date: the day of the year, then the
 // year's last two digits as the units.
 DayRecord DatedDay(DiaryDay day) {
-    DayRecord record = BlankDayRecord();
-    SetFieldRightAligned(record.entries[0].bg, std::to_string(day.dayOfYear));
-    SetFieldRightAligned(record.entries[0].units, std::to_string(day.year % 100));
-    return record;
+    return DayOf({{.bg = std::to_string(day.dayOfYear), .units = std::to_string(day.year % 100)}});
 }
 
 std::string Bytes(const DayRecord& record) {

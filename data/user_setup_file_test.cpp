@@ -6,22 +6,22 @@
 #include <fstream>
 #include <string>
 
+#include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
 namespace {
 
+using testing::UserSetupBytes;
+
 std::string Blanks(std::size_t count) {
     return std::string(count, ' ');
 }
 
-std::string StoredUser(std::string_view id, std::string_view name) {
-    UserSetupRecord record = BlankUserSetupRecord();
-    SetFieldText(record.userId, id);
-    SetFieldText(record.fullName, name);
-    SetFieldText(record.events[2].name, "AM-Fasting");
-    SetFieldText(record.events[2].usualTime, "0730");
-    return std::string(RecordBytes(record));
+std::string StoredUser(std::string id, std::string name) {
+    return UserSetupBytes({{.id = std::move(id),
+                            .name = std::move(name),
+                            .events = {{}, {}, {.name = "AM-Fasting", .time = "0730"}}}});
 }
 
 class UserSetupFileTest : public ::testing::Test {
