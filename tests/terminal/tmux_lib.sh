@@ -29,10 +29,15 @@ fi
 # faketime, as the tests call it, is faketime's library preloaded by a script
 # of our own (see faketime_shim/faketime), which the tmux server's sessions
 # find first on the PATH too.
-if ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 >/dev/null 2>&1; then
-    PATH="$TMUX_LIB_DIR/faketime_shim:$PATH"
-    export PATH
-fi
+# The library is in the folder of the architecture or in /usr/lib/faketime;
+# either will do.
+for faketime_library in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+    if [ -f "$faketime_library" ]; then
+        PATH="$TMUX_LIB_DIR/faketime_shim:$PATH"
+        export PATH
+        break
+    fi
+done
 
 # tmux_require_faketime: skips the test where faketime, which fixes the
 # programs' date, is missing.
