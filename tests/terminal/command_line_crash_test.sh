@@ -2,7 +2,7 @@
 # The command-line writers killed at their file operations under strace, and
 # given a full disk or an I/O error at each write and flush: glu-import
 # storing seven days across the year's end, and glu-demo-diary laying out the
-# demo's sample diary across it. After each kill every day stored before it
+# demo's sample diary. After each kill every day stored before it
 # is intact and the files hold whole records; after an error the program
 # ends with a message naming the file (glu-import with status 2); the next
 # run ends normally, glu-import's with every day stored.
@@ -14,7 +14,6 @@ fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
 
-tmux_require_faketime
 demo=$(cd "$(dirname "$0")/../../demo" && pwd)
 
 # exported DIR ID: the diary as glu-export --all reads it.
@@ -45,7 +44,7 @@ check_days() {
 
 # tamper NAME START ID FAILED PREFIX COMMAND: COMMAND run from a copy of START, as
 # in NAME's traced run, at each of its file operations: killed there, or at
-# a write or flush given ENOSPC or EIO. PREFIX (an environment, faketime)
+# a write or flush given ENOSPC or EIO. PREFIX (an environment)
 # goes before strace, as in the traced run; DATA in either stands for the
 # data directory. After an error it ends with status FAILED. Calls
 # `next_run DIR` after each.
@@ -121,16 +120,16 @@ next_run() {
 tamper import "$start" JD 2 "env GLUPATH=DATA/" "$import"
 echo "glu-import: $(wc -l <"$TMUX_WORK/import.points") file operations"
 
-# glu-demo-diary on 01-10-2029: 120 days of DEM, a few never posted, across
-# the year's end. Its operations repeat day after day: those of its first
-# days, of the year's end and of its last days are enough. Its clock is
-# faketime's library, handed to it alone, so that strace runs as it is.
+# glu-demo-diary: 120 days of DEM ending yesterday, a few never posted. Its
+# operations repeat day after day: those of its first days, of a year's end
+# and of its last days are enough. It runs on the system's clock: faketime's
+# library would leave its shared memory behind in /dev/shm at every kill,
+# for a later process of the same number to fail on.
 start="$TMUX_WORK/demo"
 mkdir -p "$start"
 cp "$demo/GLU-USU.DAT" "$start/"
-faked=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null |
-    head -n 1)
-layout="-E LD_PRELOAD=$faked -E 'FAKETIME=@2029-01-10 10:00:00' '$GLU_BIN/glu-demo-diary'"
+today=$(date +%F)
+layout="'$GLU_BIN/glu-demo-diary'"
 traced="$TMUX_WORK/demo-traced"
 cp -r "$start" "$traced"
 sh -c "strace -y -o '$TMUX_WORK/demo.trace' -e trace=$CRASH_TRACED $layout '$traced/'" ||
@@ -148,4 +147,8 @@ next_run() {
     sh -c "strace -o /dev/null $layout '$1/'" || tmux_fail "the demo diary after failed"
 }
 tamper demo "$start" DEM 1 "" "$layout DATA/"
+if [ "$(date +%F)" != "$today" ]; then
+    echo "SKIP: the date changed while the sample diary was laid out"
+    exit 77
+fi
 echo "PASS: glu-demo-diary: $(wc -l <"$TMUX_WORK/demo.points") file operations"

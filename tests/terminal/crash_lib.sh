@@ -24,6 +24,11 @@ if ! strace -o /dev/null true >/dev/null 2>&1; then
     exit 77
 fi
 
+# LeakSanitizer traces the program to find its leaks, which a program that
+# strace traces already cannot: in a sanitized build the leaks are the other
+# tests' to find.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # The calls that change the disk or open what will be flushed, traced by
 # `strace -y -o TRACE -e trace=$CRASH_TRACED`. Terminal output (write) is
 # left out: its count depends on when keys arrive.
