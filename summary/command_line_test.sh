@@ -1,6 +1,6 @@
 #!/bin/sh
 # glu-summary as a person runs it from a shell: the real executable, the date
-# fixed with faketime, a small diary written here byte by byte.
+# fixed with faketime, a small diary written here by the shell tests' record builder.
 #   command_line_test.sh GLU_SUMMARY
 set -u
 summary=$1
@@ -19,15 +19,16 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+. "$(dirname "$0")/../tests/terminal/record_lib.sh"
 
 # ANN, mg/dl, target 70 to 180; on 01-04-96 (day 4) Breakfast 07:30, BG 120,
 # 8 units of R. GLUP-ANN.YR records that GLUP-ANN.DAT holds 1996.
-printf '%-3s%-30s%150s%s%s%3s%3s%s%19s%s\r\n' ANN 'Ann Example' '' Y 12 70 180 N '' 01-01-96 \
-    >"$work/GLU-USU.DAT"
-blank_day=$(printf '%78s' '')
-printf '%s\r\n%s\r\n%s\r\n%-78s\r\n' "$blank_day" "$blank_day" "$blank_day" '0730120  8R' \
-    >"$work/GLUP-ANN.DAT"
-printf '1996\r\n' >"$work/GLUP-ANN.YR"
+setup_record -l 70 -h 180 -d 01-01-96 ANN 'Ann Example' >"$work/GLU-USU.DAT"
+{
+    day_record -n 3
+    day_record "$(day_entry 0730 120 8 R "")"
+} >"$work/GLUP-ANN.DAT"
+daily_log_year "$work" ANN 1996
 
 # faketime's library is loaded ahead of a sanitizer's run-time in a sanitized
 # build, which the sanitizer would refuse.
@@ -48,12 +49,10 @@ grep -q '^  Mean                             120           -    Days with readin
 
 # 1995 in a file of its own, 95 on 11-20-95 (day 324): the previous period is
 # the diary's too.
-day=1
-while [ "$day" -lt 324 ]; do
-    printf '%s\r\n' "$blank_day"
-    day=$((day + 1))
-done >"$work/GLUP-ANN-1995.DAT"
-printf '%-78s\r\n' '0800 95' >>"$work/GLUP-ANN-1995.DAT"
+{
+    day_record -n 323
+    day_record "$(day_entry 0800 95 "" "" "")"
+} >"$work/GLUP-ANN-1995.DAT"
 run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? with 1995"
 grep -q '^Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95' \
     "$work/page" || fail "period line with 1995: $(sed -n 3p "$work/page")"

@@ -85,13 +85,8 @@ tamper() {
 # glu-import: JD's readings of 12-28-28 to 01-03-29 as the diary's own CSV.
 start="$TMUX_WORK/import"
 mkdir -p "$start"
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event Breakfast 0730 8 R 01
-    setup_event Lunch 1200 4 R 02
-    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s12-01-28\r\n' ""
-} >"$start/GLU-USU.DAT"
+setup_record -d 12-01-28 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$start/GLU-USU.DAT"
 {
     printf 'date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description\r\n'
     for day in 2028-12-28,THU 2028-12-29,FRI 2028-12-30,SAT 2028-12-31,SUN 2029-01-01,MON \

@@ -100,26 +100,20 @@ lpadmin -p GLUPDF -E -v cups-pdf:/ -P "$ppd" >/dev/null 2>&1 || tmux_fail "lpadm
 # The user JMU and the same user in ASCII letters, JAS; twenty days of four events.
 data="$TMUX_WORK/data"
 mkdir -p "$data"
+# user ID NAME BREAKFAST SUPPER: a user of four events.
 user() {
-    printf '%-3s' "$1"
-    printf "$2%$((30 - $3))s" ""
-    setup_event "$4" 0730 10 R 01
-    setup_event Lunch 1200 4 R 02
-    setup_event "$5" 1730 12 N 03
-    setup_event Bedtime 2215 2 R 04
-    setup_event "" "" "" "" ""
-    setup_event "" "" "" "" ""
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
+    setup_record -d 12-01-95 "$1" "$2" "$(setup_event "$3" 0730 10 R 01)" \
+        "$(setup_event Lunch 1200 4 R 02)" "$(setup_event "$4" 1730 12 N 03)" \
+        "$(setup_event Bedtime 2215 2 R 04)"
 }
 {
-    user JMU 'J\374rgen M\374ller' 13 "$(printf 'Fr\374hst\374ck')" "$(printf 'M\374sli')"
-    user JAS 'Jurgen Muller' 13 Fruhstuck Musli
+    user JMU "$(printf 'J\374rgen M\374ller')" "$(printf 'Fr\374hst\374ck')" "$(printf 'M\374sli')"
+    user JAS 'Jurgen Muller' Fruhstuck Musli
 } >"$data/GLU-USU.DAT"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 444 ] || tmux_fail "the set-up file is not two records"
-day=$(printf '%-4s%3s%3s%-1s%-2s' 0730 98 10 R 01 1200 212 4 R 02 1730 143 12 N 03 2215 120 2 R 04)
 for id in JMU JAS; do
-    awk -v day="$day" 'BEGIN { for (n = 0; n < 20; n++) printf "%s%26s\r\n", day, "" }' \
-        >"$data/GLUP-$id.DAT"
+    day_record -n 20 "$(day_entry 0730 98 10 R 01)" "$(day_entry 1200 212 4 R 02)" \
+        "$(day_entry 1730 143 12 N 03)" "$(day_entry 2215 120 2 R 04)" >"$data/GLUP-$id.DAT"
     daily_log_year "$data" "$id" 1996
 done
 printf '01   Fr\303\274hst\303\274ck wie geplant\r\n02   Mittagessen\r\n03   M\303\274sli\r\n' \

@@ -14,13 +14,8 @@ tmux_require_faketime
 program=$1
 data="$TMUX_WORK/data"
 mkdir -p "$data"
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event Breakfast 0730 8 R 01
-    setup_event Lunch 1200 4 R 02
-    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-95 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$data/GLU-USU.DAT"
 
 tmux_start_reported cursor 80 25 "env TERM=xterm-256color GLUPATH='$data/' \
 GLUPRN='$data/printed.prn' ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' \

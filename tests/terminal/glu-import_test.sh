@@ -10,14 +10,8 @@ set -u
 
 data=$TMUX_WORK/data
 mkdir -p "$data"
-{
-    printf '%-3s%-30s' ANN "Ann Example"
-    setup_event Fasting 0700 "" "" ""
-    setup_event Lunch 1200 "" "" ""
-    setup_event Supper 1800 "" "" ""
-    for n in 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'N12 60140N%-19s12-01-25\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -i N -d 12-01-25 ANN "Ann Example" "$(setup_event Fasting 0700 "" "" "")" \
+    "$(setup_event Lunch 1200 "" "" "")" "$(setup_event Supper 1800 "" "" "")" >"$data/GLU-USU.DAT"
 
 # 40 days of a reading every 5 minutes: 11,520 rows.
 readings=$TMUX_WORK/readings.csv

@@ -18,16 +18,9 @@ mkdir -p "$data"
 event() {
     setup_event "$1" "$2" "$3" "$4" A1
 }
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    event AM-Fasting 0730 10 R
-    event Lunch 1200 4 R
-    event Supper 1730 12 N
-    event Bedtime 2215 "" ""
-    event Night "" "" ""
-    event Extra 0005 2 L
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-95 JD "Jane Doe" "$(event AM-Fasting 0730 10 R)" "$(event Lunch 1200 4 R)" \
+    "$(event Supper 1730 12 N)" "$(event Bedtime 2215 "" "")" "$(event Night "" "" "")" \
+    "$(event Extra 0005 2 L)" >"$data/GLU-USU.DAT"
 printf 'Print a sheet a week.\r\n' >"$data/GLU-LOG.INF"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
 

@@ -17,13 +17,8 @@ fi
 days="2028-12-30 2028-12-31 2029-01-01 2029-01-02"
 start="$TMUX_WORK/start"
 mkdir -p "$start"
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event Breakfast 0730 8 R 01
-    setup_event Lunch 1200 4 R 02
-    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s12-01-28\r\n' ""
-} >"$start/GLU-USU.DAT"
+setup_record -d 12-01-28 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$start/GLU-USU.DAT"
 
 # fresh DIR: the data directory as every run starts from.
 fresh() {

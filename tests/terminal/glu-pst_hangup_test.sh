@@ -55,11 +55,9 @@ for ending in hangup term; do
     done
 
     {
-        pst_blank_day
-        pst_blank_day
-        pst_blank_day
-        pst_day "$(pst_entry 0800 101 8 R 01)" "$(pst_entry 1200 "" 4 R 02)"
-        pst_day "$(pst_entry 0900 102 8 R 01)" "$(pst_entry 1200 "" 4 R 02)"
+        day_record -n 3
+        day_record "$(day_entry 0800 101 8 R 01)" "$(day_entry 1200 "" 4 R 02)"
+        day_record "$(day_entry 0900 102 8 R 01)" "$(day_entry 1200 "" 4 R 02)"
     } >"$TMUX_WORK/expected.dat"
     cmp "$TMUX_WORK/expected.dat" "$data/GLUP-JD.DAT" ||
         tmux_fail "$ending: the confirmed days differ or the edited day was written"

@@ -7,13 +7,8 @@ tmux_require_faketime
 # pst_user DIR: the user set-up file with user JD, two events, 12-hour times, mg/dl.
 pst_user() {
     mkdir -p "$1"
-    {
-        printf '%-3s%-30s' JD "Jane Doe"
-        setup_event Breakfast 0730 8 R 01
-        setup_event Lunch 1200 4 R 02
-        for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-        printf 'Y12 60140N%-19s12-01-95\r\n' ""
-    } >"$1/GLU-USU.DAT"
+    setup_record -d 12-01-95 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+        "$(setup_event Lunch 1200 4 R 02)" >"$1/GLU-USU.DAT"
 }
 
 # pst_start SESSION DIR PROGRAM: glu-pst for JD on 01-05-1996 at 10:30. The
@@ -31,21 +26,6 @@ echo \$? >'$TMUX_WORK/$1.status'"
 pst_exit_status() {
     tmux_wait_until "$1" "$TMUX_TIMEOUT" "glu-pst to end" test -s "$TMUX_WORK/$1.status"
     cat "$TMUX_WORK/$1.status"
-}
-
-# pst_entry TIME BG UNITS TYPE CODE: one 13-byte entry of a day record.
-pst_entry() {
-    printf '%-4s%3s%3s%-1s%-2s' "$1" "$2" "$3" "$4" "$5"
-}
-
-# pst_day ENTRY...: a day record of the entries given, the rest blank.
-pst_day() {
-    record=$(printf '%s' "$@")
-    printf '%-78s\r\n' "$record"
-}
-
-pst_blank_day() {
-    pst_day ""
 }
 
 # pst_pid SESSION: the process id of glu-pst, below the pane's shell and faketime.

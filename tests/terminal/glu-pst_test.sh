@@ -37,10 +37,8 @@ tmux_wait_for pst '^Posting Date -------> \[01-05-96\]       New/Update/Scan Ent
 tmux_wait_for pst '^ +Breakfast +\[ 7:30AM\]  \[    \]   \[  8\]     \[R\]    \[01\]$'
 
 {
-    pst_blank_day
-    pst_blank_day
-    pst_blank_day
-    pst_day "$(pst_entry 0745 95 9 R 01)" "$(pst_entry 1200 140 4 R 02)"
+    day_record -n 3
+    day_record "$(day_entry 0745 95 9 R 01)" "$(day_entry 1200 140 4 R 02)"
 } >"$TMUX_WORK/expected.dat"
 cmp "$TMUX_WORK/expected.dat" "$data/GLUP-JD.DAT" || tmux_fail "the confirmed day differs"
 daily_log_year "$TMUX_WORK" JD 1996

@@ -11,23 +11,14 @@ set -u
 
 data="$TMUX_WORK/data"
 mkdir -p "$data"
-{
-    printf '%-3s%-30s' ABC "Anne B. Carter"
-    setup_event Breakfast 0730 8 R 01
-    setup_event Lunch 1200 4 R 02
-    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-95 ABC "Anne B. Carter" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$data/GLU-USU.DAT"
 
 # 2028 as posted before: 01-01-28 and 12-30-28, day 365.
 {
-    pst_day "$(pst_entry 0730 101 8 R 01)"
-    n=2
-    while [ $n -lt 365 ]; do
-        pst_blank_day
-        n=$((n + 1))
-    done
-    pst_day "$(pst_entry 0730 102 8 R 01)" "$(pst_entry 1200 99 4 R 02)"
+    day_record "$(day_entry 0730 101 8 R 01)"
+    day_record -n 363
+    day_record "$(day_entry 0730 102 8 R 01)" "$(day_entry 1200 99 4 R 02)"
 } >"$TMUX_WORK/2028.dat"
 cp "$TMUX_WORK/2028.dat" "$data/GLUP-ABC.DAT"
 daily_log_year "$data" ABC 2028
@@ -61,9 +52,9 @@ status=$(tmux_wait_status pst)
 
 {
     cat "$TMUX_WORK/2028.dat"
-    pst_day "$(pst_entry 0730 120 8 R 01)" "$(pst_entry 1200 "" 4 R 02)"
+    day_record "$(day_entry 0730 120 8 R 01)" "$(day_entry 1200 "" 4 R 02)"
 } >"$TMUX_WORK/expected-2028.dat"
-pst_day "$(pst_entry 0730 130 8 R 01)" "$(pst_entry 1200 "" 4 R 02)" >"$TMUX_WORK/expected.dat"
+day_record "$(day_entry 0730 130 8 R 01)" "$(day_entry 1200 "" 4 R 02)" >"$TMUX_WORK/expected.dat"
 daily_log_year "$TMUX_WORK" EXPECTED 2029
 cmp "$TMUX_WORK/expected-2028.dat" "$data/GLUP-ABC-2028.DAT" ||
     tmux_fail "GLUP-ABC-2028.DAT does not hold 2028 with 12-31-28 as day 366"

@@ -12,21 +12,15 @@ tmux_require_faketime
 program=$1
 data="$TMUX_WORK/data"
 mkdir -p "$data"
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event AM-Fasting 0730 10 R 01
-    setup_event Lunch 1200 4 R 02
-    setup_event Supper 1730 12 N 03
-    setup_event Bedtime 2215 2 R 04
-    setup_event Night 0300 "" "" ""
-    setup_event Extra 1000 "" "" ""
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-95 JD "Jane Doe" "$(setup_event AM-Fasting 0730 10 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" "$(setup_event Supper 1730 12 N 03)" \
+    "$(setup_event Bedtime 2215 2 R 04)" "$(setup_event Night 0300 "" "" "")" \
+    "$(setup_event Extra 1000 "" "" "")" >"$data/GLU-USU.DAT"
 # A year of six readings a day: its daily-event list is several times what a pipe holds.
-day=$(printf '%-4s%3s%3s%-1s%-2s' 0730 98 10 R 01 1200 212 4 R 02 1730 143 12 N 03 \
-    2215 120 2 R 04 0300 80 "" "" "" 1000 110 "" "" "")
-awk -v day="$day" 'BEGIN { for (n = 0; n < 365; n++) printf "%s\r\n", day }' >"$data/GLUP-JD.DAT"
-printf '1995\r\n' >"$data/GLUP-JD.YR"
+day_record -n 365 "$(day_entry 0730 98 10 R 01)" "$(day_entry 1200 212 4 R 02)" \
+    "$(day_entry 1730 143 12 N 03)" "$(day_entry 2215 120 2 R 04)" "$(day_entry 0300 80 "" "" "")" \
+    "$(day_entry 1000 110 "" "" "")" >"$data/GLUP-JD.DAT"
+daily_log_year "$data" JD 1995
 [ "$(wc -c <"$data/GLUP-JD.DAT")" -eq $((365 * 80)) ] || tmux_fail "the diary is not 365 records"
 
 pidfile="$TMUX_WORK/command.pid"

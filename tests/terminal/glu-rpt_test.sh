@@ -14,33 +14,19 @@ expected=$2
 data="$TMUX_WORK/data"
 mkdir -p "$data"
 
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event AM-Fasting 0730 10 R 01
-    setup_event Lunch 1200 4 R 02
-    setup_event Supper 1730 12 N ""
-    setup_event Bedtime 2215 "" "" ""
-    setup_event "" "" "" "" ""
-    setup_event "" "" "" "" ""
-    printf 'Y12 60140N%-19s12-01-95\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-95 JD "Jane Doe" "$(setup_event AM-Fasting 0730 10 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" "$(setup_event Supper 1730 12 N "")" \
+    "$(setup_event Bedtime 2215 "" "" "")" >"$data/GLU-USU.DAT"
 [ "$(wc -c <"$data/GLU-USU.DAT")" -eq 222 ] || tmux_fail "the set-up record is not 222 bytes"
 
-# reading TIME BG UNITS TYPE CODE: one 13-byte event of a day record.
-reading() {
-    printf '%-4s%3s%3s%-1s%-2s' "$1" "$2" "$3" "$4" "$5"
-}
-blank_events() {
-    printf "%$(($1 * 13))s" ""
-}
 # The diary holds 01-01-96 to 01-04-96; December 1995 has no file, and its
 # days print as days without readings.
 {
-    reading 0730 98 10 R 01; reading 1200 212 4 R 02; reading 1730 143 12 N ""
-    blank_events 3; printf '\r\n'
-    reading 0715 55 10 R 01; blank_events 5; printf '\r\n'
-    blank_events 6; printf '\r\n'
-    reading 0740 120 10 R 05; reading 1210 181 4 R 02; blank_events 4; printf '\r\n'
+    day_record "$(day_entry 0730 98 10 R 01)" "$(day_entry 1200 212 4 R 02)" \
+        "$(day_entry 1730 143 12 N "")"
+    day_record "$(day_entry 0715 55 10 R 01)"
+    day_record
+    day_record "$(day_entry 0740 120 10 R 05)" "$(day_entry 1210 181 4 R 02)"
 } >"$data/GLUP-JD.DAT"
 [ "$(wc -c <"$data/GLUP-JD.DAT")" -eq 320 ] || tmux_fail "the diary is not four 80-byte records"
 daily_log_year "$data" JD 1996

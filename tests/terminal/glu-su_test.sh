@@ -43,12 +43,8 @@ tmux_wait_for su '^ ESC = Cancel, UpArw/Home = Edit, Enter = OK \(Save to file\)
 tmux_keys su Enter
 tmux_wait_for su '^Enter your USER ID \(ie\. Initials\)\.\.\.\.\.\. \[   \]$'
 
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event Breakfast 0730 8 R 1A
-    for n in 2 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s01-05-96\r\n' ""
-} >"$TMUX_WORK/expected.dat"
+setup_record -d 01-05-96 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 1A)" \
+    >"$TMUX_WORK/expected.dat"
 cmp "$TMUX_WORK/expected.dat" "$data/GLU-USU.DAT" || tmux_fail "the saved record differs"
 
 tmux_text su jd

@@ -13,13 +13,8 @@ fi
 
 data="$TMUX_WORK/data"
 mkdir -p "$data"
-{
-    printf '%-3s%-30s' JD "Jane Doe"
-    setup_event Breakfast 0730 8 R 01
-    setup_event Lunch 1200 4 R 02
-    for n in 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s12-01-28\r\n' ""
-} >"$data/GLU-USU.DAT"
+setup_record -d 12-01-28 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$data/GLU-USU.DAT"
 python3 - "$TMUX_WORK/readings.csv" <<'PYTHON'
 import datetime, sys
 with open(sys.argv[1], "w", newline="") as csv:

@@ -35,11 +35,7 @@ tmux_wait_for su '^ ESC = Cancel, UpArw/Home = Edit, Enter = OK \(Save to file\)
 tmux_keys su Enter
 tmux_wait_for su '^Enter your USER ID \(ie\. Initials\)\.\.\.\.\.\. \[   \]$'
 
-{
-    printf 'JM J\374rgen M\374ller%17s' ""
-    for n in 1 2 3 4 5 6; do setup_event "" "" "" "" ""; done
-    printf 'Y12 60140N%-19s01-05-96\r\n' ""
-} >"$TMUX_WORK/expected.dat"
+setup_record -d 01-05-96 JM "$(printf 'J\374rgen M\374ller')" >"$TMUX_WORK/expected.dat"
 cmp "$TMUX_WORK/expected.dat" "$data/GLU-USU.DAT" || tmux_fail "the saved record differs"
 
 # Right over every letter, then Enter, keeps the whole name.

@@ -10,7 +10,8 @@
 #
 # GLU_BIN names the folder of the built executables (set by CTest); test
 # scripts sit beside this file (else set TMUX_LIB_DIR to its folder). The
-# server is killed when the script exits.
+# server is killed when the script exits. The record builders of
+# record_lib.sh come with it.
 # tmux's own record of a dead pane's exit status may come late or never (it
 # can miss the child's end): tmux_start_reported and tmux_wait_status give it
 # for sure.
@@ -53,18 +54,8 @@ tmux_require_faketime() {
 # without this.
 FAKETIME_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
-# setup_event NAME TIME UNITS TYPE CODE: one 25-byte event of a set-up record.
-setup_event() {
-    printf '%-12s%-4s%3s%-1s%-2s%-3s' "$1" "$2" "$3" "$4" "$5" ""
-}
-
-# daily_log_year DIR ID YEAR: records that DIR/GLUP-ID.DAT holds the days of
-# YEAR (four digits), in GLUP-ID.YR as the programs record it. A file without
-# the record holds the year of its last change, and faketime shifts the change
-# times a program sees along with its clock: only the record fixes the year.
-daily_log_year() {
-    printf '%s\r\n' "$3" >"$1/GLUP-$2.YR"
-}
+# The records of the data files, built from their fields.
+. "$TMUX_LIB_DIR/record_lib.sh"
 
 # A dead pane stays to be read; the server stays when its last session is
 # killed, so the next one starts without a race; Esc reaches the program at
