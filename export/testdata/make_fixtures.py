@@ -16,33 +16,14 @@ BOB 01-01-97 to 01-03-97  mmol/l readings; 12-30-96 and 12-31-96 are of a
               year he has no file for
 """
 
-BLANK_DAY = b" " * 78 + b"\r\n"
+import os
+import sys
 
-
-def event_setup(name, time=b"    ", units=b"   ", kind=b" ", code=b"  "):
-    return name.ljust(12)[:12] + time + units + kind + code + b"   "
-
-
-def user_setup(user_id, full_name, events, time_format, low, high, mmol):
-    events = [event_setup(*event) for event in events]
-    events += [event_setup(b"")] * (6 - len(events))
-    record = (user_id + full_name.ljust(30) + b"".join(events) + b"Y" + time_format + low + high +
-              (b"Y" if mmol else b"N") + b" " * 19 + b"11-20-95" + b"\r\n")
-    assert len(record) == 222
-    return record
-
-
-def entry(time=b"    ", bg=b"   ", units=b"   ", kind=b" ", code=b"  "):
-    value = time + bg + units + kind + code
-    assert len(value) == 13
-    return value
-
-
-def day(*entries):
-    entries = list(entries) + [entry()] * (6 - len(entries))
-    record = b"".join(entries) + b"\r\n"
-    assert len(record) == 80
-    return record
+# The records come from the tests' one builder for scripts, which leaves no
+# cache beside itself.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
+from glu_records import daily_log, day, entry, event, user  # noqa: E402
 
 
 def write(name, data):
@@ -51,41 +32,43 @@ def write(name, data):
 
 
 write("GLU-USU.DAT",
-      user_setup(b"ANN", b"Ann Example", [
-          (b"AM-Fasting", b"0730", b" 10", b"R", b"01"),
-          (b'Lunch, "big"', b"1215"),
-          (b"Supper", b"1800", b"  8", b"N"),
-          (b"Bedtime", b"2200"),
-          (b"Caf\xe9",),
-      ], b"12", b" 70", b"140", False) +
-      user_setup(b"BOB", b"Bob Example", [
-          (b"Fr\xfchst\xfcck", b"0645"),
-          (b"Mittag",),
-          (b"Abend",),
-          (b"Nacht",),
-      ], b"24", b" 40", b" 80", True))
+      user(b"ANN", b"Ann Example", [
+          event(b"AM-Fasting", b"0730", b"10", b"R", b"01"),
+          event(b'Lunch, "big"', b"1215"),
+          event(b"Supper", b"1800", b"8", b"N"),
+          event(b"Bedtime", b"2200"),
+          event(b"Caf\xe9"),
+      ], low=b"70", high=b"140", date=b"11-20-95") +
+      user(b"BOB", b"Bob Example", [
+          event(b"Fr\xfchst\xfcck", b"0645"),
+          event(b"Mittag"),
+          event(b"Abend"),
+          event(b"Nacht"),
+      ], time_format=b"24", low=b"40", high=b"80", bg_unit=b"Y", date=b"11-20-95"))
 
-ann = [BLANK_DAY] * 365
-ann[363] = day(entry(b"0730", b"120", b" 10", b"R", b"01"),
-               entry(b"1215", b"  0", code=b"AB"),
-               entry(b"1800", units=b"  8", kind=b"N"),
-               entry(b"2200", code=b"03"),
-               entry(b"1030", b" 95", code=b"29"),
-               entry(b"2330", b"210", code=b"02"))
-ann[364] = day(entry(), entry(), entry(), entry(b"2200"))
-write("GLUP-ANN-1995.DAT", b"".join(ann))
-write("GLUP-ANN.DAT",
-      day(entry(), entry(), entry(), entry(), entry(), entry(b"0300", b"140", code=b" 7")) +
-      day(entry(b"ab12", b"1\x002", b"x5 ", b"\x01", b"Z\x00"), entry(), b"\x00" * 13))
+write("GLUP-ANN-1995.DAT", daily_log({
+    364: day(entry(b"0730", b"120", b"10", b"R", b"01"),
+             entry(b"1215", b"0", code=b"AB"),
+             entry(b"1800", units=b"8", type=b"N"),
+             entry(b"2200", code=b"03"),
+             entry(b"1030", b"95", code=b"29"),
+             entry(b"2330", b"210", code=b"02")),
+    365: day(entry(), entry(), entry(), entry(b"2200")),
+}))
+write("GLUP-ANN.DAT", daily_log({
+    1: day(entry(), entry(), entry(), entry(), entry(), entry(b"0300", b"140", code=b" 7")),
+    2: day(entry(b"ab12", b"1\x002", b"x5 ", b"\x01", b"Z\x00"), entry(), b"\x00" * 13),
+}))
 write("GLUP-ANN.YR", b"1996\r\n")
 
-bob = [BLANK_DAY] * 200
-bob[0] = day(entry(b"0645", b" 55", b" 12", b"R", b"01"),
-             entry(b"1200", b"  0"),
-             entry(b"1800", b"100"))
-bob[1] = day(entry(b"0650", b"  5", code=b"45"))
-bob[2] = day(entry(), entry(), entry(), entry(b"2359", b" 72", b"  4", b"L", b"02"))
-write("GLUP-BOB.DAT", b"".join(bob))
+write("GLUP-BOB.DAT", daily_log({
+    1: day(entry(b"0645", b"55", b"12", b"R", b"01"),
+           entry(b"1200", b"0"),
+           entry(b"1800", b"100")),
+    2: day(entry(b"0650", b"5", code=b"45")),
+    3: day(entry(), entry(), entry(), entry(b"2359", b"72", b"4", b"L", b"02")),
+    200: day(),
+}))
 write("GLUP-BOB.YR", b"1997\r\n")
 
 write("GLU-CODE.DAT",
