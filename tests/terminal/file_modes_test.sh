@@ -25,8 +25,8 @@ command_line() {
     program=$2
     shift 2
     GLUPATH="$dir/" GLUPRN= ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" \
-        faketime '1996-01-05 10:30:00' "$GLU_BIN/$program" "$@" >/dev/null ||
-        tmux_fail "$program $* ended with status $?"
+        faketime '1996-01-05 10:30:00' "$GLU_BIN/$program" "$@" >/dev/null 2>"$TMUX_WORK/err" ||
+        tmux_fail "$program $* ended with status $?: $(cat "$TMUX_WORK/err")"
 }
 
 # expect_mode FILE MODE
