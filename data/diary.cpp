@@ -76,6 +76,13 @@ std::optional<FileOpenFailure> Diary::Open(const std::string& dataPath, std::str
     dataPath_ = dataPath;
     shortName_ = DailyLogShortName(userId);
     access_ = access;
+    // A diary that cannot be used holds nothing open, the writer's lock included.
+    auto failure = OpenFiles();
+    if (failure) Close();
+    return failure;
+}
+
+std::optional<FileOpenFailure> Diary::OpenFiles() {
     const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
     if (access_ == DiaryAccess::Write) {
         const int error =

@@ -76,6 +76,7 @@ class Diary {
         std::vector<DayRecord> days;  // a reader's copy of the whole file
     };
 
+    std::optional<FileOpenFailure> OpenFiles();
     std::optional<FileOpenFailure> FindCurrentYear(std::optional<int> recorded);
     std::optional<FileOpenFailure> ReadYearRecord(std::optional<int>& year);
     std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);

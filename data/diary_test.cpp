@@ -292,6 +292,15 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         std::vector<std::string> names = disk.Names();
         std::erase(names, Path + "GLUP-AB.LCK");
         EXPECT_EQ(names, namesBefore);
+        // A writer refused at its open holds no lock while it lives: a second
+        // writer meets the same fault, not a writer already there.
+        Diary refused(disk);
+        if (refused.Open(Path, "AB", DiaryAccess::Write)) {
+            Diary second(disk);
+            const auto again = second.Open(Path, "AB", DiaryAccess::Write);
+            ASSERT_TRUE(again.has_value());
+            EXPECT_NE(again->errorNumber, ErrorFileAlreadyOpen);
+        }
         if (c.name != Current) {
             EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {1}));
         }
