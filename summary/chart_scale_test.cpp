@@ -9,8 +9,8 @@ namespace {
 
 // Frames of 350 points for mg/dl and 194 for mmol/l put one mg/dl, or one
 // tenth of mmol/l, to a point; a width of 480 puts three minutes to a point.
-constexpr ChartFrame MgFrame{100, 200, 480, 350};
-constexpr ChartFrame MmolFrame{100, 200, 480, 194};
+constexpr ChartFrame MgFrame{.left = 100, .top = 200, .width = 480, .height = 350};
+constexpr ChartFrame MmolFrame{.left = 100, .top = 200, .width = 480, .height = 194};
 
 TEST(ChartScaleTest, ReadingsByTimeOfDayLandAtTheirPlace) {
     struct Case {
@@ -49,12 +49,15 @@ TEST(ChartScaleTest, EachDayOfThePeriodHasItsShareOfTheWidth) {
         double along;
         double x;
     } cases[] = {
-        {"the first of 30 days", 30, 0.5, 108},
-        {"the last of 30 days", 30, 29.5, 100 + 29.5 * 16},
-        {"one day: the middle", 1, 0.5, 340},
-        {"the last of 366 days", 366, 365.5, 100 + 365.5 * 480 / 366},
-        {"before the first day: the left edge", 30, -3, 100},
-        {"after the last day: the right edge", 30, 31, 580},
+        {.name = "the first of 30 days", .numberOfDays = 30, .along = 0.5, .x = 108},
+        {.name = "the last of 30 days", .numberOfDays = 30, .along = 29.5, .x = 100 + 29.5 * 16},
+        {.name = "one day: the middle", .numberOfDays = 1, .along = 0.5, .x = 340},
+        {.name = "the last of 366 days",
+         .numberOfDays = 366,
+         .along = 365.5,
+         .x = 100 + 365.5 * 480 / 366},
+        {.name = "before the first day: the left edge", .numberOfDays = 30, .along = -3, .x = 100},
+        {.name = "after the last day: the right edge", .numberOfDays = 30, .along = 31, .x = 580},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,12 +33,17 @@ std::string RowLine(const std::vector<std::string>& lines, int level) {
 
 TEST(DrawDayChartTest, ReadingsByTwentyMinutesMediansAndTargetRows) {
     std::vector<Reading> readings{
-        {100, 0, 7 * 60 + 30, 0},  // 07:30 and 07:35 share a column
-        {100, 0, 7 * 60 + 35, 1},
-        {105, 0, 7 * 60 + 40, 2},  // the next column; the block's median is 100
-        {60, 3, std::nullopt, 0},  // no time: not on the chart
+        // 07:30 and 07:35 share a column
+        {.value = 100, .event = 0, .minuteOfDay = 7 * 60 + 30, .day = 0},
+        {.value = 100, .event = 0, .minuteOfDay = 7 * 60 + 35, .day = 1},
+        // the next column; the block's median is 100
+        {.value = 105, .event = 0, .minuteOfDay = 7 * 60 + 40, .day = 2},
+        // no time: not on the chart
+        {.value = 60, .event = 3, .minuteOfDay = std::nullopt, .day = 0},
     };
-    for (int day = 0; day < 12; ++day) readings.push_back({160, 1, 12 * 60, day});
+    for (int day = 0; day < 12; ++day) {
+        readings.push_back({.value = 160, .event = 1, .minuteOfDay = 12 * 60, .day = day});
+    }
     SummaryFigures figures;
     figures.blockMedians[3] = 100.0;
     figures.blockMedians[6] = 160.0;
@@ -63,7 +68,8 @@ TEST(DrawDayChartTest, ReadingsByTwentyMinutesMediansAndTargetRows) {
 
 TEST(DrawDayChartTest, MmolRowsInTenths) {
     const std::vector<std::string> lines =
-        DrawDayChart({{55, 0, 0, 0}}, SummaryFigures{}, BgUnit::MmolPerL, {40, 100});
+        DrawDayChart({{.value = 55, .event = 0, .minuteOfDay = 0, .day = 0}}, SummaryFigures{},
+                     BgUnit::MmolPerL, {40, 100});
     EXPECT_EQ(lines[0],
               "PICTURE OF THE DAY, mmol/l, by time of day (top and bottom rows: all beyond)");
     EXPECT_EQ(lines[FirstRowLine], "15.0+|" + std::string(72, ' '));

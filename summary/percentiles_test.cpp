@@ -17,22 +17,46 @@ TEST(PercentileOfTest, QuartilesAndMedianWorkedByHand) {
         double median;
         double upper;
     } cases[] = {
-        {"one value", {120}, 120, 120, 120},
+        {.name = "one value", .values = {120}, .lower = 120, .median = 120, .upper = 120},
         // Places 0.5, 1 and 1.5 of 100 120 140.
-        {"a window of exactly 3, unsorted", {140, 100, 120}, 110, 120, 130},
+        {.name = "a window of exactly 3, unsorted",
+         .values = {140, 100, 120},
+         .lower = 110,
+         .median = 120,
+         .upper = 130},
         // Places 1, 2, 3 of five values fall on values.
-        {"odd count", {90, 50, 70, 60, 80}, 60, 70, 80},
+        {.name = "odd count",
+         .values = {90, 50, 70, 60, 80},
+         .lower = 60,
+         .median = 70,
+         .upper = 80},
         // Places 0.75, 1.5, 2.25 of 80 100 120 200: 80 + 0.75 x 20, half-way
         // between 100 and 120, 120 + 0.25 x 80.
-        {"even count of 4", {80, 100, 120, 200}, 95, 110, 140},
+        {.name = "even count of 4",
+         .values = {80, 100, 120, 200},
+         .lower = 95,
+         .median = 110,
+         .upper = 140},
         // Places 1.25, 2.5, 3.75 of 10 to 60.
-        {"even count of 6", {60, 50, 40, 30, 20, 10}, 22.5, 35, 47.5},
+        {.name = "even count of 6",
+         .values = {60, 50, 40, 30, 20, 10},
+         .lower = 22.5,
+         .median = 35,
+         .upper = 47.5},
         // Places 0.75, 1.5 and 2.25 of 100 100 100 150.
-        {"ties", {100, 150, 100, 100}, 100, 100, 112.5},
-        {"all the same", {90, 90, 90}, 90, 90, 90},
+        {.name = "ties",
+         .values = {100, 150, 100, 100},
+         .lower = 100,
+         .median = 100,
+         .upper = 112.5},
+        {.name = "all the same", .values = {90, 90, 90}, .lower = 90, .median = 90, .upper = 90},
         // Tenths of mmol/l, places 1.75, 3.5, 5.25 of 39 42 55 55 61 72 101 140:
         // 42 + 0.75 x 13, 55 + 0.5 x 6, 72 + 0.25 x 29.
-        {"tenths with a tie", {55, 101, 39, 140, 55, 42, 61, 72}, 51.75, 58, 79.25},
+        {.name = "tenths with a tie",
+         .values = {55, 101, 39, 140, 55, 42, 61, 72},
+         .lower = 51.75,
+         .median = 58,
+         .upper = 79.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

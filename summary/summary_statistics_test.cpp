@@ -47,13 +47,21 @@ TEST(SpreadOfTest, MeanSampleDeviationAndExtremesWorkedByHand) {
         int highest;
     } cases[] = {
         // Deviations -45, 5, 55, -15: squares 5300, / 3 = 1766.67, root 42.03.
-        {{100, 150, 200, 130}, 145.0, 42.0317, 100, 200},
+        {.values = {100, 150, 200, 130},
+         .mean = 145.0,
+         .deviation = 42.0317,
+         .lowest = 100,
+         .highest = 200},
         // One reading has no sample deviation.
-        {{120}, 120.0, std::nullopt, 120, 120},
-        {{90, 90, 90}, 90.0, 0.0, 90, 90},
+        {.values = {120}, .mean = 120.0, .deviation = std::nullopt, .lowest = 120, .highest = 120},
+        {.values = {90, 90, 90}, .mean = 90.0, .deviation = 0.0, .lowest = 90, .highest = 90},
         // Tenths of mmol/l: 55, 101, 39, 140, 29, 100; sum 464, squares 45188;
         // (6 x 45188 - 464 x 464) / 30 = 1861.07, root 43.14.
-        {{55, 101, 39, 140, 29, 100}, 77.3333, 43.1401, 29, 140},
+        {.values = {55, 101, 39, 140, 29, 100},
+         .mean = 77.3333,
+         .deviation = 43.1401,
+         .lowest = 29,
+         .highest = 140},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.values.size() << " values from " << c.values[0]);
@@ -96,9 +104,9 @@ TEST(EstimateFromMeanTest, AdagIfccAndGmiWorkedByHand) {
     } cases[] = {
         // (154 + 46.7) / 28.7 = 6.9930; (6.9930 - 2.15) x 10.929 = 52.93;
         // 3.31 + 0.02392 x 154 = 6.9937.
-        {{154, 1}, 6.9930, 52.929, 6.9937},
+        {.meanMgPerDl = {154, 1}, .a1c = 6.9930, .mmolPerMol = 52.929, .gmi = 6.9937},
         // 7.0 mmol/l = 126 mg/dl: 172.7 / 28.7 = 6.0174; 42.267; 6.3239.
-        {{126, 1}, 6.0174, 42.267, 6.3239},
+        {.meanMgPerDl = {126, 1}, .a1c = 6.0174, .mmolPerMol = 42.267, .gmi = 6.3239},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meanMgPerDl.Value());
@@ -116,22 +124,22 @@ TEST(RoundedToDecimalsTest, ExactHalvesGoToTheEvenNeighbour) {
         double rounded;
     } cases[] = {
         // Exact halves, on whichever side of them their nearest binary numbers lie.
-        {{33, 60}, 1, 0.6},
-        {{411, 60}, 1, 6.8},
-        {{13, 20}, 1, 0.6},
-        {{15, 20}, 1, 0.8},
-        {{235, 2}, 0, 118},
-        {{233, 2}, 0, 116},
+        {.figure = {33, 60}, .decimals = 1, .rounded = 0.6},
+        {.figure = {411, 60}, .decimals = 1, .rounded = 6.8},
+        {.figure = {13, 20}, .decimals = 1, .rounded = 0.6},
+        {.figure = {15, 20}, .decimals = 1, .rounded = 0.8},
+        {.figure = {235, 2}, .decimals = 0, .rounded = 118},
+        {.figure = {233, 2}, .decimals = 0, .rounded = 116},
         // Off the half, the nearer neighbour.
-        {{549, 1000}, 1, 0.5},
-        {{551, 1000}, 1, 0.6},
-        {{68501, 10000}, 1, 6.9},
-        {{7, 1}, 0, 7},
-        {{0, 5}, 1, 0},
+        {.figure = {549, 1000}, .decimals = 1, .rounded = 0.5},
+        {.figure = {551, 1000}, .decimals = 1, .rounded = 0.6},
+        {.figure = {68501, 10000}, .decimals = 1, .rounded = 6.9},
+        {.figure = {7, 1}, .decimals = 0, .rounded = 7},
+        {.figure = {0, 5}, .decimals = 1, .rounded = 0},
         // A negative value as its magnitude: -0.25 to -0.2, -0.35 to -0.4.
-        {{-1, 4}, 1, -0.2},
-        {{-7, 20}, 1, -0.4},
-        {{-5, 3}, 0, -2},
+        {.figure = {-1, 4}, .decimals = 1, .rounded = -0.2},
+        {.figure = {-7, 20}, .decimals = 1, .rounded = -0.4},
+        {.figure = {-5, 3}, .decimals = 0, .rounded = -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.figure.numerator << " / " << c.figure.denominator
@@ -185,7 +193,8 @@ PeriodEntries EvenPeriod(int numberOfDays, int daysWithReadings, int readings, i
     PeriodEntries period;
     period.numberOfDays = numberOfDays;
     for (int index = 0; index < readings; ++index) {
-        period.readings.push_back({value, 0, 480, index % daysWithReadings});
+        period.readings.push_back(
+            {.value = value, .event = 0, .minuteOfDay = 480, .day = index % daysWithReadings});
     }
     return period;
 }
@@ -198,11 +207,31 @@ TEST(ComputeSummaryFiguresTest, EstimatesNeedFourteenDaysAndThreeReadingsADay) {
         int readings;
         bool shown;
     } cases[] = {
-        {"14 days, 42 readings", 14, 14, 42, true},
-        {"13 days with readings of 14", 14, 13, 42, false},
-        {"41 readings over 14 days", 14, 14, 41, false},
-        {"14 of 30 days, 90 readings", 30, 14, 90, true},
-        {"14 of 30 days, 89 readings", 30, 14, 89, false},
+        {.name = "14 days, 42 readings",
+         .numberOfDays = 14,
+         .daysWithReadings = 14,
+         .readings = 42,
+         .shown = true},
+        {.name = "13 days with readings of 14",
+         .numberOfDays = 14,
+         .daysWithReadings = 13,
+         .readings = 42,
+         .shown = false},
+        {.name = "41 readings over 14 days",
+         .numberOfDays = 14,
+         .daysWithReadings = 14,
+         .readings = 41,
+         .shown = false},
+        {.name = "14 of 30 days, 90 readings",
+         .numberOfDays = 30,
+         .daysWithReadings = 14,
+         .readings = 90,
+         .shown = true},
+        {.name = "14 of 30 days, 89 readings",
+         .numberOfDays = 30,
+         .daysWithReadings = 14,
+         .readings = 89,
+         .shown = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +259,8 @@ PeriodEntries FortnightOf(std::initializer_list<std::pair<int, int>> countsOfVal
     int index = 0;
     for (const auto& [count, value] : countsOfValues) {
         for (int reading = 0; reading < count; ++reading, ++index) {
-            period.readings.push_back({value, 0, 480, index % 14});
+            period.readings.push_back(
+                {.value = value, .event = 0, .minuteOfDay = 480, .day = index % 14});
         }
     }
     return period;
@@ -246,14 +276,27 @@ TEST(ComputeSummaryFiguresTest, EstimatesOnAnExactHalfRoundToEven) {
         double gmi;
     } cases[] = {
         // Mean 29979 / 200 = 149.895: A1c exactly 6.85 %, 51.37 mmol/mol; GMI 6.8955.
-        {"21 of 149 and 179 of 150", FortnightOf({{21, 149}, {179, 150}}), BgUnit::MgPerDl, 6.8, 51,
-         6.9},
+        {.name = "21 of 149 and 179 of 150",
+         .period = FortnightOf({{21, 149}, {179, 150}}),
+         .unit = BgUnit::MgPerDl,
+         .a1c = 6.8,
+         .mmolPerMol = 51,
+         .gmi = 6.9},
         // Mean 45500 / 299 = 152.17: A1c 6.9294, 52.23 mmol/mol; GMI exactly 6.95 %.
-        {"52 of 153 and 247 of 152", FortnightOf({{52, 153}, {247, 152}}), BgUnit::MgPerDl, 6.9, 52,
-         7.0},
+        {.name = "52 of 153 and 247 of 152",
+         .period = FortnightOf({{52, 153}, {247, 152}}),
+         .unit = BgUnit::MgPerDl,
+         .a1c = 6.9,
+         .mmolPerMol = 52,
+         .gmi = 7.0},
         // 8.0 mmol/l = 144 mg/dl: A1c 190.7 / 28.7 = 6.6446, 49.12 mmol/mol;
         // GMI 6.7545.
-        {"42 of 8.0 mmol/l", FortnightOf({{42, 80}}), BgUnit::MmolPerL, 6.6, 49, 6.8},
+        {.name = "42 of 8.0 mmol/l",
+         .period = FortnightOf({{42, 80}}),
+         .unit = BgUnit::MmolPerL,
+         .a1c = 6.6,
+         .mmolPerMol = 49,
+         .gmi = 6.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +313,10 @@ PeriodEntries DosesOf(std::initializer_list<int> unitTenths) {
     PeriodEntries period;
     period.numberOfDays = static_cast<int>(unitTenths.size());
     int day = 0;
-    for (int tenths : unitTenths) period.doses.push_back({tenths, 'R', 0, day++});
+    for (int tenths : unitTenths) {
+        period.doses.push_back(
+            {.unitTenths = tenths, .insulinType = 'R', .event = 0, .day = day++});
+    }
     return period;
 }
 
@@ -303,12 +349,20 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
     PeriodEntries period;
     period.numberOfDays = 3;
     period.readings = {
-        {100, 0, 7 * 60, 0},       // 07:00, block 3
-        {140, 0, 7 * 60 + 59, 1},  // 07:59, block 3
-        {190, 2, 18 * 60, 1},      // 18:00, block 9
-        {60, 3, std::nullopt, 2},  // no time
+        // 07:00 and 07:59, block 3
+        {.value = 100, .event = 0, .minuteOfDay = 7 * 60, .day = 0},
+        {.value = 140, .event = 0, .minuteOfDay = 7 * 60 + 59, .day = 1},
+        // 18:00, block 9
+        {.value = 190, .event = 2, .minuteOfDay = 18 * 60, .day = 1},
+        // no time
+        {.value = 60, .event = 3, .minuteOfDay = std::nullopt, .day = 2},
     };
-    period.doses = {{80, 'R', 0, 0}, {60, 'R', 0, 1}, {100, 'N', 2, 1}, {20, ' ', 0, 1}};  // tenths
+    period.doses = {
+        {.unitTenths = 80, .insulinType = 'R', .event = 0, .day = 0},
+        {.unitTenths = 60, .insulinType = 'R', .event = 0, .day = 1},
+        {.unitTenths = 100, .insulinType = 'N', .event = 2, .day = 1},
+        {.unitTenths = 20, .insulinType = ' ', .event = 0, .day = 1},
+    };
     const SummaryFigures figures = ComputeSummaryFigures(period, BgUnit::MgPerDl, {70, 180});
 
     EXPECT_EQ(figures.daysWithReadings, 3);
