@@ -16,8 +16,14 @@ TEST(MoveToColumnTest, BlanksUpToTheColumnOrOnTheNextLine) {
         bool newLine;
         int blanks;
     } cases[] = {
-        {1, 1, false, 0},  {1, 10, false, 9},  {5, 10, false, 5}, {10, 10, false, 0},
-        {11, 10, true, 9}, {81, 70, true, 69}, {2, 1, true, 0},   {5, 0, true, 0},
+        {.position = 1, .column = 1, .newLine = false, .blanks = 0},
+        {.position = 1, .column = 10, .newLine = false, .blanks = 9},
+        {.position = 5, .column = 10, .newLine = false, .blanks = 5},
+        {.position = 10, .column = 10, .newLine = false, .blanks = 0},
+        {.position = 11, .column = 10, .newLine = true, .blanks = 9},
+        {.position = 81, .column = 70, .newLine = true, .blanks = 69},
+        {.position = 2, .column = 1, .newLine = true, .blanks = 0},
+        {.position = 5, .column = 0, .newLine = true, .blanks = 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.position) + " to " + std::to_string(c.column));
