@@ -79,7 +79,7 @@ TEST(DaySummaryTest, UnitsLeaveOutTypeXAndAreRoundedAfterEachDose) {
 }
 
 TEST(DaySummaryTest, TheTotalTakesThePlainNumberFormAtColumn46) {
-    DaySummary summary{95, 1, -12};
+    DaySummary summary{.bgSum = 95, .bgCount = 1, .totalUnits = -12};
     EXPECT_EQ(DaySummaryText(summary, false),
               "Average BG This Day =   95     -12   <--Total Units");
 }
