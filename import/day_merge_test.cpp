@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/record_file.h"
+#include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
-EventEntry Entry(const char* time, const char* bg, const char* units = "   ",
-                 const char* type = " ", const char* code = "  ") {
-    EventEntry entry;
-    SetFieldText(entry.time, time);
-    SetFieldText(entry.bg, bg);
-    SetFieldText(entry.units, units);
-    SetFieldText(entry.insulinType, type);
-    SetFieldText(entry.userCode, code);
-    return entry;
-}
+using testing::DayOf;
 
 template <std::size_t N>
 Field<N> Stored(const char* text) {
@@ -34,10 +26,10 @@ ImportedEntry Reading(const char* time, const char* bg) {
 }
 
 TEST(DayMergeTest, BlankFieldsTakeTheFilesValuesAndStoredOnesStay) {
-    DayRecord stored = BlankDayRecord();
-    stored.entries[0] = Entry("0730", "   ", " 10", "R", "01");  // posted with the usual time
-    stored.entries[1] = Entry("1205", "112");
-    stored.entries[2] = Entry("1500", "130");
+    // Event 1 posted with the usual time.
+    const DayRecord stored = DayOf({{.time = "0730", .units = "10", .type = "R", .code = "01"},
+                                    {.time = "1205", .bg = "112"},
+                                    {.time = "1500", .bg = "130"}});
     ImportedDay imported;
     imported[0] = Reading("0742", "101");
     imported[1] = Reading("1205", "112");
@@ -73,8 +65,7 @@ TEST(DayMergeTest, BlankFieldsTakeTheFilesValuesAndStoredOnesStay) {
 }
 
 TEST(DayMergeTest, ADayThatHoldsEverythingAlreadyIsNotChanged) {
-    DayRecord stored = BlankDayRecord();
-    stored.entries[4] = Entry("2300", "180");
+    const DayRecord stored = DayOf({{}, {}, {}, {}, {.time = "2300", .bg = "180"}});
     ImportedDay imported;
     imported[4] = Reading("2300", "180");
     const MergedDay merged = MergeDay(stored, imported, true);
@@ -85,8 +76,8 @@ TEST(DayMergeTest, ADayThatHoldsEverythingAlreadyIsNotChanged) {
 }
 
 TEST(DayMergeTest, AFieldTheFileLeavesEmptyIsNeverWritten) {
-    DayRecord stored = BlankDayRecord();
-    stored.entries[0] = Entry("0700", "100", "  8", "R", "01");
+    const DayRecord stored =
+        DayOf({{.time = "0700", .bg = "100", .units = "8", .type = "R", .code = "01"}});
     ImportedDay imported;
     imported[0] = ImportedEntry{.line = 2,
                                 .time = Stored<4>("0700"),

@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/record_builder.h"
+
 namespace glu {
 namespace {
 
-// Events given as name and usual time, "" for a blank field.
-EventSetups Events(std::vector<std::pair<std::string, std::string>> events) {
-    EventSetups setups = BlankUserSetupRecord().events;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        SetFieldText(setups[i].name, events[i].first);
-        SetFieldText(setups[i].usualTime, events[i].second);
-    }
-    return setups;
+// The events of a user's set-up.
+EventSetups Events(std::vector<testing::EventFields> events) {
+    return testing::UserOf({.events = std::move(events)}).events;
 }
 
 TEST(EventMatchingTest, OnlyNamedEventsWithAUsualTimeTakeReadings) {
-    const std::vector<MatchableEvent> events = MatchableEvents(Events(
-        {{"Breakfast", "0730"}, {"Snack", ""}, {"", "1200"}, {"Supper", "1830"}, {"Odd", "7:30"}}));
+    const std::vector<MatchableEvent> events =
+        MatchableEvents(Events({{.name = "Breakfast", .time = "0730"},
+                                {.name = "Snack"},
+                                {.time = "1200"},
+                                {.name = "Supper", .time = "1830"},
+                                {.name = "Odd", .time = "7:30"}}));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].event, 0);
     EXPECT_EQ(events[0].usualMinute, 450);
@@ -27,15 +28,16 @@ TEST(EventMatchingTest, OnlyNamedEventsWithAUsualTimeTakeReadings) {
 
 TEST(EventMatchingTest, AReadingGoesToTheNearestEventWithinTheWindow) {
     // Six events; 02:00 stands for a night test.
-    const std::vector<MatchableEvent> six = MatchableEvents(Events({{"Fasting", "0700"},
-                                                                    {"Lunch", "1200"},
-                                                                    {"Afternoon", "1500"},
-                                                                    {"Supper", "1800"},
-                                                                    {"Bedtime", "2300"},
-                                                                    {"Night", "0200"}}));
+    const std::vector<MatchableEvent> six =
+        MatchableEvents(Events({{.name = "Fasting", .time = "0700"},
+                                {.name = "Lunch", .time = "1200"},
+                                {.name = "Afternoon", .time = "1500"},
+                                {.name = "Supper", .time = "1800"},
+                                {.name = "Bedtime", .time = "2300"},
+                                {.name = "Night", .time = "0200"}}));
     // Two events only, as a user with fewer events has.
-    const std::vector<MatchableEvent> two =
-        MatchableEvents(Events({{"Morning", "0800"}, {"Evening", "2000"}}));
+    const std::vector<MatchableEvent> two = MatchableEvents(
+        Events({{.name = "Morning", .time = "0800"}, {.name = "Evening", .time = "2000"}}));
     struct Case {
         std::string what;
         const std::vector<MatchableEvent>& events;
@@ -44,20 +46,87 @@ TEST(EventMatchingTest, AReadingGoesToTheNearestEventWithinTheWindow) {
         std::optional<int> event;
         int away = 0;
     } cases[] = {
-        {"on the usual time", six, 7 * 60, 90, 0, 0},
-        {"nearest of two in reach", six, 13 * 60 + 20, 90, 1, 80},
-        {"a tie goes to the event first in the set-up", six, 13 * 60 + 30, 90, 1, 90},
-        {"the window's edge is in", six, 8 * 60 + 30, 90, 0, 90},
-        {"a minute past the edge is out", six, 8 * 60 + 31, 90, std::nullopt},
-        {"before the usual time", six, 5 * 60 + 31, 90, 0, 89},
-        {"across midnight, forwards", six, 23 * 60 + 50, 90, 4, 50},
-        {"across midnight, to the night test", six, 0 * 60 + 40, 90, 5, 80},
-        {"across midnight, backwards", six, 1 * 60, 120, 5, 60},
-        {"a window of 0 takes the usual time only", six, 18 * 60, 0, 3, 0},
-        {"a window of 0 and a minute off", six, 18 * 60 + 1, 0, std::nullopt},
-        {"fewer events: far from both", two, 14 * 60, 90, std::nullopt},
-        {"fewer events: a wide window", two, 14 * 60, 360, 0, 360},
-        {"fewer events: across midnight", two, 1 * 60, 360, 1, 300},
+        {.what = "on the usual time",
+         .events = six,
+         .minute = 7 * 60,
+         .window = 90,
+         .event = 0,
+         .away = 0},
+        {.what = "nearest of two in reach",
+         .events = six,
+         .minute = 13 * 60 + 20,
+         .window = 90,
+         .event = 1,
+         .away = 80},
+        {.what = "a tie goes to the event first in the set-up",
+         .events = six,
+         .minute = 13 * 60 + 30,
+         .window = 90,
+         .event = 1,
+         .away = 90},
+        {.what = "the window's edge is in",
+         .events = six,
+         .minute = 8 * 60 + 30,
+         .window = 90,
+         .event = 0,
+         .away = 90},
+        {.what = "a minute past the edge is out",
+         .events = six,
+         .minute = 8 * 60 + 31,
+         .window = 90,
+         .event = std::nullopt},
+        {.what = "before the usual time",
+         .events = six,
+         .minute = 5 * 60 + 31,
+         .window = 90,
+         .event = 0,
+         .away = 89},
+        {.what = "across midnight, forwards",
+         .events = six,
+         .minute = 23 * 60 + 50,
+         .window = 90,
+         .event = 4,
+         .away = 50},
+        {.what = "across midnight, to the night test",
+         .events = six,
+         .minute = 0 * 60 + 40,
+         .window = 90,
+         .event = 5,
+         .away = 80},
+        {.what = "across midnight, backwards",
+         .events = six,
+         .minute = 1 * 60,
+         .window = 120,
+         .event = 5,
+         .away = 60},
+        {.what = "a window of 0 takes the usual time only",
+         .events = six,
+         .minute = 18 * 60,
+         .window = 0,
+         .event = 3,
+         .away = 0},
+        {.what = "a window of 0 and a minute off",
+         .events = six,
+         .minute = 18 * 60 + 1,
+         .window = 0,
+         .event = std::nullopt},
+        {.what = "fewer events: far from both",
+         .events = two,
+         .minute = 14 * 60,
+         .window = 90,
+         .event = std::nullopt},
+        {.what = "fewer events: a wide window",
+         .events = two,
+         .minute = 14 * 60,
+         .window = 360,
+         .event = 0,
+         .away = 360},
+        {.what = "fewer events: across midnight",
+         .events = two,
+         .minute = 1 * 60,
+         .window = 360,
+         .event = 1,
+         .away = 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,10 +18,17 @@
 namespace glu {
 namespace {
 
+using glu::testing::DailyLogBytes;
+using glu::testing::DayBytes;
+using glu::testing::DayOf;
+using glu::testing::EntryFields;
+using glu::testing::EventFields;
 using glu::testing::MapEnvironment;
 using glu::testing::ReadWholeFile;
 using glu::testing::SixEventUser;
 using glu::testing::TempDirectory;
+using glu::testing::UserFields;
+using glu::testing::UserSetupBytes;
 using glu::testing::WriteWholeFile;
 
 const std::string Fixtures = GLU_TESTDATA;
@@ -87,29 +94,6 @@ std::map<std::string, std::string> DirectoryFiles(const std::string& path) {
     return files;
 }
 
-EventEntry Entry(const char* time, const char* bg) {
-    EventEntry entry = BlankDayRecord().entries[0];
-    SetFieldText(entry.time, time);
-    SetFieldText(entry.bg, bg);
-    return entry;
-}
-
-// A daily log file's bytes: the days given, blank days before and between them.
-std::string DailyLog(const std::map<int, std::map<int, EventEntry>>& days) {
-    std::string bytes;
-    for (int number = 1; number <= days.rbegin()->first; ++number) {
-        DayRecord day = BlankDayRecord();
-        const auto given = days.find(number);
-        if (given != days.end()) {
-            for (const auto& [event, entry] : given->second) {
-                day.entries[static_cast<std::size_t>(event - 1)] = entry;
-            }
-        }
-        bytes += RecordBytes(day);
-    }
-    return bytes;
-}
-
 class ImportProgramTest : public ::testing::Test {
   protected:
     ImportProgramTest() {
@@ -118,8 +102,8 @@ class ImportProgramTest : public ::testing::Test {
         WriteUser(SixEventUser("N"));
     }
 
-    void WriteUser(const UserSetupRecord& user) {
-        WriteWholeFile(data.Path() + "GLU-USU.DAT", RecordBytes(user));
+    void WriteUser(const UserFields& user) {
+        WriteWholeFile(data.Path() + "GLU-USU.DAT", UserSetupBytes({user}));
     }
 
     ProgramRun Import(std::vector<std::string> arguments, const std::string& input = "") {
@@ -140,13 +124,17 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
         std::string report;
     } cases[] = {
         {"sensor_download.csv", "N",
-         DailyLog({{5,
-                    {{1, Entry("0704", "115")},
-                     {2, Entry("1150", "131")},
-                     {3, Entry("1502", "162")},
-                     {4, Entry("1831", " 99")},
-                     {5, Entry("2158", "140")}}},
-                   {6, {{1, Entry("0700", "101")}, {6, Entry("0247", " 88")}}}}),
+         DailyLogBytes({{5, DayOf({{.time = "0704", .bg = "115"},
+                                   {.time = "1150", .bg = "131"},
+                                   {.time = "1502", .bg = "162"},
+                                   {.time = "1831", .bg = "99"},
+                                   {.time = "2158", .bg = "140"}})},
+                        {6, DayOf({{.time = "0700", .bg = "101"},
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   {.time = "0247", .bg = "88"}})}}),
          "Days changed: 2\n"
          "Readings stored: 7\n"
          "Already in the diary: 0\n"
@@ -157,10 +145,11 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
          "  another reading nearer the event's usual time: 6\n"
          "Values kept: 0\n"},
         {"meter_list.csv", "N",
-         DailyLog(
-             {{12,
-               {{1, Entry("0712", "104")}, {2, Entry("1240", "151")}, {4, Entry("1805", " 97")}}},
-              {13, {{1, Entry("0658", "110")}}}}),
+         DailyLogBytes({{12, DayOf({{.time = "0712", .bg = "104"},
+                                    {.time = "1240", .bg = "151"},
+                                    {},
+                                    {.time = "1805", .bg = "97"}})},
+                        {13, DayOf({{.time = "0658", .bg = "110"}})}}),
          "Days changed: 2\n"
          "Readings stored: 4\n"
          "Already in the diary: 0\n"
@@ -169,12 +158,11 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
          "  HI or LO mark: 1\n"
          "Values kept: 0\n"},
         {"mmol_list.csv", "Y",
-         DailyLog({{5,
-                    {{1, Entry("0710", " 62")},
-                     {2, Entry("1155", " 78")},
-                     {3, Entry("1500", " 40")},
-                     {4, Entry("1820", " 70")}}},
-                   {6, {{6, Entry("0250", " 54")}}}}),
+         DailyLogBytes({{5, DayOf({{.time = "0710", .bg = "62"},
+                                   {.time = "1155", .bg = "78"},
+                                   {.time = "1500", .bg = "40"},
+                                   {.time = "1820", .bg = "70"}})},
+                        {6, DayOf({{}, {}, {}, {}, {}, {.time = "0250", .bg = "54"}})}}),
          "Days changed: 2\n"
          "Readings stored: 5\n"
          "Already in the diary: 0\n"
@@ -342,8 +330,8 @@ TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
         EXPECT_TRUE(run.err.starts_with("Days changed: 0\nReadings stored: 0\n")) << run.err;
         EXPECT_EQ(DirectoryFiles(data.Path()), before);
     }
-    UserSetupRecord noUsualTimes = SixEventUser("N");
-    for (EventSetup& event : noUsualTimes.events) SetFieldText(event.usualTime, "");
+    UserFields noUsualTimes = SixEventUser("N");
+    for (EventFields& event : noUsualTimes.events) event.time = "";
     WriteUser(noUsualTimes);
     EXPECT_EQ(Import({"-"}, TwoReadings).err,
               "glu-import: standard input: a list of readings, and the user's set-up has no named "
@@ -367,21 +355,18 @@ TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
 void PostDay(const std::string& dataPath) {
     Diary diary;
     ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write));
-    DayRecord day = BlankDayRecord();
-    day.entries[0] = Entry("0730", "120");
-    day.entries[1] = Entry("1200", "   ");
-    SetFieldText(day.entries[1].units, "  6");
-    ASSERT_FALSE(diary.StoreDay({2026, 5}, day));
+    ASSERT_FALSE(diary.StoreDay(
+        {2026, 5}, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "6"}})));
 }
 
 TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
     struct Case {
         std::vector<std::string> arguments;
-        std::map<int, EventEntry> stored;
+        std::vector<EntryFields> stored;
         std::string report;
     } cases[] = {
         {{"-"},
-         {{1, Entry("0730", "120")}, {2, Entry("1200", "140")}},
+         {{.time = "0730", .bg = "120"}, {.time = "1200", .bg = "140"}},
          "Days changed: 1\n"
          "Readings stored: 1\n"
          "Already in the diary: 0\n"
@@ -391,7 +376,7 @@ TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
          "  2026-01-05 event 1 Fasting: BG 120 kept, the file has 112 (line 2)\n"
          "  2026-01-05 event 2 Lunch: time 12:00 kept, the file has 12:05 (line 3)\n"},
         {{"--replace", "-"},
-         {{1, Entry("0710", "112")}, {2, Entry("1205", "140")}},
+         {{.time = "0710", .bg = "112"}, {.time = "1205", .bg = "140"}},
          "Days changed: 1\n"
          "Readings stored: 2\n"
          "Already in the diary: 0\n"
@@ -408,9 +393,9 @@ TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
         const ProgramRun run = Import(c.arguments, TwoReadings);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.report);
-        std::map<int, EventEntry> stored = c.stored;
-        SetFieldText(stored[2].units, "  6");  // a value the file does not give stays
-        EXPECT_EQ(DiaryFile(), DailyLog({{5, stored}}));
+        std::vector<EntryFields> stored = c.stored;
+        stored[1].units = "6";  // a value the file does not give stays
+        EXPECT_EQ(DiaryFile(), DailyLogBytes({{5, DayOf(stored)}}));
     }
 }
 
@@ -489,7 +474,7 @@ TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesI
     environment.values["GLUPATH"] = path;
     environment.values["GLUID"] = "ann";
     const auto freshDisk = [&](glu::testing::MemoryDisk& disk) {
-        disk.PutFile(path + "GLU-USU.DAT", std::string(RecordBytes(SixEventUser("N"))));
+        disk.PutFile(path + "GLU-USU.DAT", UserSetupBytes({SixEventUser("N")}));
     };
 
     glu::testing::MemoryDisk whole;
@@ -524,7 +509,7 @@ TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesI
         const std::vector<std::string> left = storedDays(disk);
         for (std::size_t day = 0; day < days.size(); ++day) {
             if (left[day] != finishedDays[day]) {
-                EXPECT_EQ(left[day], std::string(RecordBytes(BlankDayRecord()))) << day;
+                EXPECT_EQ(left[day], DayBytes({})) << day;
             }
         }
         const ProgramRun rerun = RunImport(environment, disk, {"-"}, csv);

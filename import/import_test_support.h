@@ -9,21 +9,20 @@
 
 #include "import/csv_import.h"
 #include "import/csv_reader.h"
+#include "testing/record_builder.h"
 
 namespace glu::testing {
 
 // A user with six events at 07:00, 12:00, 15:00, 18:00, 23:00 and 02:00; bgUnit "Y" is mmol/l.
-inline UserSetupRecord SixEventUser(const char* bgUnit) {
-    UserSetupRecord user = BlankUserSetupRecord();
-    SetFieldText(user.userId, "ANN");
-    SetFieldText(user.bgUnit, bgUnit);
-    const char* names[] = {"Fasting", "Lunch", "Afternoon", "Supper", "Bedtime", "Night"};
-    const char* times[] = {"0700", "1200", "1500", "1800", "2300", "0200"};
-    for (std::size_t event = 0; event < user.events.size(); ++event) {
-        SetFieldText(user.events[event].name, names[event]);
-        SetFieldText(user.events[event].usualTime, times[event]);
-    }
-    return user;
+inline UserFields SixEventUser(std::string bgUnit) {
+    return {.id = "ANN",
+            .events = {{.name = "Fasting", .time = "0700"},
+                       {.name = "Lunch", .time = "1200"},
+                       {.name = "Afternoon", .time = "1500"},
+                       {.name = "Supper", .time = "1800"},
+                       {.name = "Bedtime", .time = "2300"},
+                       {.name = "Night", .time = "0200"}},
+            .bgUnit = std::move(bgUnit)};
 }
 
 inline ReadBlock ReadFromText(const std::string& text) {
@@ -36,13 +35,13 @@ inline ReadBlock ReadFromText(const std::string& text) {
     };
 }
 
-inline ImportedFile ImportCsv(const std::string& csv, const UserSetupRecord& user,
+inline ImportedFile ImportCsv(const std::string& csv, const UserFields& user,
                               const ReadingListSettings& settings = {}) {
     CsvReader reader(ReadFromText(csv));
-    return ReadCsvImport(reader, user, settings, [](std::int64_t) {});
+    return ReadCsvImport(reader, UserOf(user), settings, [](std::int64_t) {});
 }
 
-inline CsvRowError ImportFailure(const std::string& csv, const UserSetupRecord& user,
+inline CsvRowError ImportFailure(const std::string& csv, const UserFields& user,
                                  const ReadingListSettings& settings = {}) {
     try {
         ImportCsv(csv, user, settings);
