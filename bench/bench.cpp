@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +43,7 @@
 #include "import/import_program.h"
 #include "report/report_program.h"
 #include "testing/program_runner.h"
+#include "testing/record_builder.h"
 
 namespace glu::bench {
 namespace {
@@ -179,46 +181,35 @@ void AppendBytes(const std::string& path, const std::string& bytes) {
 
 constexpr std::int64_t ReportDays = 366;
 
-UserSetupRecord BenchUser() {
-    constexpr std::string_view names[] = {"Breakfast", "Morning", "Lunch",
-                                          "Afternoon", "Dinner",  "Bedtime"};
-    constexpr std::string_view times[] = {"0700", "1000", "1200", "1500", "1800", "2200"};
-    UserSetupRecord user = BlankUserSetupRecord();
-    SetFieldText(user.userId, "BEN");
-    SetFieldText(user.fullName, "Bench Mark");
+testing::UserFields BenchUser() {
+    constexpr const char* names[] = {"Breakfast", "Morning", "Lunch",
+                                     "Afternoon", "Dinner",  "Bedtime"};
+    constexpr const char* times[] = {"0700", "1000", "1200", "1500", "1800", "2200"};
+    testing::UserFields user{.id = "BEN", .name = "Bench Mark", .low = "70", .high = "180"};
     for (std::size_t k = 0; k < EventCount; ++k) {
-        SetFieldText(user.events[k].name, names[k]);
-        SetFieldText(user.events[k].usualTime, times[k]);
-        SetFieldRightAligned(user.events[k].usualUnits, "8");
-        SetFieldText(user.events[k].usualType, "R");
-        SetFieldText(user.events[k].usualCode, "01");
+        user.events.push_back(
+            {.name = names[k], .time = times[k], .units = "8", .type = "R", .code = "01"});
     }
-    SetFieldText(user.insulinDependent, "Y");
-    SetFieldText(user.timeFormat, "12");
-    SetFieldRightAligned(user.targetLow, "70");
-    SetFieldRightAligned(user.targetHigh, "180");
-    SetFieldText(user.bgUnit, "N");
     return user;
 }
 
 std::string BenchDiary() {
-    std::string bytes;
-    for (std::int64_t day = 1; day <= ReportDays; ++day) {
-        DayRecord record = BlankDayRecord();
-        for (std::size_t k = 0; k < EventCount; ++k) {
-            EventEntry& entry = record.entries[k];
-            const auto seed = static_cast<int>(day) * 7 + static_cast<int>(k) * 13;
+    std::map<int, DayRecord> days;
+    for (int day = 1; day <= ReportDays; ++day) {
+        std::vector<testing::EntryFields> entries;
+        for (int k = 0; k < EventCount; ++k) {
+            const int seed = day * 7 + k * 13;
             char time[16];
-            std::snprintf(time, sizeof time, "%02d%02d", 6 + static_cast<int>(k) * 3, seed % 60);
-            SetFieldText(entry.time, time);
-            SetFieldRightAligned(entry.bg, std::to_string(50 + seed % 250));
-            SetFieldRightAligned(entry.units, std::to_string(2 + seed % 15));
-            SetFieldText(entry.insulinType, seed % 11 == 0 ? "X" : "R");
-            SetFieldText(entry.userCode, "0" + std::to_string(1 + seed % 5));
+            std::snprintf(time, sizeof time, "%02d%02d", 6 + k * 3, seed % 60);
+            entries.push_back({.time = time,
+                               .bg = std::to_string(50 + seed % 250),
+                               .units = std::to_string(2 + seed % 15),
+                               .type = seed % 11 == 0 ? "X" : "R",
+                               .code = "0" + std::to_string(1 + seed % 5)});
         }
-        bytes += RecordBytes(record);
+        days[day] = testing::DayOf(entries);
     }
-    return bytes;
+    return testing::DailyLogBytes(days);
 }
 
 constexpr std::string_view BenchCodeList =
@@ -274,7 +265,7 @@ struct ReportFixture {
     explicit ReportFixture(const ReportRun& reportRun) : run(reportRun) {
         runner.Clock().date = "01-05-1997";
         runner.SetArguments("BEN");
-        runner.WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+        runner.WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
         WriteBenchDiary(runner);
         runner.WriteDataFile("GLU-CODE.DAT", BenchCodeList);
         runner.Environment().values["GLUPRN"] = runner.DataFile("report.prn");
@@ -333,7 +324,7 @@ const BenchRange ExportRanges[] = {WholeYear, AcrossTheYearsEnd};
 
 Benchmark ExportBenchmark(const BenchRange& range) {
     auto runner = std::make_shared<testing::ProgramRunner>();
-    runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
     WriteBenchDiary(*runner);
     runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
     const auto exportRange = [runner, range] {
@@ -404,7 +395,7 @@ void RemoveDiary(const std::string& dataPath) {
 
 std::vector<Benchmark> ImportBenchmarks() {
     auto runner = std::make_shared<testing::ProgramRunner>();
-    runner->WriteDataFile("GLU-USU.DAT", RecordBytes(BenchUser()));
+    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
     const std::string csv = SensorYearCsv();
     runner->WriteDataFile("sensor.csv", csv);
     const std::string dataPath = runner->DataPath();
