@@ -12,4 +12,7 @@ bool IsBlank(std::string_view text);
 // The text without its leading and trailing blanks.
 std::string_view TrimBlanks(std::string_view text);
 
+// The text without its trailing blanks; leading blanks stay.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
 }  // namespace glu

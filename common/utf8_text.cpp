@@ -23,9 +23,4 @@ std::string TextToUtf8(std::u32string_view text) {
     return utf8;
 }
 
-std::string_view TrimTrailingBlanks(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 }  // namespace glu

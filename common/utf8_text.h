@@ -15,6 +15,4 @@ std::string RecordTextToUtf8(std::string_view stored);
 // Decoded text (a code description) as UTF-8, control characters dropped.
 std::string TextToUtf8(std::u32string_view text);
 
-std::string_view TrimTrailingBlanks(std::string_view text);
-
 }  // namespace glu

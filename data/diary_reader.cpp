@@ -3,6 +3,7 @@
 #include "common/command_line.h"
 #include "common/date_range.h"
 #include "common/open_failure_text.h"
+#include "common/text.h"
 
 namespace glu {
 
@@ -56,7 +57,7 @@ DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view u
     DiaryReader diary;
     ThrowOnOpenFailure(diary.OpenUserSetupFile(dataPath));
     if (!diary.FindUserSetup(userId)) {
-        const std::string_view shown = userId.substr(0, userId.find_last_not_of(' ') + 1);
+        const std::string_view shown = TrimTrailingBlanks(userId);
         throw CommandLineFailure(UsageErrorStatus, dataPath + std::string(UserSetupFileName) +
                                                        ": no user '" + std::string(shown) + "'");
     }
