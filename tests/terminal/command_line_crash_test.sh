@@ -56,22 +56,22 @@ tamper() {
     prefix=$5
     command=$6
     while read -r position syscall count; do
-        for spec in signal=SIGKILL error=ENOSPC error=EIO; do
-            case $syscall:$spec in
+        for fault in signal=SIGKILL error=ENOSPC error=EIO; do
+            case $syscall:$fault in
                 *:signal=SIGKILL | pwrite64:error=ENOSPC | fsync:error=EIO) ;;
                 *) continue ;;
             esac
             dir="$TMUX_WORK/run"
             rm -rf "$dir"
             cp -r "$from" "$dir"
-            sh -c "$(echo "$prefix $(crash_command "$syscall" "$count" "$spec" "$command")" |
+            sh -c "$(echo "$prefix $(crash_command "$syscall" "$count" "$fault" "$command")" |
                 sed "s|DATA|$dir|g")" >"$TMUX_WORK/out" 2>&1
             status=$?
-            if [ "$spec" = signal=SIGKILL ]; then
+            if [ "$fault" = signal=SIGKILL ]; then
                 [ "$status" = 137 ] || tmux_fail "$name not killed at $syscall $count: $status"
             else
                 [ "$status" = "$failed" ] ||
-                    tmux_fail "$name ended $status after $spec at $syscall $count"
+                    tmux_fail "$name ended $status after $fault at $syscall $count"
                 grep -q "/run/GLUP-$id" "$TMUX_WORK/out" ||
                     tmux_fail "no message names the file: $(cat "$TMUX_WORK/out")"
             fi

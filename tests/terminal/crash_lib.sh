@@ -6,8 +6,8 @@
 #
 #   crash_points TRACE DIR           "POSITION SYSCALL COUNT" for each operation on DIR
 #   crash_count TRACE POSITION REGEX traced lines before POSITION that match REGEX
-#   crash_command SYSCALL COUNT SPEC COMMAND...  the command line of a run tampered
-#                                    at the COUNTth SYSCALL with strace's SPEC
+#   crash_command SYSCALL COUNT FAULT COMMAND...  the command line of a run tampered
+#                                    at the COUNTth SYSCALL with strace's fault injection FAULT
 #                                    (signal=SIGKILL, error=ENOSPC, ...)
 #   crash_wait SESSION REGEX         as tmux_wait_for, false once the command has ended
 #   crash_whole_records DIR PATTERN LENGTH, crash_year_record FILE: what a
@@ -57,9 +57,9 @@ crash_count() {
 crash_command() {
     syscall=$1
     count=$2
-    spec=$3
+    fault=$3
     shift 3
-    echo "strace -o /dev/null -e trace=$syscall -e inject=$syscall:$spec:when=$count $*"
+    echo "strace -o /dev/null -e trace=$syscall -e inject=$syscall:$fault:when=$count $*"
 }
 
 # crash_wait SESSION REGEX: waits for a row matching REGEX; returns 1 once

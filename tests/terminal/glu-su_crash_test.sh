@@ -73,25 +73,25 @@ stored='^fsync\([0-9]+<[^>]*/GLU-USU\.DAT>'
 kills=0
 errors=0
 while read -r position syscall count; do
-    for spec in signal=SIGKILL error=ENOSPC error=EIO; do
-        case $syscall:$spec in
+    for fault in signal=SIGKILL error=ENOSPC error=EIO; do
+        case $syscall:$fault in
             *:signal=SIGKILL | pwrite64:error=ENOSPC | fsync:error=EIO) ;;
             *) continue ;;
         esac
         dir="$TMUX_WORK/run"
         rm -rf "$dir"
         mkdir "$dir"
-        save su "$dir" "$(crash_command "$syscall" "$count" "$spec" "'$GLU_BIN/glu-su'")"
+        save su "$dir" "$(crash_command "$syscall" "$count" "$fault" "'$GLU_BIN/glu-su'")"
         status=$(tmux_wait_status su)
-        if [ "$spec" = signal=SIGKILL ]; then
+        if [ "$fault" = signal=SIGKILL ]; then
             [ "$status" = 137 ] || tmux_fail "glu-su was not killed at $syscall $count: $status"
             kills=$((kills + 1))
         else
             # The open that makes the file ends at the file-open error screen.
             if ! tmux_history su | grep -Eq "Looking for\.\. .*/run/GLU-USU\.DAT"; then
-                [ "$status" != 0 ] || tmux_fail "glu-su went on after $spec at $syscall $count"
+                [ "$status" != 0 ] || tmux_fail "glu-su went on after $fault at $syscall $count"
                 tmux_history su | grep -q "^glu-su: .*/run/GLU-USU\.DAT" ||
-                    tmux_fail "no message names the file after $spec at $syscall $count"
+                    tmux_fail "no message names the file after $fault at $syscall $count"
             fi
             errors=$((errors + 1))
         fi
