@@ -12,6 +12,7 @@
 #include "common/file_system.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
+#include "testing/command_line_run.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 #include "testing/text_samples.h"
@@ -57,11 +58,7 @@ const std::string BobCsv =
     "ck,06:50,0.5,mmol/L,,,45,other\r\n"
     "1997-01-03,FRI,4,Nacht,23:59,7.2,mmol/L,4,L,02,\"after run, \"\"hard\"\"\"\r\n";
 
-struct ExportRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using ExportRun = glu::testing::CommandLineRun;
 
 std::vector<std::string> CsvLines(const std::string& csv) {
     std::vector<std::string> lines;
@@ -87,18 +84,11 @@ class ExportProgramTest : public ::testing::Test {
     }
 
     ExportRun Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "glu-export");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::ostringstream out;
-        std::ostringstream err;
-        ExportRun run;
-        run.status = RunExportProgram(static_cast<int>(arguments.size()), argv.data(), environment,
-                                      clock, out, err);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
+        return glu::testing::RunCommandLine(
+            "glu-export", std::move(arguments),
+            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+                return RunExportProgram(argc, argv, environment, clock, out, err);
+            });
     }
 
     // A user EVE in dataPath whose diary holds every day of these years

@@ -12,6 +12,7 @@
 #include "export/export_program.h"
 #include "import/import_test_support.h"
 #include "posting/sample_diary.h"
+#include "testing/command_line_run.h"
 #include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 
@@ -35,54 +36,26 @@ const std::string Fixtures = GLU_TESTDATA;
 const std::string ExportFixtures = GLU_SOURCE_DIR "export/testdata/";
 const std::string DemoData = GLU_SOURCE_DIR "demo/";
 
-struct ProgramRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-// argv as a program gets it.
-class Arguments {
-  public:
-    Arguments(std::string program, std::vector<std::string> arguments)
-        : arguments_(std::move(arguments)) {
-        arguments_.insert(arguments_.begin(), std::move(program));
-        for (std::string& argument : arguments_) argv_.push_back(argument.data());
-        argv_.push_back(nullptr);
-    }
-    int Count() const { return static_cast<int>(arguments_.size()); }
-    char** Values() { return argv_.data(); }
-
-  private:
-    std::vector<std::string> arguments_;
-    std::vector<char*> argv_;
-};
+using ProgramRun = glu::testing::CommandLineRun;
 
 ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std::string> arguments,
                      const std::string& input = "") {
-    Arguments argv("glu-import", std::move(arguments));
     std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
     NoProgressLine progress;
-    ProgramRun run;
-    run.status =
-        RunImportProgram(argv.Count(), argv.Values(), environment, disk, in, out, err, progress);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return glu::testing::RunCommandLine(
+        "glu-import", std::move(arguments),
+        [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+            return RunImportProgram(argc, argv, environment, disk, in, out, err, progress);
+        });
 }
 
 ProgramRun RunExport(const Environment& environment, std::vector<std::string> arguments) {
-    Arguments argv("glu-export", std::move(arguments));
-    glu::testing::FixedClock clock;
-    std::ostringstream out;
-    std::ostringstream err;
-    ProgramRun run;
-    run.status = RunExportProgram(argv.Count(), argv.Values(), environment, clock, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    const glu::testing::FixedClock clock;
+    return glu::testing::RunCommandLine(
+        "glu-export", std::move(arguments),
+        [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+            return RunExportProgram(argc, argv, environment, clock, out, err);
+        });
 }
 
 // Every file of a directory with its bytes.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "summary/summary_program.h"
+#include "testing/command_line_run.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
@@ -110,11 +111,7 @@ bool Overlap(const WordBox& one, const WordBox& other) {
     return across > OverlapTolerance && down > OverlapTolerance;
 }
 
-struct SummaryRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using SummaryRun = glu::testing::CommandLineRun;
 
 constexpr int LeapYearDays = 366;
 
@@ -228,18 +225,11 @@ class SummaryPdfTest : public ::testing::Test {
     std::string DataFile(const std::string& name) const { return directory.Path() + name; }
 
     SummaryRun Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "glu-summary");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::ostringstream out;
-        std::ostringstream err;
-        SummaryRun run;
-        run.status = RunSummaryProgram(static_cast<int>(arguments.size()), argv.data(), environment,
-                                       clock, out, err);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
+        return glu::testing::RunCommandLine(
+            "glu-summary", std::move(arguments),
+            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+                return RunSummaryProgram(argc, argv, environment, clock, out, err);
+            });
     }
 
     // The PDF of a period, written to a file of the test's directory.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/command_line_run.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
@@ -27,11 +28,7 @@ using glu::testing::WriteWholeFile;
 
 const std::string FixturePath = GLU_TESTDATA;
 
-struct SummaryRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using SummaryRun = glu::testing::CommandLineRun;
 
 // The page's lines without their CR LF; the form feed that ends the page is
 // the last element.
@@ -147,18 +144,11 @@ class SummaryProgramTest : public ::testing::Test {
     std::string DataFile(const std::string& name) const { return directory.Path() + name; }
 
     SummaryRun Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "glu-summary");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::ostringstream out;
-        std::ostringstream err;
-        SummaryRun run;
-        run.status = RunSummaryProgram(static_cast<int>(arguments.size()), argv.data(), environment,
-                                       clock, out, err);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
+        return glu::testing::RunCommandLine(
+            "glu-summary", std::move(arguments),
+            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+                return RunSummaryProgram(argc, argv, environment, clock, out, err);
+            });
     }
 
     std::vector<std::string> Page(const std::vector<std::string>& arguments) {
