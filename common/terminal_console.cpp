@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -161,10 +162,11 @@ class TerminalConsole::Terminal {
     short ColorPair(const Cell& cell);
     void ShowCursor(const CursorState& cursor);
     void ForgetShownScreen();
-    // A character (decoded by the terminal's character set) or a KEY_ code.
-    Key Accept(wint_t input, bool cursesKey);
+    // A byte of a character or a KEY_ code, as curses reads them.
+    Key Accept(int input);
 
     SCREEN* screen_ = nullptr;
+    TerminalCharacterDecoder characters_;
     bool hasColors_ = false;
     bool colorsOf16_ = false;
     std::array<short, 16 * 8> colorPairs_{};
@@ -304,18 +306,17 @@ Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer)
         ThrowIfStopped();
         Show(buffer);
         errno = 0;
-        wint_t input = 0;
-        int got = wget_wch(stdscr, &input);
+        int got = wgetch(stdscr);
         if (got != ERR) {
             inputWaiting = false;
-            Key key = Accept(input, got == KEY_CODE_YES);
+            Key key = Accept(got);
             if (!key.empty()) return key;
         } else if (errno == EINTR) {
             continue;
         } else if (inputWaiting) {
-            // Input was there, yet no key came: curses has dropped bytes that
-            // make no character of the terminal's character set, and reads on;
-            // or the terminal has hung up (EIO) or the input has ended.
+            // Input was there, yet curses gave nothing: it holds bytes that
+            // may begin a key sequence, and reads on; or the terminal has hung
+            // up (EIO) or the input has ended.
             inputWaiting = false;
             inputEnded = InputHasEnded(signalBlock.Previous());
         } else {
@@ -339,14 +340,18 @@ Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer)
     throw RunEnded(EndOfInputStatus);
 }
 
-Key TerminalConsole::Terminal::Accept(wint_t input, bool cursesKey) {
-    if (cursesKey && input == KEY_RESIZE) {
-        ForgetShownScreen();
-        return {};
+Key TerminalConsole::Terminal::Accept(int input) {
+    if (input >= KEY_MIN) {
+        characters_.Drop();
+        if (input == KEY_RESIZE) {
+            ForgetShownScreen();
+            return {};
+        }
+        return TooSmall() ? Key{} : MapTerminalKey(input);
     }
-    if (TooSmall()) return {};
-    if (cursesKey) return MapTerminalKey(static_cast<int>(input));
-    return MapTerminalCharacter(static_cast<char32_t>(input));
+    std::optional<char32_t> character = characters_.Take(static_cast<unsigned char>(input));
+    if (!character || TooSmall()) return {};
+    return MapTerminalCharacter(*character);
 }
 
 void TerminalConsole::Terminal::ForgetShownScreen() {

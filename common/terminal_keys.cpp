@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <cwchar>
 #include <string_view>
 
 namespace glu {
@@ -135,6 +136,19 @@ Key MapTerminalCharacter(char32_t character) {
     if (character < 128) return MapTerminalKey(static_cast<int>(character));
     if (character >= 160 && character <= 255) return Key(1, static_cast<char>(character));
     return {};
+}
+
+std::optional<char32_t> TerminalCharacterDecoder::Take(unsigned char byte) {
+    pending_.push_back(static_cast<char>(byte));
+    wchar_t character = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&character, pending_.data(), pending_.size(), &state);
+    if (length == static_cast<std::size_t>(-2)) return std::nullopt;
+    const bool begunBefore = pending_.size() > 1;
+    pending_.clear();
+    if (length != static_cast<std::size_t>(-1)) return static_cast<char32_t>(character);
+    if (begunBefore) return Take(byte);
+    return std::nullopt;
 }
 
 std::vector<KeySequence> TerminalKeySequences() {

@@ -4,6 +4,7 @@
 // taught to curses.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ Key MapTerminalKey(int cursesKey);
 // any other character (a C1 control, a character beyond Latin-1), which no
 // field takes.
 Key MapTerminalCharacter(char32_t character);
+
+// The characters of the bytes a terminal sends, decoded by its character set
+// (the locale's). A byte that cannot go on with the character begun drops the
+// bytes before it and begins a character of its own, so a stray byte (a
+// Latin-1 terminal's letter on a UTF-8 locale) never takes the key after it.
+class TerminalCharacterDecoder {
+  public:
+    // The character this byte completes; none while a character is still
+    // incomplete, or when the byte makes no character.
+    std::optional<char32_t> Take(unsigned char byte);
+    // Drops the bytes of an incomplete character: a key came between them.
+    void Drop() { pending_.clear(); }
+
+  private:
+    std::string pending_;
+};
 
 // A key sequence and the curses key code it stands for.
 struct KeySequence {

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace glu {
@@ -96,6 +97,55 @@ TEST(MapTerminalCharacterTest, GivesLatin1CharactersTheirByteAndDropsOthers) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MapTerminalCharacter(c.character), c.expected);
     }
+}
+
+// The characters of each byte string as typed, one decoder over them all;
+// "-" stands for a byte that completes none.
+std::u32string DecodeBytes(const std::string& bytes) {
+    TerminalCharacterDecoder decoder;
+    std::u32string characters;
+    for (char byte : bytes) characters += decoder.Take(static_cast<unsigned char>(byte)).value_or(U'-');
+    return characters;
+}
+
+class TerminalCharacterDecoderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = std::setlocale(LC_CTYPE, nullptr);
+        if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+    }
+    void TearDown() override { std::setlocale(LC_CTYPE, previous_.c_str()); }
+
+  private:
+    std::string previous_;
+};
+
+TEST_F(TerminalCharacterDecoderTest, StrayBytesNeverTakeTheKeyAfterThem) {
+    const struct {
+        std::string bytes;
+        std::u32string expected;
+        const char* name;
+    } cases[] = {
+        {"a\xc3\xbc", U"a-\u00fc", "a UTF-8 letter completes at its last byte"},
+        {"\xe2\x82\xac", U"--\u20ac", "a three-byte character"},
+        {"\xe9" "c", U"-c", "a Latin-1 letter and the key after it"},
+        {"\xe9\xe9" "c", U"--c", "two Latin-1 letters"},
+        {"\xe9\xc3\xa4", U"--\u00e4", "a cut character and a whole one"},
+        {"\xbc" "d", U"-d", "a lone continuation byte"},
+        {"\xff\x1b", U"-\x1b", "a byte of no character and Esc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeBytes(c.bytes), c.expected);
+    }
+}
+
+TEST_F(TerminalCharacterDecoderTest, DropForgetsTheCharacterBegun) {
+    TerminalCharacterDecoder decoder;
+    EXPECT_EQ(decoder.Take(0xc3), std::nullopt);
+    decoder.Drop();
+    EXPECT_EQ(decoder.Take(0xbc), std::nullopt);
+    EXPECT_EQ(decoder.Take('x'), U'x');
 }
 
 TEST(TerminalKeySequencesTest, TeachesEveryFormOfHomeAndEnd) {

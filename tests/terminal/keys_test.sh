@@ -102,6 +102,8 @@ press b 98
 tmux_bytes keys e9
 tmux_bytes keys e9
 press c 99
+# Nor does such a byte take the key that comes with it in one read.
+bytes 100 e9 64
 
 tmux_text keys QQ
 expect 81
