@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,10 +117,16 @@ TEST_F(InfoScreenTest, APipeOrADeviceInPlaceOfTheFileIsSkipped) {
     // and prompts instead of hanging the test.
     std::atomic<bool> shown{false};
     std::thread writer([&] {
+        // The screen may close the pipe between this open and the write: the
+        // write then fails with EPIPE, and its SIGPIPE must not end the test.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
         while (!shown) {
             const int pipe = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
             if (pipe >= 0) {
-                EXPECT_EQ(::write(pipe, "from a pipe\n", 12), 12);
+                [[maybe_unused]] ssize_t written = ::write(pipe, "from a pipe\n", 12);
                 ::close(pipe);
                 return;
             }
