@@ -65,8 +65,13 @@ grep -q '^  Mean                             120          95    Days with readin
 run --user ANN || fail "exit status $? printing"
 cmp -s "$work/page" "$work/GLU-SUM.PRN" || fail "GLU-SUM.PRN differs from the page"
 
-# The PDF page, on Letter, to a file: one page, its fonts embedded.
-run --user ann --pdf "$work/page.pdf" --paper letter 2>"$work/err" || fail "exit status $? for --pdf"
+# The PDF page, on Letter, to a file: one page, its fonts embedded. It runs
+# on the real clock, its dates given: under faketime's library a sanitized
+# build's leak check at the end sometimes fails once fontconfig is loaded
+# ("The futex facility returned an unexpected error code").
+GLUPATH="$work/" GLUPRN= "$summary" --user ann --from 12-06-95 --to 01-04-96 \
+    --pdf "$work/page.pdf" --paper letter 2>"$work/err" ||
+    fail "exit status $? for --pdf: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "standard error for --pdf: $(cat "$work/err")"
 [ "$(head -c 5 "$work/page.pdf")" = '%PDF-' ] || fail "no PDF in page.pdf"
 if command -v pdfinfo >/dev/null 2>&1; then

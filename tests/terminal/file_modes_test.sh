@@ -65,7 +65,11 @@ create_files() {
 
     command_line "$1" glu-export --user jd --output "$1/jd.csv"
     command_line "$1" glu-summary --user jd --output "$1/jd.txt"
-    command_line "$1" glu-summary --user jd --pdf "$1/jd.pdf"
+    # On the real clock, its dates given: under faketime's library a sanitized
+    # build's leak check sometimes fails once fontconfig is loaded.
+    GLUPATH="$1/" "$GLU_BIN/glu-summary" --user jd --from 12-06-95 --to 01-04-96 \
+        --pdf "$1/jd.pdf" 2>"$TMUX_WORK/err" ||
+        tmux_fail "glu-summary --pdf ended with status $?: $(cat "$TMUX_WORK/err")"
     command_line "$1" glu-summary --user jd
 }
 
