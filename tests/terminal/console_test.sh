@@ -121,9 +121,9 @@ check_stop_signals() {
 
     # Closing the terminal ends the run through the read error that follows,
     # or through SIGHUP where the shell passes it on; so does it under nohup.
-    start_reported hangup "env TERM=xterm-256color"
-    tmux_start nohup 80 25 \
-        "IGNORE_HUP=1 sh '$TMUX_LIB_DIR/report_exit.sh' '$TMUX_WORK/nohup.pid' '$keys'"
+    start_reported hangup "env TERM=xterm-256color ASAN_OPTIONS='$HANGUP_ASAN_OPTIONS'"
+    tmux_start nohup 80 25 "IGNORE_HUP=1 ASAN_OPTIONS='$HANGUP_ASAN_OPTIONS' \
+sh '$TMUX_LIB_DIR/report_exit.sh' '$TMUX_WORK/nohup.pid' '$keys'"
     tmux_wait_for nohup '^Keys until QQ\.'
 
     tmux_kill hangup

@@ -24,7 +24,7 @@ post_day() {
 for ending in hangup term; do
     data="$TMUX_WORK/$ending"
     pst_user "$data"
-    pst_start pst "$data" "$program"
+    pst_start pst "$data" "$program" "$HANGUP_ASAN_OPTIONS"
     tmux_keys pst Enter Enter
     post_day 8 101
     tmux_wait_for pst '^Posting Date -------> \[01-05-96\]'
@@ -63,7 +63,7 @@ for ending in hangup term; do
         tmux_fail "$ending: the confirmed days differ or the edited day was written"
 
     # The lock went with the process: the same user can be posted again.
-    pst_start pst "$data" "$program"
+    pst_start pst "$data" "$program" "$HANGUP_ASAN_OPTIONS"
     tmux_kill pst
 done
 echo "PASS"

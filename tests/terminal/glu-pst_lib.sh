@@ -11,13 +11,14 @@ pst_user() {
         "$(setup_event Lunch 1200 4 R 02)" >"$1/GLU-USU.DAT"
 }
 
-# pst_start SESSION DIR PROGRAM: glu-pst for JD on 01-05-1996 at 10:30. The
+# pst_start SESSION DIR PROGRAM [ASAN-OPTIONS]: glu-pst for JD on 01-05-1996
+# at 10:30 (the sanitizer options those for faketime unless given). The
 # pane's shell keeps the exit status in a file: tmux does not always learn the
 # status of a pane's command that ends.
 pst_start() {
     rm -f "$TMUX_WORK/$1.status"
     tmux_start "$1" 80 25 "cd '$2' && env TERM=xterm-256color GLUPATH='$2/' \
-ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$3' jd; \
+ASAN_OPTIONS='${4:-$FAKETIME_ASAN_OPTIONS}' faketime '1996-01-05 10:30:00' '$3' jd; \
 echo \$? >'$TMUX_WORK/$1.status'"
     tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\]$'
 }

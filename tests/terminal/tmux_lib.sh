@@ -54,6 +54,13 @@ tmux_require_faketime() {
 # without this.
 FAKETIME_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
+# The sanitizer options for a program that a test ends by closing its
+# terminal. A sanitized build's leak check at the end stops the program with
+# ptrace's SIGSTOP, which the SIGCONT that comes with the hang-up can discard:
+# the check then waits for ever. The leaks of such a run are checked where the
+# same program ends otherwise.
+HANGUP_ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS:detect_leaks=0"
+
 # The records of the data files, built from their fields.
 . "$TMUX_LIB_DIR/record_lib.sh"
 
