@@ -314,9 +314,9 @@ Key TerminalConsole::Terminal::ReadKey(KeyWait wait, const ScreenBuffer& buffer)
         } else if (errno == EINTR) {
             continue;
         } else if (inputWaiting) {
-            // Input was there, yet curses gave nothing: it holds bytes that
-            // may begin a key sequence, and reads on; or the terminal has hung
-            // up (EIO) or the input has ended.
+            // Input was there, yet curses read none of it: the terminal has
+            // hung up (EIO) or the input has ended, unless more input has
+            // come meanwhile.
             inputWaiting = false;
             inputEnded = InputHasEnded(signalBlock.Previous());
         } else {

@@ -21,8 +21,8 @@ inline constexpr unsigned char UnassignedScanCode = 255;
 // ASCII, mouse and resize events).
 Key MapTerminalKey(int cursesKey);
 
-// The program's key for one character read by curses, decoded by the
-// terminal's character set: ASCII as MapTerminalKey has it, a Latin-1 letter
+// The program's key for one character the terminal sent (decoded by
+// TerminalCharacterDecoder): ASCII as MapTerminalKey has it, a Latin-1 letter
 // or sign (160 to 255) as its Latin-1 byte, which the records hold; empty for
 // any other character (a C1 control, a character beyond Latin-1), which no
 // field takes.
