@@ -56,11 +56,8 @@ tamper() {
     prefix=$5
     command=$6
     while read -r position syscall count; do
-        for fault in signal=SIGKILL error=ENOSPC error=EIO; do
-            case $syscall:$fault in
-                *:signal=SIGKILL | pwrite64:error=ENOSPC | fsync:error=EIO) ;;
-                *) continue ;;
-            esac
+        error=$(crash_error "$syscall")
+        for fault in signal=SIGKILL ${error:+error=$error}; do
             dir="$TMUX_WORK/run"
             rm -rf "$dir"
             cp -r "$from" "$dir"

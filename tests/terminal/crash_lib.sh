@@ -9,6 +9,7 @@
 #   crash_command SYSCALL COUNT FAULT COMMAND...  the command line of a run tampered
 #                                    at the COUNTth SYSCALL with strace's fault injection FAULT
 #                                    (signal=SIGKILL, error=ENOSPC, ...)
+#   crash_error SYSCALL              the error handed at SYSCALL (ENOSPC, EIO), if any
 #   crash_wait SESSION REGEX         as tmux_wait_for, false once the command has ended
 #   crash_whole_records DIR PATTERN LENGTH, crash_year_record FILE: what a
 #                                    killed writer must leave
@@ -60,6 +61,15 @@ crash_command() {
     fault=$3
     shift 3
     echo "strace -o /dev/null -e trace=$syscall -e inject=$syscall:$fault:when=$count $*"
+}
+
+# crash_error SYSCALL: the error a run is handed at such an operation, if any:
+# a full disk (ENOSPC) at a write, an I/O error (EIO) at a flush.
+crash_error() {
+    case $1 in
+        pwrite64) echo ENOSPC ;;
+        fsync) echo EIO ;;
+    esac
 }
 
 # crash_wait SESSION REGEX: waits for a row matching REGEX; returns 1 once

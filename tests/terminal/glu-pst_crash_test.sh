@@ -129,11 +129,8 @@ done <"$TMUX_WORK/points"
 # message naming the file, or at the file-open error screen naming it.
 errors=0
 while read -r position syscall count; do
-    case $syscall in
-        pwrite64) error=ENOSPC ;;
-        fsync) error=EIO ;;
-        *) continue ;;
-    esac
+    error=$(crash_error "$syscall")
+    [ -n "$error" ] || continue
     dir="$TMUX_WORK/failed"
     fresh "$dir"
     post pst "$dir" "$(crash_command "$syscall" "$count" error=$error "'$GLU_BIN/glu-pst'" jd)"

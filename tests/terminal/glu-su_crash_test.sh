@@ -73,11 +73,8 @@ stored='^fsync\([0-9]+<[^>]*/GLU-USU\.DAT>'
 kills=0
 errors=0
 while read -r position syscall count; do
-    for fault in signal=SIGKILL error=ENOSPC error=EIO; do
-        case $syscall:$fault in
-            *:signal=SIGKILL | pwrite64:error=ENOSPC | fsync:error=EIO) ;;
-            *) continue ;;
-        esac
+    error=$(crash_error "$syscall")
+    for fault in signal=SIGKILL ${error:+error=$error}; do
         dir="$TMUX_WORK/run"
         rm -rf "$dir"
         mkdir "$dir"
