@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/dates.h"
+#include "data/sensor_store.h"
 
 namespace glu {
 
@@ -74,6 +75,7 @@ std::optional<FileOpenFailure> Diary::Open(const std::string& dataPath, std::str
                                            DiaryAccess access) {
     Close();
     dataPath_ = dataPath;
+    userId_ = userId;
     shortName_ = DailyLogShortName(userId);
     access_ = access;
     // A diary that cannot be used holds nothing open, the writer's lock included.
@@ -192,6 +194,10 @@ std::optional<FileOpenFailure> Diary::RecordYear(int year) {
         return FileOpenFailure{ErrorPathFileAccess, YearRecordName(), *reason};
     }
     return std::nullopt;
+}
+
+SensorStore Diary::Sensors() const {
+    return SensorStore(*disk_, dataPath_, userId_, access_);
 }
 
 bool Diary::HasFiles() const {

@@ -29,6 +29,8 @@
 
 namespace glu {
 
+class SensorStore;
+
 enum class DiaryAccess {
     Read,   // no lock; each year's file is read whole at its first day asked for
     Write,  // the writer's lock; days are read from and stored into the files
@@ -61,6 +63,10 @@ class Diary {
     // returns; the writer only.
     std::optional<FileOpenFailure> StoreDay(DiaryDay day, const DayRecord& record);
 
+    // The user's sensor store, in the diary's mode: the writer's lock guards
+    // it too. Used while the diary is open.
+    SensorStore Sensors() const;
+
     // The name of the file that holds or will hold year's days, without the
     // data path and ".DAT": "GLUP-DEM" or "GLUP-DEM-2025".
     std::string ShortNameFor(int year) const;
@@ -90,6 +96,7 @@ class Diary {
 
     Disk* disk_;
     std::string dataPath_;
+    std::string userId_;
     std::string shortName_;  // "GLUP-" + the ID without trailing blanks
     DiaryAccess access_ = DiaryAccess::Read;
     std::unique_ptr<DiskFile> lock_;

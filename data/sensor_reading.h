@@ -23,4 +23,10 @@ struct SensorReading {
     auto operator<=>(const SensorReading&) const = default;
 };
 
+// An mmol/l value in mg/dl: times 18, rounded half to even.
+int MgdlOfMmol(double mmol);
+// An mg/dl value in tenths of mmol/l, to the nearest tenth (no mg/dl value
+// lies halfway), which gives back the tenth MgdlOfMmol was given.
+int MmolTenthsOfMgdl(int mgdl);
+
 }  // namespace glu

@@ -1,0 +1,163 @@
+#include "data/sensor_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/text.h"
+
+namespace glu {
+
+namespace {
+
+bool IsDayOf(DiaryDay day) {
+    return day.year >= FirstFourDigitYear && day.year <= LastFourDigitYear && day.dayOfYear >= 1 &&
+           day.dayOfYear <= YearLength(TwoDigitYear(day.year));
+}
+
+}  // namespace
+
+std::string SensorFileName(const std::string& dataPath, std::string_view userId, int year) {
+    return dataPath + "GLUS-" + std::string(TrimTrailingBlanks(userId)) + "-" +
+           std::to_string(year) + ".DAT";
+}
+
+SensorStore::SensorStore(Disk& disk, std::string dataPath, std::string_view userId,
+                         DiaryAccess access)
+    : disk_(&disk), dataPath_(std::move(dataPath)), userId_(userId), access_(access) {}
+
+std::string SensorStore::FileNameFor(int year) const {
+    return SensorFileName(dataPath_, userId_, year);
+}
+
+std::optional<FileOpenFailure> SensorStore::OpenYearFile(int year, bool create, YearFile*& opened) {
+    opened = nullptr;
+    const auto found = openFiles_.find(year);
+    if (found != openFiles_.end()) {
+        opened = &found->second;
+        return std::nullopt;
+    }
+    const std::string name = FileNameFor(year);
+    const bool writer = access_ == DiaryAccess::Write;
+    // A writer's open makes the file, which only a store may do.
+    if (writer && !create && disk_->Examine(name).kind == DiskEntry::Kind::Missing) {
+        return std::nullopt;
+    }
+    YearFile yearFile{RecordFile(SensorDayRecordLength, *disk_), 0, {}};
+    const int error = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
+                             : yearFile.file.OpenForReading(name);
+    if (error == ErrorFileNotFound && !create) return std::nullopt;
+    if (error != 0) return FileOpenFailure{error, name};
+    yearFile.recordCount = yearFile.file.RecordCount();
+    if (yearFile.recordCount > LongestYearDays) {
+        return FileOpenFailure{
+            ErrorPathFileAccess, name,
+            "holds " + std::to_string(yearFile.recordCount) + " days, more than a year has"};
+    }
+    if (!writer && yearFile.recordCount > 0) {
+        yearFile.days.resize(static_cast<std::size_t>(yearFile.recordCount));
+        const std::span<char> bytes(reinterpret_cast<char*>(yearFile.days.data()),
+                                    yearFile.days.size() * sizeof(SensorDayRecord));
+        yearFile.days.resize(static_cast<std::size_t>(yearFile.file.ReadRecords(1, bytes)));
+        yearFile.recordCount = static_cast<std::int64_t>(yearFile.days.size());
+    }
+    opened = &openFiles_.emplace(year, std::move(yearFile)).first->second;
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> SensorStore::LoadYearDays(int year, int firstDay, int lastDay,
+                                                         StoredSensorReadings& stored) {
+    YearFile* yearFile = nullptr;
+    if (auto failure = OpenYearFile(year, false, yearFile)) return failure;
+    if (yearFile == nullptr) return std::nullopt;
+    const int last = static_cast<int>(std::min<std::int64_t>(lastDay, yearFile->recordCount));
+    if (firstDay > last) return std::nullopt;
+    if (access_ == DiaryAccess::Read) {
+        for (int number = firstDay; number <= last; ++number) {
+            DecodeSensorDay(DiaryDay{year, number},
+                            yearFile->days[static_cast<std::size_t>(number - 1)], stored);
+        }
+        return std::nullopt;
+    }
+    std::vector<SensorDayRecord> days(static_cast<std::size_t>(last - firstDay + 1));
+    const std::span<char> bytes(reinterpret_cast<char*>(days.data()),
+                                days.size() * sizeof(SensorDayRecord));
+    const std::int64_t read = yearFile->file.ReadRecords(firstDay, bytes);
+    for (std::int64_t index = 0; index < read; ++index) {
+        DecodeSensorDay(DiaryDay{year, firstDay + static_cast<int>(index)},
+                        days[static_cast<std::size_t>(index)], stored);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> SensorStore::LoadDay(DiaryDay day, StoredSensorReadings& stored) {
+    return LoadDays(day, day, stored);
+}
+
+std::optional<FileOpenFailure> SensorStore::LoadDays(DiaryDay first, DiaryDay last,
+                                                     StoredSensorReadings& stored) {
+    const int firstYear = std::max(first.year, FirstFourDigitYear);
+    const int lastYear = std::min(last.year, LastFourDigitYear);
+    for (int year = firstYear; year <= lastYear; ++year) {
+        const int firstDay = year == first.year ? std::max(first.dayOfYear, 1) : 1;
+        const int yearLength = YearLength(TwoDigitYear(year));
+        const int lastDay = year == last.year ? std::min(last.dayOfYear, yearLength) : yearLength;
+        if (auto failure = LoadYearDays(year, firstDay, lastDay, stored)) return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> SensorStore::MergeDay(DiaryDay day,
+                                                     std::span<const SensorReading> readings,
+                                                     SensorMergeCount& count) {
+    if (access_ != DiaryAccess::Write) {
+        return FileOpenFailure{ErrorPathFileAccess, FileNameFor(day.year),
+                               "is open for reading only"};
+    }
+    if (!IsDayOf(day)) {
+        count.refused += static_cast<int>(readings.size());
+        return std::nullopt;
+    }
+    YearFile* yearFile = nullptr;
+    if (auto failure = OpenYearFile(day.year, true, yearFile)) return failure;
+    SensorDayRecord record = BlankRecord<SensorDayRecord>();
+    if (day.dayOfYear <= yearFile->recordCount &&
+        !yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record))) {
+        record = BlankRecord<SensorDayRecord>();
+    }
+    const SensorMergeCount merged = MergeSensorDay(day, readings, record);
+    count += merged;
+    if (merged.added == 0) return std::nullopt;
+    // A day after the end of the file is preceded by empty days, so that the
+    // count stays the highest day written; gap and day go out in one write.
+    const std::int64_t first = std::min<std::int64_t>(yearFile->recordCount + 1, day.dayOfYear);
+    const SensorDayRecord blank = BlankRecord<SensorDayRecord>();
+    std::string records;
+    records.reserve(static_cast<std::size_t>((day.dayOfYear - first + 1) * SensorDayRecordLength));
+    for (std::int64_t number = first; number < day.dayOfYear; ++number) {
+        records += RecordBytes(blank);
+    }
+    // A record always ends in CR LF, whatever the one it came from held.
+    record.recordEnd = RecordEnd;
+    records += RecordBytes(record);
+    yearFile->file.WriteRecords(first, records);
+    yearFile->recordCount = std::max<std::int64_t>(yearFile->recordCount, day.dayOfYear);
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> SensorStore::Merge(std::span<const SensorReading> readings,
+                                                  SensorMergeCount& count) {
+    std::vector<SensorReading> ordered(readings.begin(), readings.end());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const SensorReading& a, const SensorReading& b) { return a.day < b.day; });
+    auto dayStart = ordered.begin();
+    while (dayStart != ordered.end()) {
+        const auto dayEnd = std::find_if(dayStart, ordered.end(), [&](const SensorReading& r) {
+            return r.day != dayStart->day;
+        });
+        if (auto failure = MergeDay(dayStart->day, {dayStart, dayEnd}, count)) return failure;
+        dayStart = dayEnd;
+    }
+    return std::nullopt;
+}
+
+}  // namespace glu

@@ -1,0 +1,78 @@
+// A user's sensor store: every reading of a glucose sensor, a file a year,
+// "GLUS-" + ID + "-" + the year + ".DAT", a SensorDayRecord per day numbered
+// by the day of the year. A year with no file, and a day beyond its file's
+// end, holds no readings. The store is opened from the user's Diary, in its
+// mode and under its writer's lock, and is used while the diary is open.
+//
+// A reader takes each year's file whole at its first day asked for, so that
+// a run sees each year as it was then and a range is read in one read a
+// year. The writer stores each day, on the disk before it goes on to the
+// next, so a crash leaves every day as it was before or after its store.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/dates.h"
+#include "common/disk.h"
+#include "common/file_system.h"
+#include "data/diary.h"
+#include "data/record_file.h"
+#include "data/sensor_day_codec.h"
+#include "data/sensor_day_record.h"
+#include "data/sensor_reading.h"
+
+namespace glu {
+
+// The file of a user's sensor readings of year: "GLUS-DEM-2026.DAT" after the data path.
+std::string SensorFileName(const std::string& dataPath, std::string_view userId, int year);
+
+class SensorStore {
+  public:
+    SensorStore(SensorStore&&) = default;
+    SensorStore& operator=(SensorStore&&) = default;
+
+    // The readings of the day, in time order.
+    std::optional<FileOpenFailure> LoadDay(DiaryDay day, StoredSensorReadings& stored);
+    // The readings of the days first to last, in time order.
+    std::optional<FileOpenFailure> LoadDays(DiaryDay first, DiaryDay last,
+                                            StoredSensorReadings& stored);
+
+    // Adds the readings of the day to what is stored, as MergeSensorDay does,
+    // and counts them into `count`. A day that gains no reading is not
+    // written. The writer only.
+    std::optional<FileOpenFailure> MergeDay(DiaryDay day, std::span<const SensorReading> readings,
+                                            SensorMergeCount& count);
+    // Merges readings of any days, a day at a time in day order.
+    std::optional<FileOpenFailure> Merge(std::span<const SensorReading> readings,
+                                         SensorMergeCount& count);
+
+  private:
+    friend class Diary;
+
+    SensorStore(Disk& disk, std::string dataPath, std::string_view userId, DiaryAccess access);
+
+    struct YearFile {
+        RecordFile file{SensorDayRecordLength};
+        std::int64_t recordCount = 0;
+        std::vector<SensorDayRecord> days;  // a reader's copy of the whole file
+    };
+
+    std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
+    std::optional<FileOpenFailure> LoadYearDays(int year, int firstDay, int lastDay,
+                                                StoredSensorReadings& stored);
+    std::string FileNameFor(int year) const;
+
+    Disk* disk_;
+    std::string dataPath_;
+    std::string userId_;
+    DiaryAccess access_;
+    std::map<int, YearFile> openFiles_;
+};
+
+}  // namespace glu
