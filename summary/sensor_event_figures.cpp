@@ -1,0 +1,60 @@
+#include "summary/sensor_event_figures.h"
+
+#include <algorithm>
+
+namespace glu {
+
+namespace {
+
+std::optional<EventGlucoseDay> DayAround(const std::vector<TimedReading>& timed, long long at) {
+    const auto after = std::upper_bound(
+        timed.begin(), timed.end(), at,
+        [](long long minute, const TimedReading& reading) { return minute < reading.start; });
+    if (after == timed.begin()) return std::nullopt;
+    const TimedReading& then = *(after - 1);
+    if (then.start + then.minutes <= at) return std::nullopt;
+    const TimedReading* peak = nullptr;
+    EventGlucoseDay day;
+    for (auto reading = after; reading != timed.end() && reading->start <= at + MinutesAfterEvent;
+         ++reading) {
+        if (!peak || reading->mgdl > peak->mgdl) peak = &*reading;
+        if (reading->mgdl < EventLowBelow) ++day.readingsBelow70;
+    }
+    if (!peak) return std::nullopt;
+    day.then = then.mgdl;
+    day.peak = peak->mgdl;
+    day.rise = peak->mgdl - then.mgdl;
+    day.minutesToPeak = static_cast<int>(peak->start - at);
+    return day;
+}
+
+Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucoseDay::*figure) {
+    std::vector<long long> values;
+    values.reserve(days.size());
+    for (const EventGlucoseDay& day : days) values.push_back(day.*figure);
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) return {values[middle], 1};
+    return {values[middle - 1] + values[middle], 2};
+}
+
+}  // namespace
+
+EventGlucose EventGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period,
+                            std::span<const EventTime> times) {
+    const std::vector<TimedReading> timed = TimedReadingsOf(readings, period);
+    EventGlucose glucose;
+    for (const EventTime& time : times) {
+        const long long at = DaysFrom(period.firstDay, time.day) * MinutesPerDay + time.minuteOfDay;
+        if (const auto day = DayAround(timed, at)) glucose.days.push_back(*day);
+    }
+    if (glucose.days.empty()) return glucose;
+    glucose.medianThen = MedianOfDays(glucose.days, &EventGlucoseDay::then);
+    glucose.medianPeak = MedianOfDays(glucose.days, &EventGlucoseDay::peak);
+    glucose.medianRise = MedianOfDays(glucose.days, &EventGlucoseDay::rise);
+    glucose.medianMinutesToPeak = MedianOfDays(glucose.days, &EventGlucoseDay::minutesToPeak);
+    glucose.medianReadingsBelow70 = MedianOfDays(glucose.days, &EventGlucoseDay::readingsBelow70);
+    return glucose;
+}
+
+}  // namespace glu

@@ -1,0 +1,113 @@
+#include "summary/sensor_event_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "summary/sensor_test_readings.h"
+
+namespace glu {
+namespace {
+
+using namespace testing_readings;
+
+constexpr DiaryDay SecondDay{FirstDay.year, FirstDay.dayOfYear + 1};
+
+struct Seen {
+    int then;
+    int peak;
+    int rise;
+    int minutesToPeak;
+    int readingsBelow70;
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> SeenOn(const EventGlucose& glucose) {
+    std::vector<Seen> seen;
+    for (const EventGlucoseDay& day : glucose.days) {
+        seen.push_back({day.then, day.peak, day.rise, day.minutesToPeak, day.readingsBelow70});
+    }
+    return seen;
+}
+
+// A 15-minute sensor from 07:00: 110 then, a rise to 240 at 08:30, a fall to 65.
+std::vector<int> Breakfast() {
+    return {110, 130, 160, 190, 220, 230, 240, 200, 160, 120, 90, 65, 60, 80, 100};
+}
+
+TEST(EventGlucoseOfTest, GlucoseThenThePeakOfTheNextThreeHoursAndTheLows) {
+    struct Case {
+        const char* name;
+        std::vector<SensorReading> readings;
+        EventTime time;
+        std::vector<Seen> seen;
+    } cases[] = {
+        {.name = "at a reading's minute",
+         .readings = ReadingsEvery(15, Breakfast(), 420),
+         .time = {FirstDay, 420},
+         .seen = {{110, 240, 130, 90, 2}}},
+        {.name = "between readings: the reading that stands for the minute",
+         .readings = ReadingsEvery(15, Breakfast(), 420),
+         .time = {FirstDay, 434},
+         .seen = {{110, 240, 130, 76, 2}}},
+        // 07:45 to 10:45: the 65 and 60 at 09:45 and 10:00 are inside.
+        {.name = "a peak 180 minutes on is inside, 195 is not",
+         .readings = ReadingsEvery(15, Joined({{100}, Repeated(100, 11), {250, 300}}), 420),
+         .time = {FirstDay, 420},
+         .seen = {{100, 250, 150, 180, 0}}},
+        {.name = "glucose only falling: the rise is below 0",
+         .readings = ReadingsEvery(15, {200, 180, 150, 120}, 420),
+         .time = {FirstDay, 420},
+         .seen = {{200, 180, -20, 15, 0}}},
+        {.name = "the highest first met is the peak",
+         .readings = ReadingsEvery(15, {100, 150, 150}, 420),
+         .time = {FirstDay, 420},
+         .seen = {{100, 150, 50, 15, 0}}},
+        {.name = "HI and LO counted beyond the limits",
+         .readings = ReadingsEvery(15, {Lo, 100, Hi}, 420),
+         .time = {FirstDay, 420},
+         .seen = {{40, 400, 360, 30, 0}}},
+        {.name = "late in the evening the three hours run into the next day",
+         .readings = ReadingsEvery(60, {150, 60, 200, 90}, 1380),
+         .time = {FirstDay, 1380},
+         .seen = {{150, 200, 50, 120, 1}}},
+        {.name = "no reading stands for the event's time: no figures that day",
+         .readings = ReadingsEvery(45, {100, 200}, 390),
+         .time = {FirstDay, 420},
+         .seen = {}},
+        {.name = "no reading in the three hours after: no figures that day",
+         .readings = ReadingsEvery(15, {100}, 420),
+         .time = {FirstDay, 420},
+         .seen = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventTime times[] = {c.time};
+        const EventGlucose glucose =
+            EventGlucoseOf(c.readings, WholeDaysPeriod(FirstDay, 2), times);
+        EXPECT_EQ(SeenOn(glucose), c.seen);
+        EXPECT_EQ(glucose.medianThen.has_value(), !c.seen.empty());
+    }
+}
+
+TEST(EventGlucoseOfTest, ThePeriodsMedianOfEachFigureOverItsDays) {
+    std::vector<SensorReading> readings = ReadingsEvery(15, {100, 200, 120}, 420);
+    for (const SensorReading& reading : ReadingsEvery(15, {150, 160, 65}, 480, SecondDay)) {
+        readings.push_back(reading);
+    }
+    const EventTime twoDays[] = {{FirstDay, 420}, {SecondDay, 480}};
+    const EventGlucose glucose = EventGlucoseOf(readings, WholeDaysPeriod(FirstDay, 2), twoDays);
+    ASSERT_EQ(SeenOn(glucose), (std::vector<Seen>{{100, 200, 100, 15, 0}, {150, 160, 10, 15, 1}}));
+    // Two days: half-way between the two.
+    EXPECT_EQ(RoundedToDecimals(*glucose.medianThen, 1), 125);
+    EXPECT_EQ(RoundedToDecimals(*glucose.medianPeak, 1), 180);
+    EXPECT_EQ(RoundedToDecimals(*glucose.medianRise, 1), 55);
+    EXPECT_EQ(RoundedToDecimals(*glucose.medianMinutesToPeak, 1), 15);
+    EXPECT_EQ(RoundedToDecimals(*glucose.medianReadingsBelow70, 1), 0.5);
+    // A day of a time outside the period adds nothing.
+    const EventTime withOneOutside[] = {{FirstDay, 420}, {SecondDay, 480}, {{2026, 120}, 420}};
+    EXPECT_EQ(EventGlucoseOf(readings, WholeDaysPeriod(FirstDay, 2), withOneOutside).days.size(),
+              2u);
+}
+
+}  // namespace
+}  // namespace glu

@@ -1,0 +1,130 @@
+#include "summary/sensor_figures.h"
+
+#include <set>
+#include <vector>
+
+namespace glu {
+
+namespace {
+
+constexpr long long PercentOfWhole = 100;
+
+// The index's weights in fifths: 3.0 = 15/5, 3.0 x 0.8 = 12/5, 1.6 = 8/5,
+// 1.6 x 0.5 = 4/5; the components' in tenths.
+constexpr long long FifthsPerVeryLow = 15;
+constexpr long long FifthsPerLow = 12;
+constexpr long long FifthsPerVeryHigh = 8;
+constexpr long long FifthsPerHigh = 4;
+constexpr long long TenthsPerVeryLow = 10;
+constexpr long long TenthsPerLow = 8;
+constexpr long long TenthsPerVeryHigh = 10;
+constexpr long long TenthsPerHigh = 5;
+
+long long MinutesIn(const SensorTimeInRanges& time, Band band) {
+    return time.bandMinutes[static_cast<std::size_t>(band)];
+}
+
+}  // namespace
+
+SensorCoverage SensorCoverageOf(std::span<const SensorReading> readings,
+                                const SensorPeriod& period) {
+    SensorCoverage coverage;
+    coverage.periodMinutes = period.minutes;
+    std::set<DiaryDay> days;
+    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+        coverage.activeMinutes += reading.minutes;
+        days.insert(reading.day);
+    }
+    coverage.daysCovered = static_cast<int>(days.size());
+    if (period.minutes > 0) {
+        coverage.activePercent = Fraction{coverage.activeMinutes * PercentOfWhole, period.minutes};
+    }
+    coverage.sufficient =
+        coverage.daysCovered >= SufficientSensorDays &&
+        coverage.activeMinutes * PercentOfWhole >= SufficientActivePercent * period.minutes;
+    return coverage;
+}
+
+SensorTimeInRanges SensorTimeInRangesOf(std::span<const SensorReading> readings,
+                                        const SensorPeriod& period) {
+    SensorTimeInRanges time;
+    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+        time.activeMinutes += reading.minutes;
+        time.bandMinutes[static_cast<std::size_t>(BandOf(reading.mgdl, BgUnit::MgPerDl))] +=
+            reading.minutes;
+        if (reading.mgdl >= TightRangeLow && reading.mgdl <= TightRangeHigh) {
+            time.tightMinutes += reading.minutes;
+        }
+    }
+    return time;
+}
+
+std::optional<Fraction> PercentOfActiveTime(long long minutes, const SensorTimeInRanges& time) {
+    if (time.activeMinutes == 0) return std::nullopt;
+    return Fraction{minutes * PercentOfWhole, time.activeMinutes};
+}
+
+std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTimeInRanges& time) {
+    if (time.activeMinutes == 0) return std::nullopt;
+    return Fraction{minutes * MinutesPerDay, time.activeMinutes};
+}
+
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal) {
+    if (time.activeMinutes == 0) return std::nullopt;
+    long long minutes = 0;
+    for (int band = static_cast<int>(goal.from); band <= static_cast<int>(goal.to); ++band) {
+        minutes += MinutesIn(time, static_cast<Band>(band));
+    }
+    const long long share = minutes * PercentOfWhole;
+    const long long limit = goal.percent * time.activeMinutes;
+    return GoalFigure{.percent = {share, time.activeMinutes},
+                      .met = goal.under ? share < limit : share > limit};
+}
+
+std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time) {
+    if (time.activeMinutes == 0) return std::nullopt;
+    const long long whole = time.activeMinutes;
+    GlycemiaRisk risk;
+    // Each percentage is 100 x minutes / whole, so 100 / 10 = 10 per tenth and
+    // 100 / 5 = 20 per fifth.
+    risk.hypoComponent = {(TenthsPerVeryLow * MinutesIn(time, Band::VeryLow) +
+                           TenthsPerLow * MinutesIn(time, Band::Low)) *
+                              (PercentOfWhole / 10),
+                          whole};
+    risk.hyperComponent = {(TenthsPerVeryHigh * MinutesIn(time, Band::VeryHigh) +
+                            TenthsPerHigh * MinutesIn(time, Band::High)) *
+                               (PercentOfWhole / 10),
+                           whole};
+    const long long indexTimesWhole = (FifthsPerVeryLow * MinutesIn(time, Band::VeryLow) +
+                                       FifthsPerLow * MinutesIn(time, Band::Low) +
+                                       FifthsPerVeryHigh * MinutesIn(time, Band::VeryHigh) +
+                                       FifthsPerHigh * MinutesIn(time, Band::High)) *
+                                      (PercentOfWhole / 5);
+    risk.index = indexTimesWhole > GlycemiaRiskCap * whole ? Fraction{GlycemiaRiskCap, 1}
+                                                           : Fraction{indexTimesWhole, whole};
+    risk.zone = 'A';
+    for (long long edge = GlycemiaRiskZoneWidth; edge < GlycemiaRiskCap;
+         edge += GlycemiaRiskZoneWidth) {
+        if (risk.index.numerator > edge * risk.index.denominator) ++risk.zone;
+    }
+    return risk;
+}
+
+SensorGlucose SensorGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period) {
+    std::vector<int> values;
+    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+        values.push_back(reading.mgdl);
+    }
+    SensorGlucose glucose;
+    glucose.spread = SpreadOf(values);
+    glucose.mean = ExactMean(glucose.spread);
+    if (glucose.mean) glucose.gmiPercent = EstimateFromMean(*glucose.mean).gmiPercent;
+    if (glucose.spread.standardDeviation && glucose.spread.mean > 0) {
+        glucose.variationPercent =
+            *glucose.spread.standardDeviation / glucose.spread.mean * PercentOfWhole;
+    }
+    glucose.variationAbove = IsVariationAbove(glucose.spread, UnstableVariationPercent);
+    return glucose;
+}
+
+}  // namespace glu

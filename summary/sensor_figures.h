@@ -1,0 +1,105 @@
+// The consensus figures of a period's sensor readings (the international
+// consensus on time in range, 2019 and 2023, and the glycaemia risk index of
+// 2023), each from the time the readings stand for (see sensor_timeline.h).
+// Every figure is held exactly, to be rounded once where it is printed.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "data/sensor_reading.h"
+#include "summary/sensor_timeline.h"
+#include "summary/summary_statistics.h"
+
+namespace glu {
+
+// The figures need data on this many days and for this share of the period.
+inline constexpr int SufficientSensorDays = 14;
+inline constexpr int SufficientActivePercent = 70;
+
+struct SensorCoverage {
+    long long activeMinutes = 0;  // the time the readings stand for
+    long long periodMinutes = 0;
+    int daysCovered = 0;                    // days with a reading
+    std::optional<Fraction> activePercent;  // none for a period of no time
+    bool sufficient = false;
+};
+
+SensorCoverage SensorCoverageOf(std::span<const SensorReading> readings,
+                                const SensorPeriod& period);
+
+// The time in range 70 to 140 that a tight target asks for.
+inline constexpr int TightRangeLow = 70;
+inline constexpr int TightRangeHigh = 140;
+
+struct SensorTimeInRanges {
+    std::array<long long, BandCount> bandMinutes{};
+    long long tightMinutes = 0;
+    long long activeMinutes = 0;
+};
+
+SensorTimeInRanges SensorTimeInRangesOf(std::span<const SensorReading> readings,
+                                        const SensorPeriod& period);
+
+// minutes as a percentage of the active time, and as minutes of an average
+// day; none without active time.
+std::optional<Fraction> PercentOfActiveTime(long long minutes, const SensorTimeInRanges& time);
+std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTimeInRanges& time);
+
+// A consensus goal on the time in a run of bands: under or over a percentage.
+struct RangeGoal {
+    std::string_view label;
+    Band from;
+    Band to;
+    bool under;  // the goal is less than the percentage; otherwise more than it
+    int percent;
+};
+
+inline constexpr std::array<RangeGoal, 5> RangeGoals{{
+    {"Below 70, %", Band::VeryLow, Band::Low, true, 4},
+    {"Below 54, %", Band::VeryLow, Band::VeryLow, true, 1},
+    {"In range 70 to 180, %", Band::InRange, Band::InRange, false, 70},
+    {"Above 180, %", Band::High, Band::VeryHigh, true, 25},
+    {"Above 250, %", Band::VeryHigh, Band::VeryHigh, true, 5},
+}};
+
+struct GoalFigure {
+    Fraction percent;
+    bool met = false;  // decided on the exact share, not on the figure as printed
+};
+
+// None without active time.
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal);
+
+// The glycaemia risk index (Klonoff et al., 2023) from the percentages of time:
+// hypo = very low + 0.8 x low, hyper = very high + 0.5 x high,
+// GRI = 3.0 x hypo + 1.6 x hyper, at most 100. Its zones A to E end at 20, 40,
+// 60, 80 and 100, each holding its upper edge, decided on the exact index.
+struct GlycemiaRisk {
+    Fraction hypoComponent;
+    Fraction hyperComponent;
+    Fraction index;
+    char zone = 'A';
+};
+
+inline constexpr int GlycemiaRiskCap = 100;
+inline constexpr int GlycemiaRiskZoneWidth = 20;
+
+// None without active time.
+std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time);
+
+// Mean, SD and CV over the readings, each reading once, HI and LO counted as
+// sensor_timeline.h says; the GMI from the mean (3.31 + 0.02392 x mean mg/dl).
+struct SensorGlucose {
+    Spread spread;
+    std::optional<Fraction> mean;
+    std::optional<double> variationPercent;  // SD / mean x 100; none below two readings
+    bool variationAbove = false;             // above 36 %, decided on the exact value
+    std::optional<Fraction> gmiPercent;
+};
+
+SensorGlucose SensorGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period);
+
+}  // namespace glu

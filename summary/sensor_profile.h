@@ -1,0 +1,38 @@
+// The profile of a period's sensor readings by time of day: the readings of
+// every day that fall in one window of the day, and their 5th, 25th, 50th,
+// 75th and 95th percentiles. A window is 30 minutes: short enough that the
+// curve follows the rise and fall after a meal (its peak comes 60 to 90
+// minutes in), long enough that over 14 days even a 15-minute sensor gives a
+// window 28 readings for its outer percentiles.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "data/sensor_reading.h"
+#include "summary/sensor_timeline.h"
+#include "summary/summary_statistics.h"
+
+namespace glu {
+
+inline constexpr int MinutesPerProfileWindow = 30;
+inline constexpr int ProfileWindowCount = MinutesPerDay / MinutesPerProfileWindow;
+
+// The percentiles the profile draws, in this order.
+inline constexpr std::array<int, 5> ProfilePercents{5, 25, 50, 75, 95};
+
+struct ProfileWindow {
+    int readings = 0;
+    std::array<Fraction, ProfilePercents.size()> percentiles{};  // mg/dl; none without readings
+};
+
+std::array<ProfileWindow, ProfileWindowCount> SensorProfileOf(
+    std::span<const SensorReading> readings, const SensorPeriod& period);
+
+// The charts' percentile rule (see percentiles.h), held exactly: of the values
+// in order, counted from 0, the p-th lies at place (n - 1) x p / 100, between
+// two places in proportion. values sorted and not empty.
+Fraction ExactPercentileOf(std::span<const int> sortedValues, int percent);
+
+}  // namespace glu

@@ -1,0 +1,70 @@
+#include "summary/sensor_profile.h"
+
+#include <gtest/gtest.h>
+
+#include "summary/sensor_test_readings.h"
+
+namespace glu {
+namespace {
+
+using namespace testing_readings;
+
+TEST(ExactPercentileOfTest, PlacesBetweenValuesHeldExactly) {
+    struct Case {
+        const char* name;
+        std::vector<int> sorted;
+        std::array<double, 5> percentiles;  // 5th, 25th, 50th, 75th, 95th
+    } cases[] = {
+        {"one value", {120}, {120, 120, 120, 120, 120}},
+        // Places 0.2, 1, 2, 3, 3.8: 100 + 0.2 x 20, ..., 160 + 0.8 x 20.
+        {"five values", {100, 120, 140, 160, 180}, {104, 120, 140, 160, 176}},
+        // Places 0.05, 0.25, 0.5, 0.75, 0.95.
+        {"two values", {100, 201}, {105.05, 125.25, 150.5, 175.75, 195.95}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t k = 0; k < ProfilePercents.size(); ++k) {
+            SCOPED_TRACE(ProfilePercents[k]);
+            EXPECT_EQ(RoundedToDecimals(ExactPercentileOf(c.sorted, ProfilePercents[k]), 2),
+                      c.percentiles[k]);
+        }
+    }
+}
+
+TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
+    // 00:00 to 00:25 on the first day, 00:00 to 00:25 again on the second, a
+    // reading at 00:30 and HI at 23:55 of the second.
+    std::vector<SensorReading> readings = ReadingsEvery(5, {100, 110, 120, 130, 140, 150});
+    for (const SensorReading& reading :
+         ReadingsEvery(5, {160, 170, 180, 190, 200, 210, 300}, 0, {FirstDay.year, 101})) {
+        readings.push_back(reading);
+    }
+    readings.push_back(ReadingsEvery(5, {Hi}, 1435, {FirstDay.year, 101}).front());
+    const auto profile = SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 2));
+    EXPECT_EQ(profile[0].readings, 12);
+    // 100 to 210 in steps of 10: place 5.5 of 11 gives the median 155; place
+    // 0.55 the 5th, 105.5.
+    EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[0], 2), 105.5);
+    EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[2], 2), 155);
+    EXPECT_EQ(profile[1].readings, 1);
+    EXPECT_EQ(RoundedToDecimals(profile[1].percentiles[4], 0), 300);
+    EXPECT_EQ(profile[ProfileWindowCount - 1].readings, 1);
+    EXPECT_EQ(RoundedToDecimals(profile[ProfileWindowCount - 1].percentiles[2], 0), 400);
+    int others = 0;
+    for (std::size_t window = 2; window + 1 < ProfileWindowCount; ++window) {
+        others += profile[window].readings;
+    }
+    EXPECT_EQ(others, 0);
+}
+
+TEST(SensorProfileOfTest, WindowEdgesAt29And30Minutes) {
+    std::vector<SensorReading> readings = ReadingsEvery(1, {100, 200}, 29);
+    const auto profile = SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1));
+    EXPECT_EQ(profile[0].readings, 1);
+    EXPECT_EQ(profile[1].readings, 1);
+    EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[2], 0), 100);
+    EXPECT_EQ(RoundedToDecimals(profile[1].percentiles[2], 0), 200);
+}
+
+}  // namespace
+}  // namespace glu

@@ -1,0 +1,56 @@
+// A period's sensor readings laid on one line of minutes. Each reading stands
+// for the time to the next one, at most 15 minutes: a 5- or 15-minute sensor's
+// readings then cover the day without a hole, and a gap in the data counts as
+// time the sensor did not see rather than as more of the reading before it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "common/dates.h"
+#include "data/sensor_reading.h"
+
+namespace glu {
+
+inline constexpr int MinutesPerDay = 24 * 60;
+inline constexpr int LongestMinutesPerReading = 15;
+
+// From the first day's midnight for the given minutes: the period's days, or
+// fewer minutes where the period reaches past the present and so ends now.
+struct SensorPeriod {
+    DiaryDay firstDay;
+    int days = 0;
+    long long minutes = 0;
+};
+
+// The period of whole days.
+SensorPeriod WholeDaysPeriod(DiaryDay firstDay, int days);
+
+// The days from first to day: 0 for the same day, negative before it.
+long long DaysFrom(DiaryDay first, DiaryDay day);
+
+// A reading's value as the figures count it: a HI or LO mark is beyond the
+// sensor's limit, and counts there.
+struct TimedReading {
+    long long start = 0;  // minutes from the period's start
+    int minutes = 0;      // the time the reading stands for
+    int mgdl = 0;         // a number for HI and LO too (see CountedMgPerDl)
+    SensorMark mark = SensorMark::None;
+    DiaryDay day;
+    int minuteOfDay = 0;
+};
+
+// Every sensor marks HI above at least 400 mg/dl and LO below at least 40, so
+// a HI counts as 400 or as the period's highest reading where that is higher,
+// a LO as 40 or the lowest: a mark never counts on the near side of a reading
+// it lies beyond.
+inline constexpr int HighMarkAtLeast = 400;
+inline constexpr int LowMarkAtMost = 40;
+
+// The readings inside the period, in time order as the store keeps them (one
+// a minute at most), each with the time it stands for: to the next reading,
+// at most 15 minutes, and never past the period's end.
+std::vector<TimedReading> TimedReadingsOf(std::span<const SensorReading> readings,
+                                          const SensorPeriod& period);
+
+}  // namespace glu
