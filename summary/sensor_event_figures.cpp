@@ -45,7 +45,7 @@ EventGlucose EventGlucoseOf(std::span<const SensorReading> readings, const Senso
     const std::vector<TimedReading> timed = TimedReadingsOf(readings, period);
     EventGlucose glucose;
     for (const EventTime& time : times) {
-        const long long at = DaysFrom(period.firstDay, time.day) * MinutesPerDay + time.minuteOfDay;
+        const long long at = DaysFrom(period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
         if (const auto day = DayAround(timed, at)) glucose.days.push_back(*day);
     }
     if (glucose.days.empty()) return glucose;

@@ -66,10 +66,10 @@ std::optional<Fraction> PercentOfActiveTime(long long minutes, const SensorTimeI
 
 std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTimeInRanges& time) {
     if (time.activeMinutes == 0) return std::nullopt;
-    return Fraction{minutes * MinutesPerDay, time.activeMinutes};
+    return Fraction{minutes * MinutesInADay, time.activeMinutes};
 }
 
-std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal) {
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const TimeGoal& goal) {
     if (time.activeMinutes == 0) return std::nullopt;
     long long minutes = 0;
     for (int band = static_cast<int>(goal.from); band <= static_cast<int>(goal.to); ++band) {

@@ -49,7 +49,7 @@ std::optional<Fraction> PercentOfActiveTime(long long minutes, const SensorTimeI
 std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTimeInRanges& time);
 
 // A consensus goal on the time in a run of bands: under or over a percentage.
-struct RangeGoal {
+struct TimeGoal {
     std::string_view label;
     Band from;
     Band to;
@@ -57,7 +57,7 @@ struct RangeGoal {
     int percent;
 };
 
-inline constexpr std::array<RangeGoal, 5> RangeGoals{{
+inline constexpr std::array<TimeGoal, 5> TimeGoals{{
     {"Below 70, %", Band::VeryLow, Band::Low, true, 4},
     {"Below 54, %", Band::VeryLow, Band::VeryLow, true, 1},
     {"In range 70 to 180, %", Band::InRange, Band::InRange, false, 70},
@@ -71,7 +71,7 @@ struct GoalFigure {
 };
 
 // None without active time.
-std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal);
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const TimeGoal& goal);
 
 // The glycaemia risk index (Klonoff et al., 2023) from the percentages of time:
 // hypo = very low + 0.8 x low, hyper = very high + 0.5 x high,

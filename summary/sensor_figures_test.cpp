@@ -163,15 +163,15 @@ TEST(GoalFigureOfTest, CombinedRowsAndTheirGoalsAtTheEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto goal = std::find_if(RangeGoals.begin(), RangeGoals.end(),
-                                       [&](const RangeGoal& g) { return g.label == c.goal; });
-        ASSERT_NE(goal, RangeGoals.end());
+        const auto goal = std::find_if(TimeGoals.begin(), TimeGoals.end(),
+                                       [&](const TimeGoal& g) { return g.label == c.goal; });
+        ASSERT_NE(goal, TimeGoals.end());
         const std::optional<GoalFigure> figure = GoalFigureOf(ThousandMinutes(c.bands), *goal);
         ASSERT_TRUE(figure);
         EXPECT_EQ(RoundedToDecimals(figure->percent, 1), c.percent);
         EXPECT_EQ(figure->met, c.met);
     }
-    EXPECT_FALSE(GoalFigureOf(SensorTimeInRanges{}, RangeGoals.front()));
+    EXPECT_FALSE(GoalFigureOf(SensorTimeInRanges{}, TimeGoals.front()));
 }
 
 TEST(GlycemiaRiskOfTest, ComponentsIndexCapAndZoneEdges) {

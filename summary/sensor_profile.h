@@ -17,7 +17,7 @@
 namespace glu {
 
 inline constexpr int MinutesPerProfileWindow = 30;
-inline constexpr int ProfileWindowCount = MinutesPerDay / MinutesPerProfileWindow;
+inline constexpr int ProfileWindowCount = MinutesInADay / MinutesPerProfileWindow;
 
 // The percentiles the profile draws, in this order.
 inline constexpr std::array<int, 5> ProfilePercents{5, 25, 50, 75, 95};

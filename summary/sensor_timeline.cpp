@@ -13,7 +13,7 @@ int YearLengthOf(int fourDigitYear) {
 }  // namespace
 
 SensorPeriod WholeDaysPeriod(DiaryDay firstDay, int days) {
-    return {firstDay, days, static_cast<long long>(days) * MinutesPerDay};
+    return {firstDay, days, static_cast<long long>(days) * MinutesInADay};
 }
 
 long long DaysFrom(DiaryDay first, DiaryDay day) {
@@ -31,7 +31,7 @@ std::vector<TimedReading> TimedReadingsOf(std::span<const SensorReading> reading
     int lowest = LowMarkAtMost;
     for (const SensorReading& reading : readings) {
         const long long start =
-            DaysFrom(period.firstDay, reading.day) * MinutesPerDay + reading.minuteOfDay;
+            DaysFrom(period.firstDay, reading.day) * MinutesInADay + reading.minuteOfDay;
         if (start < 0 || start >= period.minutes) continue;
         timed.push_back({.start = start,
                          .minutes = 0,

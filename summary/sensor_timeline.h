@@ -12,7 +12,7 @@
 
 namespace glu {
 
-inline constexpr int MinutesPerDay = 24 * 60;
+inline constexpr int MinutesInADay = 24 * 60;
 inline constexpr int LongestMinutesPerReading = 15;
 
 // From the first day's midnight for the given minutes: the period's days, or
