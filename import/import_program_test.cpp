@@ -12,6 +12,7 @@
 #include "export/export_program.h"
 #include "import/import_test_support.h"
 #include "posting/sample_diary.h"
+#include "posting/sample_sensor_days.h"
 #include "testing/command_line_run.h"
 #include "testing/memory_disk.h"
 #include "testing/program_runner.h"
@@ -206,7 +207,8 @@ TEST(ImportRoundTripTest, TheDemoDiaryComesBackByteForByte) {
         for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
             WriteWholeFile(demo.Path() + name, ReadWholeFile(DemoData + name));
         }
-        ASSERT_EQ(WriteSampleDiary(demo.Path(), SampleDiaryUser, today, SampleDiaryDays),
+        ASSERT_EQ(WriteSampleDiary(demo.Path(), SampleDiaryUser, today, SampleDiaryDays,
+                                   SampleSensorDays),
                   SampleDiaryResult::Written);
         ExpectRoundTrip(demo.Path(), "dem");
     }

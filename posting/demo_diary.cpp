@@ -1,10 +1,12 @@
 // glu-demo-diary <datadir/>: lays out the demo user's sample diary in the
-// demo's data directory, unless the user's daily log file is there already.
+// demo's data directory, with the last month of a glucose sensor's readings,
+// unless the user's daily log file is there already.
 #include <iostream>
 
 #include "common/console.h"
 #include "common/platform.h"
 #include "posting/sample_diary.h"
+#include "posting/sample_sensor_days.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -13,8 +15,9 @@ int main(int argc, char** argv) {
     }
     const std::string dataPath = argv[1];
     try {
-        const glu::SampleDiaryResult result = glu::WriteSampleDiary(
-            dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(), glu::SampleDiaryDays);
+        const glu::SampleDiaryResult result =
+            glu::WriteSampleDiary(dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(),
+                                  glu::SampleDiaryDays, glu::SampleSensorDays);
         if (result == glu::SampleDiaryResult::NoUser) {
             std::cerr << "glu-demo-diary: no user " << glu::SampleDiaryUser << " in " << dataPath
                       << "GLU-USU.DAT; no sample diary written\n";

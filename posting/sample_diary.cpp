@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
 
 #include "common/console.h"
 #include "common/dates.h"
@@ -12,6 +11,8 @@
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "posting/entry_fields.h"
+#include "posting/sample_dice.h"
+#include "posting/sample_sensor_days.h"
 
 namespace glu {
 namespace {
@@ -29,18 +30,6 @@ constexpr std::string_view LowTreated = "HY";
 
 // The usual BG of each event in mg/dl.
 constexpr std::array<int, EventCount> UsualBg{115, 130, 135, 145, 120, 125};
-
-class SampleDice {
-  public:
-    // A number from 0 to count - 1; the engine's output is the same on every
-    // platform, so the sample is too.
-    int Below(int count) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(count)); }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
-    bool OneIn(int count) { return Below(count) == 0; }
-
-  private:
-    std::mt19937 engine_{SampleSeed};
-};
 
 std::string TwoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -117,7 +106,7 @@ EventEntry SampleEntry(const UserSetupRecord& user, std::size_t event, bool sick
 }  // namespace
 
 SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view userId,
-                                   std::string_view systemDate, int days) {
+                                   std::string_view systemDate, int days, int sensorDays) {
     UserSetupFile users;
     users.InitDefaultUserSetup();
     if (users.OpenUserSetupFile(dataPath, true, FileLock::None)) return SampleDiaryResult::NoUser;
@@ -136,7 +125,7 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
     WorkArea today;
     today.WorkText = TwoDigitYearDate(systemDate);
     DateToDayNumber(today);
-    SampleDice dice;
+    SampleDice dice(SampleSeed);
     for (int back = days; back >= 1; --back) {
         WorkArea day;
         day.WorkYear = today.WorkYear;
@@ -152,6 +141,7 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
             throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
         }
     }
+    WriteSampleSensorDays(diary.Days(), user, DaysBefore(DiaryDayOf(today), 1), sensorDays);
     return SampleDiaryResult::Written;
 }
 

@@ -1,5 +1,6 @@
 // The sample diary of the demo: a few weeks of plausible readings and doses
-// for the demo user, written through the posting program's own record code.
+// for the demo user, written through the posting program's own record code,
+// and the readings of a glucose sensor over its last days.
 #pragma once
 
 #include <string>
@@ -17,10 +18,11 @@ enum class SampleDiaryResult {
 };
 
 // Writes `days` days ending the day before systemDate ("mm-dd-yyyy") into
-// the daily log file of userId in dataPath, when that file does not exist
-// yet. The readings come from a fixed seed, so a given date always gives the
-// same diary. A write failure throws FatalError.
+// the daily log file of userId in dataPath, and sensor readings over the last
+// `sensorDays` of them, when that file does not exist yet: a person's own
+// diary never gains made-up readings. The readings come from fixed seeds, so
+// a given date always gives the same diary. A write failure throws FatalError.
 SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view userId,
-                                   std::string_view systemDate, int days);
+                                   std::string_view systemDate, int days, int sensorDays);
 
 }  // namespace glu

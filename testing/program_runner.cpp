@@ -88,9 +88,10 @@ void ProgramRunner::WriteDailyLog(std::string_view id, int year, std::string_vie
 void ProgramRunner::RemoveDiary(std::string_view id) const {
     const std::string current = "GLUP-" + std::string(id) + ".";
     const std::string earlier = "GLUP-" + std::string(id) + "-";
+    const std::string sensor = "GLUS-" + std::string(id) + "-";
     for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(current) || name.starts_with(earlier)) {
+        if (name.starts_with(current) || name.starts_with(earlier) || name.starts_with(sensor)) {
             std::filesystem::remove(entry.path());
         }
     }

@@ -81,7 +81,7 @@ class ProgramRunner {
     // The user's daily log file in the data directory, as WriteDailyLog above.
     void WriteDailyLog(std::string_view id, int year, std::string_view bytes) const;
     // Removes every file of the user's diary: the daily log files of all its
-    // years, the record of the year and the lock.
+    // years, the record of the year, the lock and the sensor store's files.
     void RemoveDiary(std::string_view id) const;
 
     RunOutcome Run(const ProgramEntry& program);

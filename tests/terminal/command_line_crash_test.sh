@@ -2,10 +2,10 @@
 # The command-line writers killed at their file operations under strace, and
 # given a full disk or an I/O error at each write and flush: glu-import
 # storing seven days across the year's end, and glu-demo-diary laying out the
-# demo's sample diary. After each kill every day stored before it
-# is intact and the files hold whole records; after an error the program
-# ends with a message naming the file (glu-import with status 2); the next
-# run ends normally, glu-import's with every day stored.
+# demo's sample diary and its sensor's days. After each kill every day stored
+# before it is intact and the files hold whole records; after an error the
+# program ends with a message naming the file (glu-import with status 2); the
+# next run ends normally, glu-import's with every day stored.
 set -u
 # Every store is flushed: in memory that costs nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -42,6 +42,35 @@ check_days() {
         tmux_fail "after $3 days stored the diary holds: $rows"
 }
 
+# keep_reference DIR ID: what the traced run left, for the runs tampered with
+# to be checked against: its export and its sensor files.
+keep_reference() {
+    exported "$1" "$2" >"$TMUX_WORK/reference.csv"
+    rm -rf "$TMUX_WORK/reference"
+    mkdir "$TMUX_WORK/reference"
+    for sensor_file in "$1/GLUS-$2-"*.DAT; do
+        [ -e "$sensor_file" ] && cp "$sensor_file" "$TMUX_WORK/reference/"
+    done
+}
+
+# check_sensor_days DIR ID CONFIRMED: each sensor file of the traced run,
+# where it is there, begins as it does there, in whole records, and the
+# store holds CONFIRMED days of readings, or those and the next one. A
+# record of readings holds a minute digit; the others are blank.
+check_sensor_days() {
+    crash_whole_records "$1" "GLUS-$2-*.DAT" 1154
+    for sensor_file in "$1/GLUS-$2-"*.DAT; do
+        [ -e "$sensor_file" ] || continue
+        reference_file="$TMUX_WORK/reference/$(basename "$sensor_file")"
+        [ -e "$reference_file" ] || tmux_fail "$sensor_file was never made by the traced run"
+        cmp -s -n "$(wc -c <"$sensor_file")" "$sensor_file" "$reference_file" ||
+            tmux_fail "$sensor_file is not as the traced run wrote it"
+    done
+    sensor_days=$(cat "$1/GLUS-$2-"*.DAT 2>/dev/null | grep -c '[0-9]')
+    [ "$sensor_days" -eq "$3" ] || [ "$sensor_days" -eq $(($3 + 1)) ] ||
+        tmux_fail "after $3 sensor days stored the store holds $sensor_days"
+}
+
 # tamper NAME START ID FAILED PREFIX COMMAND: COMMAND run from a copy of START, as
 # in NAME's traced run, at each of its file operations: killed there, or at
 # a write or flush given ENOSPC or EIO. PREFIX (an environment)
@@ -69,11 +98,13 @@ tamper() {
             else
                 [ "$status" = "$failed" ] ||
                     tmux_fail "$name ended $status after $fault at $syscall $count"
-                grep -q "/run/GLUP-$id" "$TMUX_WORK/out" ||
+                grep -q "/run/GLU[PS]-$id" "$TMUX_WORK/out" ||
                     tmux_fail "no message names the file: $(cat "$TMUX_WORK/out")"
             fi
             check_days "$dir" "$id" \
                 "$(crash_count "$TMUX_WORK/$name.trace" "$position" "^fsync\\([0-9]+<[^>]*/GLUP-$id[-0-9]*\\.DAT>")"
+            check_sensor_days "$dir" "$id" \
+                "$(crash_count "$TMUX_WORK/$name.trace" "$position" "^fsync\\([0-9]+<[^>]*/GLUS-$id-[0-9]*\\.DAT>")"
             next_run "$dir"
         done
     done <"$TMUX_WORK/$name.points"
@@ -99,7 +130,7 @@ cp -r "$start" "$traced"
 env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/import.trace" -e trace="$CRASH_TRACED" \
     "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/readings.csv" 2>/dev/null ||
     tmux_fail "the traced import failed"
-exported "$traced" JD >"$TMUX_WORK/reference.csv"
+keep_reference "$traced" JD
 [ "$(grep -c '^20' "$TMUX_WORK/reference.csv")" = 14 ] ||
     tmux_fail "the traced import stored: $(cat "$TMUX_WORK/reference.csv")"
 crash_points "$TMUX_WORK/import.trace" "$traced" >"$TMUX_WORK/import.points"
@@ -112,9 +143,10 @@ next_run() {
 tamper import "$start" JD 2 "env GLUPATH=DATA/" "$import"
 echo "glu-import: $(wc -l <"$TMUX_WORK/import.points") file operations"
 
-# glu-demo-diary: 120 days of DEM ending yesterday, a few never posted. Its
-# operations repeat day after day: those of its first days, of a year's end
-# and of its last days are enough. It runs on the system's clock: faketime's
+# glu-demo-diary: 120 days of DEM ending yesterday, a few never posted, and
+# the sensor's readings of the last 30. The diary's operations repeat day
+# after day: those of its first days, of a year's end and of its last days
+# are enough. It runs on the system's clock: faketime's
 # library would leave its shared memory behind in /dev/shm at every kill,
 # for a later process of the same number to fail on.
 start="$TMUX_WORK/demo"
@@ -126,12 +158,18 @@ traced="$TMUX_WORK/demo-traced"
 cp -r "$start" "$traced"
 sh -c "strace -y -o '$TMUX_WORK/demo.trace' -e trace=$CRASH_TRACED $layout '$traced/'" ||
     tmux_fail "the traced demo diary failed"
-exported "$traced" DEM >"$TMUX_WORK/reference.csv"
+keep_reference "$traced" DEM
+ls "$TMUX_WORK/reference/GLUS-DEM-"*.DAT >/dev/null 2>&1 || tmux_fail "the demo has no sensor days"
+# Every operation on the sensor's files is tried, as they are few.
 crash_points "$TMUX_WORK/demo.trace" "$traced" | awk '
-    { line[NR] = $0; syscall[NR] = $2 }
-    $2 ~ /^rename/ { for (near = NR - 12; near <= NR + 12; ++near) chosen[near] = 1 }
-    END { for (n = 1; n <= NR; ++n) if (n <= 20 || n > NR - 10 || chosen[n]) print line[n] }
-' >"$TMUX_WORK/demo.points"
+    NR == FNR { if ($0 ~ /GLUS-DEM-/) sensor[FNR] = 1; next }
+    { line[FNR] = $0; syscall[FNR] = $2; position[FNR] = $1 }
+    $2 ~ /^rename/ { for (near = FNR - 12; near <= FNR + 12; ++near) chosen[near] = 1 }
+    END {
+        for (n = 1; n <= FNR; ++n)
+            if (n <= 20 || n > FNR - 10 || chosen[n] || sensor[position[n]]) print line[n]
+    }
+' "$TMUX_WORK/demo.trace" - >"$TMUX_WORK/demo.points"
 
 # A sample stopped on its way stays as it was left: the next run finds a
 # diary there and leaves it, as it leaves a person's own.
