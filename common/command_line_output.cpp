@@ -14,7 +14,7 @@ void WriteStandardOutput(std::ostream& out, std::string_view bytes) {
 }
 
 void WriteOutputFile(const std::string& name, std::string_view bytes) {
-    const std::optional<std::string> failure = SystemDisk().ReplaceFile(name, bytes);
+    const std::optional<std::string> failure = SystemDisk().WriteOutput(name, bytes);
     if (failure) throw CommandLineFailure(FileErrorStatus, name + ": " + *failure);
 }
 

@@ -1,9 +1,12 @@
 // Where a command-line program's output goes: standard output, or a file put
 // in place whole. The bytes go to a new file in the same directory, reach the
 // disk, and are then renamed over the name, so no reader ever sees half an
-// output and a failure leaves nothing behind. The new file keeps the old
-// one's permissions; through a symbolic link the file it names is replaced,
-// and a device or FIFO of that name is refused.
+// output and a failure leaves nothing behind; what a killed run left of such a
+// file is removed by the next. The new file keeps the old one's permissions,
+// and a device, FIFO or directory of that name is refused. A name that is a
+// symbolic link is written through as the shell's ">" would write it: the
+// file it leads to, a regular one, is emptied and written in place, and the
+// system's protection of links holds as it does for the shell.
 #pragma once
 
 #include <ostream>

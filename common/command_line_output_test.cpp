@@ -1,20 +1,23 @@
 #include "common/command_line_output.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <csignal>
+#include <chrono>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "common/command_line.h"
+#include "testing/file_size_limit.h"
 #include "testing/program_runner.h"
 
 namespace glu {
 namespace {
 
+using glu::testing::FileSizeLimit;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::WriteWholeFile;
@@ -72,6 +75,77 @@ TEST(WriteOutputFileTest, ALinkKeepsPointingAtTheFileReplaced) {
     EXPECT_EQ(EntryCount(path + "pages"), 1);
 }
 
+// A link the user made leads his output where a shell's ">" would: a
+// dangling one makes its file, one to a FIFO or device writes nothing.
+TEST(WriteOutputFileTest, ALinkIsWrittenThroughAsTheShellWould) {
+    const TempDirectory directory;
+    const std::string& path = directory.Path();
+    std::filesystem::create_symlink(path + "made.txt", path + "new.txt");
+    WriteOutputFile(path + "new.txt", "the page");
+    EXPECT_EQ(ReadWholeFile(path + "made.txt"), "the page");
+    EXPECT_TRUE(std::filesystem::is_symlink(path + "new.txt"));
+
+    ASSERT_EQ(::mkfifo((path + "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(path + "pipe", path + "to-pipe.txt");
+    std::filesystem::create_symlink("/dev/null", path + "to-device.txt");
+    for (const char* name : {"to-pipe.txt", "to-device.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FailureOf([&] { WriteOutputFile(path + name, "page"); }),
+                  path + name + ": leads to no regular file");
+    }
+    EXPECT_EQ(EntryCount(path), 5);
+}
+
+// The kernel refuses to follow a link that another user left in a sticky
+// directory open to all (/tmp), as it refuses the shell's ">": the output
+// keeps that protection.
+TEST(WriteOutputFileTest, ALinkTheSystemProtectsIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link of another user's";
+    if (ReadWholeFile("/proc/sys/fs/protected_symlinks") != "1\n") {
+        GTEST_SKIP() << "the system does not protect links in sticky directories";
+    }
+    const TempDirectory directory;
+    const std::string& path = directory.Path();
+    WriteWholeFile(path + "profile", "their own file");
+    ASSERT_EQ(::mkdir((path + "tmp").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod((path + "tmp").c_str(), 01777), 0);
+    const std::string link = path + "tmp/page.txt";
+    std::filesystem::create_symlink(path + "profile", link);
+    constexpr uid_t Nobody = 65534;
+    ASSERT_EQ(::lchown(link.c_str(), Nobody, Nobody), 0);
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(link, "page"); }), link + ": Permission denied");
+    EXPECT_EQ(ReadWholeFile(path + "profile"), "their own file");
+}
+
+// A run killed between writing its temporary file and renaming it leaves the
+// file; the next run of the output removes it, and no other.
+TEST(WriteOutputFileTest, AnOutputRemovesTheTemporaryFilesThatKilledRunsLeft) {
+    const TempDirectory directory;
+    const std::string& path = directory.Path();
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto later = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+    const struct {
+        const char* name;
+        std::filesystem::file_time_type changed;
+        bool stays;
+    } cases[] = {
+        {".page.txt.tmp-1234", longAgo, false}, {".page.txt.tmp-99", longAgo, false},
+        {".page.txt.tmp-5678", later, true},  // a run that started after this one
+        {".page.txt.tmp-", longAgo, true},      {".page.txt.tmp-12x", longAgo, true},
+        {".other.txt.tmp-1234", longAgo, true},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile(path + c.name, "left");
+        std::filesystem::last_write_time(path + c.name, c.changed);
+    }
+    WriteOutputFile(path + "page.txt", "the page");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::filesystem::exists(path + c.name), c.stays);
+    }
+    EXPECT_EQ(ReadWholeFile(path + "page.txt"), "the page");
+}
+
 TEST(WriteOutputFileTest, TheNewFileKeepsThePermissionsOfTheOld) {
     const TempDirectory directory;
     const std::string name = directory.Path() + "page.txt";
@@ -92,29 +166,6 @@ TEST(WriteOutputFileTest, AFifoOrADeviceIsNoFileToReplace) {
     EXPECT_TRUE(std::filesystem::is_fifo(name));
     EXPECT_EQ(EntryCount(directory.Path()), 1);
 }
-
-// Files may grow no larger than limit bytes while the object lives; a write
-// past it fails with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(WriteOutputFileTest, AFailedWriteLeavesTheFileAsItWas) {
     const TempDirectory directory;

@@ -30,11 +30,13 @@ class DiskFile {
     virtual void WriteAt(std::int64_t offset, std::string_view bytes) = 0;
 };
 
-// What a name stands for on the disk.
+// What a name stands for on the disk. A symbolic link is Other, whatever it
+// leads to.
 struct DiskEntry {
-    enum class Kind { Missing, RegularFile, Other };
+    enum class Kind { Missing, RegularFile, Other, Failed };
     Kind kind = Kind::Missing;
     int modificationYear = 0;  // four digits, by the local calendar
+    int errorNumber = 0;       // why the name could not be looked at, for Failed
 };
 
 class Disk {
@@ -51,15 +53,31 @@ class Disk {
     // rename then fails. Returns 0 or the error number.
     [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
     // Puts bytes in place as the whole of name: written to a new file beside
-    // it, flushed, renamed over it, the directory flushed. A reader sees the
-    // old file or the new one, never a part, and a failure leaves nothing
-    // behind. Returns the reason of a failure, nothing once the file is in place.
+    // it in the same directory, flushed, renamed over it, the directory
+    // flushed. A reader sees the old file or the new one, never a part, and a
+    // failure leaves nothing behind. A link, device, FIFO or directory of
+    // that name is refused. Returns the reason of a failure, nothing once the
+    // file is in place.
     [[nodiscard]] virtual std::optional<std::string> ReplaceFile(const std::string& name,
                                                                  std::string_view bytes) = 0;
+    // Writes bytes as the whole of an output the user named. A name that is a
+    // symbolic link, one the user made, is written through as a shell's ">"
+    // would write it: the file it leads to is emptied and written in place,
+    // opened only as the system lets the user open it through that link. Any
+    // other name is put in place as ReplaceFile puts it, after the stale
+    // temporary files of the name are removed. Returns the reason of a failure.
+    [[nodiscard]] virtual std::optional<std::string> WriteOutput(const std::string& name,
+                                                                 std::string_view bytes) = 0;
+    // Removes the temporary files that a ReplaceFile of name ended before its
+    // rename (a killed program) left beside it: those of its name pattern last
+    // changed before this program started.
+    [[nodiscard]] virtual std::optional<FileOpenFailure> RemoveStaleTemporaries(
+        const std::string& name) = 0;
     // The names of the files whose names start with prefix (a data path and
-    // the start of a file name), in no particular order; none when the
-    // directory cannot be read.
-    virtual std::vector<std::string> NamesStartingWith(const std::string& prefix) = 0;
+    // the start of a file name), in no particular order. A directory that
+    // cannot be read is a failure naming it, never a directory without files.
+    [[nodiscard]] virtual std::optional<FileOpenFailure> NamesStartingWith(
+        const std::string& prefix, std::vector<std::string>& names) = 0;
 };
 
 // The disk of the operating system.

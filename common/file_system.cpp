@@ -22,9 +22,19 @@ static_assert(sizeof(off_t) >= sizeof(std::int64_t), "record offsets need a 64-b
 
 constexpr std::size_t LineBlockSize = 64 * 1024;
 
+// A file that appears and goes between the open and the exclusive create, as
+// a file others remove from a shared directory might, is tried again this
+// many times at most.
+constexpr int CreateAttempts = 8;
+
 bool IsDirectory(const std::string& name) {
     struct stat status {};
     return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsSymbolicLink(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 }  // namespace
@@ -40,8 +50,10 @@ int OpenErrorNumber(const std::string& name, int error) {
     switch (error) {
         case ENOENT:
             return IsDirectory(DirectoryOf(name)) ? ErrorFileNotFound : ErrorPathNotFound;
-        case ENOTDIR:
         case ELOOP:
+            // The name itself is a link, which a data file never is.
+            return IsSymbolicLink(name) ? ErrorPathFileAccess : ErrorPathNotFound;
+        case ENOTDIR:
             return ErrorPathNotFound;
         case EACCES:
         case EPERM:
@@ -76,22 +88,36 @@ int OpenWithFlags(const std::string& name, int flags, mode_t mode = 0) {
 namespace {
 
 // Opens the file; random access creates it when it is missing, and `created`
-// tells whether this open made it.
-int OpenDescriptor(const std::string& name, FileAccess access, bool& created) {
+// tells whether this open made it. A name that is a link fails with ELOOP
+// unless links are followed; a dangling one too, as the exclusive create
+// never follows one.
+int OpenDescriptor(const std::string& name, FileAccess access, bool followLinks, bool& created) {
     // O_NONBLOCK keeps a FIFO in place of a data file from hanging the open;
     // it is cleared again once the file is known to be a regular one.
-    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
+    const int create = flags | O_RDWR | O_CREAT | O_EXCL;
     created = false;
-    if (access == FileAccess::Read) return OpenWithFlags(name, flags | O_RDONLY);
-    for (;;) {
+    switch (access) {
+        case FileAccess::Read:
+            return OpenWithFlags(name, flags | O_RDONLY);
+        case FileAccess::NewFile: {
+            const int made = OpenWithFlags(name, create, NewFileMode(name));
+            created = made >= 0;
+            return made;
+        }
+        case FileAccess::RandomAccess:
+            break;
+    }
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         const int descriptor = OpenWithFlags(name, flags | O_RDWR);
         if (descriptor >= 0 || errno != ENOENT) return descriptor;
-        const int made = OpenWithFlags(name, flags | O_RDWR | O_CREAT | O_EXCL, NewFileMode(name));
+        const int made = OpenWithFlags(name, create, NewFileMode(name));
         if (made >= 0 || errno != EEXIST) {
             created = made >= 0;
             return made;
         }
     }
+    return -1;  // errno is EEXIST: the name never stayed a file or stayed missing
 }
 
 }  // namespace
@@ -155,11 +181,19 @@ File::~File() {
 }
 
 int File::Open(const std::string& name, FileAccess access, FileLock lock) {
+    return OpenFile(name, access, lock, Links::Refused);
+}
+
+int File::OpenNamedInput(const std::string& name) {
+    return OpenFile(name, FileAccess::Read, FileLock::None, Links::Followed);
+}
+
+int File::OpenFile(const std::string& name, FileAccess access, FileLock lock, Links links) {
     Close();
     // A NUL would end the name early and open some other file.
     if (name.empty() || name.find('\0') != std::string::npos) return ErrorBadFileName;
     bool created = false;
-    const int descriptor = OpenDescriptor(name, access, created);
+    const int descriptor = OpenDescriptor(name, access, links == Links::Followed, created);
     if (descriptor < 0) return OpenErrorNumber(name, errno);
     const int error = PrepareDescriptor(descriptor, name, lock);
     if (error != 0) {
@@ -210,22 +244,38 @@ std::size_t File::ReadAt(std::int64_t offset, std::span<char> buffer) const {
 }
 
 void File::WriteAt(std::int64_t offset, std::string_view bytes) {
+    const std::int64_t lengthBefore = Length();
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
                                        static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
-            Fail("write", errno);
+            FailWrite(lengthBefore, errno);
         }
-        if (count == 0) Fail("write", ENOSPC);
+        if (count == 0) FailWrite(lengthBefore, ENOSPC);
         done += static_cast<std::size_t>(count);
     }
     int result;
     do {
         result = ::fsync(descriptor_);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) Fail("write", errno);
+    if (result != 0) FailWrite(lengthBefore, errno);
+}
+
+void File::SetMode(unsigned mode) {
+    if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0) Fail("write", errno);
+}
+
+// What a failed write added is cut off again, so that no part of a record
+// stays at the end of the file; the failure is what the caller is told.
+void File::FailWrite(std::int64_t lengthBefore, int error) const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) == 0 && status.st_size > lengthBefore) {
+        while (::ftruncate(descriptor_, static_cast<off_t>(lengthBefore)) != 0 && errno == EINTR) {
+        }
+    }
+    Fail("write", error);
 }
 
 void File::Fail(std::string_view action, int error) const {

@@ -3,6 +3,12 @@
 // line. A failed open gives the system's error number for the failure, which
 // the file-open error screen shows; a read or write failure after the open
 // throws FatalError naming the failure and the file.
+//
+// A data directory may be one that others can write to (a family's shared
+// diary), so a file of it is never opened through a symbolic link and must be
+// a regular file: a link, FIFO, device or directory in its place is refused
+// with 75, a dangling link at once. Only an input the user names himself is
+// read through a link, as a shell's "<" would read it.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +58,7 @@ struct FileOpenFailure {
 enum class FileAccess {
     Read,          // an existing file, read only
     RandomAccess,  // read and written; created empty when missing
+    NewFile,       // read and written; made by this open, which any file of the name fails
 };
 
 // A program that writes a data file holds it locked, so that a second writer
@@ -72,6 +79,9 @@ class File {
     // of the failure (the object then holds no file).
     [[nodiscard]] int Open(const std::string& name, FileAccess access,
                            FileLock lock = FileLock::None);
+    // Opens for reading a file the user named, through a symbolic link as a
+    // shell's "<" would; it must still lead to a regular file.
+    [[nodiscard]] int OpenNamedInput(const std::string& name);
     void Close();
 
     bool IsOpen() const { return descriptor_ >= 0; }
@@ -81,10 +91,20 @@ class File {
     // Reads buffer.size() bytes at offset, fewer only at the end of the file;
     // returns the count read.
     std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const;
-    // Writes the bytes at offset and flushes them to the disk before it returns.
+    // Writes the bytes at offset and flushes them to the disk before it
+    // returns. A write that fails (a full disk takes part of it) leaves the
+    // file at its length before the write, so a record file holds whole
+    // records only.
     void WriteAt(std::int64_t offset, std::string_view bytes);
+    // Gives the open file these permission bits (a replaced file's, kept).
+    void SetMode(unsigned mode);
 
   private:
+    enum class Links { Refused, Followed };
+
+    [[nodiscard]] int OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                               Links links);
+    [[noreturn]] void FailWrite(std::int64_t lengthBefore, int error) const;
     [[noreturn]] void Fail(std::string_view action, int error) const;
 
     int descriptor_ = -1;

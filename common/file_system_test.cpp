@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "testing/file_size_limit.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
@@ -44,8 +46,8 @@ TEST_F(FileSystemTest, FailedOpensGiveTheErrorNumbers) {
          FileAccess::RandomAccess, ErrorPathNotFound},
         {"a symlink loop in the path", directory.FileName("loop-a/GLU-USU.DAT"), FileAccess::Read,
          ErrorPathNotFound},
-        {"a symlink loop as the file", directory.FileName("loop-a"), FileAccess::RandomAccess,
-         ErrorPathNotFound},
+        {"a symlink loop as the file: a link", directory.FileName("loop-a"),
+         FileAccess::RandomAccess, ErrorPathFileAccess},
         {"a directory in place of the file, reading", directory.FileName("AS-DIR.DAT"),
          FileAccess::Read, ErrorPathFileAccess},
         {"a directory in place of the file, writing", directory.FileName("AS-DIR.DAT"),
@@ -65,6 +67,69 @@ TEST_F(FileSystemTest, FailedOpensGiveTheErrorNumbers) {
         EXPECT_FALSE(file.IsOpen());
     }
     EXPECT_FALSE(directory.Exists("GLU"));
+}
+
+// Another member of a shared data directory may put a link, a FIFO or a
+// directory where a data file should be: none is opened, nothing outside the
+// directory is read, written or made, and no open waits or tries for ever.
+TEST_F(FileSystemTest, ALinkOrAnythingButARegularFileInPlaceOfADataFileIsRefused) {
+    const std::string outside = directory.FileName("outside/");
+    fs::create_directory(outside);
+    testing::WriteWholeFile(outside + "profile", "their own file");
+    fs::create_directory(directory.FileName("AS-DIR.DAT"));
+    ASSERT_EQ(::mkfifo(directory.FileName("AS-FIFO.DAT").c_str(), 0600), 0);
+    fs::create_symlink(outside + "profile", directory.FileName("TO-FILE.DAT"));
+    fs::create_symlink(outside + "made", directory.FileName("DANGLING.DAT"));
+    fs::create_symlink(outside, directory.FileName("TO-DIR.DAT"));
+    fs::create_symlink(directory.FileName("AS-FIFO.DAT"), directory.FileName("TO-FIFO.DAT"));
+
+    const char* planted[] = {"TO-FILE.DAT", "DANGLING.DAT", "TO-DIR.DAT",
+                             "TO-FIFO.DAT", "AS-FIFO.DAT",  "AS-DIR.DAT"};
+    const struct {
+        const char* what;
+        FileAccess access;
+        FileLock lock;
+    } opens[] = {
+        {"reading", FileAccess::Read, FileLock::None},
+        {"writing", FileAccess::RandomAccess, FileLock::Exclusive},
+        {"creating", FileAccess::NewFile, FileLock::None},
+    };
+    for (const char* name : planted) {
+        for (const auto& open : opens) {
+            SCOPED_TRACE(std::string(name) + ", " + open.what);
+            File file;
+            EXPECT_EQ(file.Open(directory.FileName(name), open.access, open.lock),
+                      ErrorPathFileAccess);
+            EXPECT_FALSE(file.IsOpen());
+        }
+    }
+    EXPECT_EQ(testing::ReadWholeFile(outside + "profile"), "their own file");
+    EXPECT_FALSE(fs::exists(outside + "made"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+}
+
+// What the user names on the command line is his to make a link.
+TEST_F(FileSystemTest, AnInputTheUserNamesIsReadThroughALink) {
+    directory.WriteFile("readings.csv", "a,b");
+    fs::create_symlink(directory.FileName("readings.csv"), directory.FileName("latest.csv"));
+    ASSERT_EQ(::mkfifo(directory.FileName("pipe").c_str(), 0600), 0);
+    fs::create_symlink(directory.FileName("pipe"), directory.FileName("to-pipe.csv"));
+    File file;
+    ASSERT_EQ(file.OpenNamedInput(directory.FileName("latest.csv")), 0);
+    std::string bytes(3, ' ');
+    EXPECT_EQ(file.ReadAt(0, bytes), 3u);
+    EXPECT_EQ(bytes, "a,b");
+    EXPECT_EQ(file.OpenNamedInput(directory.FileName("to-pipe.csv")), ErrorPathFileAccess);
+    EXPECT_EQ(file.OpenNamedInput(directory.FileName("none.csv")), ErrorFileNotFound);
+}
+
+TEST_F(FileSystemTest, NewFileMakesTheFileOrFails) {
+    File file;
+    ASSERT_EQ(file.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile), 0);
+    file.WriteAt(0, "x");
+    File again;
+    EXPECT_EQ(again.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile), ErrorPathFileAccess);
+    EXPECT_EQ(directory.ReadFile(".T.tmp-1"), "x");
 }
 
 TEST_F(FileSystemTest, AFileWithoutPermissionGives70) {
@@ -128,6 +193,42 @@ TEST_F(FileSystemTest, AFailedWriteNamesTheFailureAndTheFile) {
     } catch (const FatalError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot write " + directory.FileName("GLUP-AB.DAT") + ": Bad file descriptor");
+    }
+}
+
+// A full disk takes part of a write and refuses the rest; the part is cut off
+// again, so the file keeps whole records. The size limit stops a write as
+// the full disk does.
+TEST_F(FileSystemTest, AWriteThatFailsPartWayLeavesTheFileAtItsLengthBefore) {
+    const std::string records(960, 'r');  // twelve records of 80 bytes
+    directory.WriteFile("GLUP-AB.DAT", records);
+    File file;
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), 0);
+    const struct {
+        const char* what;
+        std::int64_t offset;
+        std::size_t length;
+    } cases[] = {
+        {"two records at the end, half of one lands", 960, 160},
+        {"a gap and a record after the end", 1040, 80},
+        {"a rewrite of the last record running past the limit", 880, 160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool failed = false;
+        {
+            const testing::FileSizeLimit limit(1000);
+            try {
+                file.WriteAt(c.offset, std::string(c.length, 'n'));
+            } catch (const FatalError& error) {
+                failed = true;
+                EXPECT_EQ(std::string(error.what()),
+                          "Cannot write " + directory.FileName("GLUP-AB.DAT") + ": File too large");
+            }
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(file.Length(), 960);
+        EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 960u);
     }
 }
 

@@ -156,6 +156,7 @@ PrinterStream::PrinterStream(const Environment& environment, std::string default
     std::string setting = environment.Value("GLUPRN");
     if (setting.empty()) {
         destination_ = std::move(defaultPath);
+        dataDirectoryFile_ = true;
     } else {
         destination_ = setting;
         piped_ = setting.front() == '|';
@@ -261,14 +262,29 @@ void PrinterStream::OpenJob() {
 
 void PrinterStream::OpenFile() {
     // Opening a named pipe waits for its reader, for ever when none comes: it
-    // is opened without waiting, and fails at once when nothing reads it.
-    struct stat status {};
-    const bool namedPipe = stat(destination_.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
-    const int flags =
-        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | (namedPipe ? O_NONBLOCK : 0);
+    // is opened without waiting, and fails at once when nothing reads it. The
+    // printer file of the data directory, which others may write to, is
+    // never opened through a link and must be a regular file; a destination
+    // the user gives in GLUPRN is opened as a shell's ">>" would open it.
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                      (dataDirectoryFile_ ? O_NOFOLLOW : 0);
     descriptor_ = open(destination_.c_str(), flags, NewFileMode(destination_));
     if (descriptor_ < 0) {
-        Fail(namedPipe && errno == ENXIO ? "nothing reads from the pipe" : SystemReason(errno));
+        const int error = errno;
+        struct stat status {};
+        const bool named = lstat(destination_.c_str(), &status) == 0;
+        if (error == ELOOP && named && S_ISLNK(status.st_mode)) {
+            Fail("a symbolic link, never followed in the data directory");
+        } else if (error == ENXIO && named && S_ISFIFO(status.st_mode) && !dataDirectoryFile_) {
+            Fail("nothing reads from the pipe");
+        } else {
+            Fail(SystemReason(error));
+        }
+        return;
+    }
+    struct stat status {};
+    if (dataDirectoryFile_ && (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        Fail("not a regular file");
         return;
     }
     // Writes never block: a device or pipe that takes no more is waited for in AwaitRoom.

@@ -3,6 +3,11 @@
 // default file in the data directory; "|command", piped to that command run by
 // /bin/sh; anything else, a file or device path appended to.
 //
+// The printer file of the data directory is never written through a symbolic
+// link and must be a regular file; a file or device that GLUPRN names is
+// opened as the shell's ">>" opens it. A print command is the shell's to run,
+// with the user's rights: whoever sets GLUPRN chooses what runs.
+//
 // Each report or log sheet is one print job: the destination is opened when
 // the job's first byte is printed and closed by EndJob, so a command such as
 // "|lp" gets one job per report. A print command's output never reaches the
@@ -106,7 +111,8 @@ class PrinterStream {
     OutputCharset charset_;
     std::function<bool()> stopWanted_;
     std::string destination_;
-    bool piped_ = false;  // GLUPRN starts with "|"
+    bool piped_ = false;              // GLUPRN starts with "|"
+    bool dataDirectoryFile_ = false;  // GLUPRN is unset or empty
     std::string command_;
     JobState state_ = JobState::Idle;
     int descriptor_ = -1;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +72,65 @@ TEST_F(PrinterStreamTest, APathInGluprnIsAppendedTo) {
     EXPECT_TRUE(printer.EndJob());
     EXPECT_EQ(ReadWholeFile(path), "earlier\r\nx\r\n");
     EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
+}
+
+// Others who share the data directory may plant anything as its printer
+// file: a link to a file of theirs or of the user's (his shell's start-up
+// file), a dangling one, a FIFO they read. Nothing is printed and nothing
+// made outside the directory; the message names the file.
+TEST_F(PrinterStreamTest, TheDataDirectorysPrinterFileIsARegularFileOrNothingIsPrinted) {
+    const std::string outside = directory.Path() + "outside/";
+    std::filesystem::create_directory(outside);
+    testing::WriteWholeFile(outside + "profile", "their own file");
+    const std::string fifo = directory.Path() + "reader.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[] = {
+        {"a link to a file",
+         [&] { std::filesystem::create_symlink(outside + "profile", DefaultFile()); },
+         "a symbolic link, never followed in the data directory"},
+        {"a dangling link",
+         [&] { std::filesystem::create_symlink(outside + "made", DefaultFile()); },
+         "a symbolic link, never followed in the data directory"},
+        {"a FIFO something reads", [&] { std::filesystem::rename(fifo, DefaultFile()); },
+         "not a regular file"},
+        {"a directory", [&] { std::filesystem::create_directory(DefaultFile()); },
+         "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(DefaultFile());
+        c.plant();
+        PrinterStream printer(environment, DefaultFile());
+        PrintSmallPage(printer);
+        EXPECT_FALSE(printer.EndJob());
+        EXPECT_EQ(printer.FailureMessage(), "Printer \"" + DefaultFile() + "\": " + c.reason);
+    }
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0) << "a byte reached the FIFO";
+    close(reader);
+    EXPECT_EQ(ReadWholeFile(outside + "profile"), "their own file");
+    EXPECT_FALSE(std::filesystem::exists(outside + "made"));
+}
+
+// GLUPRN is the user's own choice: a link he names is printed through, as the
+// shell's ">>" would.
+TEST_F(PrinterStreamTest, ALinkInGluprnIsAppendedThrough) {
+    const std::string path = directory.Path() + "printer.txt";
+    testing::WriteWholeFile(path, "earlier\r\n");
+    std::filesystem::create_symlink(path, directory.Path() + "printer");
+    SetPrinter(directory.Path() + "printer");
+    PrinterStream printer(environment, DefaultFile());
+    printer.Print("x");
+    printer.EndLine();
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(ReadWholeFile(path), "earlier\r\nx\r\n");
 }
 
 TEST_F(PrinterStreamTest, TracksThePrintPosition) {

@@ -4,10 +4,12 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "common/console.h"
@@ -21,6 +23,8 @@ namespace {
 // A name no other file has: a random one needs no retries in practice, and an
 // existing file of that name is never touched.
 constexpr int NameAttempts = 16;
+
+constexpr const char* NoRegularFile = "leads to no regular file";
 
 class SystemDiskFile final : public DiskFile {
   public:
@@ -38,16 +42,19 @@ class SystemDiskFile final : public DiskFile {
     File file_;
 };
 
-std::string TemporaryNameBeside(const std::filesystem::path& path, std::uint64_t suffix) {
-    std::string temporary = "." + path.filename().string() + ".tmp-" + std::to_string(suffix);
-    return (path.parent_path() / temporary).string();
+// The temporary file of a replace is named for the file it will become:
+// ".GLUP-DEM.YR.tmp-" and a number, in the same directory, so that the rename
+// never leaves it and a later run knows a leftover by its name.
+std::string TemporaryPrefix(const std::string& name) {
+    const std::size_t separator = name.rfind('/');
+    const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
+    return name.substr(0, start) + "." + name.substr(start) + ".tmp-";
 }
 
-// The file a symbolic link names is the one replaced, so that the link stays.
-std::filesystem::path ReplacedPath(const std::string& name) {
-    std::error_code error;
-    std::filesystem::path target = std::filesystem::canonical(name, error);
-    return error ? std::filesystem::path(name) : target;
+bool IsTemporaryOf(std::string_view candidate, std::string_view prefix) {
+    if (!candidate.starts_with(prefix) || candidate.size() == prefix.size()) return false;
+    candidate.remove_prefix(prefix.size());
+    return candidate.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The file system's reason from a write failure's message, which names the
@@ -57,10 +64,70 @@ std::string WriteFailureReason(const std::string& message, const std::string& te
     return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
 }
 
+std::string SystemReason(int error) {
+    return std::generic_category().message(error);
+}
+
 int LocalYear(time_t seconds) {
     struct tm local {};
     if (::localtime_r(&seconds, &local) == nullptr) return 0;
     return local.tm_year + 1900;
+}
+
+timespec Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+bool ChangedBefore(const struct stat& status, const timespec& moment) {
+    const timespec& changed = status.st_mtim;
+    return changed.tv_sec < moment.tv_sec ||
+           (changed.tv_sec == moment.tv_sec && changed.tv_nsec < moment.tv_nsec);
+}
+
+bool IsSymbolicLink(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Opens a name that is a link as a shell's ">" opens it, following the link
+// with the checks the system makes of every link it follows (a link in a
+// sticky directory made by another user is refused), then empties and writes
+// the file it leads to. Only a regular file is written.
+std::optional<std::string> WriteThroughLink(const std::string& name, std::string_view bytes) {
+    int descriptor;
+    do {
+        descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+    } while (descriptor < 0 && errno == EINTR);
+    struct stat status {};
+    if (descriptor < 0) {
+        // A FIFO that nothing reads refuses the open that does not wait for it.
+        const bool fifo =
+            errno == ENXIO && ::stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+        return fifo ? NoRegularFile : SystemReason(errno);
+    }
+    std::optional<std::string> failure;
+    if (::fstat(descriptor, &status) != 0) {
+        failure = SystemReason(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        failure = NoRegularFile;
+    } else if (::ftruncate(descriptor, 0) != 0) {
+        failure = SystemReason(errno);
+    }
+    for (std::size_t done = 0; !failure && done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            failure = SystemReason(count < 0 ? errno : ENOSPC);
+        } else {
+            done += static_cast<std::size_t>(count);
+        }
+    }
+    if (!failure && ::fsync(descriptor) != 0) failure = SystemReason(errno);
+    ::close(descriptor);
+    return failure;
 }
 
 class OperatingSystemDisk final : public Disk {
@@ -75,10 +142,13 @@ class OperatingSystemDisk final : public Disk {
 
     DiskEntry Examine(const std::string& name) override {
         struct stat status {};
-        if (::stat(name.c_str(), &status) != 0) return {};
+        if (::lstat(name.c_str(), &status) != 0) {
+            if (errno == ENOENT) return {};
+            return {DiskEntry::Kind::Failed, 0, OpenErrorNumber(name, errno)};
+        }
         const DiskEntry::Kind kind =
             S_ISREG(status.st_mode) ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other;
-        return {kind, LocalYear(status.st_mtime)};
+        return {kind, LocalYear(status.st_mtime), 0};
     }
 
     int Rename(const std::string& from, const std::string& to) override {
@@ -91,66 +161,114 @@ class OperatingSystemDisk final : public Disk {
     std::optional<std::string> ReplaceFile(const std::string& name,
                                            std::string_view bytes) override;
 
-    std::vector<std::string> NamesStartingWith(const std::string& prefix) override {
-        std::vector<std::string> names;
+    std::optional<std::string> WriteOutput(const std::string& name,
+                                           std::string_view bytes) override {
+        if (IsSymbolicLink(name)) return WriteThroughLink(name, bytes);
+        if (const auto failure = RemoveStaleTemporaries(name)) {
+            // The output is named already; a leftover that stays is named too.
+            const std::string reason = OpenFailureReason(failure->errorNumber);
+            return failure->fileName == DirectoryOf(name) ? reason
+                                                          : failure->fileName + ": " + reason;
+        }
+        return ReplaceFile(name, bytes);
+    }
+
+    std::optional<FileOpenFailure> RemoveStaleTemporaries(const std::string& name) override;
+
+    std::optional<FileOpenFailure> NamesStartingWith(const std::string& prefix,
+                                                     std::vector<std::string>& names) override {
+        names.clear();
         const std::size_t separator = prefix.rfind('/');
         const std::string directoryPart =
             separator == std::string::npos ? "" : prefix.substr(0, separator + 1);
         const std::string namePart = prefix.substr(directoryPart.size());
-        DIR* directory = ::opendir(directoryPart.empty() ? "." : directoryPart.c_str());
-        if (directory == nullptr) return names;
+        const std::string directoryName = DirectoryOf(prefix);
+        DIR* directory = ::opendir(directoryName.c_str());
+        if (directory == nullptr) {
+            return FileOpenFailure{OpenErrorNumber(prefix, errno), directoryName};
+        }
+        // The end of the listing and a failure of it look alike but for errno.
+        errno = 0;
         while (const dirent* entry = ::readdir(directory)) {
             const std::string_view fileName = entry->d_name;
             if (fileName.starts_with(namePart))
                 names.push_back(directoryPart + std::string(fileName));
+            errno = 0;
         }
+        const int error = errno;
         ::closedir(directory);
-        return names;
+        if (error != 0) {
+            names.clear();
+            return FileOpenFailure{OpenErrorNumber(prefix, error), directoryName};
+        }
+        return std::nullopt;
     }
+
+  private:
+    // A temporary file last changed before this is no replace of this run's.
+    const timespec started_ = Now();
 };
 
 std::optional<std::string> OperatingSystemDisk::ReplaceFile(const std::string& name,
                                                             std::string_view bytes) {
-    const std::filesystem::path target = ReplacedPath(name);
-    std::error_code ignored;
-    const std::filesystem::file_status existing = std::filesystem::status(target, ignored);
-    if (std::filesystem::is_directory(existing)) return "is a directory";
+    struct stat existing {};
+    const bool exists = ::lstat(name.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return SystemReason(errno);
+    if (exists && S_ISLNK(existing.st_mode)) return "is a symbolic link";
+    if (exists && S_ISDIR(existing.st_mode)) return "is a directory";
     // A device or a FIFO is no file to put in place: it would be replaced by
     // one, so it is refused as every open of a data file refuses it.
-    const bool exists = std::filesystem::exists(existing);
-    if (exists && !std::filesystem::is_regular_file(existing)) {
-        return OpenFailureReason(ErrorPathFileAccess);
-    }
+    if (exists && !S_ISREG(existing.st_mode)) return OpenFailureReason(ErrorPathFileAccess);
     std::random_device device;
     std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    const std::string prefix = TemporaryPrefix(name);
     File file;
     std::string temporary;
     for (int attempt = 0; attempt < NameAttempts && !file.IsOpen(); ++attempt) {
-        temporary = TemporaryNameBeside(target, random());
-        const int error = file.Open(temporary, FileAccess::RandomAccess);
-        if (error != 0) return OpenFailureReason(error);
-        if (file.Length() != 0) file.Close();
+        temporary = prefix + std::to_string(random());
+        const int error = file.Open(temporary, FileAccess::NewFile);
+        // Only a name that is taken is worth another.
+        if (error != 0 && Examine(temporary).kind == DiskEntry::Kind::Missing) {
+            return OpenFailureReason(error);
+        }
     }
     if (!file.IsOpen()) return "no free temporary name";
+    std::error_code ignored;
     try {
         file.WriteAt(0, bytes);
+        // Whoever could not read the file before cannot read it now.
+        if (exists) file.SetMode(existing.st_mode & 07777);
     } catch (const FatalError& failure) {
         file.Close();
         std::filesystem::remove(temporary, ignored);
         return WriteFailureReason(failure.what(), temporary);
     }
     file.Close();
-    // Whoever could not read the file before cannot read it now.
-    if (exists) std::filesystem::permissions(temporary, existing.permissions(), ignored);
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
+    if (::rename(temporary.c_str(), name.c_str()) != 0) {
+        const int error = errno;
         std::filesystem::remove(temporary, ignored);
-        return error.message();
+        return SystemReason(error);
     }
     // The new name is kept through a power cut once its directory is flushed.
-    const int synced = SyncDirectoryOf(target.string());
+    const int synced = SyncDirectoryOf(name);
     if (synced != 0) return OpenFailureReason(synced);
+    return std::nullopt;
+}
+
+std::optional<FileOpenFailure> OperatingSystemDisk::RemoveStaleTemporaries(
+    const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    std::vector<std::string> names;
+    if (auto failure = NamesStartingWith(prefix, names)) return failure;
+    for (const std::string& candidate : names) {
+        if (!IsTemporaryOf(candidate, prefix)) continue;
+        struct stat status {};
+        // One that went meanwhile is gone as well as removed.
+        if (::lstat(candidate.c_str(), &status) != 0 || !ChangedBefore(status, started_)) continue;
+        if (::unlink(candidate.c_str()) != 0 && errno != ENOENT) {
+            return FileOpenFailure{OpenErrorNumber(candidate, errno), candidate};
+        }
+    }
     return std::nullopt;
 }
 

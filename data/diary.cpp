@@ -89,8 +89,15 @@ std::optional<FileOpenFailure> Diary::OpenFiles() {
     if (access_ == DiaryAccess::Write) {
         const int error =
             disk_->OpenFile(LockName(), FileAccess::RandomAccess, FileLock::Exclusive, lock_);
-        // A second writer is told of the diary it knows, not of the lock.
-        if (error != 0) return FileOpenFailure{error, currentName};
+        // A second writer, or a data path that leads nowhere, is told of the
+        // diary the user knows; any other failure is the lock file's own.
+        if (error == ErrorFileAlreadyOpen || error == ErrorPathNotFound) {
+            return FileOpenFailure{error, currentName};
+        }
+        if (error != 0) return FileOpenFailure{error, LockName()};
+        // A writer killed while it replaced the year record left its
+        // temporary file; under the lock, no other writer has one now.
+        if (auto failure = disk_->RemoveStaleTemporaries(YearRecordName())) return failure;
     }
     for (int attempt = 0; attempt < ReaderAttempts; ++attempt) {
         std::optional<int> recorded;
@@ -105,7 +112,9 @@ std::optional<FileOpenFailure> Diary::OpenFiles() {
         if (again == recorded) break;
     }
     const std::string ownPrefix = dataPath_ + shortName_ + "-";
-    for (const std::string& name : disk_->NamesStartingWith(ownPrefix)) {
+    std::vector<std::string> names;
+    if (auto failure = disk_->NamesStartingWith(ownPrefix, names)) return failure;
+    for (const std::string& name : names) {
         const std::string_view rest = std::string_view(name).substr(ownPrefix.size());
         if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
         const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
@@ -165,6 +174,7 @@ std::optional<FileOpenFailure> Diary::FindCurrentYear(std::optional<int> recorde
     const DiskEntry entry = disk_->Examine(name);
     if (entry.kind == DiskEntry::Kind::Missing) return std::nullopt;
     if (entry.kind == DiskEntry::Kind::Other) return FileOpenFailure{ErrorPathFileAccess, name};
+    if (entry.kind == DiskEntry::Kind::Failed) return FileOpenFailure{entry.errorNumber, name};
     if (recorded) {
         currentYear_ = recorded;
     } else {

@@ -183,7 +183,7 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
             return static_cast<std::size_t>(standardInput_.gcount());
         };
     } else {
-        const int error = file.Open(name, FileAccess::Read);
+        const int error = file.OpenNamedInput(name);
         if (error != 0) {
             throw CommandLineFailure(FileErrorStatus, name + ": " + OpenFailureReason(error));
         }

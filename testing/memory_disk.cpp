@@ -1,6 +1,7 @@
 #include "testing/memory_disk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/console.h"
 
@@ -93,6 +94,7 @@ int MemoryDisk::OpenFile(const std::string& name, FileAccess access, FileLock lo
                          std::unique_ptr<DiskFile>& file) {
     CheckRunning();
     auto found = names_.find(name);
+    if (found != names_.end() && access == FileAccess::NewFile) return ErrorPathFileAccess;
     if (found == names_.end()) {
         if (access == FileAccess::Read) return ErrorFileNotFound;
         if (!BeginChange()) return ErrorDeviceIo;
@@ -102,8 +104,7 @@ int MemoryDisk::OpenFile(const std::string& name, FileAccess access, FileLock lo
     if (!node->regular) return ErrorPathFileAccess;
     const bool locked = lock == FileLock::Exclusive;
     if (locked && node->lockHolders > 0) return ErrorFileAlreadyOpen;
-    file = std::make_unique<MemoryDiskFile>(*this, node, name, access == FileAccess::RandomAccess,
-                                            locked);
+    file = std::make_unique<MemoryDiskFile>(*this, node, name, access != FileAccess::Read, locked);
     return 0;
 }
 
@@ -140,13 +141,16 @@ std::optional<std::string> MemoryDisk::ReplaceFile(const std::string& name,
     return std::nullopt;
 }
 
-std::vector<std::string> MemoryDisk::NamesStartingWith(const std::string& prefix) {
+std::optional<FileOpenFailure> MemoryDisk::NamesStartingWith(const std::string& prefix,
+                                                             std::vector<std::string>& names) {
     CheckRunning();
-    std::vector<std::string> names;
+    if (beforeListing_) std::exchange(beforeListing_, nullptr)();
+    names.clear();
+    if (listingError_ != 0) return FileOpenFailure{listingError_, DirectoryOf(prefix)};
     for (const auto& [name, node] : names_) {
         if (name.starts_with(prefix)) names.push_back(name);
     }
-    return names;
+    return std::nullopt;
 }
 
 void MemoryDisk::Restart() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +27,16 @@ class MemoryDisk final : public Disk {
     int Rename(const std::string& from, const std::string& to) override;
     std::optional<std::string> ReplaceFile(const std::string& name,
                                            std::string_view bytes) override;
-    std::vector<std::string> NamesStartingWith(const std::string& prefix) override;
+    // A memory disk holds no links, and its replace leaves no temporary file.
+    std::optional<std::string> WriteOutput(const std::string& name,
+                                           std::string_view bytes) override {
+        return ReplaceFile(name, bytes);
+    }
+    std::optional<FileOpenFailure> RemoveStaleTemporaries(const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<FileOpenFailure> NamesStartingWith(const std::string& prefix,
+                                                     std::vector<std::string>& names) override;
 
     // The operations that change the disk (an open that creates a file, a
     // write, a rename, a replace) are counted from 1.
@@ -44,6 +54,13 @@ class MemoryDisk final : public Disk {
     }
     void Restart();
     bool HasStopped() const { return stopped_; }
+
+    // Every listing from now on fails with the error number (0: none fails),
+    // as a directory its reader may not list, or one that gives an I/O error.
+    void FailListings(int errorNumber) { listingError_ = errorNumber; }
+    // The step runs once, as the next listing begins: another program's
+    // change between a reader's steps.
+    void BeforeNextListing(std::function<void()> step) { beforeListing_ = std::move(step); }
 
     // The tests' own view of the files, outside the counted operations.
     void PutFile(const std::string& name, std::string bytes, int modificationYear = 2026);
@@ -69,6 +86,8 @@ class MemoryDisk final : public Disk {
     int stopAt_ = 0;
     std::size_t tornBytes_ = 0;
     bool stopped_ = false;
+    int listingError_ = 0;
+    std::function<void()> beforeListing_;
     int generation_ = 0;  // files opened before a restart are dead
 
     friend class MemoryDiskFile;
