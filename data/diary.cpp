@@ -42,13 +42,17 @@ Diary::Diary(Disk& disk) : disk_(&disk) {}
 Diary::~Diary() = default;
 
 std::string Diary::ShortNameFor(int year) const {
-    // GLUP-<ID>.DAT takes the newest year: the one it holds, a later one at
-    // the year's end, or, while it is missing, one later than every year's own file.
-    const bool current = currentYear_
-                             ? year >= *currentYear_
-                             : ownFileYears_.count(year) == 0 &&
-                                   (ownFileYears_.empty() || year > *ownFileYears_.rbegin());
-    return current ? shortName_ : shortName_ + "-" + std::to_string(year);
+    return TakesCurrentName(year) ? shortName_ : shortName_ + "-" + std::to_string(year);
+}
+
+// GLUP-<ID>.DAT takes the newest year: the one it holds, a later one at the
+// year's end, or, while it is missing, one later than every year's own file
+// and not earlier than the year recorded, which is never set back.
+bool Diary::TakesCurrentName(int year) const {
+    if (currentYear_) return year >= *currentYear_;
+    if (recordedYear_ && year < *recordedYear_) return false;
+    return ownFileYears_.count(year) == 0 &&
+           (ownFileYears_.empty() || year > *ownFileYears_.rbegin());
 }
 
 std::string Diary::FileNameFor(int year) const {
@@ -99,18 +103,26 @@ std::optional<FileOpenFailure> Diary::OpenFiles() {
         // temporary file; under the lock, no other writer has one now.
         if (auto failure = disk_->RemoveStaleTemporaries(YearRecordName())) return failure;
     }
-    for (int attempt = 0; attempt < ReaderAttempts; ++attempt) {
-        std::optional<int> recorded;
-        if (auto failure = ReadYearRecord(recorded)) return failure;
-        if (auto failure = FindCurrentYear(recorded)) return failure;
-        if (access_ == DiaryAccess::Write) break;
-        // A writer may have ended the year between the record and the open
-        // of the file: the record read again tells, as the writer records the
-        // new year before it makes the new file.
-        std::optional<int> again;
-        if (auto failure = ReadYearRecord(again)) return failure;
-        if (again == recorded) break;
+    // A writer holds the lock, so what it finds stays. A reader may meet a
+    // writer's year's end halfway, the old year's file renamed between two of
+    // its steps: it looks again, a few times at most.
+    for (int attempt = 1;; ++attempt) {
+        bool settled = true;
+        auto failure = FindYears(settled);
+        if (access_ == DiaryAccess::Write || settled) return failure;
+        if (attempt == ReaderAttempts) {
+            return failure ? failure : Damaged(currentName, "kept changing while it was read");
+        }
     }
+}
+
+std::optional<FileOpenFailure> Diary::FindYears(bool& settled) {
+    const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
+    ownFileYears_.clear();
+    std::optional<int> recorded;
+    if (auto failure = ReadYearRecord(recorded)) return failure;
+    recordedYear_ = recorded;
+    if (auto failure = FindCurrentYear(recorded)) return failure;
     const std::string ownPrefix = dataPath_ + shortName_ + "-";
     std::vector<std::string> names;
     if (auto failure = disk_->NamesStartingWith(ownPrefix, names)) return failure;
@@ -120,22 +132,34 @@ std::optional<FileOpenFailure> Diary::OpenFiles() {
         const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
         if (year && IsCalendarYear(*year)) ownFileYears_.insert(*year);
     }
+    if (access_ == DiaryAccess::Read) {
+        // The record read again tells of a year's end since the first read, as
+        // the writer records the new year before it makes the new file.
+        std::optional<int> again;
+        if (auto failure = ReadYearRecord(again)) return failure;
+        settled = again == recorded;
+    }
+    std::optional<FileOpenFailure> damage;
     if (currentYear_ && ownFileYears_.count(*currentYear_) != 0) {
-        return Damaged(
-            OwnFileName(*currentYear_),
-            "holds days of " + std::to_string(*currentYear_) + ", as " + currentName + " does");
+        damage =
+            Damaged(OwnFileName(*currentYear_), "holds days of " + std::to_string(*currentYear_) +
+                                                    ", as " + currentName + " does");
+    } else if (currentYear_ && !ownFileYears_.empty() && *ownFileYears_.rbegin() > *currentYear_) {
+        damage = Damaged(OwnFileName(*ownFileYears_.rbegin()),
+                         "holds a year later than " + currentName + " holds");
     }
-    if (currentYear_ && !ownFileYears_.empty() && *ownFileYears_.rbegin() > *currentYear_) {
-        return Damaged(OwnFileName(*ownFileYears_.rbegin()),
-                       "holds a year later than " + currentName + " holds");
-    }
-    return std::nullopt;
+    // A rename between the open of GLUP-<ID>.DAT and the listing shows a
+    // reader the old year under both names until the new year is recorded:
+    // only what it finds again is damage.
+    if (damage && access_ == DiaryAccess::Read) settled = false;
+    return damage;
 }
 
 void Diary::Close() {
     openFiles_.clear();
     ownFileYears_.clear();
     currentYear_.reset();
+    recordedYear_.reset();
     lock_.reset();
 }
 
@@ -203,6 +227,7 @@ std::optional<FileOpenFailure> Diary::RecordYear(int year) {
     if (auto reason = disk_->ReplaceFile(YearRecordName(), bytes)) {
         return FileOpenFailure{ErrorPathFileAccess, YearRecordName(), *reason};
     }
+    recordedYear_ = year;
     return std::nullopt;
 }
 
@@ -291,8 +316,7 @@ std::optional<FileOpenFailure> Diary::StoreDay(DiaryDay day, const DayRecord& re
     if (currentYear_ && day.year > *currentYear_) {
         if (auto failure = EndYear()) return failure;
     }
-    if (!currentYear_ && ownFileYears_.count(day.year) == 0 &&
-        (ownFileYears_.empty() || day.year > *ownFileYears_.rbegin())) {
+    if (!currentYear_ && TakesCurrentName(day.year)) {
         // GLUP-<ID>.DAT is missing and the day is the newest year's: the year
         // is recorded before the file holding it is made.
         if (auto failure = RecordYear(day.year)) return failure;

@@ -83,6 +83,10 @@ class Diary {
     };
 
     std::optional<FileOpenFailure> OpenFiles();
+    // Finds the year GLUP-<ID>.DAT holds and the years of their own files;
+    // settled is false when a reader found them changing under it.
+    std::optional<FileOpenFailure> FindYears(bool& settled);
+    bool TakesCurrentName(int year) const;
     std::optional<FileOpenFailure> FindCurrentYear(std::optional<int> recorded);
     std::optional<FileOpenFailure> ReadYearRecord(std::optional<int>& year);
     std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
@@ -100,8 +104,9 @@ class Diary {
     std::string shortName_;  // "GLUP-" + the ID without trailing blanks
     DiaryAccess access_ = DiaryAccess::Read;
     std::unique_ptr<DiskFile> lock_;
-    std::optional<int> currentYear_;  // the year GLUP-<ID>.DAT holds; none while it is missing
-    std::set<int> ownFileYears_;      // the years with a file of their own name
+    std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing
+    std::optional<int> recordedYear_;  // the year of GLUP-<ID>.YR, when there is one
+    std::set<int> ownFileYears_;       // the years with a file of their own name
     std::map<int, YearFile> openFiles_;
 };
 

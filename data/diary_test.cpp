@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "testing/memory_disk.h"
 #include "testing/record_builder.h"
@@ -242,6 +244,87 @@ TEST_F(DiaryTest, AFailedChangeIsReportedAndLeavesTheDaysAsTheyWere) {
         diary.Close();
         ExpectDays({{2026, 365}}, {{2027, 365}});
     }
+}
+
+// A reader takes no lock, so a writer's year's end may run between its steps:
+// here while it lists the directory, after it opened GLUP-AB.DAT as 2026's.
+// The old year then shows under both names for a moment; the reader looks
+// again and finds every day under its own year, never a damaged diary.
+TEST_F(DiaryTest, AReaderBesideTheYearsEndReadsAgainAndFindsTheDiarySound) {
+    const struct {
+        const char* what;
+        std::function<void(MemoryDisk&)> writerStep;
+        std::vector<DiaryDay> stored;
+    } cases[] = {
+        {"the whole year's end",
+         [](MemoryDisk& shared) {
+             Diary writer(shared);
+             ASSERT_EQ(writer.Open(Path, "AB", DiaryAccess::Write), std::nullopt);
+             ASSERT_EQ(writer.StoreDay({2027, 1}, DatedDay({2027, 1})), std::nullopt);
+         },
+         {{2026, 365}, {2027, 1}}},
+        {"the rename only, the new year not yet recorded",
+         [](MemoryDisk& shared) { ASSERT_EQ(shared.Rename(Current, OwnFile(2026)), 0); },
+         {{2026, 365}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk = MemoryDisk();
+        disk.PutFile(Current, YearFileBytes(2026, {365}));
+        disk.PutFile(YearRecord, "2026\r\n");
+        disk.BeforeNextListing([&] { c.writerStep(disk); });
+        Diary reader = Opened(DiaryAccess::Read);
+        for (const DiaryDay day : c.stored) {
+            SCOPED_TRACE(std::to_string(day.year) + " day " + std::to_string(day.dayOfYear));
+            DayRecord record;
+            ASSERT_EQ(reader.LoadDay(day, record), std::nullopt);
+            EXPECT_EQ(Bytes(record), Bytes(DatedDay(day)));
+        }
+        DayRecord record;
+        ASSERT_EQ(reader.LoadDay({2027, 365}, record), std::nullopt);
+        EXPECT_EQ(Bytes(record), Blank());
+    }
+}
+
+// A directory that cannot be listed hides the earlier years' files: neither a
+// reader nor a writer may take it for a diary without them. The writer here
+// comes after a year's end that stopped once the new year was recorded, the
+// moment at which a writer that saw no earlier years would record 2026 again
+// and make a second file of it.
+TEST_F(DiaryTest, AListingThatFailsIsAnErrorNamingTheDirectory) {
+    disk.PutFile(OwnFile(2026), YearFileBytes(2026, {365}));
+    disk.PutFile(YearRecord, "2027\r\n");
+    const auto namesBefore = disk.Names();
+    disk.FailListings(ErrorDeviceIo);
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
+        Diary diary(disk);
+        const auto failure = diary.Open(Path, "AB", access);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->errorNumber, ErrorDeviceIo);
+        EXPECT_EQ(failure->fileName, "/data");
+    }
+    std::vector<std::string> names = disk.Names();
+    std::erase(names, Path + "GLUP-AB.LCK");
+    EXPECT_EQ(names, namesBefore);
+    EXPECT_EQ(disk.FileBytes(YearRecord), "2027\r\n");
+}
+
+// The year record tells the newest year even while GLUP-AB.DAT is missing: a
+// day of an earlier year goes to a file of its own, wherever that year's file
+// went, and the record is never set back.
+TEST_F(DiaryTest, AWriterNeverSetsTheYearRecordBack) {
+    disk.PutFile(YearRecord, "2027\r\n");
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        EXPECT_EQ(diary.ShortNameFor(2026), "GLUP-AB-2026");
+        Store(diary, {2026, 360});
+        Store(diary, {2027, 2});
+    }
+    EXPECT_EQ(disk.FileBytes(YearRecord), "2027\r\n");
+    EXPECT_EQ(disk.FileBytes(OwnFile(2026)), YearFileBytes(2026, {360}));
+    EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2027, {2}));
+    ExpectDays({{2026, 360}, {2027, 2}}, {{2027, 360}, {2026, 2}});
 }
 
 TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
