@@ -21,14 +21,15 @@ Fraction ExactPercentileOf(std::span<const int> sortedValues, int percent) {
     return {lower * PercentOfWhole + share * (upper - lower), PercentOfWhole};
 }
 
-std::array<ProfileWindow, ProfileWindowCount> SensorProfileOf(
-    std::span<const SensorReading> readings, const SensorPeriod& period) {
-    std::array<std::vector<int>, ProfileWindowCount> values;
+std::vector<ProfileWindow> SensorProfileOf(std::span<const SensorReading> readings,
+                                           const SensorPeriod& period, int minutesPerWindow) {
+    std::vector<std::vector<int>> values(
+        static_cast<std::size_t>(MinutesInADay / minutesPerWindow));
     for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
-        values[static_cast<std::size_t>(reading.minuteOfDay / MinutesPerProfileWindow)].push_back(
+        values[static_cast<std::size_t>(reading.minuteOfDay / minutesPerWindow)].push_back(
             reading.mgdl);
     }
-    std::array<ProfileWindow, ProfileWindowCount> profile;
+    std::vector<ProfileWindow> profile(values.size());
     for (std::size_t window = 0; window < values.size(); ++window) {
         std::vector<int>& inWindow = values[window];
         profile[window].readings = static_cast<int>(inWindow.size());

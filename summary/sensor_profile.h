@@ -1,14 +1,16 @@
 // The profile of a period's sensor readings by time of day: the readings of
 // every day that fall in one window of the day, and their 5th, 25th, 50th,
-// 75th and 95th percentiles. A window is 30 minutes: short enough that the
-// curve follows the rise and fall after a meal (its peak comes 60 to 90
-// minutes in), long enough that over 14 days even a 15-minute sensor gives a
-// window 28 readings for its outer percentiles.
+// 75th and 95th percentiles. The drawn profile's window is 30 minutes: short
+// enough that the curve follows the rise and fall after a meal (its peak comes
+// 60 to 90 minutes in), long enough that over 14 days even a 15-minute sensor
+// gives a window 28 readings for its outer percentiles. The printed page,
+// which has room for 12 columns, takes windows of 2 hours.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "data/sensor_reading.h"
 #include "summary/sensor_timeline.h"
@@ -16,8 +18,8 @@
 
 namespace glu {
 
-inline constexpr int MinutesPerProfileWindow = 30;
-inline constexpr int ProfileWindowCount = MinutesInADay / MinutesPerProfileWindow;
+inline constexpr int MinutesPerDrawnWindow = 30;
+inline constexpr int MinutesPerPrintedWindow = 120;
 
 // The percentiles the profile draws, in this order.
 inline constexpr std::array<int, 5> ProfilePercents{5, 25, 50, 75, 95};
@@ -27,8 +29,9 @@ struct ProfileWindow {
     std::array<Fraction, ProfilePercents.size()> percentiles{};  // mg/dl; none without readings
 };
 
-std::array<ProfileWindow, ProfileWindowCount> SensorProfileOf(
-    std::span<const SensorReading> readings, const SensorPeriod& period);
+// minutesPerWindow divides the day; the windows from midnight on.
+std::vector<ProfileWindow> SensorProfileOf(std::span<const SensorReading> readings,
+                                           const SensorPeriod& period, int minutesPerWindow);
 
 // The charts' percentile rule (see percentiles.h), held exactly: of the values
 // in order, counted from 0, the p-th lies at place (n - 1) x p / 100, between

@@ -40,7 +40,9 @@ TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
         readings.push_back(reading);
     }
     readings.push_back(ReadingsEvery(5, {Hi}, 1435, {FirstDay.year, 101}).front());
-    const auto profile = SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 2));
+    const auto profile =
+        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 2), MinutesPerDrawnWindow);
+    ASSERT_EQ(profile.size(), 48u);
     EXPECT_EQ(profile[0].readings, 12);
     // 100 to 210 in steps of 10: place 5.5 of 11 gives the median 155; place
     // 0.55 the 5th, 105.5.
@@ -48,10 +50,10 @@ TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
     EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[2], 2), 155);
     EXPECT_EQ(profile[1].readings, 1);
     EXPECT_EQ(RoundedToDecimals(profile[1].percentiles[4], 0), 300);
-    EXPECT_EQ(profile[ProfileWindowCount - 1].readings, 1);
-    EXPECT_EQ(RoundedToDecimals(profile[ProfileWindowCount - 1].percentiles[2], 0), 400);
+    EXPECT_EQ(profile.back().readings, 1);
+    EXPECT_EQ(RoundedToDecimals(profile.back().percentiles[2], 0), 400);
     int others = 0;
-    for (std::size_t window = 2; window + 1 < ProfileWindowCount; ++window) {
+    for (std::size_t window = 2; window + 1 < profile.size(); ++window) {
         others += profile[window].readings;
     }
     EXPECT_EQ(others, 0);
@@ -59,11 +61,25 @@ TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
 
 TEST(SensorProfileOfTest, WindowEdgesAt29And30Minutes) {
     std::vector<SensorReading> readings = ReadingsEvery(1, {100, 200}, 29);
-    const auto profile = SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1));
+    const auto profile =
+        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1), MinutesPerDrawnWindow);
     EXPECT_EQ(profile[0].readings, 1);
     EXPECT_EQ(profile[1].readings, 1);
     EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[2], 0), 100);
     EXPECT_EQ(RoundedToDecimals(profile[1].percentiles[2], 0), 200);
+}
+
+TEST(SensorProfileOfTest, ThePrintedPagesTwoHourWindows) {
+    // 01:59 in the first window, 02:00 in the second, 23:59 in the last.
+    std::vector<SensorReading> readings = ReadingsEvery(1, {100, 200}, 119);
+    readings.push_back(ReadingsEvery(1, {300}, 1439).front());
+    const auto profile =
+        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1), MinutesPerPrintedWindow);
+    ASSERT_EQ(profile.size(), 12u);
+    EXPECT_EQ(profile[0].readings, 1);
+    EXPECT_EQ(profile[1].readings, 1);
+    EXPECT_EQ(profile[11].readings, 1);
+    EXPECT_EQ(RoundedToDecimals(profile[11].percentiles[0], 0), 300);
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ SensorPeriod WholeDaysPeriod(DiaryDay firstDay, int days) {
     return {firstDay, days, static_cast<long long>(days) * MinutesInADay};
 }
 
+SensorPeriod SensorPeriodOf(const std::vector<DiaryDay>& days, DiaryDay today, int minuteNow) {
+    if (days.empty()) return {};
+    SensorPeriod period = WholeDaysPeriod(days.front(), static_cast<int>(days.size()));
+    const long long now = DaysFrom(period.firstDay, today) * MinutesInADay + minuteNow;
+    period.minutes = std::clamp(now, 0LL, period.minutes);
+    return period;
+}
+
 long long DaysFrom(DiaryDay first, DiaryDay day) {
     long long days = day.dayOfYear - first.dayOfYear;
     for (int year = first.year; year < day.year; ++year) days += YearLengthOf(year);

@@ -26,6 +26,11 @@ struct SensorPeriod {
 // The period of whole days.
 SensorPeriod WholeDaysPeriod(DiaryDay firstDay, int days);
 
+// The period of the days, in order, ending now where it reaches today or past
+// it: the minutes still to come hold no readings yet and would count as time
+// the sensor was off.
+SensorPeriod SensorPeriodOf(const std::vector<DiaryDay>& days, DiaryDay today, int minuteNow);
+
 // The days from first to day: 0 for the same day, negative before it.
 long long DaysFrom(DiaryDay first, DiaryDay day);
 

@@ -96,6 +96,28 @@ TEST(TimedReadingsOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReading
     }
 }
 
+TEST(SensorPeriodOfTest, APeriodReachingTodayEndsNow) {
+    const std::vector<DiaryDay> days{{2025, 364}, {2025, 365}, {2026, 1}};
+    struct Case {
+        const char* name;
+        DiaryDay today;
+        int minuteNow;
+        long long minutes;
+    } cases[] = {
+        {"ended yesterday: whole days", {2026, 2}, 600, 3 * 1440},
+        {"ends today: up to now", {2026, 1}, 600, 2 * 1440 + 600},
+        {"today is its first day, at midnight", {2025, 364}, 0, 0},
+        {"lies wholly after today", {2025, 300}, 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SensorPeriod period = SensorPeriodOf(days, c.today, c.minuteNow);
+        EXPECT_EQ(period.firstDay, (DiaryDay{2025, 364}));
+        EXPECT_EQ(period.days, 3);
+        EXPECT_EQ(period.minutes, c.minutes);
+    }
+}
+
 TEST(DaysFromTest, CountsThroughTheYearsBothWays) {
     EXPECT_EQ(DaysFrom({2026, 100}, {2026, 100}), 0);
     EXPECT_EQ(DaysFrom({2025, 365}, {2026, 1}), 1);

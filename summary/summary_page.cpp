@@ -410,6 +410,21 @@ Lines ChartNoteLines(const SummaryFigures& figures) {
 std::vector<std::string> LayOutSummaryPage(const SummaryContent& content) {
     Lines page;
     Append(page, HeadingLines(content));
+    if (content.sensor) {
+        const SensorSummary& sensor = *content.sensor;
+        Append(page, SensorGlucoseLines(sensor, content.unit));
+        Append(page, SensorRangeLines(sensor, content.unit));
+        Append(page, SensorEpisodeLines(sensor));
+        Append(page, SensorProfileLines(sensor, content.unit));
+        Append(page, SensorEventLines(sensor, content.unit, content.events));
+        Append(page, SensorFooterLines());
+        page.push_back("");
+        Append(page, EventLines(content));
+        Append(page, InsulinLines(content));
+        Append(page, ChartLines(content));
+        Append(page, FooterLines());
+        return page;
+    }
     Append(page, ReadingsLines(content));
     Append(page, RangeLines(content));
     Append(page, EstimateLines(content));

@@ -11,6 +11,7 @@
 
 #include "data/user_setup_file.h"
 #include "summary/period_entries.h"
+#include "summary/sensor_page.h"
 #include "summary/summary_statistics.h"
 
 namespace glu {
@@ -33,6 +34,9 @@ struct SummaryContent {
     PeriodEntries entries;  // the period's, for the chart
     SummaryFigures figures;
     std::optional<SummaryFigures> previousFigures;
+    // The sensor's figures, for a period with sensor readings: they lead the
+    // page, and the meter's readings stay in the event table.
+    std::optional<SensorSummary> sensor;
 };
 
 std::vector<std::string> LayOutSummaryPage(const SummaryContent& content);

@@ -6,11 +6,15 @@
 
 #include "common/command_line_output.h"
 #include "common/dates.h"
+#include "common/open_failure_text.h"
 #include "common/text.h"
 #include "data/diary_reader.h"
 #include "data/entry_fields.h"
+#include "data/sensor_store.h"
+#include "summary/event_times.h"
 #include "summary/page_output.h"
 #include "summary/printable_text.h"
+#include "summary/sensor_page.h"
 #include "summary/summary_page.h"
 #include "summary/summary_pdf.h"
 #include "summary/summary_range.h"
@@ -91,6 +95,29 @@ std::vector<DayRecord> ReadDays(DiaryReader& diary, const std::vector<DiaryDay>&
     return records;
 }
 
+// The days' sensor readings, in time order.
+std::vector<SensorReading> ReadSensorDays(DiaryReader& diary, const std::vector<DiaryDay>& days) {
+    StoredSensorReadings stored;
+    if (const std::optional<FileOpenFailure> failure =
+            diary.Days().Sensors().LoadDays(days.front(), days.back(), stored)) {
+        throw CommandLineFailure(FileErrorStatus,
+                                 failure->fileName + ": " + FailureReason(*failure));
+    }
+    return std::move(stored.readings);
+}
+
+DiaryDay DiaryDayOfDate(const std::string& date) {
+    WorkArea work;
+    work.WorkText = date;
+    MakeRealDate(work);
+    return DiaryDayOf(work);
+}
+
+// The minute of the day of a system time "hh:mm:ss".
+int MinuteOfTime(const std::string& time) {
+    return static_cast<int>(ReadNumber(time.substr(0, 2)) * 60 + ReadNumber(time.substr(3, 2)));
+}
+
 // FILE of --output or --pdf: standard output for "-", else the file replaced
 // whole.
 void WriteOutput(const std::string& destination, std::string_view bytes, std::ostream& out) {
@@ -144,7 +171,15 @@ SummaryContent SummaryProgram::Content() const {
     content.unit = BgUnitOf(user);
     content.target = TargetOf(user);
     content.events = user.events;
-    content.entries = CollectPeriodEntries(ReadDays(diary, range.days));
+    const std::vector<DayRecord> records = ReadDays(diary, range.days);
+    content.entries = CollectPeriodEntries(records);
+    const std::vector<SensorReading> sensorReadings = ReadSensorDays(diary, range.days);
+    if (!sensorReadings.empty()) {
+        const SensorPeriod period = SensorPeriodOf(range.days, DiaryDayOfDate(TodayDate(clock_)),
+                                                   MinuteOfTime(clock_.SystemTime()));
+        content.sensor = ComputeSensorSummary(sensorReadings, period,
+                                              EventTimesOf(range.days, records, user.events));
+    }
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
     if (!range.previousDays.empty()) {
         content.previousFigures =

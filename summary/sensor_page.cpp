@@ -1,0 +1,314 @@
+#include "summary/sensor_page.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "summary/figure_text.h"
+#include "summary/printable_text.h"
+#include "summary/summary_page.h"
+
+namespace glu {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int MgPerDlPerMmol = 18;
+constexpr int TenthsPerMmol = 10;
+
+constexpr int LabelColumn = 3;
+constexpr int FigureEnd = 41;
+constexpr int MarkColumn = 42;  // "*" beside a figure of too little data
+constexpr int NoteColumn = 45;
+constexpr int RightFigureEnd = 66;
+constexpr int RightMarkColumn = 67;
+constexpr int VariationNoteColumn = 69;
+constexpr int MetColumn = 62;
+constexpr int FigureWidth = 6;
+
+// The episodes line: three counts side by side.
+constexpr int EpisodeFigureEnds[] = {22, 50, 78};
+constexpr int EpisodeLabelColumns[] = {3, 28, 56};
+
+// The profile: a column of 6 for each window, after the percentile's name.
+constexpr int ProfileFirstEnd = 14;
+constexpr int ProfileColumnWidth = 6;
+constexpr int ProfileLeastReadings = 3;
+constexpr std::array<std::string_view, ProfilePercents.size()> PercentileNames{
+    "5th", "25th", "Median", "75th", "95th"};
+
+// The event table's columns' last positions.
+constexpr int EventDaysEnd = 20;
+constexpr int EventThenEnd = 30;
+constexpr int EventPeakEnd = 38;
+constexpr int EventRiseEnd = 46;
+constexpr int EventMinutesEnd = 60;
+constexpr int EventLowsEnd = 72;
+
+constexpr std::string_view TooLittle = "*";
+
+void PutAt(std::string& line, int column, std::string_view text) {
+    const auto start = static_cast<std::size_t>(column - 1);
+    line.resize(std::max(line.size() + (line.size() > start ? 1 : 0), start), ' ');
+    line += text;
+}
+
+void PutEndingAt(std::string& line, int column, const std::string& text) {
+    PutAt(line, column - static_cast<int>(text.size()) + 1, text);
+}
+
+std::string Row(std::string_view label, const std::string& figure, bool tooLittle = false) {
+    std::string line;
+    PutAt(line, LabelColumn, label);
+    PutEndingAt(line, FigureEnd, figure);
+    if (tooLittle) PutAt(line, MarkColumn, TooLittle);
+    return line;
+}
+
+std::string PercentOf(std::optional<Fraction> percent) {
+    return ExactDecimalFigure(percent, FigureWidth);
+}
+
+// A difference of two mg/dl values in the user's unit.
+std::string SensorBgDifference(std::optional<Fraction> mgdl, BgUnit unit, int width) {
+    if (!mgdl || mgdl->numerator >= 0) return SensorBgFigure(mgdl, unit, width);
+    return RightAligned("-" + std::string(TrimBlanks(SensorBgFigure(
+                                  Fraction{-mgdl->numerator, mgdl->denominator}, unit, width))),
+                        width);
+}
+
+std::string Counted(long long count, std::string_view thing) {
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+// The SD of mg/dl values in the unit BgFigure takes: mg/dl, or tenths of mmol/l.
+std::optional<double> SdInStoredUnit(const Spread& spread, BgUnit unit) {
+    if (!spread.standardDeviation || unit == BgUnit::MgPerDl) return spread.standardDeviation;
+    return *spread.standardDeviation * TenthsPerMmol / MgPerDlPerMmol;
+}
+
+// A limit in mg/dl as a label shows it: "70", "3.9".
+std::string LimitText(int mgdl, BgUnit unit) {
+    return std::string(TrimBlanks(SensorBgFigure(Fraction{mgdl, 1}, unit, FigureWidth)));
+}
+
+}  // namespace
+
+SensorSummary ComputeSensorSummary(
+    std::span<const SensorReading> readings, const SensorPeriod& period,
+    const std::array<std::vector<EventTime>, EventCount>& eventTimes) {
+    SensorSummary sensor;
+    sensor.period = period;
+    sensor.readings = static_cast<int>(TimedReadingsOf(readings, period).size());
+    sensor.coverage = SensorCoverageOf(readings, period);
+    sensor.time = SensorTimeInRangesOf(readings, period);
+    sensor.glucose = SensorGlucoseOf(readings, period);
+    sensor.risk = GlycemiaRiskOf(sensor.time);
+    sensor.lowEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::Low);
+    sensor.veryLowEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::VeryLow);
+    sensor.highEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::High);
+    sensor.drawnProfile = SensorProfileOf(readings, period, MinutesPerDrawnWindow);
+    sensor.printedProfile = SensorProfileOf(readings, period, MinutesPerPrintedWindow);
+    for (std::size_t event = 0; event < sensor.events.size(); ++event) {
+        sensor.events[event] = EventGlucoseOf(readings, period, eventTimes[event]);
+    }
+    return sensor;
+}
+
+std::string SensorBgFigure(std::optional<Fraction> mgdl, BgUnit unit, int width) {
+    if (!mgdl) return RightAligned("-", width);
+    if (unit == BgUnit::MmolPerL) {
+        const Fraction tenths{mgdl->numerator * TenthsPerMmol, mgdl->denominator * MgPerDlPerMmol};
+        return BgFigure(RoundedToDecimals(tenths, 0), unit, width);
+    }
+    return BgFigure(RoundedToDecimals(*mgdl, 0), unit, width);
+}
+
+std::string HoursAndMinutes(Fraction minutes) {
+    const auto whole = static_cast<long long>(RoundedToDecimals(minutes, 0));
+    return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
+}
+
+std::string GoalLabel(const TimeGoal& goal, BgUnit unit) {
+    switch (goal.from) {
+        case Band::VeryLow:
+            return "Below " + LimitText(goal.to == Band::Low ? 70 : 54, unit) + ", %";
+        case Band::InRange:
+            return "In range " + LimitText(70, unit) + " to " + LimitText(180, unit) + ", %";
+        default:
+            return "Above " + LimitText(goal.from == Band::High ? 180 : 250, unit) + ", %";
+    }
+}
+
+std::string TightRangeLabel(BgUnit unit) {
+    return "Time in tight range " + LimitText(TightRangeLow, unit) + " to " +
+           LimitText(TightRangeHigh, unit) + ", %";
+}
+
+std::string GoalText(const TimeGoal& goal) {
+    return std::string(goal.under ? "under " : "over ") + std::to_string(goal.percent) + " %";
+}
+
+Lines SensorGlucoseLines(const SensorSummary& sensor, BgUnit unit) {
+    const SensorCoverage& coverage = sensor.coverage;
+    const SensorGlucose& glucose = sensor.glucose;
+    const bool tooLittle = !coverage.sufficient;
+    Lines lines{"SENSOR GLUCOSE, " + UnitName(unit)};
+    std::string active = Row("Sensor active, %", PercentOf(coverage.activePercent));
+    PutAt(active, NoteColumn,
+          std::to_string(coverage.daysCovered) + " of " + Counted(sensor.period.days, "day") +
+              ", " + Counted(sensor.readings, "reading"));
+    lines.push_back(active);
+    if (tooLittle) {
+        lines.push_back("  Not sufficient: the consensus asks for 14 days and 70 % of the time;");
+        lines.push_back("  * marks the figures of too little data.");
+    }
+    std::string mean = Row("Mean", SensorBgFigure(glucose.mean, unit, FigureWidth));
+    PutAt(mean, NoteColumn, "GMI, %");
+    PutEndingAt(mean, RightFigureEnd, ExactDecimalFigure(glucose.gmiPercent, FigureWidth));
+    if (tooLittle) PutAt(mean, RightMarkColumn, TooLittle);
+    lines.push_back(mean);
+    std::string spread = Row("Standard deviation",
+                             BgFigure(SdInStoredUnit(glucose.spread, unit), unit, FigureWidth));
+    PutAt(spread, NoteColumn, "CV, %");
+    PutEndingAt(spread, RightFigureEnd, DecimalFigure(glucose.variationPercent, FigureWidth));
+    if (glucose.variationAbove) PutAt(spread, VariationNoteColumn, "above 36 %");
+    lines.push_back(spread);
+    lines.push_back("");
+    return lines;
+}
+
+Lines SensorRangeLines(const SensorSummary& sensor, BgUnit unit) {
+    const SensorTimeInRanges& time = sensor.time;
+    const bool tooLittle = !sensor.coverage.sufficient;
+    std::string heading = "TIME IN RANGES, " + UnitName(unit);
+    PutEndingAt(heading, FigureEnd, "%");
+    PutAt(heading, NoteColumn, "a day");
+    Lines lines{heading};
+    const std::array<BandRow, BandCount> rows = BandRows(unit);
+    for (std::size_t band = 0; band < rows.size(); ++band) {
+        std::string line;
+        PutAt(line, LabelColumn, rows[band].name);
+        PutAt(line, 16, rows[band].limits);
+        PutEndingAt(line, FigureEnd, PercentOf(PercentOfActiveTime(time.bandMinutes[band], time)));
+        if (tooLittle) PutAt(line, MarkColumn, TooLittle);
+        if (const auto perDay = MinutesPerAverageDay(time.bandMinutes[band], time)) {
+            PutAt(line, NoteColumn, HoursAndMinutes(*perDay));
+        }
+        lines.push_back(line);
+    }
+    for (const TimeGoal& goal : TimeGoals) {
+        const std::optional<GoalFigure> figure = GoalFigureOf(time, goal);
+        std::string line =
+            Row(GoalLabel(goal, unit),
+                PercentOf(figure ? std::optional(figure->percent) : std::nullopt), tooLittle);
+        PutAt(line, NoteColumn, "goal " + GoalText(goal));
+        if (figure) PutAt(line, MetColumn, figure->met ? "met" : "not met");
+        lines.push_back(line);
+    }
+    std::string tight = Row(TightRangeLabel(unit),
+                            PercentOf(PercentOfActiveTime(time.tightMinutes, time)), tooLittle);
+    if (const auto perDay = MinutesPerAverageDay(time.tightMinutes, time)) {
+        PutAt(tight, NoteColumn, HoursAndMinutes(*perDay));
+    }
+    lines.push_back(tight);
+    const std::optional<GlycemiaRisk>& risk = sensor.risk;
+    std::string gri =
+        Row("GRI", PercentOf(risk ? std::optional(risk->index) : std::nullopt), tooLittle);
+    if (risk) {
+        PutAt(gri, NoteColumn,
+              "zone " + std::string(1, risk->zone) + "  hypo " +
+                  std::string(TrimBlanks(ExactDecimalFigure(risk->hypoComponent, 6))) + "  hyper " +
+                  std::string(TrimBlanks(ExactDecimalFigure(risk->hyperComponent, 6))));
+    }
+    lines.push_back(gri);
+    lines.push_back("");
+    return lines;
+}
+
+Lines SensorEpisodeLines(const SensorSummary& sensor) {
+    const std::array<std::pair<std::string_view, std::size_t>, 3> counts{{
+        {"Low episodes", sensor.lowEpisodes.size()},
+        {"Very low episodes", sensor.veryLowEpisodes.size()},
+        {"High episodes", sensor.highEpisodes.size()},
+    }};
+    std::string line;
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        PutAt(line, EpisodeLabelColumns[k], counts[k].first);
+        PutEndingAt(line, EpisodeFigureEnds[k],
+                    CountFigure(static_cast<long long>(counts[k].second), 4));
+    }
+    return {"EPISODES of 15 minutes or more: low below 70, very low below 54, high above 250", line,
+            ""};
+}
+
+Lines SensorProfileLines(const SensorSummary& sensor, BgUnit unit) {
+    Lines lines{"PROFILE BY TIME OF DAY, " + UnitName(unit) +
+                ": percentiles of all days' readings, by 2 hours"};
+    std::string hours;
+    for (std::size_t window = 0; window < sensor.printedProfile.size(); ++window) {
+        const int from = static_cast<int>(window) * MinutesPerPrintedWindow / 60;
+        const int to = from + MinutesPerPrintedWindow / 60;
+        PutEndingAt(hours, ProfileFirstEnd + static_cast<int>(window) * ProfileColumnWidth,
+                    std::to_string(from) + "-" + std::to_string(to));
+    }
+    lines.push_back(hours);
+    for (std::size_t k = ProfilePercents.size(); k-- > 0;) {
+        std::string line;
+        PutAt(line, LabelColumn, PercentileNames[k]);
+        for (std::size_t window = 0; window < sensor.printedProfile.size(); ++window) {
+            const ProfileWindow& shown = sensor.printedProfile[window];
+            PutEndingAt(line, ProfileFirstEnd + static_cast<int>(window) * ProfileColumnWidth,
+                        SensorBgFigure(shown.readings >= ProfileLeastReadings
+                                           ? std::optional(shown.percentiles[k])
+                                           : std::nullopt,
+                                       unit, ProfileColumnWidth - 1));
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    return lines;
+}
+
+Lines SensorEventLines(const SensorSummary& sensor, BgUnit unit, const EventSetups& events) {
+    std::string heading =
+        "BY EVENT, SENSOR, " + UnitName(unit) + ": medians of the days, from the event's time";
+    std::string columns = "Event";
+    PutEndingAt(columns, EventDaysEnd, "Days");
+    PutEndingAt(columns, EventThenEnd, "Then");
+    PutEndingAt(columns, EventPeakEnd, "Peak");
+    PutEndingAt(columns, EventRiseEnd, "Rise");
+    PutEndingAt(columns, EventMinutesEnd, "To peak, min");
+    PutEndingAt(columns, EventLowsEnd, "Below " + LimitText(EventLowBelow, unit));
+    Lines lines{heading, columns};
+    for (std::size_t event = 0; event < events.size(); ++event) {
+        const std::string name(TrimBlanks(PrintableText(FieldText(events[event].name))));
+        if (name.empty()) continue;
+        const EventGlucose& glucose = sensor.events[event];
+        std::string line = name;
+        PutEndingAt(line, EventDaysEnd,
+                    CountFigure(static_cast<long long>(glucose.days.size()), 4));
+        PutEndingAt(line, EventThenEnd, SensorBgFigure(glucose.medianThen, unit, 6));
+        PutEndingAt(line, EventPeakEnd, SensorBgFigure(glucose.medianPeak, unit, 6));
+        PutEndingAt(line, EventRiseEnd, SensorBgDifference(glucose.medianRise, unit, 6));
+        PutEndingAt(line, EventMinutesEnd, ExactDecimalFigure(glucose.medianMinutesToPeak, 6));
+        PutEndingAt(line, EventLowsEnd, ExactDecimalFigure(glucose.medianReadingsBelow70, 6));
+        lines.push_back(line);
+    }
+    lines.push_back("  The 3 hours after each event's time: posted that day, else its usual time.");
+    lines.push_back("");
+    return lines;
+}
+
+Lines SensorFooterLines() {
+    return {
+        "Sensor: a reading stands for the time to the next, at most 15 minutes; ranges",
+        "are shares of that time. HI counts as 400 mg/dl or the period's highest reading,",
+        "LO as 40 or its lowest, in the mean, SD, profile and events. Not sufficient:",
+        "under 14 days or 70 % of the period's time. GRI = 3.0 x (very low + 0.8 x low) +",
+        "1.6 x (very high + 0.5 x high), at most 100; zones A to E up to 20, 40, 60, 80.",
+        "An episode ends once readings stay back across the limit for 15 minutes.",
+    };
+}
+
+}  // namespace glu

@@ -1,0 +1,67 @@
+// The sensor's part of the summary: its consensus figures computed once from
+// the period's readings, and the blocks of the printed page that show them.
+// The PDF draws the same figures. A block of lines ends with the empty line
+// that follows it on the page.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/sensor_reading.h"
+#include "data/user_setup_file.h"
+#include "summary/sensor_episodes.h"
+#include "summary/sensor_event_figures.h"
+#include "summary/sensor_figures.h"
+#include "summary/sensor_profile.h"
+
+namespace glu {
+
+struct SensorSummary {
+    SensorPeriod period;
+    int readings = 0;  // in the period
+    SensorCoverage coverage;
+    SensorTimeInRanges time;
+    SensorGlucose glucose;
+    std::optional<GlycemiaRisk> risk;
+    std::vector<SensorEpisode> lowEpisodes;
+    std::vector<SensorEpisode> veryLowEpisodes;
+    std::vector<SensorEpisode> highEpisodes;
+    std::vector<ProfileWindow> drawnProfile;    // MinutesPerDrawnWindow
+    std::vector<ProfileWindow> printedProfile;  // MinutesPerPrintedWindow
+    std::array<EventGlucose, EventCount> events;
+};
+
+// eventTimes: each event's times in the period (see event_times.h).
+SensorSummary ComputeSensorSummary(
+    std::span<const SensorReading> readings, const SensorPeriod& period,
+    const std::array<std::vector<EventTime>, EventCount>& eventTimes);
+
+// The figure of a value in mg/dl in the user's unit, rounded once: whole
+// mg/dl, or mmol/l (mg/dl / 18) with one decimal.
+std::string SensorBgFigure(std::optional<Fraction> mgdl, BgUnit unit, int width);
+
+// "16 h 51 min": minutes of a day, rounded once to the minute.
+std::string HoursAndMinutes(Fraction minutes);
+
+// The figures above the combined goals: time active, mean, SD, CV, GMI.
+std::vector<std::string> SensorGlucoseLines(const SensorSummary& sensor, BgUnit unit);
+// The five ranges by time, the combined goals, the tight range and the GRI.
+std::vector<std::string> SensorRangeLines(const SensorSummary& sensor, BgUnit unit);
+std::vector<std::string> SensorEpisodeLines(const SensorSummary& sensor);
+// The profile's percentiles in 2-hour windows.
+std::vector<std::string> SensorProfileLines(const SensorSummary& sensor, BgUnit unit);
+// The medians of the glucose around each event.
+std::vector<std::string> SensorEventLines(const SensorSummary& sensor, BgUnit unit,
+                                          const EventSetups& events);
+// How the sensor's figures are made.
+std::vector<std::string> SensorFooterLines();
+
+// The label of a combined goal, of the tight range, in the user's unit.
+std::string GoalLabel(const TimeGoal& goal, BgUnit unit);
+std::string TightRangeLabel(BgUnit unit);
+// "under 4 %", "over 70 %".
+std::string GoalText(const TimeGoal& goal);
+
+}  // namespace glu

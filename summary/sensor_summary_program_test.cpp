@@ -1,0 +1,246 @@
+// glu-summary for a user with a glucose sensor, from the command line to the
+// printed page.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/sensor_day_codec.h"
+#include "data/sensor_day_record.h"
+#include "summary/summary_program.h"
+#include "testing/command_line_run.h"
+#include "testing/program_runner.h"
+#include "testing/record_builder.h"
+
+namespace glu {
+namespace {
+
+using glu::testing::DailyLogBytes;
+using glu::testing::DayOf;
+using glu::testing::TempDirectory;
+using glu::testing::UserFields;
+using glu::testing::UserSetupBytes;
+using glu::testing::WriteDailyLog;
+using glu::testing::WriteWholeFile;
+
+constexpr int Hi = -1;
+
+// A year's sensor file holding these days' readings (minute, mg/dl or Hi).
+std::string SensorYearBytes(int year, const std::map<int, std::vector<std::pair<int, int>>>& days) {
+    std::string bytes;
+    const int last = days.rbegin()->first;
+    for (int dayOfYear = 1; dayOfYear <= last; ++dayOfYear) {
+        SensorDayRecord record;
+        for (SensorSlot& slot : record.slots) {
+            slot.minute.fill(' ');
+            slot.value.fill(' ');
+        }
+        record.recordEnd = {'\r', '\n'};
+        if (const auto found = days.find(dayOfYear); found != days.end()) {
+            std::vector<SensorReading> readings;
+            for (const auto& [minute, value] : found->second) {
+                SensorReading reading{.day = {year, dayOfYear}, .minuteOfDay = minute};
+                if (value == Hi) {
+                    reading.mark = SensorMark::High;
+                } else {
+                    reading.mgdl = value;
+                }
+                readings.push_back(reading);
+            }
+            MergeSensorDay({year, dayOfYear}, readings, record);
+        }
+        bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    return bytes;
+}
+
+// Readings every 15 minutes from the minute on.
+void Every15(std::vector<std::pair<int, int>>& day, int fromMinute, int count, int value) {
+    for (int k = 0; k < count; ++k) day.emplace_back(fromMinute + 15 * k, value);
+}
+
+// 03-10-2026 (day 69) of a 15-minute sensor, 88 readings standing for 1,320
+// minutes: 00:00 to 05:45 at 100 (360 minutes), 06:00 to 06:30 at 50 (45,
+// very low), 06:45 to 07:45 at 120 (75), 08:00 to 09:45 at 200 (120, high),
+// 10:00 to 10:45 at 300 (60) and 11:00, 11:15 HI (30, very high), 11:30 to
+// 17:45 at 140 (390), nothing from 18:00 to 19:45, 20:00 to 23:45 at 140 (240).
+//
+// Worked by hand: active 1320 / 1440 = 91.7 % on 1 day, not sufficient. Very
+// low 45 / 1320 = 3.4 %, 49 min a day; in range 1065 / 1320 = 80.7 %, 1162
+// min (19 h 22 min); high 120 = 9.1 %, 131 min; very high 90 = 6.8 %, 98 min.
+// Below 70 and below 54 3.409 %: under 4, not under 1. Above 180 15.9 %.
+// Tight range: 100, 120, 140 are all in it, 80.7 %. GRI: hypo 3.409, hyper
+// 6.818 + 4.545 = 11.364, 3 x 3.409 + 1.6 x 11.364 = 28.4, zone B. HI counts
+// as 400 (the highest reading is 300): sum 12630 / 88 = 143.52, 144; GMI
+// 3.31 + 0.02392 x 143.52 = 6.74. One low and one very low episode (06:00, 45
+// minutes), one high (10:00 to 11:30). Breakfast posted at 08:00: 200 then,
+// HI (400) at 11:00 the peak, 180 minutes on; Lunch at its usual 12:00: 140,
+// the first 140 after it at 12:15.
+std::map<int, std::vector<std::pair<int, int>>> SensorDays() {
+    std::vector<std::pair<int, int>> day;
+    Every15(day, 0, 24, 100);
+    Every15(day, 360, 3, 50);
+    Every15(day, 405, 5, 120);
+    Every15(day, 480, 8, 200);
+    Every15(day, 600, 4, 300);
+    Every15(day, 660, 2, Hi);
+    Every15(day, 690, 26, 140);
+    Every15(day, 1200, 16, 140);
+    return {{69, day}};
+}
+
+const UserFields Sue{
+    .id = "SUE",
+    .name = "Sue Sensor",
+    .events = {{.name = "Breakfast", .time = "0700"}, {.name = "Lunch", .time = "1200"}},
+    .low = "70",
+    .high = "180"};
+
+// The same sensor readings for a user of mmol/l.
+const UserFields Mo{.id = "MO",
+                    .name = "Mo Mmol",
+                    .events = {{.name = "Breakfast", .time = "0700"}},
+                    .low = "39",
+                    .high = "100",
+                    .bgUnit = "Y"};
+
+class SensorSummaryProgramTest : public ::testing::Test {
+  protected:
+    SensorSummaryProgramTest() {
+        environment.values["GLUPATH"] = directory.Path();
+        clock.date = "03-12-2026";
+        clock.time = "12:00:00";
+        WriteWholeFile(directory.Path() + "GLU-USU.DAT", UserSetupBytes({Sue, Mo}));
+        WriteDailyLog(
+            directory.Path(), "SUE", 2026,
+            DailyLogBytes(std::map<int, DayRecord>{
+                {69, DayOf({{.time = "0800", .bg = "118", .units = "6", .type = "R"}})}}));
+        WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, SensorDays()));
+        WriteDailyLog(directory.Path(), "MO", 2026, DailyLogBytes(std::map<int, DayRecord>{}));
+        WriteWholeFile(directory.Path() + "GLUS-MO-2026.DAT", SensorYearBytes(2026, SensorDays()));
+    }
+
+    std::vector<std::string> Page(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--output", "-"});
+        const glu::testing::CommandLineRun run = glu::testing::RunCommandLine(
+            "glu-summary", arguments,
+            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
+                return RunSummaryProgram(argc, argv, environment, clock, out, err);
+            });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = run.out.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            lines.push_back(run.out.substr(start, end - start));
+        }
+        return lines;
+    }
+
+    TempDirectory directory;
+    glu::testing::FixedClock clock;
+    glu::testing::MapEnvironment environment;
+};
+
+// The lines from the one that starts with `heading` to the empty line after it.
+std::vector<std::string> Block(const std::vector<std::string>& lines, const std::string& heading) {
+    auto first = std::find_if(lines.begin(), lines.end(),
+                              [&](const std::string& line) { return line.starts_with(heading); });
+    return {first, std::find(first, lines.end(), "")};
+}
+
+TEST_F(SensorSummaryProgramTest, TheSensorsFiguresLeadThePageWorkedByHand) {
+    const std::vector<std::string> lines =
+        Page({"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"});
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    const std::vector<std::string> expected{
+        "SENSOR GLUCOSE, mg/dl",
+        "  Sensor active, %                   91.7   1 of 1 day, 88 readings",
+        "  Not sufficient: the consensus asks for 14 days and 70 % of the time;",
+        "  * marks the figures of too little data.",
+        "  Mean                                144   GMI, %             6.7*",
+        "  Standard deviation                   62   CV, %             42.9  above 36 %",
+        "TIME IN RANGES, mg/dl                   %   a day",
+        "  Very low     below 54               3.4*  0 h 49 min",
+        "  Low          54 to 69               0.0*  0 h 0 min",
+        "  In range     70 to 180             80.7*  19 h 22 min",
+        "  High         181 to 250             9.1*  2 h 11 min",
+        "  Very high    above 250              6.8*  1 h 38 min",
+        "  Below 70, %                         3.4*  goal under 4 %   met",
+        "  Below 54, %                         3.4*  goal under 1 %   not met",
+        "  In range 70 to 180, %              80.7*  goal over 70 %   met",
+        "  Above 180, %                       15.9*  goal under 25 %  met",
+        "  Above 250, %                        6.8*  goal under 5 %   not met",
+        "  Time in tight range 70 to 140, %   80.7*  19 h 22 min",
+        "  GRI                                28.4*  zone B  hypo 3.4  hyper 11.4",
+        "EPISODES of 15 minutes or more: low below 70, very low below 54, high above 250",
+        "  Low episodes       1     Very low episodes     1     High episodes         1",
+        "PROFILE BY TIME OF DAY, mg/dl: percentiles of all days' readings, by 2 hours",
+        "           0-2   2-4   4-6   6-8  8-10 10-12 12-14 14-16 16-18 18-20 20-22 22-24",
+        "  95th     100   100   100   120   200   400   140   140   140     -   140   140",
+        "  75th     100   100   100   120   200   325   140   140   140     -   140   140",
+        "  Median   100   100   100   120   200   300   140   140   140     -   140   140",
+        "  25th     100   100   100    50   200   260   140   140   140     -   140   140",
+        "  5th      100   100   100    50   200   140   140   140   140     -   140   140",
+        "BY EVENT, SENSOR, mg/dl: medians of the days, from the event's time",
+        "Event           Days      Then    Peak    Rise  To peak, min    Below 70",
+        "Breakfast          1       200     400     200         180.0         0.0",
+        "Lunch              1       140     140       0          15.0         0.0",
+        "  The 3 hours after each event's time: posted that day, else its usual time.",
+    };
+    std::vector<std::string> sensorBlocks;
+    for (const char* heading :
+         {"SENSOR GLUCOSE", "TIME IN RANGES", "EPISODES", "PROFILE", "BY EVENT, SENSOR"}) {
+        const std::vector<std::string> block = Block(lines, heading);
+        sensorBlocks.insert(sensorBlocks.end(), block.begin(), block.end());
+    }
+    EXPECT_EQ(sensorBlocks, expected);
+    // The meter's reading stays in the event table; the readings block is the sensor's.
+    EXPECT_EQ(Block(lines, "BY EVENT, mg/dl").at(2),
+              "Breakfast            1   118     -   118   118    0.0 100.0   0.0    6.0 R");
+    EXPECT_TRUE(Block(lines, "READINGS").empty());
+}
+
+// The 48 readings of 00:00 to 11:45 stand for the 720 minutes up to 12:00.
+TEST_F(SensorSummaryProgramTest, APeriodEndingTodayIsCountedUpToNow) {
+    clock.date = "03-10-2026";
+    const std::vector<std::string> lines =
+        Page({"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"});
+    EXPECT_EQ(Block(lines, "SENSOR GLUCOSE").at(1),
+              "  Sensor active, %                  100.0   1 of 1 day, 48 readings");
+}
+
+TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
+    const std::vector<std::string> lines =
+        Page({"--user", "MO", "--from", "3-10-26", "--to", "3-10-26"});
+    const std::vector<std::string> glucose = Block(lines, "SENSOR GLUCOSE");
+    ASSERT_EQ(glucose.size(), 6u);
+    // 143.52 / 18 = 7.97; SD 61.59 / 18 = 3.42.
+    EXPECT_EQ(glucose[4], "  Mean                                8.0   GMI, %             6.7*");
+    EXPECT_EQ(glucose[5],
+              "  Standard deviation                  3.4   CV, %             42.9  above 36 %");
+    const std::vector<std::string> ranges = Block(lines, "TIME IN RANGES");
+    const std::vector<std::string> expected{
+        "TIME IN RANGES, mmol/l                  %   a day",
+        "  Very low     below 3.0              3.4*  0 h 49 min",
+        "  Low          3.0 to 3.8             0.0*  0 h 0 min",
+        "  In range     3.9 to 10.0           80.7*  19 h 22 min",
+        "  High         10.1 to 13.9           9.1*  2 h 11 min",
+        "  Very high    above 13.9             6.8*  1 h 38 min",
+        "  Below 3.9, %                        3.4*  goal under 4 %   met",
+        "  Below 3.0, %                        3.4*  goal under 1 %   not met",
+        "  In range 3.9 to 10.0, %            80.7*  goal over 70 %   met",
+        "  Above 10.0, %                      15.9*  goal under 25 %  met",
+        "  Above 13.9, %                       6.8*  goal under 5 %   not met",
+        "  Time in tight range 3.9 to 7.8, %  80.7*  19 h 22 min",
+        "  GRI                                28.4*  zone B  hypo 3.4  hyper 11.4",
+    };
+    EXPECT_EQ(ranges, expected);
+    EXPECT_EQ(Block(lines, "PROFILE").at(4),
+              "  Median   5.6   5.6   5.6   6.7  11.1  16.7   7.8   7.8   7.8     -   7.8   7.8");
+}
+
+}  // namespace
+}  // namespace glu
