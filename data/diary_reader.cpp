@@ -4,6 +4,7 @@
 #include "common/date_range.h"
 #include "common/open_failure_text.h"
 #include "common/text.h"
+#include "data/sensor_store.h"
 
 namespace glu {
 
@@ -62,7 +63,10 @@ DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view u
                                                        ": no user '" + std::string(shown) + "'");
     }
     ThrowOnOpenFailure(diary.OpenDailyLogFile(dataPath, userId));
-    if (!diary.Days().HasFiles()) {
+    // A user whose diary holds only a sensor's readings has a diary too.
+    std::vector<int> sensorYears;
+    ThrowOnOpenFailure(diary.Days().Sensors().YearsOnFile(sensorYears));
+    if (!diary.Days().HasFiles() && sensorYears.empty()) {
         ThrowOnOpenFailure(FileOpenFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)});
     }
     return diary;

@@ -55,7 +55,9 @@ class DiaryReader {
 
 // The diary of userId in dataPath: the user's set-up record found and the
 // daily log read. Throws CommandLineFailure: a file that cannot be opened is
-// a file error, a user the set-up file does not hold a usage error.
+// a file error, a user the set-up file does not hold a usage error, and a
+// user with neither a daily log file nor a sensor file the daily log's
+// missing file (53).
 DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId);
 
 }  // namespace glu

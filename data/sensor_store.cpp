@@ -14,11 +14,37 @@ bool IsDayOf(DiaryDay day) {
            day.dayOfYear <= YearLength(TwoDigitYear(day.year));
 }
 
+constexpr std::string_view DataFileEnd = ".DAT";
+
+// "GLUS-" + the ID without its trailing blanks + "-", after the data path.
+std::string SensorFilePrefix(const std::string& dataPath, std::string_view userId) {
+    return dataPath + "GLUS-" + std::string(TrimTrailingBlanks(userId)) + "-";
+}
+
 }  // namespace
 
 std::string SensorFileName(const std::string& dataPath, std::string_view userId, int year) {
-    return dataPath + "GLUS-" + std::string(TrimTrailingBlanks(userId)) + "-" +
-           std::to_string(year) + ".DAT";
+    return SensorFilePrefix(dataPath, userId) + std::to_string(year) + std::string(DataFileEnd);
+}
+
+std::optional<FileOpenFailure> SensorStore::YearsOnFile(std::vector<int>& years) const {
+    years.clear();
+    const std::string prefix = SensorFilePrefix(dataPath_, userId_);
+    std::vector<std::string> names;
+    if (auto failure = disk_->NamesStartingWith(prefix, names)) return failure;
+    for (const std::string& name : names) {
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
+        const std::string_view digits = rest.substr(0, 4);
+        if (!std::all_of(digits.begin(), digits.end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const int year = std::stoi(std::string(digits));
+        if (year >= FirstFourDigitYear && year <= LastFourDigitYear) years.push_back(year);
+    }
+    std::sort(years.begin(), years.end());
+    return std::nullopt;
 }
 
 SensorStore::SensorStore(Disk& disk, std::string dataPath, std::string_view userId,

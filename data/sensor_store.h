@@ -37,6 +37,9 @@ class SensorStore {
     SensorStore(SensorStore&&) = default;
     SensorStore& operator=(SensorStore&&) = default;
 
+    // The years that have a file, oldest first.
+    [[nodiscard]] std::optional<FileOpenFailure> YearsOnFile(std::vector<int>& years) const;
+
     // The readings of the day, in time order.
     std::optional<FileOpenFailure> LoadDay(DiaryDay day, StoredSensorReadings& stored);
     // The readings of the days first to last, in time order.

@@ -54,10 +54,6 @@ std::string BgValue(const Field<3>& bg, BgUnit unit) {
     return reading.value ? BgText(*reading.value, unit) : StoredValue(bg);
 }
 
-std::string_view CsvUnitName(BgUnit unit) {
-    return unit == BgUnit::MmolPerL ? "mmol/L" : "mg/dL";
-}
-
 struct UserColumns {
     BgUnit unit = BgUnit::MgPerDl;
     std::array<std::string, EventCount> eventNames;
@@ -112,6 +108,16 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
 }
 
 }  // namespace
+
+std::string_view CsvUnitName(BgUnit unit) {
+    return unit == BgUnit::MmolPerL ? "mmol/L" : "mg/dL";
+}
+
+std::string IsoDateOf(DiaryDay day) {
+    WorkArea work;
+    DiaryDayToDate(day, work);
+    return IsoDate(work.WorkText, work.WorkYear);
+}
 
 std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days) {
     const UserColumns userColumns = ColumnsOf(diary.UserSetup());

@@ -12,11 +12,17 @@
 #include "common/dates.h"
 #include "data/code_list.h"
 #include "data/diary_reader.h"
+#include "data/entry_fields.h"
 
 namespace glu {
 
 inline constexpr std::string_view DiaryCsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
+
+// The words of the bg_unit column: "mg/dL", "mmol/L".
+std::string_view CsvUnitName(BgUnit unit);
+// The day as yyyy-mm-dd.
+std::string IsoDateOf(DiaryDay day);
 
 // The user is the diary's set-up record.
 std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days);

@@ -5,17 +5,21 @@
 
 #include "common/command_line_output.h"
 #include "common/date_range.h"
+#include "common/open_failure_text.h"
 #include "common/utf8_text.h"
 #include "data/code_list.h"
 #include "data/diary_reader.h"
+#include "data/sensor_store.h"
 #include "export/diary_csv.h"
+#include "export/sensor_csv.h"
 
 namespace glu {
 
 namespace {
 
 constexpr std::string_view UsageText =
-    "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--output FILE]\n"
+    "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--sensor]\n"
+    "                  [--output FILE]\n"
     "Writes a user's diary over a date range as CSV, one row per recorded event.\n"
     "\n"
     "  --user ID       the user (default: GLUID)\n"
@@ -24,6 +28,8 @@ constexpr std::string_view UsageText =
     "  --to DATE       the last day (default: yesterday)\n"
     "  --all           every day on file, from the oldest year's first day to the\n"
     "                  last day stored\n"
+    "  --sensor        the glucose sensor's readings instead, one row per reading:\n"
+    "                  date,time,bg,bg_unit,mark\n"
     "  --output FILE   write FILE, replaced whole, instead of standard output\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
@@ -31,8 +37,8 @@ constexpr std::string_view UsageText =
     "The data directory is GLUPATH, a plain prefix ending in \"/\".\n"
     "Exit status: 0 done, 1 usage error or unknown user, 2 file error.\n";
 
-// --all: every day on file.
-constexpr std::array<ProgramOption, 1> ExportOptions{{{"all", false}}};
+// --all: every day on file; --sensor: the sensor's readings.
+constexpr std::array<ProgramOption, 2> ExportOptions{{{"all", false}, {"sensor", false}}};
 
 // The messages go to a terminal as UTF-8, as the CSV does.
 constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8,
@@ -57,10 +63,33 @@ std::string ExportProgram::ExportDiary() const {
     }
     const std::string dataPath = environment_.Value("GLUPATH");
     DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
+    if (options_.ownOptions.contains("sensor")) {
+        return ExportSensorReadings(diary, allDays, days);
+    }
     if (allDays) days = diary.AllDays();
     CodeList codes;
     codes.LoadCodeList(dataPath);
     return DiaryCsv(diary, codes, days);
+}
+
+std::string ExportProgram::ExportSensorReadings(DiaryReader& diary, bool allDays,
+                                                const std::vector<DiaryDay>& days) const {
+    SensorStore store = diary.Days().Sensors();
+    StoredSensorReadings stored;
+    std::optional<FileOpenFailure> failure;
+    std::vector<int> years;
+    if (!allDays) {
+        failure = store.LoadDays(days.front(), days.back(), stored);
+    } else if (failure = store.YearsOnFile(years); !failure && !years.empty()) {
+        // Every day of every year that has a file.
+        failure = store.LoadDays({years.front(), 1},
+                                 {years.back(), static_cast<int>(LongestYearDays)}, stored);
+    }
+    if (failure) {
+        throw CommandLineFailure(FileErrorStatus,
+                                 failure->fileName + ": " + FailureReason(*failure));
+    }
+    return SensorCsv(stored, BgUnitOf(diary.UserSetup()));
 }
 
 void ExportProgram::WriteCsv(const std::string& csv, std::ostream& out) const {

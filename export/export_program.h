@@ -5,9 +5,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/command_line.h"
 #include "common/platform.h"
+#include "data/diary_reader.h"
 
 namespace glu {
 
@@ -16,13 +18,18 @@ class ExportProgram {
   public:
     ExportProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
 
-    // The CSV of the user's diary over the range. Throws CommandLineFailure.
+    // The CSV of the user's diary over the range, or with --sensor of the
+    // sensor's readings. Throws CommandLineFailure.
     std::string ExportDiary() const;
 
     // Writes the CSV to out, or to the output file. Throws CommandLineFailure.
     void WriteCsv(const std::string& csv, std::ostream& out) const;
 
   private:
+    // The readings of the range's days, or of every year on file.
+    std::string ExportSensorReadings(DiaryReader& diary, bool allDays,
+                                     const std::vector<DiaryDay>& days) const;
+
     const Environment& environment_;
     const Clock& clock_;
     CommandLineOptions options_;

@@ -231,11 +231,79 @@ TEST_F(ExportProgramTest, AllExportsEveryDayOnFile) {
               "1997-01-03,FRI,1,Morning,,3,mg/dL,97,,,\r");
 }
 
+constexpr std::string_view SensorHeader = "date,time,bg,bg_unit,mark\r\n";
+
+// The sensor readings of the fixture users: ANN's over the year's end from
+// the files of both years (01-02-96's damaged slot gives no row), BOB's in
+// mmol/l to the nearest tenth.
+const std::string AnnSensorCsv = std::string(SensorHeader) +
+                                 "1995-12-30,00:00,120,mg/dL,\r\n"
+                                 "1995-12-30,07:34,85,mg/dL,\r\n"
+                                 "1995-12-30,12:00,,mg/dL,high\r\n"
+                                 "1995-12-30,12:09,399,mg/dL,\r\n"
+                                 "1995-12-30,23:59,,mg/dL,low\r\n"
+                                 "1995-12-31,08:02,40,mg/dL,\r\n"
+                                 "1996-01-01,00:03,140,mg/dL,\r\n"
+                                 "1996-01-02,13:13,999,mg/dL,\r\n";
+const std::string BobSensorCsv = std::string(SensorHeader) +
+                                 "1997-01-01,06:45,5.5,mmol/L,\r\n"
+                                 "1997-01-01,12:00,5.6,mmol/L,\r\n"
+                                 "1997-01-01,18:00,10.0,mmol/L,\r\n"
+                                 "1997-01-01,22:22,,mmol/L,high\r\n"
+                                 "1997-01-03,23:40,0.1,mmol/L,\r\n"
+                                 "1997-01-03,23:59,55.5,mmol/L,\r\n";
+
+TEST_F(ExportProgramTest, SensorExportsEveryReadingOfTheRange) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string csv;
+    } cases[] = {
+        {{"--user", "ann", "--sensor", "--from", "12-30-95", "--to", "1/2/96"}, AnnSensorCsv},
+        {{"--user", "ann", "--sensor", "--all"}, AnnSensorCsv},
+        {{"--user", "ann", "--sensor", "--from", "12-31-95", "--to", "12-31-95"},
+         std::string(SensorHeader) + "1995-12-31,08:02,40,mg/dL,\r\n"},
+        // Days without readings.
+        {{"--user", "ann", "--sensor", "--from", "1/3/96", "--to", "1/3/97"},
+         std::string(SensorHeader)},
+        // The 30 days ending yesterday, 12-06-95 to 01-04-96.
+        {{"--user", "ann", "--sensor"}, AnnSensorCsv},
+        {{"--user", "bob", "--sensor", "--from", "12-30-96", "--to", "01-03-97"}, BobSensorCsv},
+        {{"--user", "bob", "--all", "--sensor"}, BobSensorCsv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1] + " " + c.arguments.back());
+        const ExportRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, c.csv);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// A diary of sensor readings only is a diary: the export gives its readings,
+// and its diary's CSV is the header alone.
+TEST_F(ExportProgramTest, SensorReadingsAloneAreADiary) {
+    const TempDirectory data;
+    WriteWholeFile(data.Path() + "GLU-USU.DAT", ReadWholeFile(FixturePath + "GLU-USU.DAT"));
+    WriteWholeFile(data.Path() + "GLUS-BOB-1997.DAT",
+                   ReadWholeFile(FixturePath + "GLUS-BOB-1997.DAT"));
+    environment.values["GLUPATH"] = data.Path();
+    ExportRun run = Run({"--user", "bob", "--sensor", "--all"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, BobSensorCsv);
+    run = Run({"--user", "bob", "--all"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Header);
+    run = Run({"--user", "ann", "--sensor", "--all"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "glu-export: " + data.Path() + "GLUP-ANN.DAT: file not found (error 53)\n");
+}
+
 TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
     const TempDirectory data;
     WriteNumberedDiary(data.Path(), {1996});
     WriteWholeFile(data.Path() + "GLU-USU.DAT",
                    ReadWholeFile(data.Path() + "GLU-USU.DAT") + UserSetupBytes({{.id = "NP"}}));
+    WriteWholeFile(data.Path() + "GLUS-EVE-1996.DAT", std::string(367 * 1154, ' '));
     struct Case {
         std::vector<std::string> arguments;
         std::string dataPath;
@@ -269,6 +337,14 @@ TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
          data.Path(),
          1,
          "--all takes no --from or --to (see glu-export --help)"},
+        {{"--user", "eve", "--sensor", "--all", "--to", "1/1/96"},
+         data.Path(),
+         1,
+         "--all takes no --from or --to (see glu-export --help)"},
+        {{"--user", "eve", "--sensor", "--from", "1/1/96"},
+         data.Path(),
+         2,
+         data.Path() + "GLUS-EVE-1996.DAT: holds 367 days, more than a year has"},
         {{}, data.Path(), 1, "no user: give --user ID or set GLUID"},
         {{"--user", "zed"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'ZED'"},
         {{"--user", "eves"}, data.Path(), 1, data.Path() + "GLU-USU.DAT: no user 'EVES'"},
@@ -376,7 +452,8 @@ TEST_F(ExportProgramTest, ShowsItsUsageAndVersion) {
     ExportRun run = Run({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with(
-        "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--output FILE]\n"));
+        "Usage: glu-export [--user ID] [--from DATE] [--to DATE | --all] [--sensor]\n"
+        "                  [--output FILE]\n"));
     run = Run({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("glu-export ") + GLU_VERSION + "\n");

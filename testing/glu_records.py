@@ -57,3 +57,29 @@ def daily_log(days):
     days between, up to the last."""
     last = max(days, default=0)
     return b"".join(days.get(number, day()) for number in range(1, last + 1))
+
+
+SENSOR_SLOTS = 288
+
+
+def sensor_day(readings=None, slots=None):
+    """A 1,154-byte day record of the sensor store: the readings given
+    ({minute of the day: value}, the value a number or b"HI"/b"LO") in the
+    slots of their five minutes, and any slots given as their 4 bytes
+    ({slot number: bytes}), the rest blank."""
+    record = [b"    "] * SENSOR_SLOTS
+    for minute, value in (readings or {}).items():
+        value = str(value).encode() if isinstance(value, int) else _bytes(value)
+        text = value.ljust(3) if value in (b"HI", b"LO") else _number(value, 3)
+        record[minute // 5] = str(minute % 5).encode() + text
+    for number, raw in (slots or {}).items():
+        assert len(raw) == 4
+        record[number] = raw
+    return b"".join(record) + b"\r\n"
+
+
+def sensor_file(days):
+    """A year's file of the sensor store holding these days ({day of the
+    year: sensor_day()}), blank days between, up to the last."""
+    last = max(days, default=0)
+    return b"".join(days.get(number, sensor_day()) for number in range(1, last + 1))

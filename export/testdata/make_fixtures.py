@@ -14,6 +14,15 @@ ANN 01-01-96  (record 1) a code with a leading blank, an unnamed event
 ANN 01-02-96  (record 2) a damaged record: NUL bytes, letters in numbers
 BOB 01-01-97 to 01-03-97  mmol/l readings; 12-30-96 and 12-31-96 are of a
               year he has no file for
+
+Both wear a glucose sensor, whose readings are in GLUS-<ID>-<YYYY>.DAT:
+
+ANN 12-30-95  the first and last minute of a slot, HI and LO, 399
+ANN 12-31-95  40, the sensor's lowest
+ANN 01-01-96  the day's first minutes
+ANN 01-02-96  999, beside a damaged slot
+BOB 01-01-97  values that round to the tenths above and below, HI
+BOB 01-03-97  the smallest and largest values, the day's last minute
 """
 
 import os
@@ -23,7 +32,7 @@ import sys
 # cache beside itself.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
-from glu_records import daily_log, day, entry, event, user  # noqa: E402
+from glu_records import daily_log, day, entry, event, sensor_day, sensor_file, user  # noqa: E402
 
 
 def write(name, data):
@@ -70,6 +79,19 @@ write("GLUP-BOB.DAT", daily_log({
     200: day(),
 }))
 write("GLUP-BOB.YR", b"1997\r\n")
+
+write("GLUS-ANN-1995.DAT", sensor_file({
+    364: sensor_day({0: 120, 7 * 60 + 34: 85, 12 * 60: b"HI", 12 * 60 + 9: 399, 23 * 60 + 59: b"LO"}),
+    365: sensor_day({8 * 60 + 2: 40}),
+}))
+write("GLUS-ANN-1996.DAT", sensor_file({
+    1: sensor_day({3: 140}),
+    2: sensor_day({13 * 60 + 13: 999}, slots={100: b"7 12"}),
+}))
+write("GLUS-BOB-1997.DAT", sensor_file({
+    1: sensor_day({6 * 60 + 45: 99, 12 * 60: 100, 18 * 60: 180, 22 * 60 + 22: b"HI"}),
+    3: sensor_day({23 * 60 + 40: 1, 23 * 60 + 59: 999}),
+}))
 
 write("GLU-CODE.DAT",
       b"~ codes used in my diary\r\n"

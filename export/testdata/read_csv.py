@@ -3,8 +3,9 @@
 the expected table: glu-export EXECUTABLE FIXTURE_DIRECTORY.
 
 Each case of expected.json exports a user of the fixture data directory over
-a range, once to a file and once to standard output; both must be the same
-bytes, CR LF ended, valid UTF-8, and read back as exactly the expected rows.
+a range (the diary, or with "sensor" the sensor's readings), once to a file
+and once to standard output; both must be the same bytes, CR LF ended, valid
+UTF-8, and read back as exactly the expected rows.
 """
 
 import csv
@@ -17,12 +18,15 @@ import tempfile
 
 HEADER = ["date", "weekday", "event", "event_name", "time", "bg", "bg_unit", "units",
           "insulin_type", "code", "code_description"]
+SENSOR_HEADER = ["date", "time", "bg", "bg_unit", "mark"]
 
 
 def export(executable, data, case, output=None):
     environment = dict(os.environ, GLUPATH=os.path.join(data, ""))
     environment.pop("GLUID", None)
     command = [executable, "--user", case["user"], "--from", case["from"], "--to", case["to"]]
+    if case.get("sensor"):
+        command.append("--sensor")
     if output:
         command += ["--output", output]
     result = subprocess.run(command, env=environment, capture_output=True, check=False)
@@ -45,7 +49,7 @@ def check_case(executable, data, case):
     if not raw.endswith(b"\r\n") or raw.count(b"\n") != raw.count(b"\r\n"):
         sys.exit("a row does not end in CR LF")
     rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline=""), strict=True))
-    expected = [HEADER] + case["rows"]
+    expected = [SENSOR_HEADER if case.get("sensor") else HEADER] + case["rows"]
     if rows != expected:
         for number, (got, wanted) in enumerate(zip(rows, expected), 1):
             if got != wanted:
