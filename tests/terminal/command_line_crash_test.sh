@@ -5,7 +5,8 @@
 # demo's sample diary and its sensor's days. After each kill every day stored
 # before it is intact and the files hold whole records; after an error the
 # program ends with a message naming the file (glu-import with status 2); the
-# next run ends normally, glu-import's with every day stored.
+# next run ends normally, glu-import's with every day stored and no temporary
+# file of a killed run left.
 set -u
 # Every store is flushed: in memory that costs nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -137,6 +138,7 @@ crash_points "$TMUX_WORK/import.trace" "$traced" >"$TMUX_WORK/import.points"
 
 next_run() {
     GLUPATH="$1/" sh -c "$import" >/dev/null 2>&1 || tmux_fail "the import after failed"
+    crash_no_leftovers "$1"
     [ "$(exported "$1" JD)" = "$(cat "$TMUX_WORK/reference.csv")" ] ||
         tmux_fail "the import after left: $(exported "$1" JD)"
 }

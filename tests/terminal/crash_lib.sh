@@ -13,6 +13,7 @@
 #   crash_wait SESSION REGEX         as tmux_wait_for, false once the command has ended
 #   crash_whole_records DIR PATTERN LENGTH, crash_year_record FILE: what a
 #                                    killed writer must leave
+#   crash_no_leftovers DIR           no temporary file of a replace is left in DIR
 
 # Skips the test (CTest's SKIP_RETURN_CODE) where strace is missing or may not
 # trace, as in a container without ptrace.
@@ -105,4 +106,11 @@ crash_year_record() {
     [ "$(wc -c <"$1")" -eq 6 ] && head -c 4 "$1" | grep -Eq '^[0-9]{4}$' &&
         [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' \n')" = 0d0a ] ||
         tmux_fail "$1 holds$(od -An -c "$1")"
+}
+
+# crash_no_leftovers DIR: the run after a kill removed what the killed run's
+# replace left (".GLUP-JD.YR.tmp-N"), so DIR holds no temporary file.
+crash_no_leftovers() {
+    leftovers=$(ls -A "$1" | grep -E '^\..*\.tmp-[0-9]+$')
+    [ -z "$leftovers" ] || tmux_fail "left in $1: $leftovers"
 }

@@ -5,7 +5,7 @@
 # confirmed before it is intact, every daily log file holds whole records
 # and glu-export reads the diary; after an error glu-pst ends with a message
 # naming the file and the days before are intact. Each time the next run
-# posts the stream to its end.
+# posts the stream to its end and leaves no temporary file of a killed run.
 set -u
 # Every store is flushed: in memory that costs nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -97,6 +97,7 @@ finish() {
     post next "$1" "'$GLU_BIN/glu-pst' jd"
     status=$(tmux_wait_status next)
     [ "$status" = 0 ] || tmux_fail "the run after ended with status $status"
+    crash_no_leftovers "$1"
     [ "$(exported "$1")" = "$(cat "$TMUX_WORK/reference.csv")" ] ||
         tmux_fail "the run after left: $(exported "$1")"
 }
