@@ -33,9 +33,6 @@ constexpr int EpisodeLabelColumns[] = {3, 28, 56};
 // The profile: a column of 6 for each window, after the percentile's name.
 constexpr int ProfileFirstEnd = 14;
 constexpr int ProfileColumnWidth = 6;
-constexpr int ProfileLeastReadings = 3;
-constexpr std::array<std::string_view, ProfilePercents.size()> PercentileNames{
-    "5th", "25th", "Median", "75th", "95th"};
 
 // The event table's columns' last positions.
 constexpr int EventDaysEnd = 20;
@@ -111,6 +108,16 @@ SensorSummary ComputeSensorSummary(
     sensor.printedProfile = SensorProfileOf(readings, period, MinutesPerPrintedWindow);
     for (std::size_t event = 0; event < sensor.events.size(); ++event) {
         sensor.events[event] = EventGlucoseOf(readings, period, eventTimes[event]);
+    }
+    const int recent = std::min(period.days, RecentDayCount);
+    DiaryDay day = period.firstDay;
+    for (int index = 0; index < period.days; ++index, day = NextDiaryDay(day)) {
+        if (index >= period.days - recent) sensor.recentDays.push_back(day);
+    }
+    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+        if (reading.start >= static_cast<long long>(period.days - recent) * MinutesInADay) {
+            sensor.recentReadings.push_back(reading);
+        }
     }
     return sensor;
 }
@@ -255,7 +262,7 @@ Lines SensorProfileLines(const SensorSummary& sensor, BgUnit unit) {
     lines.push_back(hours);
     for (std::size_t k = ProfilePercents.size(); k-- > 0;) {
         std::string line;
-        PutAt(line, LabelColumn, PercentileNames[k]);
+        PutAt(line, LabelColumn, ProfilePercentNames[k]);
         for (std::size_t window = 0; window < sensor.printedProfile.size(); ++window) {
             const ProfileWindow& shown = sensor.printedProfile[window];
             PutEndingAt(line, ProfileFirstEnd + static_cast<int>(window) * ProfileColumnWidth,

@@ -31,7 +31,19 @@ struct SensorSummary {
     std::vector<ProfileWindow> drawnProfile;    // MinutesPerDrawnWindow
     std::vector<ProfileWindow> printedProfile;  // MinutesPerPrintedWindow
     std::array<EventGlucose, EventCount> events;
+    // The readings of the last days, for their small charts.
+    std::vector<DiaryDay> recentDays;
+    std::vector<TimedReading> recentReadings;
 };
+
+// A window's percentiles are shown from this many readings on.
+inline constexpr int ProfileLeastReadings = 3;
+// The names of ProfilePercents as the pages print them.
+inline constexpr std::array<std::string_view, 5> ProfilePercentNames{"5th", "25th", "Median",
+                                                                     "75th", "95th"};
+
+// The days the small charts show: the period's last ones, at most this many.
+inline constexpr int RecentDayCount = 14;
 
 // eventTimes: each event's times in the period (see event_times.h).
 SensorSummary ComputeSensorSummary(

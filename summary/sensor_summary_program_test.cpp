@@ -2,7 +2,9 @@
 // printed page.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,13 +123,17 @@ class SensorSummaryProgramTest : public ::testing::Test {
         WriteWholeFile(directory.Path() + "GLUS-MO-2026.DAT", SensorYearBytes(2026, SensorDays()));
     }
 
-    std::vector<std::string> Page(std::vector<std::string> arguments) {
-        arguments.insert(arguments.end(), {"--output", "-"});
-        const glu::testing::CommandLineRun run = glu::testing::RunCommandLine(
+    glu::testing::CommandLineRun Run(const std::vector<std::string>& arguments) {
+        return glu::testing::RunCommandLine(
             "glu-summary", arguments,
             [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
                 return RunSummaryProgram(argc, argv, environment, clock, out, err);
             });
+    }
+
+    std::vector<std::string> Page(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--output", "-"});
+        const glu::testing::CommandLineRun run = Run(arguments);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         std::vector<std::string> lines;
@@ -201,6 +207,57 @@ TEST_F(SensorSummaryProgramTest, TheSensorsFiguresLeadThePageWorkedByHand) {
     EXPECT_EQ(Block(lines, "BY EVENT, mg/dl").at(2),
               "Breakfast            1   118     -   118   118    0.0 100.0   0.0    6.0 R");
     EXPECT_TRUE(Block(lines, "READINGS").empty());
+}
+
+// What a poppler tool says of a file, as a reader of the PDF sees it.
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, read);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command << ": " << output;
+    return output;
+}
+
+// The words that hold a figure, as often as each occurs.
+std::map<std::string, int> FigureWords(const std::vector<std::string>& lines) {
+    std::map<std::string, int> figures;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (word.back() == ',' || word.back() == ':' || word.back() == '*') word.pop_back();
+            if (word.find_first_of("0123456789") != std::string::npos) ++figures[word];
+        }
+    }
+    return figures;
+}
+
+TEST_F(SensorSummaryProgramTest, ThePdfsFirstPageShowsEveryFigureOfTheSensorsPrintedBlocks) {
+    const std::vector<std::string> period{"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"};
+    const std::vector<std::string> lines = Page(period);
+    std::vector<std::string> sensorLines;
+    for (const char* heading :
+         {"SENSOR GLUCOSE", "TIME IN RANGES", "EPISODES", "PROFILE", "BY EVENT, SENSOR"}) {
+        const std::vector<std::string> block = Block(lines, heading);
+        // The headings name the limits the PDF writes in its own words.
+        sensorLines.insert(sensorLines.end(), block.begin() + 1, block.end());
+    }
+    std::vector<std::string> arguments = period;
+    const std::string pdf = directory.Path() + "sue.pdf";
+    arguments.insert(arguments.end(), {"--pdf", pdf});
+    ASSERT_EQ(Run(arguments).status, 0);
+    const std::string firstPage = CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -");
+    std::istringstream pdfText(firstPage);
+    std::vector<std::string> pdfLines;
+    for (std::string line; std::getline(pdfText, line);) pdfLines.push_back(line);
+    const std::map<std::string, int> pdfFigures = FigureWords(pdfLines);
+    for (const auto& [figure, times] : FigureWords(sensorLines)) {
+        const auto found = pdfFigures.find(figure);
+        EXPECT_GE(found == pdfFigures.end() ? 0 : found->second, times) << figure;
+    }
 }
 
 // The 48 readings of 00:00 to 11:45 stand for the 720 minutes up to 12:00.

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "summary/chart_figures.h"
 #include "summary/figure_text.h"
+#include "summary/sensor_pdf.h"
 
 namespace glu {
 
@@ -439,6 +440,41 @@ std::string CreationDate(const std::string& systemDate, std::string_view time) {
            "T" + std::string(time);
 }
 
+void DrawLines(PdfCanvas& canvas, double left, double top, const std::vector<std::string>& lines) {
+    double baseline = top + StatisticsLeading;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            baseline += StatisticsGap;
+            continue;
+        }
+        canvas.Text(left, baseline, line, StatisticsStyle);
+        baseline += StatisticsLeading;
+    }
+}
+
+// A sensor user's first page: the consensus summary and the profile, then the
+// glucose around the events.
+void DrawSensorPage(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
+    const SensorSummary& sensor = *content.sensor;
+    const double extra = page.size.height - LaidOutHeight;
+    const double summaryTop = page.rangesTop;
+    DrawSensorSummary(canvas, {page.left, summaryTop, page.width, SensorSummaryHeight}, sensor,
+                      content.unit);
+    const double profileTop = summaryTop + SensorSummaryHeight + SectionGap;
+    const double profileHeight = SensorProfilePlotHeight + extra;
+    DrawSensorProfile(canvas, {page.left, profileTop, page.width, profileHeight}, sensor,
+                      content.unit);
+    DrawLines(canvas, page.left, profileTop + profileHeight + SectionGap,
+              SensorEventLines(sensor, content.unit, content.events));
+    const std::vector<std::string> footer = SensorFooterLines();
+    double baseline =
+        page.size.height - BottomMargin - FooterLeading * static_cast<double>(footer.size() - 1);
+    for (const std::string& line : footer) {
+        canvas.Text(page.left, baseline, line, FooterStyle);
+        baseline += FooterLeading;
+    }
+}
+
 }  // namespace
 
 std::optional<Paper> PaperNamed(std::string_view name) {
@@ -463,6 +499,13 @@ std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_v
     const PageGeometry page = GeometryOf(paper);
     PdfCanvas canvas(page.size.width, page.size.height);
     DrawHeader(canvas, page, content);
+    if (content.sensor) {
+        DrawSensorPage(canvas, page, content);
+        return canvas.Finish({std::string(SummaryTitle) + " of " + content.userId + ", " +
+                                  content.fromDate + " to " + content.toDate,
+                              std::string("glu-summary ") + GLU_VERSION,
+                              CreationDate(content.printedDate, printedTime)});
+    }
     DrawRanges(canvas, page, content);
     DrawTimeOfDay(canvas, page, content);
     DrawDayByDay(canvas, page, content);

@@ -1,0 +1,32 @@
+// The sensor's parts of the PDF, drawn from the same figures as the printed
+// page (sensor_page.h): the consensus summary with its bar of the five
+// ranges, the profile by time of day as bands against the target range, a
+// small chart of each of the last days, and the episodes by day and time.
+// Each draws into the area it is given; the page decides where.
+#pragma once
+
+#include "summary/chart_scale.h"
+#include "summary/pdf_canvas.h"
+#include "summary/sensor_page.h"
+
+namespace glu {
+
+// How tall each part is drawn at the width of a page.
+inline constexpr double SensorSummaryHeight = 232;
+inline constexpr double SensorProfilePlotHeight = 190;
+inline constexpr double SensorDaysHeight = 168;
+
+// The figures on the left, the ranges' bar with its labels on the right, the
+// combined goals below.
+void DrawSensorSummary(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
+                       BgUnit unit);
+// The area holds the heading, the plot and its hour labels.
+void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
+                       BgUnit unit);
+// The last days (at most 14), two rows of seven.
+void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
+                    BgUnit unit);
+// The episodes with their day, time and length, in columns; returns where it ends.
+double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor);
+
+}  // namespace glu
