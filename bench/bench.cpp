@@ -35,6 +35,7 @@
 
 #include "common/keys.h"
 #include "common/progress_line.h"
+#include "common/time_zone.h"
 #include "data/daily_log_file.h"
 #include "data/diary.h"
 #include "data/record_fields.h"
@@ -410,7 +411,7 @@ std::vector<Benchmark> ImportBenchmarks() {
         std::ostringstream err;
         NoProgressLine progress;
         if (RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
-                             SystemDisk(), in, out, err, progress) != 0) {
+                             SystemTimeZone(), SystemDisk(), in, out, err, progress) != 0) {
             throw std::runtime_error(err.str());
         }
     };

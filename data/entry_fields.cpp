@@ -212,8 +212,8 @@ long long StoredBgOf(DecimalNumber reading, BgUnit unit, BgUnit userUnit) {
         const long long factor = unit == BgUnit::MmolPerL ? MgPerDlPerMmolPerL : 1;
         return RoundedQuotient(reading.digits * factor, scale);
     }
-    const long long divisor = unit == BgUnit::MgPerDl ? MgPerDlPerMmolPerL * scale : scale;
-    return reading.digits * 10 / divisor;
+    if (unit == BgUnit::MgPerDl) return RoundedQuotient(reading.digits * 10, MgPerDlPerMmolPerL * scale);
+    return reading.digits * 10 / scale;
 }
 
 }  // namespace glu

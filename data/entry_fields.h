@@ -75,9 +75,10 @@ struct DecimalNumber {
 };
 
 // A reading of `unit` as a stored value of `userUnit`: mg/dl = mmol/l x 18,
-// rounded to whole mg/dl, a half to the even neighbour; tenths of mmol/l with
-// the rest of the fraction dropped, as a typed reading is stored. The digits
-// stay below 10^15 and the decimals below 16.
+// rounded to whole mg/dl, and mmol/l = mg/dl / 18, rounded to the nearest
+// tenth, a half to the even neighbour either way; an mmol/l reading with more
+// decimals keeps its tenths with the rest dropped, as a typed reading is
+// stored. The digits stay below 10^15 and the decimals below 16.
 long long StoredBgOf(DecimalNumber reading, BgUnit unit, BgUnit userUnit);
 
 }  // namespace glu

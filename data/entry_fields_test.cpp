@@ -178,11 +178,13 @@ TEST(EntryFieldsTest, ReadingsAreConvertedToTheUsersUnit) {
         // Tenths of mmol/l, the rest dropped: 5.55 gives 55.
         {{555, 2}, BgUnit::MmolPerL, BgUnit::MmolPerL, 55},
         {{6, 0}, BgUnit::MmolPerL, BgUnit::MmolPerL, 60},
-        // 100 mg/dl = 5.555... mmol/l; 99 mg/dl = 5.5; 180 mg/dl = 10.0.
-        {{100, 0}, BgUnit::MgPerDl, BgUnit::MmolPerL, 55},
+        // To the nearest tenth: 100 mg/dl = 5.555... mmol/l gives 5.6; 99 mg/dl = 5.5;
+        // 180 mg/dl = 10.0; 179.9 mg/dl = 9.994... gives 10.0; 250 mg/dl = 13.88... gives 13.9.
+        {{100, 0}, BgUnit::MgPerDl, BgUnit::MmolPerL, 56},
         {{99, 0}, BgUnit::MgPerDl, BgUnit::MmolPerL, 55},
         {{180, 0}, BgUnit::MgPerDl, BgUnit::MmolPerL, 100},
-        {{1799, 1}, BgUnit::MgPerDl, BgUnit::MmolPerL, 99},
+        {{1799, 1}, BgUnit::MgPerDl, BgUnit::MmolPerL, 100},
+        {{250, 0}, BgUnit::MgPerDl, BgUnit::MmolPerL, 139},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.reading.digits) + "e-" + std::to_string(c.reading.decimals));

@@ -14,6 +14,7 @@
 
 #include "common/disk.h"
 #include "common/progress_line.h"
+#include "common/time_zone.h"
 #include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
@@ -58,7 +59,7 @@ Run Import(const glu::Environment& environment, const std::string& csv) {
     glu::NoProgressLine progress;
     const int status =
         glu::RunImportProgram(static_cast<int>(arguments.size()), argv.data(), environment,
-                              glu::SystemDisk(), in, out, err, progress);
+                              glu::SystemTimeZone(), glu::SystemDisk(), in, out, err, progress);
     return {status, out.str(), err.str()};
 }
 

@@ -42,8 +42,8 @@ void CheckDay(const glu::WrittenDate& date, bool dayFirst) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const int minute = input.ConsumeIntegralInRange(0, 24 * 60 - 1);
-    const glu::Parsed<int> written = glu::ParseTimeOfDay(glu::TimeOfDayText(minute));
-    FUZZ_CHECK(written.value == minute);
+    const glu::Parsed<glu::WrittenTime> written = glu::ParseTimeOfDay(glu::TimeOfDayText(minute));
+    FUZZ_CHECK(written.value && written.value->minuteOfDay == minute && !written.value->utcOffset);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     const glu::Parsed<glu::WrittenDateTime> dateTime = glu::ParseDateTime(text);
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckDay(dateTime.value->date, false);
         CheckDay(dateTime.value->date, true);
     }
-    const glu::Parsed<int> time = glu::ParseTimeOfDay(text);
+    const glu::Parsed<glu::WrittenTime> time = glu::ParseTimeOfDay(text);
     FUZZ_CHECK(time.value.has_value() == time.problem.empty());
-    if (time.value) FUZZ_CHECK(IsMinuteOfDay(*time.value));
+    if (time.value) FUZZ_CHECK(IsMinuteOfDay(time.value->minuteOfDay));
 
     const glu::ReadingValue value = glu::ParseReadingValue(text);
     if (value.kind == glu::ReadingValue::Kind::Number) {

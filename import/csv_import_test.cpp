@@ -78,7 +78,10 @@ TEST(CsvImportTest, ReadingsAreStoredInTheUsersUnit) {
         {"datetime,bg,unit\n2026-01-05 07:00,5.5,mmol/L\n", "N", " 99"},
         {"datetime,bg,unit\n2026-01-05 07:00,6.25,mmol\n", "N", "112"},
         {"datetime,Glucose mmol/L\n2026-01-05 07:00,6.75\n", "N", "122"},
-        {"datetime,bg mg/dL\n2026-01-05 07:00,100\n", "Y", " 55"},
+        // mg/dl to mmol/l rounds to the nearest tenth: 100 / 18 = 5.56.
+        {"datetime,bg mg/dL\n2026-01-05 07:00,100\n", "Y", " 56"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,99\n", "Y", " 55"},
+        {"datetime,bg mg/dL\n2026-01-05 07:00,250\n", "Y", "139"},
         {"datetime,bg (mmol/l)\n2026-01-05 07:00,5.55\n", "Y", " 55"},
         {"datetime;bg (mmol/l)\n2026-01-05 07:00;\"7,2\"\n", "Y", " 72"},
         {"datetime,bg (mg/dL)\n2026-01-05 07:00,112.5\n", "N", "112"},
@@ -95,28 +98,61 @@ TEST(CsvImportTest, ReadingsAreStoredInTheUsersUnit) {
     }
 }
 
-TEST(CsvImportTest, RowsWithoutAReadingAreSkippedAndCounted) {
+// The sensor readings of each day as text: "2026-01-05 12:00 130", "... HI".
+std::vector<std::string> SensorReadings(const ImportedFile& file) {
+    std::vector<std::string> readings;
+    for (const auto& [day, dayReadings] : file.sensorDays) {
+        for (const SensorReading& reading : dayReadings) {
+            EXPECT_EQ(reading.day, day);
+            readings.push_back(IsoDateText(day) + " " + TimeOfDayText(reading.minuteOfDay) + " " +
+                               (reading.mark == SensorMark::High  ? "HI"
+                                : reading.mark == SensorMark::Low ? "LO"
+                                                                  : std::to_string(reading.mgdl)));
+        }
+    }
+    return readings;
+}
+
+TEST(CsvImportTest, ARowsKindSaysWhereItsValueGoesAndNeverGivesAnotherKind) {
     const ImportedFile file = ImportCsv(
         "Device Timestamp,Record Type,Historic Glucose mg/dL,Scan Glucose mg/dL,Notes,"
-        "Strip Glucose mg/dL\r\n"
-        "2026-01-05 06:55,0,,,,\r\n"  // no BG at all: a note's row
-        "2026-01-05 07:00,6,,,breakfast,\r\n"
-        "2026-01-05 12:00,1,,HI,,\r\n"
-        "2026-01-05 15:00,1,,LO,,\r\n"
-        "2026-01-05 18:00,0,0,,,\r\n"
-        "2026-01-05 23:00,0,-5,,,\r\n"
-        "2026-01-05 02:00,0,1e9,,,\r\n"
-        "2026-01-06 02:00,0,1000,,,\r\n"
+        "Strip Glucose mg/dL,Rapid-Acting Insulin (units),Carbohydrates (grams)\r\n"
+        "2026-01-05 06:55,0,,,,,,\r\n"  // a historic row without its reading
+        "2026-01-05 07:00,6,,,breakfast,,,\r\n"
+        "2026-01-05 12:00,1,,HI,,,,\r\n"  // beyond the sensor's range: kept as marks
+        "2026-01-05 15:00,1,,LO,,,,\r\n"
+        "2026-01-05 18:00,0,0,,,,,\r\n"
+        "2026-01-05 23:00,0,-5,,,,,\r\n"
+        "2026-01-05 02:00,0,1e9,,,,,\r\n"
+        "2026-01-06 02:00,0,1000,,,,,\r\n"
         "\r\n"
-        "2026-01-06 07:00,0,,,,95\r\n"  // the strip reading: the first BG given
-        "2026-01-06 12:00,1,,130,,\r\n",
+        "2026-01-06 07:00,2,140,,,95,,\r\n"  // a strip row: its strip value, never the historic one
+        "2026-01-06 12:00,1,,130,,,,\r\n"
+        "2026-01-06 12:05,5,,,,,,45\r\n"
+        "2026-01-06 12:10,4,,,,,4,\r\n"
+        "2026-01-06 12:11,5,120,,,,5,30\r\n",  // a food row gives no reading and no dose
         SixEventUser("N"));
     EXPECT_EQ(Readings(file), (std::vector<std::string>{"2026-01-06 1 0700  95 line 11",
-                                                        "2026-01-06 2 1200 130 line 12"}));
-    EXPECT_EQ(Skipped(file, SkipReason::NoBgValue), 2);
-    EXPECT_EQ(Skipped(file, SkipReason::OutOfRangeMark), 2);
+                                                        "2026-01-06 2 1210 - line 14"}));
+    EXPECT_EQ(FieldText(*file.days.begin()->second[1]->units), "  4");
+    EXPECT_EQ(SensorReadings(file), (std::vector<std::string>{
+                                        "2026-01-05 12:00 HI",
+                                        "2026-01-05 15:00 LO",
+                                        "2026-01-06 12:00 130",
+                                    }));
+    EXPECT_EQ(Skipped(file, SkipReason::NoBgValue), 1);
+    EXPECT_EQ(Skipped(file, SkipReason::OtherKind), 1);
     EXPECT_EQ(Skipped(file, SkipReason::OutOfRange), 4);
     EXPECT_EQ(Skipped(file, SkipReason::EmptyRow), 1);
+    EXPECT_EQ(Skipped(file, SkipReason::Carbs), 2);
+}
+
+TEST(CsvImportTest, AMetersHiAndLoAreCountedNeverStoredAsNumbers) {
+    const ImportedFile file =
+        ImportCsv("datetime,Strip Glucose mg/dL\n2026-01-05 07:00,HI\n2026-01-05 12:00,LO\n",
+                  SixEventUser("N"));
+    EXPECT_TRUE(file.days.empty());
+    EXPECT_EQ(Skipped(file, SkipReason::OutOfRangeMark), 2);
 }
 
 TEST(CsvImportTest, SlashDatesAreMonthFirstUnlessOneCanOnlyBeDayFirst) {
@@ -135,6 +171,20 @@ TEST(CsvImportTest, SlashDatesAreMonthFirstUnlessOneCanOnlyBeDayFirst) {
     EXPECT_EQ(Readings(both), (std::vector<std::string>{"2026-02-13 1 0700 101 line 3",
                                                         "2026-03-02 1 0705 102 line 4"}));
     EXPECT_EQ(Skipped(both, SkipReason::NearerReading), 1);
+}
+
+std::string UnknownLayout(const std::string& found) {
+    return "no header row of a known layout, or naming a date or time column and a BG column, in "
+           "its first 64 rows; the columns found: " +
+           found +
+           "; the layouts known: the diary's sensor readings, LibreView, Dexcom Clarity, Dexcom "
+           "Clarity (Deutsch), Nightscout entries, Tidepool, xDrip+, Diabetes Pilot; the names "
+           "known: a date and time (timestamp, date time, date/time, device timestamp, ...) or a "
+           "date and a time (date, time), a BG (bg, glucose, sugar, reading, value, with a "
+           "qualifier such as historic, scan, sensor, cgm, strip, meter or blood before and value "
+           "or reading after, and its unit: Glucose Value (mg/dL), Historic Glucose mmol/L) and a "
+           "unit (unit, bg unit, uom); to import it anyway, name its columns with --date-column, "
+           "--time-column, --bg-column and --kind-column, and its unit with --unit";
 }
 
 TEST(CsvImportTest, EveryRefusalNamesItsLineAndWhatIsWrong) {
@@ -180,11 +230,12 @@ TEST(CsvImportTest, EveryRefusalNamesItsLineAndWhatIsWrong) {
          "00\n"s,
          2, "a NUL byte"},
         {"datetime,bg mg/dL\n2026-01-05 07:00,\"1\"00\n", 2, "text after a closing quote"},
-        {"date,weekday\n2026-01-05,MON\n", 0,
-         "no header row naming a date or time column and a BG column in its first 64 rows"},
-        {"", 0, "no header row naming a date or time column and a BG column in its first 64 rows"},
-        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"\xff\xfe"s, 0,
-         "no header row naming a date or time column and a BG column in its first 64 rows"},
+        // A layout not known: what was found, what is known, how to import it anyway.
+        {"Zeit;Wert;Einheit\n2026-01-05 07:00;5,5;mmol/l\n", 0,
+         UnknownLayout("'Zeit', 'Wert', 'Einheit'")},
+        {"date,weekday\n2026-01-05,MON\n", 0, UnknownLayout("'date', 'weekday'")},
+        {"", 0, UnknownLayout("none")},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"\xff\xfe"s, 0, UnknownLayout("'?PNG'")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.csv);
@@ -201,7 +252,7 @@ TEST(CsvImportTest, RowsAboveTheHeaderAreSkipped) {
         "Device,Device Timestamp,Historic Glucose mg/dL\r\n"
         "Meter,2026-01-05 07:02,112\r\n",
         SixEventUser("N"));
-    EXPECT_EQ(Readings(file), std::vector<std::string>{"2026-01-05 1 0702 112 line 5"});
+    EXPECT_EQ(SensorReadings(file), std::vector<std::string>{"2026-01-05 07:02 112"});
     EXPECT_EQ(file.rows, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "export/diary_csv.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
+#include "import/reading_time.h"
 
 namespace glu {
 
@@ -25,6 +26,8 @@ constexpr std::array DateAndTimeNames{"timestamp"sv,  "time stamp"sv, "datetime"
 constexpr std::array BgQualifiers{"historic"sv, "historical"sv, "scan"sv,   "strip"sv,
                                   "sensor"sv,   "meter"sv,      "blood"sv,  "manual"sv,
                                   "device"sv,   "cgm"sv,        "finger"sv, "fingerstick"sv};
+// Qualifiers that say a sensor, not a person, took the reading.
+constexpr std::array SensorQualifiers{"historic"sv, "historical"sv, "scan"sv, "sensor"sv, "cgm"sv};
 constexpr std::array BgEndings{"value"sv, "reading"sv, "level"sv, "result"sv};
 constexpr std::array BgNames{"glucose"sv, "bg"sv, "sugar"sv};
 // Names that stand for the reading by themselves.
@@ -147,7 +150,157 @@ std::optional<DiaryCsvColumns> DiaryColumnsOf(const std::vector<std::string>& no
                            .code = column("code")};
 }
 
+// The kind of reading a BG column's qualifier says it holds: a sensor's, a
+// meter's, or, saying nothing, the reading a person took.
+RowKind BgKindOf(const Words& words) {
+    for (const std::string& word : words) {
+        if (IsOneOf(std::string_view(word), SensorQualifiers)) return RowKind::Sensor;
+    }
+    return RowKind::Meter;
+}
+
+// The date and time columns found: one holding both, else a date and a time,
+// else either alone holding both, as "Date" often does. False for none.
+bool PlaceDate(ReadingListColumns& columns, std::optional<std::size_t> dateAndTime,
+               std::optional<std::size_t> date, std::optional<std::size_t> time) {
+    if (dateAndTime) {
+        columns.date = *dateAndTime;
+    } else if (date && time) {
+        columns.date = *date;
+        columns.time = time;
+    } else if (date || time) {
+        columns.date = date ? *date : *time;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A header read by the names of its columns.
+std::optional<ReadingListColumns> NamedColumns(const std::vector<std::string>& normalNames) {
+    ReadingListColumns columns;
+    std::optional<std::size_t> dateAndTime;
+    std::optional<std::size_t> date;
+    std::optional<std::size_t> time;
+    for (std::size_t index = 0; index < normalNames.size(); ++index) {
+        const auto first = [&](std::optional<std::size_t>& column) {
+            if (!column) column = index;
+        };
+        const Words words = NameWords(normalNames[index]);
+        switch (KindOf(words)) {
+            case ColumnKind::DateAndTime:
+                first(dateAndTime);
+                break;
+            case ColumnKind::Date:
+                first(date);
+                break;
+            case ColumnKind::Time:
+                first(time);
+                break;
+            case ColumnKind::Bg:
+                columns.values.push_back({index, BgKindOf(words), UnitInName(normalNames[index])});
+                break;
+            case ColumnKind::Unit:
+                first(columns.unit);
+                break;
+            case ColumnKind::Other:
+                break;
+        }
+    }
+    if (columns.values.empty() || !PlaceDate(columns, dateAndTime, date, time)) {
+        return std::nullopt;
+    }
+    return columns;
+}
+
+// The columns of a known layout that a header names, or none when it lacks
+// a required one or any date; the count of the layout's columns named.
+std::optional<ReadingListColumns> LayoutColumns(const KnownLayout& known,
+                                                const std::vector<std::string>& normalNames,
+                                                int* named = nullptr) {
+    std::vector<std::string> shortNames;
+    for (const std::string& name : normalNames) shortNames.push_back(Joined(NameWords(name)));
+    ReadingListColumns columns;
+    columns.kindNames = known.kinds;
+    columns.dateOrder = known.dateOrder;
+    columns.layoutName = known.name;
+    std::optional<std::size_t> dateAndTime;
+    std::optional<std::size_t> date;
+    std::optional<std::size_t> time;
+    int count = 0;
+    for (const KnownColumn& column : known.columns) {
+        const auto found = std::find(shortNames.begin(), shortNames.end(), column.name);
+        if (found == shortNames.end()) {
+            if (column.required) return std::nullopt;
+            continue;
+        }
+        ++count;
+        const auto index = static_cast<std::size_t>(found - shortNames.begin());
+        const auto first = [&](std::optional<std::size_t>& held) {
+            if (!held) held = index;
+        };
+        switch (column.role) {
+            case ColumnRole::DateAndTime:
+                first(dateAndTime);
+                break;
+            case ColumnRole::Date:
+                first(date);
+                break;
+            case ColumnRole::Time:
+                first(time);
+                break;
+            case ColumnRole::UtcOffset:
+                first(columns.utcOffset);
+                break;
+            case ColumnRole::Value:
+                columns.values.push_back(
+                    {index, column.kind,
+                     column.unit ? column.unit : UnitInName(normalNames[index])});
+                break;
+            case ColumnRole::Unit:
+                first(columns.unit);
+                break;
+            case ColumnRole::Kind:
+                first(columns.kind);
+                break;
+            case ColumnRole::Mark:
+                first(columns.mark);
+                break;
+        }
+    }
+    if (columns.values.empty() || !PlaceDate(columns, dateAndTime, date, time)) {
+        return std::nullopt;
+    }
+    if (!columns.kind) columns.kindNames = {};
+    std::sort(columns.values.begin(), columns.values.end(),
+              [](const ValueColumn& a, const ValueColumn& b) { return a.index < b.index; });
+    if (named) *named = count;
+    return columns;
+}
+
+// The known layout a header names most columns of, of those whose required
+// columns it names all.
+std::optional<ReadingListColumns> KnownLayoutColumns(const std::vector<std::string>& normalNames) {
+    std::optional<ReadingListColumns> best;
+    int bestCount = 0;
+    for (const KnownLayout& known : KnownLayouts()) {
+        int count = 0;
+        std::optional<ReadingListColumns> columns = LayoutColumns(known, normalNames, &count);
+        if (columns && count > bestCount) {
+            best = std::move(columns);
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+const std::string_view KnownColumnNames =
+    "a date and time (timestamp, date time, date/time, device timestamp, ...) or a date and a "
+    "time (date, time), a BG (bg, glucose, sugar, reading, value, with a qualifier such as "
+    "historic, scan, sensor, cgm, strip, meter or blood before and value or reading after, and "
+    "its unit: Glucose Value (mg/dL), Historic Glucose mmol/L) and a unit (unit, bg unit, uom)";
 
 std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, char separator) {
     CsvLayout layout;
@@ -168,46 +321,79 @@ std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, 
     layout.diary = DiaryColumnsOf(exactNames);
     if (layout.diary) return layout;
 
-    std::optional<std::size_t> dateAndTime;
-    std::optional<std::size_t> date;
-    std::optional<std::size_t> time;
+    std::optional<ReadingListColumns> known = KnownLayoutColumns(normalNames);
+    if (!known) known = NamedColumns(normalNames);
+    if (!known) return std::nullopt;
+    layout.readings = std::move(*known);
+    return layout;
+}
+
+std::string ColumnNames::Describe() const {
+    std::string text;
+    const auto add = [&](std::string_view option, const std::optional<std::string>& name) {
+        if (!name) return;
+        if (!text.empty()) text += ", ";
+        text += std::string(option) + " " + ShownField(*name);
+    };
+    add("--date-column", date);
+    add("--time-column", time);
+    add("--bg-column", bg);
+    add("--kind-column", kind);
+    return text;
+}
+
+std::optional<CsvLayout> RecogniseNamedHeader(const std::vector<std::string>& names, char separator,
+                                              const ColumnNames& given) {
+    std::vector<std::string> normalNames;
+    for (const std::string& name : names) normalNames.push_back(NormalName(name));
+    const auto column = [&](const std::optional<std::string>& name) -> std::optional<std::size_t> {
+        if (!name) return std::nullopt;
+        const auto found = std::find(normalNames.begin(), normalNames.end(), NormalName(*name));
+        if (found == normalNames.end()) return std::nullopt;
+        return static_cast<std::size_t>(found - normalNames.begin());
+    };
+    const std::optional<std::size_t> date = column(given.date);
+    const std::optional<std::size_t> time = column(given.time);
+    const std::optional<std::size_t> bg = column(given.bg);
+    const std::optional<std::size_t> kind = column(given.kind);
+    if (!date || !bg || (given.time && !time) || (given.kind && !kind)) return std::nullopt;
+    CsvLayout layout;
+    layout.separator = separator;
+    layout.columnCount = names.size();
+    ReadingListColumns& columns = layout.readings;
+    columns.date = *date;
+    columns.time = time;
+    columns.kind = kind;
+    if (kind) columns.kindNames = GeneralKindNames();
+    const std::string& bgName = normalNames[*bg];
+    columns.values.push_back({*bg, kind ? std::nullopt : std::optional(BgKindOf(NameWords(bgName))),
+                              UnitInName(bgName)});
     for (std::size_t index = 0; index < normalNames.size(); ++index) {
-        const auto first = [&](std::optional<std::size_t>& column) {
-            if (!column) column = index;
-        };
-        switch (KindOf(NameWords(normalNames[index]))) {
-            case ColumnKind::DateAndTime:
-                first(dateAndTime);
-                break;
-            case ColumnKind::Date:
-                first(date);
-                break;
-            case ColumnKind::Time:
-                first(time);
-                break;
-            case ColumnKind::Bg:
-                layout.readings.bg.push_back({index, UnitInName(normalNames[index])});
-                break;
-            case ColumnKind::Unit:
-                first(layout.readings.unit);
-                break;
-            case ColumnKind::Other:
-                break;
+        if (KindOf(NameWords(normalNames[index])) == ColumnKind::Unit) {
+            columns.unit = index;
+            break;
         }
     }
-    if (layout.readings.bg.empty()) return std::nullopt;
-    if (dateAndTime) {
-        layout.readings.date = *dateAndTime;
-    } else if (date && time) {
-        layout.readings.date = *date;
-        layout.readings.time = time;
-    } else if (date || time) {
-        // A column of either name alone holds both, as "Date" often does.
-        layout.readings.date = date ? *date : *time;
-    } else {
-        return std::nullopt;
-    }
     return layout;
+}
+
+std::optional<CsvLayout> RecogniseHeaderlessRow(const std::vector<std::string>& fields,
+                                                char separator) {
+    for (const KnownLayout& known : KnownLayouts()) {
+        if (known.impliedHeader.empty() || known.impliedHeader.size() != fields.size()) continue;
+        std::vector<std::string> normalNames;
+        for (const std::string_view name : known.impliedHeader) {
+            normalNames.push_back(NormalName(name));
+        }
+        std::optional<ReadingListColumns> columns = LayoutColumns(known, normalNames);
+        if (!columns || !ParseDateTime(fields[columns->date]).value) continue;
+        CsvLayout layout;
+        layout.separator = separator;
+        layout.columnCount = fields.size();
+        layout.readings = std::move(*columns);
+        return layout;
+    }
+    return std::nullopt;
 }
 
 void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,

@@ -8,25 +8,38 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/entry_fields.h"
+#include "import/known_layouts.h"
 
 namespace glu {
 
-// A BG column of a reading list, with the unit its name gives.
-struct BgColumn {
+// A column of a reading list that holds values: readings, doses, amounts.
+struct ValueColumn {
     std::size_t index = 0;
-    std::optional<BgUnit> unit;
+    // None: a value of whatever kind the row's type column says.
+    std::optional<RowKind> kind;
+    std::optional<BgUnit> unit;  // the unit its name or its layout gives
 };
 
 struct ReadingListColumns {
     // The date and the time: both in `date` when `time` is none.
     std::size_t date = 0;
     std::optional<std::size_t> time;
-    std::vector<BgColumn> bg;  // in the file's order: a row's first non-empty one is its reading
+    // In the file's order: of a row's columns of one reading kind, its first
+    // non-empty one is its reading; its doses are summed.
+    std::vector<ValueColumn> values;
     std::optional<std::size_t> unit;
+    std::optional<std::size_t> kind;       // the row's kind, read through kindNames
+    std::span<const KindName> kindNames;   // none: each column gives its own kind
+    std::optional<std::size_t> utcOffset;  // minutes from UTC to the local time
+    std::optional<std::size_t> mark;       // "high" or "low" where the value is empty
+    DateOrder dateOrder = DateOrder::Open;
+    std::string_view layoutName;  // the known layout's name; empty for a list read by its names
 };
 
 // The columns of the diary's own CSV that go back into the diary; the others
@@ -49,9 +62,40 @@ struct CsvLayout {
     ReadingListColumns readings;
 };
 
-// The layout of a header row with fields already split at separator, or none
-// when the row names no date or time column and no BG column.
+// The layout of a header row with fields already split at separator: a known
+// layout whose required columns it names all (of several, the one it names
+// most columns of), else a list read by its column names; none when the row
+// names no date or time column or no column of values.
 std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, char separator);
+
+// A first row of a known layout that comes without a header: its fields are
+// read as the layout's implied header names. None when the row is no such
+// row: it has another count of fields, or its date holds no date and time.
+std::optional<CsvLayout> RecogniseHeaderlessRow(const std::vector<std::string>& fields,
+                                                char separator);
+
+// Columns a person names for a layout not known, as the header writes them.
+struct ColumnNames {
+    std::optional<std::string> date;  // the date, or the date and time
+    std::optional<std::string> time;
+    std::optional<std::string> bg;
+    std::optional<std::string> kind;
+
+    bool Any() const { return date || time || bg || kind; }
+    // "--date-column 'Zeit', --bg-column 'Wert'"
+    std::string Describe() const;
+};
+
+// The layout of a header row that names the date and BG columns given (and
+// the time and kind columns when given), compared as column names are; none
+// when it lacks one. The BG column's kind is its type column's, else the one
+// its name says; the kind column's values are read by the usual names of
+// kinds (GeneralKindNames).
+std::optional<CsvLayout> RecogniseNamedHeader(const std::vector<std::string>& names,
+                                              char separator, const ColumnNames& given);
+
+// The names of a reading list's columns that are known without a layout.
+extern const std::string_view KnownColumnNames;
 
 // The fields of a row against the header's: a row shorter than the header,
 // or longer with anything in the fields past it, throws CsvRowError.

@@ -36,43 +36,60 @@ TEST(CsvLayoutTest, TheDiarysOwnHeaderNamesTheColumnsThatGoBack) {
 
 TEST(CsvLayoutTest, AReadingListNamesItsDateTimeAndBgColumns) {
     using Unit = std::optional<BgUnit>;
+    using Kind = std::optional<RowKind>;
     constexpr Unit None = std::nullopt;
     constexpr Unit Mg = BgUnit::MgPerDl;
     constexpr Unit Mmol = BgUnit::MmolPerL;
+    constexpr Kind Sensor = RowKind::Sensor;
+    constexpr Kind Meter = RowKind::Meter;
+    constexpr Kind Dose = RowKind::Dose;
+    constexpr Kind RowsKind = std::nullopt;
+    struct Value {
+        std::size_t index;
+        Kind kind;
+        Unit unit;
+    };
     struct Case {
         std::string header;
         char separator;
         std::size_t date;
         std::optional<std::size_t> time;
-        std::vector<std::pair<std::size_t, Unit>> bg;
+        std::vector<Value> values;
         std::optional<std::size_t> unit;
+        std::optional<std::size_t> kind = {};
+        std::string layout = {};
     } cases[] = {
-        {"timestamp,bg", ',', 0, {}, {{1, None}}, {}},
-        {"Date Time,Glucose", ',', 0, {}, {{1, None}}, {}},
-        {"datetime;reading;unit", ';', 0, {}, {{1, None}}, 2},
-        {"date;time;value", ';', 0, 1, {{2, None}}, {}},
-        {"Time\tDate\tBG Unit\tBG", '\t', 1, 0, {{3, None}}, 2},
-        // A sensor's download: three BG columns, each with its unit.
+        {"timestamp,bg", ',', 0, {}, {{1, Meter, None}}, {}},
+        {"Date Time,Glucose", ',', 0, {}, {{1, Meter, None}}, {}},
+        {"datetime;reading;unit", ';', 0, {}, {{1, Meter, None}}, 2},
+        {"date;time;value", ';', 0, 1, {{2, Meter, None}}, {}},
+        {"Time\tDate\tBG Unit\tBG", '\t', 1, 0, {{3, Meter, None}}, 2},
+        // A sensor's download: each BG column of its kind, with its unit; the
+        // record type says which a row gives.
         {"Device,Serial Number,Device Timestamp,Record Type,Historic Glucose mg/dL,"
          "Scan Glucose mg/dL,Non-numeric Rapid-Acting Insulin,Rapid-Acting Insulin (units),"
          "Notes,Strip Glucose mg/dL",
          ',',
          2,
          {},
-         {{4, Mg}, {5, Mg}, {9, Mg}},
-         {}},
+         {{4, Sensor, Mg}, {5, Sensor, Mg}, {7, Dose, None}, {9, Meter, Mg}},
+         {},
+         3,
+         "LibreView"},
         {"Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),"
          "Insulin Value (u),Glucose Rate of Change (mg/dL/min),Transmitter Time (Long Integer)",
          ',',
          1,
          {},
-         {{3, Mg}},
-         {}},
-        {"Date;Time;Scan Glucose mmol/L;Ketone mmol/L", ';', 0, 1, {{2, Mmol}}, {}},
-        {"date_time,blood_glucose,units", ',', 0, {}, {{1, None}}, {}},
+         {{3, RowsKind, Mg}, {4, Dose, None}},
+         {},
+         2,
+         "Dexcom Clarity"},
+        {"Date;Time;Scan Glucose mmol/L;Ketone mmol/L", ';', 0, 1, {{2, Sensor, Mmol}}, {}},
+        {"date_time,blood_glucose,units", ',', 0, {}, {{1, Meter, None}}, {}},
         // A date column alone holds the time too.
-        {"Date,Sensor Glucose (mmol/L)", ',', 0, {}, {{1, Mmol}}, {}},
-        {"Timestamp,Date,BG Reading (mg/dL)", ',', 0, {}, {{2, Mg}}, {}},
+        {"Date,Sensor Glucose (mmol/L)", ',', 0, {}, {{1, Sensor, Mmol}}, {}},
+        {"Timestamp,Date,BG Reading (mg/dL)", ',', 0, {}, {{2, Meter, Mg}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
@@ -83,12 +100,15 @@ TEST(CsvLayoutTest, AReadingListNamesItsDateTimeAndBgColumns) {
         EXPECT_EQ(layout->separator, c.separator);
         EXPECT_EQ(layout->readings.date, c.date);
         EXPECT_EQ(layout->readings.time, c.time);
-        ASSERT_EQ(layout->readings.bg.size(), c.bg.size());
-        for (std::size_t i = 0; i < c.bg.size(); ++i) {
-            EXPECT_EQ(layout->readings.bg[i].index, c.bg[i].first);
-            EXPECT_EQ(layout->readings.bg[i].unit, c.bg[i].second);
+        ASSERT_EQ(layout->readings.values.size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(layout->readings.values[i].index, c.values[i].index);
+            EXPECT_EQ(layout->readings.values[i].kind, c.values[i].kind);
+            EXPECT_EQ(layout->readings.values[i].unit, c.values[i].unit);
         }
         EXPECT_EQ(layout->readings.unit, c.unit);
+        EXPECT_EQ(layout->readings.kind, c.kind);
+        EXPECT_EQ(layout->readings.layoutName, c.layout);
     }
 }
 

@@ -7,17 +7,87 @@ namespace {
 constexpr std::size_t BlockSize = 1 << 16;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+void AppendUtf8(char32_t c, std::vector<char>& out) {
+    const auto byte = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18));
+        byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
 
 CsvReader::CsvReader(ReadBlock readBlock) : readBlock_(std::move(readBlock)), buffer_(BlockSize) {}
 
 bool CsvReader::FillBuffer() {
     if (ended_) return false;
-    filled_ = readBlock_(buffer_);
-    ended_ = filled_ == 0;
     position_ = 0;
-    bytesRead_ += static_cast<std::int64_t>(filled_);
+    if (utf16_ != Utf16::None) {
+        filled_ = DecodeUtf16();
+    } else {
+        buffer_.resize(BlockSize);
+        filled_ = readBlock_(buffer_);
+        bytesRead_ += static_cast<std::int64_t>(filled_);
+        if (bytesRead_ == static_cast<std::int64_t>(filled_) && filled_ >= 2) {
+            const auto first = static_cast<unsigned char>(buffer_[0]);
+            const auto second = static_cast<unsigned char>(buffer_[1]);
+            if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) {
+                utf16_ = first == 0xFF ? Utf16::LittleEndian : Utf16::BigEndian;
+                raw_.assign(buffer_.begin() + 2, buffer_.begin() + static_cast<std::ptrdiff_t>(filled_));
+                filled_ = DecodeUtf16();
+            }
+        }
+    }
+    ended_ = filled_ == 0;
     return filled_ > 0;
+}
+
+std::size_t CsvReader::DecodeUtf16() {
+    for (;;) {
+        const std::size_t held = raw_.size();
+        raw_.resize(held + BlockSize);
+        const std::size_t count = readBlock_(std::span<char>(raw_.data() + held, BlockSize));
+        bytesRead_ += static_cast<std::int64_t>(count);
+        raw_.resize(held + count);
+        buffer_.clear();
+        const auto unitAt = [&](std::size_t at) -> char32_t {
+            const auto a = static_cast<unsigned char>(raw_[at]);
+            const auto b = static_cast<unsigned char>(raw_[at + 1]);
+            return utf16_ == Utf16::LittleEndian ? a | (b << 8) : (a << 8) | b;
+        };
+        std::size_t at = 0;
+        while (at + 1 < raw_.size()) {
+            const char32_t unit = unitAt(at);
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                if (at + 3 >= raw_.size() && count > 0) break;  // its pair is in the next block
+                const char32_t low = at + 3 < raw_.size() ? unitAt(at + 2) : 0;
+                if (low >= 0xDC00 && low < 0xE000) {
+                    AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), buffer_);
+                    at += 4;
+                    continue;
+                }
+                AppendUtf8(0xFFFD, buffer_);
+            } else if (unit >= 0xDC00 && unit < 0xE000) {
+                AppendUtf8(0xFFFD, buffer_);
+            } else {
+                AppendUtf8(unit, buffer_);
+            }
+            at += 2;
+        }
+        raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(at));
+        if (!buffer_.empty() || count == 0) return buffer_.size();
+    }
 }
 
 bool CsvReader::ReadRecord(CsvRecord& record) {

@@ -2,7 +2,8 @@
 // time, so a file of any length is never held whole. A row ends at LF, CR LF
 // or CR outside quotes; a field between quotes may hold separators, line ends
 // and doubled quotes. A UTF-8 byte-order mark at the start of the stream is no
-// part of the first row. The separator is the caller's: a comma, a semicolon
+// part of the first row; a UTF-16 one, as some downloads are saved, makes the
+// stream read as UTF-16 of that byte order, each row given as UTF-8. The separator is the caller's: a comma, a semicolon
 // or a tab.
 #pragma once
 
@@ -53,7 +54,11 @@ class CsvReader {
     std::int64_t BytesRead() const { return bytesRead_; }
 
   private:
+    enum class Utf16 { None, LittleEndian, BigEndian };
+
     bool FillBuffer();
+    // The next UTF-16 text of the stream as UTF-8 in buffer_; its length.
+    std::size_t DecodeUtf16();
 
     ReadBlock readBlock_;
     std::vector<char> buffer_;
@@ -63,6 +68,8 @@ class CsvReader {
     std::int64_t bytesRead_ = 0;
     bool started_ = false;
     bool ended_ = false;
+    Utf16 utf16_ = Utf16::None;
+    std::vector<char> raw_;  // UTF-16 bytes read and not yet decoded
 };
 
 // The fields of a row split at the separator, quotes taken away. Returns an

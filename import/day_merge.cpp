@@ -1,6 +1,8 @@
 #include "import/day_merge.h"
 
 #include "common/text.h"
+#include "data/entry_fields.h"
+#include "import/event_matching.h"
 
 namespace glu {
 
@@ -33,10 +35,27 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
         EventEntry& entry = merged.record.entries[static_cast<std::size_t>(event)];
         const std::size_t differencesBefore = merged.differences.size();
         bool written = false;
-        written |= MergeField(entry.time, values->time, replace, event, EntryField::Time,
+        std::optional<Field<4>> time = values->time;
+        std::optional<Field<3>> bg = values->bg;
+        const EntryValue storedTime = ReadEntryTime(FieldView(entry.time));
+        const EntryValue readingTime =
+            time ? ReadEntryTime(FieldView(*time)) : EntryValue{.blank = true, .value = {}};
+        if (values->meterReading && storedTime.value && readingTime.value &&
+            MinutesApart(*storedTime.value, *readingTime.value) > MeterReadingReach) {
+            if (replace) {
+                written |= MergeField(entry.time, time, true, event, EntryField::Time,
+                                      merged.differences);
+                written |=
+                    MergeField(entry.bg, bg, true, event, EntryField::Bg, merged.differences);
+            } else {
+                merged.readingsTooFar.push_back({event, *storedTime.value, *readingTime.value});
+            }
+            time.reset();
+            bg.reset();
+        }
+        written |= MergeField(entry.time, time, replace, event, EntryField::Time,
                               merged.differences);
-        written |=
-            MergeField(entry.bg, values->bg, replace, event, EntryField::Bg, merged.differences);
+        written |= MergeField(entry.bg, bg, replace, event, EntryField::Bg, merged.differences);
         written |= MergeField(entry.units, values->units, replace, event, EntryField::Units,
                               merged.differences);
         written |= MergeField(entry.insulinType, values->insulinType, replace, event,
@@ -45,7 +64,8 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
                               merged.differences);
         if (written) {
             merged.eventsWritten.push_back(event);
-        } else if (merged.differences.size() == differencesBefore) {
+        } else if (merged.differences.size() == differencesBefore &&
+                   (merged.readingsTooFar.empty() || merged.readingsTooFar.back().event != event)) {
             ++merged.entriesAlreadyStored;
         }
     }

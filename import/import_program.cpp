@@ -9,6 +9,8 @@
 #include "common/open_failure_text.h"
 #include "data/diary.h"
 #include "data/record_file.h"
+#include "data/sensor_day_codec.h"
+#include "data/sensor_store.h"
 #include "data/user_setup_file.h"
 #include "import/csv_import.h"
 #include "import/csv_layout.h"
@@ -20,20 +22,32 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Usage: glu-import [--user ID] [--window MINUTES] [--replace] [--dry-run]\n"
-    "                  [--unit mg|mmol] [--verbose] FILE\n"
+    "                  [--unit mg|mmol] [--bg-kind sensor|meter] [--date-order mdy|dmy]\n"
+    "                  [--date-column NAME] [--time-column NAME] [--bg-column NAME]\n"
+    "                  [--kind-column NAME] [--verbose] FILE\n"
     "Stores the readings of a CSV file in a user's diary: the diary's own CSV, as\n"
-    "glu-export writes it, or a meter's or a sensor's list of readings. FILE - reads\n"
-    "standard input.\n"
+    "glu-export writes it, or the download of a meter, a sensor, a pump or their app:\n"
+    "every sensor reading in the sensor store, meter readings and insulin doses in\n"
+    "their events. FILE - reads standard input.\n"
     "\n"
-    "  --user ID          the user (default: GLUID)\n"
-    "  --window MINUTES   how far from an event's usual time a reading may lie\n"
-    "                     (0 to 720, default: 90)\n"
-    "  --replace          replace the stored values that differ from the file's\n"
-    "  --dry-run          report on standard output what would be stored; store nothing\n"
-    "  --unit mg|mmol     the BG unit of a list that names none\n"
-    "  --verbose          list each value stored and each row skipped\n"
-    "  --help             show this text\n"
-    "  --version          show the version\n"
+    "  --user ID            the user (default: GLUID)\n"
+    "  --window MINUTES     how far from an event's usual time a meter reading or a\n"
+    "                       dose may lie (0 to 720, default: 90)\n"
+    "  --replace            replace the stored values that differ from the file's\n"
+    "  --dry-run            report on standard output what would be stored; store\n"
+    "                       nothing\n"
+    "  --unit mg|mmol       the BG unit of a list that names none\n"
+    "  --bg-kind sensor|meter  a sensor's or a meter's: the readings of a list whose\n"
+    "                       layout is not known, where its columns do not say\n"
+    "  --date-order mdy|dmy the order of month and day in dates such as 01/02/2026,\n"
+    "                       where the file does not settle it\n"
+    "  --date-column NAME   the column of the date (or of the date and time), the\n"
+    "  --time-column NAME   time, the BG and the row's kind, for a layout not known\n"
+    "  --bg-column NAME\n"
+    "  --kind-column NAME\n"
+    "  --verbose            list each value stored and each row skipped\n"
+    "  --help               show this text\n"
+    "  --version            show the version\n"
     "\n"
     "The whole file is read and checked before anything is stored, and a stored value\n"
     "is changed only with --replace. The report goes to standard error.\n"
@@ -41,11 +55,17 @@ constexpr std::string_view UsageText =
     "Exit status: 0 done, 1 usage error, unknown user or a file that cannot be\n"
     "imported, 2 file error.\n";
 
-constexpr std::array<ProgramOption, 5> ImportOptions{{
+constexpr std::array<ProgramOption, 11> ImportOptions{{
+    {"bg-kind", true},
     {"window", true},
     {"replace", false},
     {"dry-run", false},
     {"unit", true},
+    {"date-order", true},
+    {"date-column", true},
+    {"time-column", true},
+    {"bg-column", true},
+    {"kind-column", true},
     {"verbose", false},
 }};
 
@@ -87,6 +107,38 @@ std::optional<BgUnit> UnitOf(const CommandLineOptions& options) {
     return unit;
 }
 
+DateOrder DateOrderOf(const CommandLineOptions& options) {
+    const auto given = options.ownOptions.find("date-order");
+    if (given == options.ownOptions.end()) return DateOrder::Open;
+    if (given->second == "mdy") return DateOrder::MonthFirst;
+    if (given->second == "dmy") return DateOrder::DayFirst;
+    FailUsage("--date-order '" + given->second + "' is neither mdy nor dmy");
+}
+
+std::optional<RowKind> BgKindOf(const CommandLineOptions& options) {
+    const auto given = options.ownOptions.find("bg-kind");
+    if (given == options.ownOptions.end()) return std::nullopt;
+    if (given->second == "sensor") return RowKind::Sensor;
+    if (given->second == "meter") return RowKind::Meter;
+    FailUsage("--bg-kind '" + given->second + "' is neither sensor nor meter");
+}
+
+ColumnNames ColumnNamesOf(const CommandLineOptions& options) {
+    const auto named = [&](std::string_view option) -> std::optional<std::string> {
+        const auto given = options.ownOptions.find(option);
+        if (given == options.ownOptions.end()) return std::nullopt;
+        return given->second;
+    };
+    ColumnNames names{.date = named("date-column"),
+                      .time = named("time-column"),
+                      .bg = named("bg-column"),
+                      .kind = named("kind-column")};
+    if (names.Any() && (!names.date || !names.bg)) {
+        FailUsage("--date-column and --bg-column name the columns a list needs at least");
+    }
+    return names;
+}
+
 bool Given(const CommandLineOptions& options, std::string_view name) {
     return options.ownOptions.contains(name);
 }
@@ -113,15 +165,20 @@ class ProgressScope {
 
 }  // namespace
 
-ImportProgram::ImportProgram(const Environment& environment, Disk& disk, CommandLineOptions options,
-                             std::istream& standardInput, ProgressLine& progress)
+ImportProgram::ImportProgram(const Environment& environment, const TimeZone& timeZone, Disk& disk,
+                             CommandLineOptions options, std::istream& standardInput,
+                             ProgressLine& progress)
     : environment_(environment),
+      timeZone_(timeZone),
       disk_(disk),
       options_(std::move(options)),
       standardInput_(standardInput),
       progress_(progress),
       window_(WindowOf(options_)),
       unit_(UnitOf(options_)),
+      bgKind_(BgKindOf(options_)),
+      dateOrder_(DateOrderOf(options_)),
+      columns_(ColumnNamesOf(options_)),
       replace_(Given(options_, "replace")),
       dryRun_(Given(options_, "dry-run")),
       verbose_(Given(options_, "verbose")) {
@@ -149,9 +206,14 @@ ImportReport ImportProgram::Import() {
     const ProgressScope progressScope(progress_);
     const ImportedFile file = ReadFile(user_);
     ImportReport report;
+    report.readingList = file.readingList;
+    report.rows = file.rows;
     report.skipped = file.skipped;
     report.skippedRows = file.skippedRows;
-    if (file.days.empty()) return report;
+    report.layoutName = file.layoutName;
+    report.dateOrder = file.dateOrder;
+    report.times = file.times;
+    if (file.days.empty() && file.sensorDays.empty()) return report;
     // Only a file that has been read and checked whole opens the diary: the
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
@@ -165,9 +227,32 @@ ImportReport ImportProgram::Import() {
         ThrowOnOpenFailure(diary.LoadDay(day, stored));
         const MergedDay merged = MergeDay(stored, imported, replace_);
         if (merged.Changed() && !dryRun_) ThrowOnOpenFailure(diary.StoreDay(day, merged.record));
-        AddMergedDay(report, day, imported, merged);
+        AddMergedDay(report, day, stored, imported, merged);
     }
+    StoreSensorDays(diary, file.sensorDays, report);
     return report;
+}
+
+void ImportProgram::StoreSensorDays(const Diary& diary, const SensorDays& days,
+                                    ImportReport& report) {
+    SensorStore sensors = diary.Sensors();
+    std::size_t dayCount = 0;
+    for (const auto& [day, readings] : days) {
+        progress_.Show("glu-import: storing sensor day " + std::to_string(++dayCount) + " of " +
+                       std::to_string(days.size()));
+        if (dryRun_) {
+            // What a merge would do, on a copy of the stored day.
+            StoredSensorReadings stored;
+            ThrowOnOpenFailure(sensors.LoadDay(day, stored));
+            SensorDayRecord record = BlankRecord<SensorDayRecord>();
+            MergeSensorDay(day, stored.readings, record);
+            report.sensors += MergeSensorDay(day, readings, record);
+        } else {
+            ThrowOnOpenFailure(sensors.MergeDay(day, readings, report.sensors));
+        }
+    }
+    report.skipped[static_cast<std::size_t>(SkipReason::SensorSameSlot)] += report.sensors.extra;
+    report.skipped[static_cast<std::size_t>(SkipReason::OutOfRange)] += report.sensors.refused;
 }
 
 ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
@@ -194,8 +279,13 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
         };
     }
     CsvReader reader(readBlock);
-    const ReadingListSettings settings{
-        .window = window_, .unit = unit_, .keepSkippedLines = verbose_};
+    const ReadingListSettings settings{.window = window_,
+                                       .unit = unit_,
+                                       .dateOrder = dateOrder_,
+                                       .timeZone = &timeZone_,
+                                       .columns = columns_,
+                                       .bgKind = bgKind_,
+                                       .keepSkippedLines = verbose_};
     try {
         return ReadCsvImport(reader, user, settings, [this](std::int64_t line) {
             progress_.Show("glu-import: reading line " + std::to_string(line));
@@ -213,12 +303,12 @@ std::string ImportProgram::ReportText(const ImportReport& report) const {
         {.dryRun = dryRun_, .verbose = verbose_, .replace = replace_, .window = window_});
 }
 
-int RunImportProgram(int argc, char** argv, const Environment& environment, Disk& disk,
-                     std::istream& in, std::ostream& out, std::ostream& err,
-                     ProgressLine& progress) {
+int RunImportProgram(int argc, char** argv, const Environment& environment,
+                     const TimeZone& timeZone, Disk& disk, std::istream& in, std::ostream& out,
+                     std::ostream& err, ProgressLine& progress) {
     return RunCommandLineProgram(
         argc, argv, ImportCommandLine, out, err, [&](CommandLineOptions options) {
-            ImportProgram program(environment, disk, std::move(options), in, progress);
+            ImportProgram program(environment, timeZone, disk, std::move(options), in, progress);
             const ImportReport report = program.Import();
             const std::string text = program.ReportText(report);
             if (program.DryRun()) {

@@ -1,8 +1,9 @@
 // glu-import, readings into the diary from CSV: the diary's own CSV, as
-// glu-export writes it, or a meter's or a sensor's list of readings, stored
-// through the diary as glu-pst stores days: under the writer's lock, each day
-// whole and on the disk before the next. The whole file is read and checked
-// before anything is stored.
+// glu-export writes it, or the download of a meter, a sensor, a pump or their
+// app, stored through the diary as glu-pst stores days: under the writer's
+// lock, each day whole and on the disk before the next, every sensor reading
+// in the sensor store. The whole file is read and checked before anything is
+// stored.
 #pragma once
 
 #include <istream>
@@ -14,7 +15,10 @@
 #include "common/disk.h"
 #include "common/platform.h"
 #include "common/progress_line.h"
+#include "common/time_zone.h"
+#include "data/diary.h"
 #include "data/entry_fields.h"
+#include "import/csv_layout.h"
 #include "import/import_report.h"
 #include "import/imported_days.h"
 
@@ -22,8 +26,8 @@ namespace glu {
 
 class ImportProgram {
   public:
-    ImportProgram(const Environment& environment, Disk& disk, CommandLineOptions options,
-                  std::istream& standardInput, ProgressLine& progress);
+    ImportProgram(const Environment& environment, const TimeZone& timeZone, Disk& disk,
+                  CommandLineOptions options, std::istream& standardInput, ProgressLine& progress);
 
     // Reads and checks the file, then stores the days it changes (none with
     // --dry-run). Throws CommandLineFailure.
@@ -34,14 +38,19 @@ class ImportProgram {
 
   private:
     ImportedFile ReadFile(const UserSetupRecord& user);
+    void StoreSensorDays(const Diary& diary, const SensorDays& days, ImportReport& report);
 
     const Environment& environment_;
+    const TimeZone& timeZone_;
     Disk& disk_;
     CommandLineOptions options_;
     std::istream& standardInput_;
     ProgressLine& progress_;
     int window_;
     std::optional<BgUnit> unit_;
+    std::optional<RowKind> bgKind_;
+    DateOrder dateOrder_;
+    ColumnNames columns_;
     bool replace_;
     bool dryRun_;
     bool verbose_;
@@ -51,8 +60,8 @@ class ImportProgram {
 // The whole program: parses the arguments, imports, and writes the report to
 // err, or with --dry-run to out. A failure is one line on err; the result is
 // the exit status.
-int RunImportProgram(int argc, char** argv, const Environment& environment, Disk& disk,
-                     std::istream& in, std::ostream& out, std::ostream& err,
-                     ProgressLine& progress);
+int RunImportProgram(int argc, char** argv, const Environment& environment,
+                     const TimeZone& timeZone, Disk& disk, std::istream& in, std::ostream& out,
+                     std::ostream& err, ProgressLine& progress);
 
 }  // namespace glu

@@ -46,7 +46,8 @@ ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std
     return glu::testing::RunCommandLine(
         "glu-import", std::move(arguments),
         [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-            return RunImportProgram(argc, argv, environment, disk, in, out, err, progress);
+            return RunImportProgram(argc, argv, environment, SystemTimeZone(), disk, in, out, err,
+                                    progress);
         });
 }
 
@@ -86,6 +87,8 @@ class ImportProgramTest : public ::testing::Test {
 
     std::string DiaryFile() const { return ReadWholeFile(data.Path() + "GLUP-ANN.DAT"); }
 
+    // The user lives in Berlin: a file's UTC times become its local times.
+    glu::testing::ScopedTimeZone zone{"Europe/Berlin"};
     TempDirectory data;
     MapEnvironment environment;
 };
@@ -97,52 +100,64 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
         std::string dailyLog;
         std::string report;
     } cases[] = {
+        // The sensor's own readings go to the sensor store; the daily log takes
+        // the dose and the strip reading.
         {"sensor_download.csv", "N",
-         DailyLogBytes({{5, DayOf({{.time = "0704", .bg = "115"},
-                                   {.time = "1150", .bg = "131"},
-                                   {.time = "1502", .bg = "162"},
-                                   {.time = "1831", .bg = "99"},
-                                   {.time = "2158", .bg = "140"}})},
-                        {6, DayOf({{.time = "0700", .bg = "101"},
-                                   {},
-                                   {},
-                                   {},
-                                   {},
-                                   {.time = "0247", .bg = "88"}})}}),
-         "Days changed: 2\n"
-         "Readings stored: 7\n"
+         DailyLogBytes(
+             {{5, DayOf({{.time = "0730", .units = "4"}, {.time = "1210", .bg = "128"}})}}),
+         "Layout: LibreView\n"
+         "Rows read: 19\n"
+         "Sensor readings stored: 15\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 1\n"
+         "Days changed: 1\n"
          "Already in the diary: 0\n"
-         "Rows skipped: 12\n"
-         "  no BG value: 3\n"
-         "  HI or LO mark: 2\n"
-         "  no event within 90 minutes: 1\n"
-         "  another reading nearer the event's usual time: 6\n"
-         "Values kept: 0\n"},
+         "Not kept: 2\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 1\n"
+         "Values kept: 0\n"
+         "Date order: month first (the rows' time order, day after day)\n"
+         "Times: the device's clock, as the file gives them\n"},
         {"meter_list.csv", "N",
          DailyLogBytes({{12, DayOf({{.time = "0712", .bg = "104"},
                                     {.time = "1240", .bg = "151"},
                                     {},
                                     {.time = "1805", .bg = "97"}})},
                         {13, DayOf({{.time = "0658", .bg = "110"}})}}),
+         "Layout: a list read by its column names\n"
+         "Rows read: 6\n"
+         "Sensor readings stored: 0\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 4\n"
+         "Doses stored: 0\n"
          "Days changed: 2\n"
-         "Readings stored: 4\n"
          "Already in the diary: 0\n"
-         "Rows skipped: 2\n"
+         "Not kept: 2\n"
          "  no BG value: 1\n"
          "  HI or LO mark: 1\n"
-         "Values kept: 0\n"},
+         "Values kept: 0\n"
+         "Date order: day first ('13/01/2026' on line 5)\n"
+         "Times: the device's clock, as the file gives them\n"},
         {"mmol_list.csv", "Y",
          DailyLogBytes({{5, DayOf({{.time = "0710", .bg = "62"},
                                    {.time = "1155", .bg = "78"},
                                    {.time = "1500", .bg = "40"},
                                    {.time = "1820", .bg = "70"}})},
                         {6, DayOf({{}, {}, {}, {}, {}, {.time = "0250", .bg = "54"}})}}),
+         "Layout: a list read by its column names\n"
+         "Rows read: 6\n"
+         "Sensor readings stored: 0\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 5\n"
+         "Doses stored: 0\n"
          "Days changed: 2\n"
-         "Readings stored: 5\n"
          "Already in the diary: 0\n"
-         "Rows skipped: 1\n"
+         "Not kept: 1\n"
          "  BG out of range: 1\n"
-         "Values kept: 0\n"},
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: UTC in the file, made local by TZ=Europe/Berlin\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -270,15 +285,38 @@ TEST_F(ImportProgramTest, EveryRefusalIsOneLineAndLeavesTheDataAsItWas) {
          1,
          "standard input: line 4: '2026-02-30 18:00' is not a date of the calendar"},
         {{"-"},
-         "\x89PNG\r\n\x1a\n",
+         "Zeit;Wert\n2026-01-05 07:10;112\n",
          1,
-         "standard input: no header row naming a date or time column and a BG column in its "
-         "first 64 rows"},
-        {{"-"},
+         "standard input: no header row of a known layout, or naming a date or time column and a "
+         "BG column, in its first 64 rows; the columns found: 'Zeit', 'Wert'; the layouts known: "
+         "the diary's sensor readings, LibreView, Dexcom Clarity, Dexcom Clarity (Deutsch), "
+         "Nightscout entries, Tidepool, xDrip+, Diabetes Pilot; the names known: a date and time "
+         "(timestamp, date time, date/time, device timestamp, ...) or a date and a time (date, "
+         "time), a BG (bg, glucose, sugar, reading, value, with a qualifier such as historic, "
+         "scan, sensor, cgm, strip, meter or blood before and value or reading after, and its "
+         "unit: Glucose Value (mg/dL), Historic Glucose mmol/L) and a unit (unit, bg unit, uom); "
+         "to import it anyway, name its columns with --date-column, --time-column, --bg-column "
+         "and --kind-column, and its unit with --unit"},
+        {{"--date-column", "Zeit", "--bg-column", "Glukose", "-"},
+         "Zeit;Wert\n2026-01-05 07:10;112\n",
+         1,
+         "standard input: no row of its first 64 names the columns given (--date-column 'Zeit', "
+         "--bg-column 'Glukose'); the columns found: 'Zeit', 'Wert'"},
+        {{"--bg-column", "Wert", "-"},
          "",
          1,
-         "standard input: no header row naming a date or time column and a BG column in its "
-         "first 64 rows"},
+         "--date-column and --bg-column name the columns a list needs at least (see glu-import "
+         "--help)"},
+        {{"--date-order", "ymd", "-"},
+         "",
+         1,
+         "--date-order 'ymd' is neither mdy nor dmy (see glu-import --help)"},
+        {{"-"},
+         "datetime,bg mg/dL\n01/02/2026 07:00,100\n03/04/2026 07:00,100\n",
+         1,
+         "standard input: no date of the file says whether its dates are month first or day "
+         "first (01/02/2026 is January 2 or February 1); give --date-order mdy or --date-order "
+         "dmy"},
     };
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     for (const Case& c : cases) {
@@ -302,15 +340,20 @@ TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
         SCOPED_TRACE(csv);
         const ProgramRun run = Import({"-"}, csv);
         EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(run.err.starts_with("Days changed: 0\nReadings stored: 0\n")) << run.err;
+        EXPECT_TRUE(run.err.find("Meter readings stored: 0\nDoses stored: 0\nDays changed: 0\n") !=
+                    std::string::npos)
+            << run.err;
         EXPECT_EQ(DirectoryFiles(data.Path()), before);
     }
+    // Without an event to go to, a meter's reading is counted, not stored.
     UserFields noUsualTimes = SixEventUser("N");
     for (EventFields& event : noUsualTimes.events) event.time = "";
     WriteUser(noUsualTimes);
-    EXPECT_EQ(Import({"-"}, TwoReadings).err,
-              "glu-import: standard input: a list of readings, and the user's set-up has no named "
-              "event with a usual time for a reading to go to\n");
+    const std::map<std::string, std::string> withUser = DirectoryFiles(data.Path());
+    const ProgramRun run = Import({"-"}, TwoReadings);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("  no event within 90 minutes: 2\n"), std::string::npos) << run.err;
+    EXPECT_EQ(DirectoryFiles(data.Path()), withUser);
 }
 
 TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
@@ -340,26 +383,43 @@ TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
         std::vector<EntryFields> stored;
         std::string report;
     } cases[] = {
+        // The 07:10 reading lies 20 minutes from event 1's stored 07:30: it is
+        // kept out; the 12:05 one joins event 2's 12:00, five minutes away.
         {{"-"},
          {{.time = "0730", .bg = "120"}, {.time = "1200", .bg = "140"}},
+         "Layout: a list read by its column names\n"
+         "Rows read: 2\n"
+         "Sensor readings stored: 0\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 0\n"
          "Days changed: 1\n"
-         "Readings stored: 1\n"
          "Already in the diary: 0\n"
-         "Rows skipped: 0\n"
-         "Values kept: 3\n"
-         "  2026-01-05 event 1 Fasting: time 07:30 kept, the file has 07:10 (line 2)\n"
-         "  2026-01-05 event 1 Fasting: BG 120 kept, the file has 112 (line 2)\n"
-         "  2026-01-05 event 2 Lunch: time 12:00 kept, the file has 12:05 (line 3)\n"},
+         "Not kept: 1\n"
+         "  a meter reading more than 15 minutes from its event's stored time: 1\n"
+         "  2026-01-05 event 1 Fasting: the reading at 07:10 kept out, the event's time is 07:30 "
+         "(--replace sets it) (line 2)\n"
+         "Values kept: 1\n"
+         "  2026-01-05 event 2 Lunch: time 12:00 kept, the file has 12:05 (line 3)\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
         {{"--replace", "-"},
          {{.time = "0710", .bg = "112"}, {.time = "1205", .bg = "140"}},
+         "Layout: a list read by its column names\n"
+         "Rows read: 2\n"
+         "Sensor readings stored: 0\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 2\n"
+         "Doses stored: 0\n"
          "Days changed: 1\n"
-         "Readings stored: 2\n"
          "Already in the diary: 0\n"
-         "Rows skipped: 0\n"
+         "Not kept: 0\n"
          "Values replaced: 3\n"
          "  2026-01-05 event 1 Fasting: time 07:30 replaced by 07:10 (line 2)\n"
          "  2026-01-05 event 1 Fasting: BG 120 replaced by 112 (line 2)\n"
-         "  2026-01-05 event 2 Lunch: time 12:00 replaced by 12:05 (line 3)\n"},
+         "  2026-01-05 event 2 Lunch: time 12:00 replaced by 12:05 (line 3)\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[0]);
@@ -383,12 +443,19 @@ TEST_F(ImportProgramTest, ADryRunReportsWhatWouldBeStoredAndWritesNothing) {
               "Would store:\n"
               "  2026-01-05 event 1 Fasting: time 07:10, BG 112 (line 2)\n"
               "  2026-01-05 event 2 Lunch: time 12:05, BG 140 (line 3)\n"
+              "Layout: a list read by its column names\n"
+              "Rows read: 3\n"
+              "Sensor readings that would be stored: 0\n"
+              "Sensor readings already in the store: 0\n"
+              "Meter readings that would be stored: 2\n"
+              "Doses that would be stored: 0\n"
               "Days that would change: 1\n"
-              "Readings that would be stored: 2\n"
               "Already in the diary: 0\n"
-              "Rows skipped: 1\n"
+              "Not kept: 1\n"
               "  no event within 90 minutes: 1\n"
-              "Values kept: 0\n");
+              "Values kept: 0\n"
+              "Date order: no date of the file leaves it open\n"
+              "Times: the device's clock, as the file gives them\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(DirectoryFiles(data.Path()), before);
 }
@@ -406,10 +473,15 @@ TEST_F(ImportProgramTest, VerboseListsTheValuesStoredAndTheRowsSkipped) {
     EXPECT_EQ(run.err,
               "Stored:\n"
               "  2026-01-05 event 1 Fasting: time 07:10, BG 6.2 (line 2)\n"
+              "Layout: a list read by its column names\n"
+              "Rows read: 5\n"
+              "Sensor readings stored: 0\n"
+              "Sensor readings already in the store: 0\n"
+              "Meter readings stored: 1\n"
+              "Doses stored: 0\n"
               "Days changed: 1\n"
-              "Readings stored: 1\n"
               "Already in the diary: 0\n"
-              "Rows skipped: 4\n"
+              "Not kept: 4\n"
               "  no BG value: 1\n"
               "  HI or LO mark: 1\n"
               "  no event within 30 minutes: 2\n"
@@ -417,7 +489,9 @@ TEST_F(ImportProgramTest, VerboseListsTheValuesStoredAndTheRowsSkipped) {
               "    line 4: HI or LO mark\n"
               "    line 5: no event within 30 minutes\n"
               "    line 6: no BG value\n"
-              "Values kept: 0\n");
+              "Values kept: 0\n"
+              "Date order: no date of the file leaves it open\n"
+              "Times: the device's clock, as the file gives them\n");
 }
 
 TEST_F(ImportProgramTest, TheFileMayComeFromStandardInputOrByName) {

@@ -97,6 +97,17 @@ std::string SkipReasonText(SkipReason reason, int window) {
             return "another reading nearer the event's usual time";
         case SkipReason::NoValue:
             return "no value to store";
+        case SkipReason::Carbs:
+            return "carbohydrates, which the diary does not keep";
+        case SkipReason::Basal:
+            return "basal rates, which the diary does not keep";
+        case SkipReason::OtherKind:
+            return "rows of another kind (notes, alerts, ketones, device rows)";
+        case SkipReason::SensorSameSlot:
+            return "a sensor reading in the same five minutes as one kept";
+        case SkipReason::MeterTimeAway:
+            return "a meter reading more than " + std::to_string(MeterReadingReach) +
+                   " minutes from its event's stored time";
     }
     return {};
 }
@@ -107,12 +118,21 @@ std::string Count(std::string_view label, std::int64_t count) {
 
 }  // namespace
 
-void AddMergedDay(ImportReport& report, DiaryDay day, const ImportedDay& imported,
-                  const MergedDay& merged) {
+void AddMergedDay(ImportReport& report, DiaryDay day, const DayRecord& stored,
+                  const ImportedDay& imported, const MergedDay& merged) {
     if (merged.Changed()) ++report.daysChanged;
     report.readingsStored += static_cast<std::int64_t>(merged.eventsWritten.size());
     report.alreadyStored += merged.entriesAlreadyStored;
+    for (const ReadingTooFar& reading : merged.readingsTooFar) {
+        report.readingsTooFar.push_back(
+            {day, reading, imported[static_cast<std::size_t>(reading.event)]->line});
+        ++report.skipped[static_cast<std::size_t>(SkipReason::MeterTimeAway)];
+    }
     for (const int event : merged.eventsWritten) {
+        const EventEntry& before = stored.entries[static_cast<std::size_t>(event)];
+        const EventEntry& after = merged.record.entries[static_cast<std::size_t>(event)];
+        if (before.bg != after.bg) ++report.meterReadingsStored;
+        if (before.units != after.units) ++report.dosesStored;
         report.stored.push_back({day, event, merged.record.entries[static_cast<std::size_t>(event)],
                                  imported[static_cast<std::size_t>(event)]->line});
     }
@@ -125,6 +145,7 @@ void AddMergedDay(ImportReport& report, DiaryDay day, const ImportedDay& importe
 std::string ImportReportText(const ImportReport& report, const UserSetupRecord& user,
                              const ReportSettings& settings) {
     const bool dryRun = settings.dryRun;
+    const bool list = report.readingList;
     std::string text;
     if (dryRun) text += "Dry run: nothing was written.\n";
     if ((dryRun || settings.verbose) && !report.stored.empty()) {
@@ -133,13 +154,28 @@ std::string ImportReportText(const ImportReport& report, const UserSetupRecord& 
             text += StoredEntryText(stored, user);
         }
     }
+    if (list) {
+        text += "Layout: " +
+                (report.layoutName.empty() ? std::string("a list read by its column names")
+                                           : report.layoutName) +
+                "\n";
+        text += Count("Rows read", report.rows);
+        text += Count(dryRun ? "Sensor readings that would be stored" : "Sensor readings stored",
+                      report.sensors.added);
+        text += Count("Sensor readings already in the store", report.sensors.alreadyStored);
+        text += Count(dryRun ? "Meter readings that would be stored" : "Meter readings stored",
+                      report.meterReadingsStored);
+        text += Count(dryRun ? "Doses that would be stored" : "Doses stored", report.dosesStored);
+    }
     text += Count(dryRun ? "Days that would change" : "Days changed", report.daysChanged);
-    text +=
-        Count(dryRun ? "Readings that would be stored" : "Readings stored", report.readingsStored);
+    if (!list) {
+        text += Count(dryRun ? "Readings that would be stored" : "Readings stored",
+                      report.readingsStored);
+    }
     text += Count("Already in the diary", report.alreadyStored);
     std::int64_t skipped = 0;
     for (const std::int64_t count : report.skipped) skipped += count;
-    text += Count("Rows skipped", skipped);
+    text += Count(list ? "Not kept" : "Rows skipped", skipped);
     for (std::size_t reason = 0; reason < SkipReasonCount; ++reason) {
         if (report.skipped[reason] == 0) continue;
         text += Count("  " + SkipReasonText(static_cast<SkipReason>(reason), settings.window),
@@ -150,6 +186,12 @@ std::string ImportReportText(const ImportReport& report, const UserSetupRecord& 
             text += "    line " + std::to_string(row.line) + ": " +
                     SkipReasonText(row.reason, settings.window) + "\n";
         }
+    }
+    for (const ImportReport::TooFar& tooFar : report.readingsTooFar) {
+        text += "  " + EventText(user, tooFar.day, tooFar.reading.event) + ": the reading at " +
+                TimeOfDayText(tooFar.reading.readingMinute) + " kept out, the event's time is " +
+                TimeOfDayText(tooFar.reading.storedMinute) + " (--replace sets it)" +
+                LineText(tooFar.line) + "\n";
     }
     const BgUnit unit = BgUnitOf(user);
     text += Count(settings.replace ? (dryRun ? "Values that would be replaced" : "Values replaced")
@@ -163,6 +205,8 @@ std::string ImportReportText(const ImportReport& report, const UserSetupRecord& 
                 (settings.replace ? " replaced by " : " kept, the file has ") +
                 ShownValue(field.field, field.imported, unit) + LineText(difference.line) + "\n";
     }
+    if (!report.dateOrder.empty()) text += "Date order: " + report.dateOrder + "\n";
+    if (!report.times.empty()) text += "Times: " + report.times + "\n";
     return text;
 }
 

@@ -1,6 +1,8 @@
-// What an import did, or would do: the days changed, the readings stored, the
-// rows skipped by reason, and every value the diary held that differs from
-// the file's, kept or replaced; with the lines when they are asked for.
+// What an import did, or would do: the rows read, the sensor readings, meter
+// readings and doses stored, the days changed, the rows not kept by reason,
+// every meter reading kept out of an event by its time, and every value the
+// diary held that differs from the file's, kept or replaced; then how the
+// file's dates and times were read. With the lines when they are asked for.
 #pragma once
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/sensor_day_codec.h"
 #include "data/user_setup_file.h"
 #include "import/day_merge.h"
 #include "import/imported_days.h"
@@ -27,9 +30,24 @@ struct ImportReport {
         std::int64_t line = 0;
     };
 
+    struct TooFar {
+        DiaryDay day;
+        ReadingTooFar reading;
+        std::int64_t line = 0;
+    };
+
+    bool readingList = false;  // a meter's or a sensor's list, not the diary's own CSV
+    std::int64_t rows = 0;
+    SensorMergeCount sensors;
+    std::int64_t meterReadingsStored = 0;
+    std::int64_t dosesStored = 0;
     std::int64_t daysChanged = 0;
     std::int64_t readingsStored = 0;  // entries a value was written into
     std::int64_t alreadyStored = 0;
+    std::vector<TooFar> readingsTooFar;
+    std::string layoutName;
+    std::string dateOrder;
+    std::string times;
     std::array<std::int64_t, SkipReasonCount> skipped{};
     std::vector<SkippedRow> skippedRows;
     std::vector<Difference> differences;
@@ -37,8 +55,8 @@ struct ImportReport {
 };
 
 // Counts a merged day into the report.
-void AddMergedDay(ImportReport& report, DiaryDay day, const ImportedDay& imported,
-                  const MergedDay& merged);
+void AddMergedDay(ImportReport& report, DiaryDay day, const DayRecord& stored,
+                  const ImportedDay& imported, const MergedDay& merged);
 
 struct ReportSettings {
     bool dryRun = false;

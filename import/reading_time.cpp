@@ -1,5 +1,6 @@
 #include "import/reading_time.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace glu {
@@ -7,6 +8,7 @@ namespace glu {
 namespace {
 
 constexpr int MinutesPerHour = 60;
+constexpr long long MinutesPerDay = 24 * 60;
 
 constexpr std::string_view DateForms = "such as 2026-01-05, 01/05/2026, 01-05-2026 or 05.01.2026";
 constexpr std::string_view TimeForms = "such as 07:30, 07:30:15 or 7:30 PM";
@@ -50,18 +52,21 @@ bool TakeWithoutCase(std::string_view& text, std::string_view upper) {
     return true;
 }
 
-// "Z", "+01:00", "-0500" or "+01" after an ISO time: the offset is ignored.
-bool TakeOffset(std::string_view& text) {
-    if (Take(text, 'Z')) return true;
-    if (!Take(text, '+') && !Take(text, '-')) return false;
-    int part = 0;
-    if (TakeDigits(text, 2, part) != 2) return false;
+// "Z", "+01:00", "-0500" or "+01" after an ISO time, in minutes ahead of UTC.
+std::optional<int> TakeOffset(std::string_view& text) {
+    if (Take(text, 'Z')) return 0;
+    const bool ahead = Take(text, '+');
+    if (!ahead && !Take(text, '-')) return std::nullopt;
+    int hours = 0;
+    int minutes = 0;
+    if (TakeDigits(text, 2, hours) != 2) return std::nullopt;
     Take(text, ':');
-    TakeDigits(text, 2, part);
-    return true;
+    TakeDigits(text, 2, minutes);
+    const int offset = hours * MinutesPerHour + minutes;
+    return ahead ? offset : -offset;
 }
 
-std::optional<int> TimeOfDay(std::string_view text) {
+std::optional<WrittenTime> TimeOfDay(std::string_view text) {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
@@ -78,9 +83,10 @@ std::optional<int> TimeOfDay(std::string_view text) {
     text = TrimmedBlanks(text);
     const bool afternoon = TakeWithoutCase(text, "PM");
     const bool morning = !afternoon && TakeWithoutCase(text, "AM");
+    std::optional<int> offset;
     if (!morning && !afternoon) {
         text = beforeMark;
-        TakeOffset(text);
+        offset = TakeOffset(text);
     }
     if (!text.empty() || minutes >= MinutesPerHour || seconds >= 60) return std::nullopt;
     if (morning || afternoon) {
@@ -88,7 +94,25 @@ std::optional<int> TimeOfDay(std::string_view text) {
         hours = hours % 12 + (afternoon ? 12 : 0);
     }
     if (hours >= 24) return std::nullopt;
-    return hours * MinutesPerHour + minutes;
+    return WrittenTime{hours * MinutesPerHour + minutes, offset};
+}
+
+// Milliseconds since 1970-01-01 00:00 UTC, as sensors' uploads count time:
+// 12 or 13 digits, the years 2001 to 2286.
+std::optional<WrittenDateTime> EpochMilliseconds(std::string_view text) {
+    if (text.size() < 12 || text.size() > 13) return std::nullopt;
+    long long milliseconds = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        milliseconds = milliseconds * 10 + (c - '0');
+    }
+    const long long minutes = milliseconds / 60000;
+    const std::chrono::sys_days day{std::chrono::days{minutes / MinutesPerDay}};
+    const std::chrono::year_month_day date{day};
+    return WrittenDateTime{.date = {WrittenDate::Form::YearFirst, int(date.year()),
+                                    int(unsigned(date.month())), int(unsigned(date.day()))},
+                           .minuteOfDay = static_cast<int>(minutes % MinutesPerDay),
+                           .utcOffset = 0};
 }
 
 std::string Quoted(std::string_view text) {
@@ -99,6 +123,7 @@ std::string Quoted(std::string_view text) {
 
 Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
     const std::string_view whole = TrimmedBlanks(text);
+    if (const std::optional<WrittenDateTime> epoch = EpochMilliseconds(whole)) return {epoch, {}};
     std::string_view rest = whole;
     const Parsed<WrittenDateTime> notADate{
         std::nullopt, Quoted(whole) + " is not a date " + std::string(DateForms)};
@@ -130,18 +155,19 @@ Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
     if (rest.empty()) return {written, {}};
     if (rest.front() != 'T' && rest.front() != ' ') return notADate;
     rest.remove_prefix(1);
-    const Parsed<int> time = ParseTimeOfDay(rest);
+    const Parsed<WrittenTime> time = ParseTimeOfDay(rest);
     if (!time.value) {
         return {std::nullopt, Quoted(whole) + " has no time of day " + std::string(TimeForms) +
                                   " after its date"};
     }
-    written.minuteOfDay = time.value;
+    written.minuteOfDay = time.value->minuteOfDay;
+    written.utcOffset = time.value->utcOffset;
     return {written, {}};
 }
 
-Parsed<int> ParseTimeOfDay(std::string_view text) {
+Parsed<WrittenTime> ParseTimeOfDay(std::string_view text) {
     const std::string_view whole = TrimmedBlanks(text);
-    const std::optional<int> minute = TimeOfDay(whole);
+    const std::optional<WrittenTime> minute = TimeOfDay(whole);
     if (!minute)
         return {std::nullopt, Quoted(whole) + " is not a time of day " + std::string(TimeForms)};
     return {minute, {}};
@@ -183,6 +209,24 @@ std::optional<DiaryDay> DiaryDayOf(const WrittenDate& date, bool dayFirst) {
     }
     return dayFirst ? DiaryDayOfDate(date.year, date.second, date.first)
                     : DiaryDayOfDate(date.year, date.first, date.second);
+}
+
+long long MinutesSince1970(DiaryDay day, int minuteOfDay) {
+    using namespace std::chrono;
+    const sys_days first{year_month_day{year{day.year}, January, std::chrono::day{1}}};
+    return (first.time_since_epoch().count() + day.dayOfYear - 1) * MinutesPerDay + minuteOfDay;
+}
+
+std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970) {
+    using namespace std::chrono;
+    const long long dayNumber =
+        minutesSince1970 >= 0 ? minutesSince1970 / MinutesPerDay
+                              : -((-minutesSince1970 + MinutesPerDay - 1) / MinutesPerDay);
+    const year_month_day date{sys_days{days{dayNumber}}};
+    const std::optional<DiaryDay> day = DiaryDayOfDate(
+        int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    if (!day) return std::nullopt;
+    return DayAndMinute{*day, static_cast<int>(minutesSince1970 - dayNumber * MinutesPerDay)};
 }
 
 std::string IsoDateText(DiaryDay day) {

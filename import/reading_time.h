@@ -1,8 +1,9 @@
 // The date and time of a reading as a meter's or a sensor's list writes them:
 // ISO 8601 dates (2026-01-05, with a time after "T" or a blank, with or
-// without seconds, an offset from UTC ignored), dates with slashes or dashes
-// (01/05/2026, 01-05-2026: month first, unless the file says otherwise) and
-// dotted dates, day first (05.01.2026); times "07:30", "7:30:15", "7:30 PM".
+// without seconds, with or without an offset from UTC), dates with slashes or
+// dashes (01/05/2026, 01-05-2026: the order of day and month is the file's to
+// settle) and dotted dates, day first (05.01.2026); times "07:30", "7:30:15",
+// "7:30 PM"; and milliseconds since 1970 in UTC (1767597000000).
 #pragma once
 
 #include <optional>
@@ -28,6 +29,9 @@ struct WrittenDate {
 struct WrittenDateTime {
     WrittenDate date;
     std::optional<int> minuteOfDay;  // none: the text holds a date only
+    // Minutes the written time lies ahead of UTC ("Z": 0, "+01:00": 60): the
+    // time is an instant, not the clock a device showed. None: no offset.
+    std::optional<int> utcOffset;
 };
 
 // Parse results hold a value or, when the text is none of the forms, the
@@ -39,8 +43,13 @@ struct Parsed {
 };
 
 Parsed<WrittenDateTime> ParseDateTime(std::string_view text);
+
+struct WrittenTime {
+    int minuteOfDay = 0;
+    std::optional<int> utcOffset;  // as WrittenDateTime's
+};
 // A time of day alone, in minutes after midnight; seconds are dropped.
-Parsed<int> ParseTimeOfDay(std::string_view text);
+Parsed<WrittenTime> ParseTimeOfDay(std::string_view text);
 
 // A day the diary can hold: a year from 1992 to 2091 and a real date of the
 // diary's calendar. None for anything else, 02-30 and month 13 included.
@@ -52,6 +61,17 @@ std::string UnstorableDateProblem(const std::string& shown, int year);
 
 // How a slash or dash date reads: month first, or day first.
 std::optional<DiaryDay> DiaryDayOf(const WrittenDate& date, bool dayFirst);
+
+// A day and a minute of it as minutes since 1970-01-01 00:00 of the same
+// clock, and back: how a UTC time and a local one are told apart by their
+// offset.
+long long MinutesSince1970(DiaryDay day, int minuteOfDay);
+struct DayAndMinute {
+    DiaryDay day;
+    int minuteOfDay = 0;
+};
+// None for a day beyond the diary's years.
+std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970);
 
 // The date as yyyy-mm-dd.
 std::string IsoDateText(DiaryDay day);

@@ -13,6 +13,7 @@ TEST(ReadingTimeTest, DatesAndTimesInTheFormsOfMetersAndSensors) {
         Form form;
         int year, first, second;
         std::optional<int> minute;
+        std::optional<int> offset = {};
     } cases[] = {
         {.text = "2026-01-05",
          .form = Form::YearFirst,
@@ -44,25 +45,43 @@ TEST(ReadingTimeTest, DatesAndTimesInTheFormsOfMetersAndSensors) {
          .first = 1,
          .second = 5,
          .minute = 450},
-        // An offset from UTC is ignored: the time is the one the meter showed.
+        // An offset from UTC is kept: the time is an instant, not a device's clock.
         {.text = "2026-01-05T07:30:00Z",
          .form = Form::YearFirst,
          .year = 2026,
          .first = 1,
          .second = 5,
-         .minute = 450},
+         .minute = 450,
+         .offset = 0},
         {.text = "2026-01-05T07:30:00+01:00",
          .form = Form::YearFirst,
          .year = 2026,
          .first = 1,
          .second = 5,
-         .minute = 450},
-        {.text = "2026-01-05T07:30-0500",
+         .minute = 450,
+         .offset = 60},
+        {.text = "2026-01-05T07:30-0530",
          .form = Form::YearFirst,
          .year = 2026,
          .first = 1,
          .second = 5,
-         .minute = 450},
+         .minute = 450,
+         .offset = -330},
+        {.text = "2026-01-05T07:30:00.000Z",
+         .form = Form::YearFirst,
+         .year = 2026,
+         .first = 1,
+         .second = 5,
+         .minute = 450,
+         .offset = 0},
+        // Epoch milliseconds are UTC: 1767598259999 is 2026-01-05 07:30:59.999.
+        {.text = "1767598259999",
+         .form = Form::YearFirst,
+         .year = 2026,
+         .first = 1,
+         .second = 5,
+         .minute = 450,
+         .offset = 0},
         {.text = "01/05/2026",
          .form = Form::MonthOrDayFirst,
          .year = 2026,
@@ -109,6 +128,7 @@ TEST(ReadingTimeTest, DatesAndTimesInTheFormsOfMetersAndSensors) {
         EXPECT_EQ(parsed.value->date.first, c.first);
         EXPECT_EQ(parsed.value->date.second, c.second);
         EXPECT_EQ(parsed.value->minuteOfDay, c.minute);
+        EXPECT_EQ(parsed.value->utcOffset, c.offset);
     }
 }
 
@@ -149,9 +169,9 @@ TEST(ReadingTimeTest, OtherTextSaysWhatIsWrong) {
     }
     EXPECT_EQ(ParseTimeOfDay("25:00").problem,
               "'25:00' is not a time of day such as 07:30, 07:30:15 or 7:30 PM");
-    EXPECT_EQ(ParseTimeOfDay(" 07:30:15 ").value, 450);
-    EXPECT_EQ(ParseTimeOfDay("0:00").value, 0);
-    EXPECT_EQ(ParseTimeOfDay("23:59").value, 1439);
+    EXPECT_EQ(ParseTimeOfDay(" 07:30:15 ").value->minuteOfDay, 450);
+    EXPECT_EQ(ParseTimeOfDay("0:00").value->minuteOfDay, 0);
+    EXPECT_EQ(ParseTimeOfDay("23:59").value->minuteOfDay, 1439);
 }
 
 TEST(ReadingTimeTest, ADayOfTheDiaryIsARealDateOfItsYears) {

@@ -38,7 +38,14 @@ ReadingValue ParseReadingValue(std::string_view text) {
     ReadingValue value;
     text = TrimmedBlanks(text);
     if (text.empty()) return value;
-    for (std::string_view mark : {"HI", "LO", "HIGH", "LOW"}) {
+    for (const std::string_view mark : {"HI", "HIGH", "HOCH"}) {
+        if (EqualsWithoutCase(text, mark)) {
+            value.kind = ReadingValue::Kind::OutOfRangeMark;
+            value.high = true;
+            return value;
+        }
+    }
+    for (const std::string_view mark : {"LO", "LOW", "NIEDRIG"}) {
         if (EqualsWithoutCase(text, mark)) {
             value.kind = ReadingValue::Kind::OutOfRangeMark;
             return value;

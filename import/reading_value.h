@@ -1,6 +1,7 @@
 // The BG value of a reading list's row as written: a number with a decimal
-// point or comma and perhaps an exponent, a meter's out-of-range mark ("HI",
-// "LO"), nothing, or text that is none of these.
+// point or comma and perhaps an exponent, a device's mark for a reading above
+// or below its range ("HI", "LO", "High", "Low", "Hoch", "Niedrig"), nothing,
+// or text that is none of these.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,7 @@ struct ReadingValue {
     DecimalNumber number;   // a Number's magnitude
     bool negative = false;  // a Number below 0
     bool tooLarge = false;  // a Number of more digits than any reading has
+    bool high = false;      // an OutOfRangeMark above the range, not below it
 };
 
 ReadingValue ParseReadingValue(std::string_view text);

@@ -41,14 +41,14 @@ screen=$(tmux_history import)
 echo "$screen" | grep -q 'glu-import: reading' &&
     tmux_fail "the progress line is left on the screen: $screen"
 echo "$screen" | grep -Eq '^Days changed: 40$' || tmux_fail "no report: $screen"
-echo "$screen" | grep -Eq '^Readings stored: 120$' || tmux_fail "no report: $screen"
+echo "$screen" | grep -Eq '^Meter readings stored: 120$' || tmux_fail "no report: $screen"
 tmux_kill import
 
 # Standard error into a file: the report alone, nothing of the progress.
 rm -f "$data"/GLUP-ANN.*
 sh "$feed" | GLUPATH="$data/" "$GLU_BIN/glu-import" --user ann - 2>"$TMUX_WORK/report.txt" ||
     tmux_fail "glu-import ended with status $?"
-head -n 1 "$TMUX_WORK/report.txt" | grep -q '^Days changed: 40$' ||
+head -n 1 "$TMUX_WORK/report.txt" | grep -q '^Layout: a list read by its column names$' ||
     tmux_fail "the report is not first: $(cat "$TMUX_WORK/report.txt")"
 if grep -q "$(printf '\r')" "$TMUX_WORK/report.txt"; then
     tmux_fail "the report holds the progress line"
