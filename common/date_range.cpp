@@ -1,6 +1,8 @@
 #include "common/date_range.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/command_line.h"
@@ -11,28 +13,65 @@ namespace glu {
 
 namespace {
 
-// The shortest typed date the date routines read in full, such as 1595.
-constexpr std::size_t ShortestTypedDate = 4;
 constexpr int DefaultRangeDays = 30;
 
-// The programs' date fields take digits and separators only.
-bool IsTypedDate(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const std::string_view trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    const bool allowed = std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '/' || c == ' ';
-    });
-    return allowed && trimmed.size() >= ShortestTypedDate;
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void TakeTypedDate(WorkArea& work, const std::string& text, const char* option) {
-    if (!IsTypedDate(text)) {
-        throw CommandLineFailure(UsageErrorStatus,
-                                 std::string(option) + " '" + text + "' is not a date");
+bool IsDigits(std::string_view text, std::size_t shortest, std::size_t longest) {
+    return text.size() >= shortest && text.size() <= longest &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A date's three parts, split where its first separator, "-" or "/", stands
+// and where it stands again; a part holding anything but digits fails the
+// reading of the part.
+struct DateParts {
+    char separator;
+    std::string_view first, second, third;
+};
+
+std::optional<DateParts> SplitDate(std::string_view text) {
+    const std::size_t first = text.find_first_of("-/");
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t second = text.find(text[first], first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    return DateParts{text[first], text.substr(0, first), text.substr(first + 1, second - first - 1),
+                     text.substr(second + 1)};
+}
+
+std::string TwoDigitPart(std::string_view digits) {
+    return digits.size() == 1 ? "0" + std::string(digits) : std::string(digits);
+}
+
+// The day of month, day and year digits, where they name one.
+std::optional<DiaryDay> CalendarDay(std::string_view month, std::string_view day,
+                                    std::string_view year) {
+    if (year.size() == 4) {
+        const int fourDigitYear = std::stoi(std::string(year));
+        if (fourDigitYear < FirstFourDigitYear || fourDigitYear > LastFourDigitYear) {
+            return std::nullopt;
+        }
+        year = year.substr(2);
     }
-    work.WorkText = text;
-    MakeRealDate(work);
+    WorkArea work;
+    work.WorkText = TwoDigitPart(month) + "-" + TwoDigitPart(day) + "-" + std::string(year);
+    if (!IsCalendarDate(work.WorkText)) return std::nullopt;
+    DateToDayNumber(work);
+    return DiaryDayOf(work);
+}
+
+DiaryDay TakeTypedDate(const std::string& text, const char* option) {
+    const std::optional<DiaryDay> day = ReadCommandLineDate(text);
+    if (!day) {
+        throw CommandLineFailure(
+            UsageErrorStatus,
+            std::string(option) + " '" + text + "' is not a date such as " + CommandLineDateForms);
+    }
+    return *day;
 }
 
 void MoveDays(WorkArea& work, int days) {
@@ -41,6 +80,23 @@ void MoveDays(WorkArea& work, int days) {
 }
 
 }  // namespace
+
+std::optional<DiaryDay> ReadCommandLineDate(std::string_view text) {
+    const std::optional<DateParts> parts = SplitDate(Trimmed(text));
+    if (!parts) return std::nullopt;
+    if (IsDigits(parts->first, 4, 4)) {
+        if (parts->separator != '-' || !IsDigits(parts->second, 2, 2) ||
+            !IsDigits(parts->third, 2, 2)) {
+            return std::nullopt;
+        }
+        return CalendarDay(parts->second, parts->third, parts->first);
+    }
+    const bool yearDigits = IsDigits(parts->third, 2, 2) || IsDigits(parts->third, 4, 4);
+    if (!IsDigits(parts->first, 1, 2) || !IsDigits(parts->second, 1, 2) || !yearDigits) {
+        return std::nullopt;
+    }
+    return CalendarDay(parts->first, parts->second, parts->third);
+}
 
 std::vector<DiaryDay> DaysFromTo(DiaryDay first, DiaryDay last) {
     std::vector<DiaryDay> days;
@@ -53,7 +109,7 @@ std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromTex
                                        const std::string& todayDate) {
     WorkArea work;
     if (toText) {
-        TakeTypedDate(work, *toText, "--to");
+        DiaryDayToDate(TakeTypedDate(*toText, "--to"), work);
     } else {
         work.WorkText = todayDate;
         DateToDayNumber(work);
@@ -67,8 +123,8 @@ std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromTex
     DiaryDay first =
         std::max(DaysBefore(last, DefaultRangeDays - 1), DiaryDay{FirstFourDigitYear, 1});
     if (fromText) {
-        TakeTypedDate(work, *fromText, "--from");
-        first = DiaryDayOf(work);
+        first = TakeTypedDate(*fromText, "--from");
+        DiaryDayToDate(first, work);
     }
     if (last < first) {
         throw CommandLineFailure(UsageErrorStatus,

@@ -24,7 +24,7 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
         {"default", nullptr, nullptr, {1995, 340}, {1996, 4}, 30},
         {"To", nullptr, "03-01-96", {1996, 32}, {1996, 61}, 30},
         {"From", "12/25/95", nullptr, {1995, 359}, {1996, 4}, 11},
-        {"one day", "1/5/96", "010596", {1996, 5}, {1996, 5}, 1},
+        {"one day", "1/5/96", "01-05-1996", {1996, 5}, {1996, 5}, 1},
         {"blanks around", "  12-1-95 ", " 1-1-96", {1995, 335}, {1996, 1}, 32},
         // 2088 is a leap year: days 355 to 366, then 1 to 10 of 2089.
         {"leap year's end", "12/20/88", "1-10-89", {2088, 355}, {2089, 10}, 22},
@@ -34,10 +34,9 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
         {"the century's turn", "12-31-99", "01-01-00", {1999, 365}, {2000, 1}, 2},
         // The default From date never reaches back before the calendar's first day.
         {"the calendar's start", nullptr, "01-10-92", {1992, 1}, {1992, 10}, 10},
-        // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the
-        // next January.
-        {"30 February", "02-30-95", "3/3/95", {1995, 61}, {1995, 62}, 2},
-        {"month 13", "13-05-95", "01-06-96", {1996, 5}, {1996, 6}, 2},
+        // A month of the CSV's ISO dates, across the real year's end.
+        {"ISO dates", "2026-12-01", "2027-01-31", {2026, 335}, {2027, 31}, 62},
+        {"four-digit years", "12/01/2026", "12/31/2026", {2026, 335}, {2026, 365}, 31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +61,68 @@ TEST(ResolveDateRangeTest, AToDateBeforeTheFromDateIsAUsageError) {
     }
 }
 
-TEST(ResolveDateRangeTest, TextThatIsNoDateIsAUsageError) {
-    for (const char* text : {"tomorrow", "12", "1-5", "12-25-95x", "    ", ""}) {
+TEST(ReadCommandLineDateTest, TheFormsAndTheirNearMisses) {
+    const struct {
+        const char* text;
+        std::optional<DiaryDay> day;  // none: refused
+    } cases[] = {
+        // The five forms, each read as the one day it names.
+        {"12-31-26", DiaryDay{2026, 365}},
+        {"12/31/26", DiaryDay{2026, 365}},
+        {"12-31-2026", DiaryDay{2026, 365}},
+        {"12/31/2026", DiaryDay{2026, 365}},
+        {"2026-12-31", DiaryDay{2026, 365}},
+        {"2027-01-01", DiaryDay{2027, 1}},
+        {"1/1/2027", DiaryDay{2027, 1}},
+        {"3-1-96", DiaryDay{1996, 61}},
+        {" 02/29/2028 ", DiaryDay{2028, 60}},
+        // The calendar's first and last days, in both kinds of year.
+        {"01-01-92", DiaryDay{1992, 1}},
+        {"01-01-1992", DiaryDay{1992, 1}},
+        {"12-31-91", DiaryDay{2091, 365}},
+        {"2091-12-31", DiaryDay{2091, 365}},
+        // Days that are not real are not moved to others.
+        {"02-30-27", std::nullopt},
+        {"02-29-2027", std::nullopt},
+        {"13-01-27", std::nullopt},
+        {"00-10-27", std::nullopt},
+        {"12-00-26", std::nullopt},
+        {"12-32-2026", std::nullopt},
+        {"2026-13-01", std::nullopt},
+        {"2026-02-30", std::nullopt},
+        // Years outside the diary's calendar.
+        {"12-31-1991", std::nullopt},
+        {"01-01-2092", std::nullopt},
+        {"1991-12-31", std::nullopt},
+        // Day-first dates and other forms.
+        {"25.12.2026", std::nullopt},
+        {"31/12/2026", std::nullopt},
+        {"2026/12/31", std::nullopt},
+        {"2026-1-5", std::nullopt},
+        {"12-31/26", std::nullopt},
+        {"12/31-2026", std::nullopt},
+        {"123126", std::nullopt},
+        {"12312026", std::nullopt},
+        {"12-31-202", std::nullopt},
+        {"12-31-6", std::nullopt},
+        {"012-31-26", std::nullopt},
+        {"12-31-20266", std::nullopt},
+        {"12-31-26-", std::nullopt},
+        {"12 31 26", std::nullopt},
+        {"12-3 1-26", std::nullopt},
+        {"+1-31-26", std::nullopt},
+        {"1-5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadCommandLineDate(c.text), c.day);
+    }
+}
+
+TEST(ResolveDateRangeTest, TextThatIsNoDateIsAUsageErrorNamingTheForms) {
+    for (const char* text :
+         {"tomorrow", "12", "1-5", "12-25-95x", "02-30-95", "13-05-95", "25.12.2026", "    ", ""}) {
         SCOPED_TRACE(text);
         for (const bool from : {true, false}) {
             try {
@@ -73,7 +132,9 @@ TEST(ResolveDateRangeTest, TextThatIsNoDateIsAUsageError) {
             } catch (const CommandLineFailure& failure) {
                 EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
                 EXPECT_EQ(std::string(failure.what()),
-                          std::string(from ? "--from '" : "--to '") + text + "' is not a date");
+                          std::string(from ? "--from '" : "--to '") + text +
+                              "' is not a date such as mm-dd-yy, mm/dd/yy, mm-dd-yyyy, "
+                              "mm/dd/yyyy or yyyy-mm-dd");
             }
         }
     }

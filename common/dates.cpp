@@ -316,6 +316,19 @@ void WeekdayName(WorkArea& work) {
     work.WorkText = std::string(WeekdayNames.substr(index * 3, 3));
 }
 
+bool IsCalendarDate(std::string_view date) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool shaped = date.size() == 8 && date[2] == '-' && date[5] == '-' &&
+                        std::all_of(date.begin(), date.begin() + 2, isDigit) &&
+                        std::all_of(date.begin() + 3, date.begin() + 5, isDigit) &&
+                        std::all_of(date.begin() + 6, date.end(), isDigit);
+    if (!shaped) return false;
+    const int month = ReadInt(date.substr(0, 2));
+    const int day = ReadInt(date.substr(3, 2));
+    const int year = ReadInt(date.substr(6, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(month, year);
+}
+
 void MakeRealDate(WorkArea& work) {
     NormalizeDate(work);
     DateToDayNumber(work);

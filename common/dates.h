@@ -62,6 +62,10 @@ void DiaryDayToDate(DiaryDay day, WorkArea& work);
 // The system date "mm-dd-yyyy" in the programs' form "mm-dd-yy".
 std::string TwoDigitYearDate(std::string_view systemDate);
 
+// Whether a normalised date "mm-dd-yy" names a day of the calendar: two-digit
+// month, day and year, a month from 1 to 12 and a day within its month.
+bool IsCalendarDate(std::string_view date);
+
 // A typed date made a real date: NormalizeDate, DateToDayNumber, then
 // DayNumberToDate, so 12-32-95 becomes 01-01-96 and the pair always names a day
 // inside its year.

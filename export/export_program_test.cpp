@@ -145,7 +145,7 @@ TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
         const std::string& csv;
     } cases[] = {
         {{"--user", "ann", "--from", "12-30-95", "--to", "1/2/96"}, AnnCsv},
-        {{"--user", "BOB", "--from", "123096", "--to", "01-03-97"}, BobCsv},
+        {{"--user", "BOB", "--from", "12/30/1996", "--to", "1997-01-03"}, BobCsv},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
@@ -190,11 +190,11 @@ TEST_F(ExportProgramTest, RangesAreCalendarDaysEachReadFromItsYear) {
          "1997-12-31,WED,1,Morning,,365,mg/dL,97"},
         {"12-20-99", "01-10-00", 22, "1999-12-20,MON,1,Morning,,354,mg/dL,99",
          "2000-01-10,MON,1,Morning,,10,mg/dL,00"},
-        // Impossible dates are made real: 02-30-95 is 03-02-95, month 13 the next January.
-        {"02-30-95", "3/3/95", 2, "1995-03-02,THU,1,Morning,,61,mg/dL,95",
-         "1995-03-03,FRI,1,Morning,,62,mg/dL,95"},
-        {"13-05-95", "01-06-96", 2, "1996-01-05,FRI,1,Morning,,5,mg/dL,96",
-         "1996-01-06,SAT,1,Morning,,6,mg/dL,96"},
+        // The dates the CSV writes, and four-digit years, read as the days they name.
+        {"1995-12-30", "1996-01-02", 4, "1995-12-30,SAT,1,Morning,,364,mg/dL,95",
+         "1996-01-02,TUE,1,Morning,,2,mg/dL,96"},
+        {"12/01/1995", "12/31/1995", 31, "1995-12-01,FRI,1,Morning,,335,mg/dL,95",
+         "1995-12-31,SUN,1,Morning,,365,mg/dL,95"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.value_or("-") + " to " + c.to.value_or("-"));
@@ -327,8 +327,13 @@ TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
         {{"--user", "eve", "--from", "yesterday"},
          data.Path(),
          1,
-         "--from 'yesterday' is not a date"},
-        {{"--user", "eve", "--to", "1/5"}, data.Path(), 1, "--to '1/5' is not a date"},
+         "--from 'yesterday' is not a date such as mm-dd-yy, mm/dd/yy, mm-dd-yyyy, mm/dd/yyyy or "
+         "yyyy-mm-dd"},
+        {{"--user", "eve", "--to", "1/5"},
+         data.Path(),
+         1,
+         "--to '1/5' is not a date such as mm-dd-yy, mm/dd/yy, mm-dd-yyyy, mm/dd/yyyy or "
+         "yyyy-mm-dd"},
         {{"--user", "eve", "--from", "03-01-96", "--to", "2/28/96"},
          data.Path(),
          1,

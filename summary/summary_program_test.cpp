@@ -509,6 +509,28 @@ TEST_F(SummaryProgramTest, APeriodWithNoRoomBeforeItHasNoPreviousPeriod) {
     }
 }
 
+// The dates a user types back from the CSV, or with the year in full, are the
+// days they name, never another day or the whole diary.
+TEST_F(SummaryProgramTest, FourDigitYearsAndIsoDatesAreTheDaysTheyName) {
+    struct Case {
+        std::vector<std::string> range;
+        const char* period;
+    } cases[] = {
+        {{"--from", "12/01/2026", "--to", "12/31/2026"}, "Period: 12-01-26 to 12-31-26, 31 days"},
+        {{"--from", "2026-12-01", "--to", "2026-12-31"}, "Period: 12-01-26 to 12-31-26, 31 days"},
+        {{"--from", "2026-12-31", "--to", "1/1/2027"}, "Period: 12-31-26 to 01-01-27, 2 days"},
+    };
+    clock.date = "01-05-2027";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        std::vector<std::string> arguments{"--user", "ANN"};
+        arguments.insert(arguments.end(), c.range.begin(), c.range.end());
+        const std::vector<std::string> block = Block(Page(arguments), "Period:", 1);
+        ASSERT_EQ(block.size(), 1u);
+        EXPECT_EQ(block[0].substr(0, std::string(c.period).size()), c.period);
+    }
+}
+
 TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
     const SummaryRun first = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
     const SummaryRun second = Run({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
@@ -671,7 +693,8 @@ TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
          path,
          "",
          1,
-         "glu-summary: --to 'soon' is not a date\n"},
+         "glu-summary: --to 'soon' is not a date such as mm-dd-yy, mm/dd/yy, mm-dd-yyyy, "
+         "mm/dd/yyyy or yyyy-mm-dd\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,11 +25,11 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
         // 1988 is a leap year: days 355 to 366, then 1 to 10 of 1989.
         {"88-89", "12/20/88", "1-10-89", {"12-20-88", "01-10-89"}, 22, {"11-28-88", "12-19-88"}},
         // The previous period reaches back over the leap day.
-        {"leap", "030196", "030396", {"03-01-96", "03-03-96"}, 3, {"02-27-96", "02-29-96"}},
+        {"leap", "1996-03-01", "3/3/1996", {"03-01-96", "03-03-96"}, 3, {"02-27-96", "02-29-96"}},
         // A range runs to its To date, over as many years as it spans.
         {"late", "12-30-95", "01-02-97", {"12-30-95", "01-02-97"}, 370, {"12-25-94", "12-29-95"}},
-        // An impossible typed date is made a real one.
-        {"31 Feb", "02-31-95", "03-05-95", {"03-03-95", "03-05-95"}, 3, {"02-28-95", "03-02-95"}},
+        // Four-digit years are the years they say.
+        {"yyyy", "03/03/1995", "1995-03-05", {"03-03-95", "03-05-95"}, 3, {"02-28-95", "03-02-95"}},
         // Each year's days are in a file of their own, so a previous period
         // of any length reaches back into the years before.
         {"183", "07-02-95", "12-31-95", {"07-02-95", "12-31-95"}, 183, {"12-31-94", "07-01-95"}},
