@@ -250,6 +250,9 @@ void FormatTime(WorkArea& work) {
     const std::string& text = work.WorkText;
     if (work.TimeFormat == "24" || IsBlank(text)) {
         work.WorkText = "  " + text;
+    } else if (Left(text, 2) == "00") {
+        // Midnight's hour is 12 on a 12-hour clock, as people read it.
+        work.WorkText = "12" + std::string(Right(text, 3)) + "AM";
     } else if (Left(text, 2) < "12") {
         std::string morning = text + "AM";
         if (morning.front() == '0') morning.front() = ' ';

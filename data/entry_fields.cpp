@@ -118,6 +118,16 @@ EntryValue ReadEntryUnitTenths(std::string_view field) {
     return {.blank = false, .value = DigitsValue(whole) * 10 + DigitsValue(tenths)};
 }
 
+double UnitsOfTenths(long long tenths) {
+    return static_cast<double>(tenths) / 10.0;
+}
+
+int DamagedFieldCount(const EventEntry& entry) {
+    return (ReadEntryTime(FieldView(entry.time)).IsDamaged() ? 1 : 0) +
+           (ReadEntryBg(FieldView(entry.bg)).IsDamaged() ? 1 : 0) +
+           (ReadEntryUnitTenths(FieldView(entry.units)).IsDamaged() ? 1 : 0);
+}
+
 double EntryDecimalValue(std::string_view field) {
     const NumberText number = ScanNumber(field);
     const std::string digits =

@@ -38,6 +38,14 @@ EntryValue ReadEntryBg(std::string_view field);
 // and one decimal after it ("12", "4.5", ".5", "12.").
 EntryValue ReadEntryUnitTenths(std::string_view field);
 
+// Units held as tenths, for printing: a sum of doses is added in tenths and
+// rounded once, where its picture prints it.
+double UnitsOfTenths(long long tenths);
+
+// How many of an entry's time, BG and units fields are damaged: every program
+// leaves such a field out of its figures and says that it did.
+int DamagedFieldCount(const EventEntry& entry);
+
 // The numeric value of a number field as the screens and reports read it:
 // leading blanks skipped, a sign, digits, a point and digits, the rest of the
 // field ignored; a field without digits reads as 0.

@@ -119,9 +119,11 @@ std::string IsoDateOf(DiaryDay day) {
     return IsoDate(work.WorkText, work.WorkYear);
 }
 
-std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days) {
+DiaryCsvText DiaryCsv(DiaryReader& diary, const CodeList& codes,
+                      const std::vector<DiaryDay>& days) {
     const UserColumns userColumns = ColumnsOf(diary.UserSetup());
-    std::string csv;
+    DiaryCsvText text;
+    std::string& csv = text.csv;
     csv.reserve((days.size() * EventCount + 1) * TypicalRowLength);
     csv += DiaryCsvHeader;
     csv += "\r\n";
@@ -133,10 +135,11 @@ std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vecto
         for (std::size_t event = 0; event < entries.size(); ++event) {
             if (IsRecordedEvent(entries[event])) {
                 AppendEventRow(csv, dayColumns, userColumns, codes, event, entries[event]);
+                text.damagedFields += DamagedFieldCount(entries[event]);
             }
         }
     }
-    return csv;
+    return text;
 }
 
 }  // namespace glu

@@ -24,7 +24,14 @@ std::string_view CsvUnitName(BgUnit unit);
 // The day as yyyy-mm-dd.
 std::string IsoDateOf(DiaryDay day);
 
+struct DiaryCsvText {
+    std::string csv;
+    // Time, BG and units fields of the rows that hold no value of their kind,
+    // written as stored: the run says how many there are.
+    int damagedFields = 0;
+};
+
 // The user is the diary's set-up record.
-std::string DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days);
+DiaryCsvText DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days);
 
 }  // namespace glu

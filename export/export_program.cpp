@@ -50,7 +50,7 @@ ExportProgram::ExportProgram(const Environment& environment, const Clock& clock,
                              CommandLineOptions options)
     : environment_(environment), clock_(clock), options_(std::move(options)) {}
 
-std::string ExportProgram::ExportDiary() const {
+DiaryCsvText ExportProgram::ExportDiary() const {
     const std::string userId = CommandLineUserId(options_, environment_);
     const bool allDays = options_.ownOptions.contains("all");
     if (allDays && (options_.fromDate || options_.toDate)) {
@@ -64,7 +64,7 @@ std::string ExportProgram::ExportDiary() const {
     const std::string dataPath = environment_.Value("GLUPATH");
     DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
     if (options_.ownOptions.contains("sensor")) {
-        return ExportSensorReadings(diary, allDays, days);
+        return {.csv = ExportSensorReadings(diary, allDays, days), .damagedFields = 0};
     }
     if (allDays) days = diary.AllDays();
     CodeList codes;
@@ -105,7 +105,15 @@ int RunExportProgram(int argc, char** argv, const Environment& environment, cons
     return RunCommandLineProgram(
         argc, argv, ExportCommandLine, out, err, [&](CommandLineOptions options) {
             const ExportProgram program(environment, clock, std::move(options));
-            program.WriteCsv(program.ExportDiary(), out);
+            const DiaryCsvText exported = program.ExportDiary();
+            program.WriteCsv(exported.csv, out);
+            // The CSV keeps what the file holds; the reader is told that
+            // some of it is no value a program wrote.
+            if (exported.damagedFields > 0) {
+                err << "glu-export: " << exported.damagedFields
+                    << (exported.damagedFields == 1 ? " damaged field" : " damaged fields")
+                    << " (time, BG or units) written as stored\n";
+            }
         });
 }
 

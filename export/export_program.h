@@ -10,6 +10,7 @@
 #include "common/command_line.h"
 #include "common/platform.h"
 #include "data/diary_reader.h"
+#include "export/diary_csv.h"
 
 namespace glu {
 
@@ -20,7 +21,7 @@ class ExportProgram {
 
     // The CSV of the user's diary over the range, or with --sensor of the
     // sensor's readings. Throws CommandLineFailure.
-    std::string ExportDiary() const;
+    DiaryCsvText ExportDiary() const;
 
     // Writes the CSV to out, or to the output file. Throws CommandLineFailure.
     void WriteCsv(const std::string& csv, std::ostream& out) const;

@@ -143,16 +143,21 @@ TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
     struct Case {
         std::vector<std::string> arguments;
         const std::string& csv;
+        const char* err;
     } cases[] = {
-        {{"--user", "ann", "--from", "12-30-95", "--to", "1/2/96"}, AnnCsv},
-        {{"--user", "BOB", "--from", "12/30/1996", "--to", "1997-01-03"}, BobCsv},
+        // ANN's diary holds a time "ab12", units "x5" and fields of code 0,
+        // exported as stored and counted.
+        {{"--user", "ann", "--from", "12-30-95", "--to", "1/2/96"},
+         AnnCsv,
+         "glu-export: 6 damaged fields (time, BG or units) written as stored\n"},
+        {{"--user", "BOB", "--from", "12/30/1996", "--to", "1997-01-03"}, BobCsv, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
         const ExportRun run = Run(c.arguments);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, c.csv);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, c.err);
     }
 }
 
@@ -395,7 +400,7 @@ TEST_F(ExportProgramTest, AnOutputFileIsReplacedWholeOrLeftAlone) {
     run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96", "--output", output});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "glu-export: 6 damaged fields (time, BG or units) written as stored\n");
     EXPECT_EQ(ReadWholeFile(output), AnnCsv);
     EXPECT_EQ(FileNames(directory.Path()), std::vector<std::string>{"diary.csv"});
 }

@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandRun csv =
         RunCommand(glu::RunExportProgram,
                    {"glu-export", "--user", "abc", "--from", range.from, "--to", range.to}, runner);
-    FUZZ_CHECK(csv.status == 0 && csv.err.empty());
+    FUZZ_CHECK(csv.status == 0 && glu::fuzz::IsExportNote(csv.err));
     CheckExport(csv.out);
 
     const CommandRun page = RunCommand(

@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         glu::testing::WriteEarlierYearLog(source.DataPath(), "ABC", 1995, earlier);
     }
     const Run exported = Export(source.Environment());
-    FUZZ_CHECK(exported.status == 0 && exported.err.empty());
+    FUZZ_CHECK(exported.status == 0 && glu::fuzz::IsExportNote(exported.err));
 
     glu::testing::ProgramRunner copy;
     copy.WriteDataFile("GLU-USU.DAT", glu::RecordBytes(user));

@@ -39,4 +39,12 @@ inline std::string ReadDataFile(std::string_view name) {
     return testing::ReadWholeFile(DataPath() + std::string(name));
 }
 
+// What glu-export says on standard error besides the CSV: nothing, or the
+// one line that counts the damaged fields it wrote as stored.
+inline bool IsExportNote(std::string_view err) {
+    return err.empty() ||
+           (err.starts_with("glu-export: ") && err.ends_with(" written as stored\n") &&
+            err.find('\n') == err.size() - 1);
+}
+
 }  // namespace glu::fuzz

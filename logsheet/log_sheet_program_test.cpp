@@ -234,7 +234,7 @@ TEST_F(LogSheetProgramTest, PrintsUsualTimesInTheUsersTimeFormat) {
     } cases[] = {
         {"24", "1930", "Set-Up.:  1 Supper          19:30   12 N"},
         {"12", "1930", "Set-Up.:  1 Supper         7:30PM   12 N"},
-        {"12", "0030", "Set-Up.:  1 Supper         0:30AM   12 N"},
+        {"12", "0030", "Set-Up.:  1 Supper        12:30AM   12 N"},
         {"24", "0730", "Set-Up.:  1 Supper          07:30   12 N"},
         // A blank usual time takes six columns.
         {"24", "", "Set-Up.:  1 Supper                 12 N"},
@@ -422,7 +422,7 @@ TEST_F(LogSheetProgramTest, PrintsTheGarbageASetUpRecordHolds) {
     std::vector<std::string> lines = PrintedLines(Printed());
     EXPECT_EQ(lines[0],
               "GLU LOG SHEET     for.. Gar?[2JBage                                  01-05-96");
-    EXPECT_EQ(lines[2], "Set-Up.:  3 #%&*!?x??      0:12AM  x9z ~");
+    EXPECT_EQ(lines[2], "Set-Up.:  3 #%&*!?x??     12:12AM  x9z ~");
     EXPECT_EQ(lines[6],
               "FRI 01-05  #%&*!?x??     |____| |____| |___| |__| |___| |____________________|");
     EXPECT_EQ(lines.size() - 1, 6u + 25 * 2);  // one named event: 25 days

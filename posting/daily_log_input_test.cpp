@@ -40,7 +40,7 @@ TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChan
     Enter("01-02-96");
     Enter("u");
     Run();
-    EXPECT_EQ(Row(13), "         AM-Fasting     [ 0:00AM]  [ xyz]   [qrs]     [!]    [@#]");
+    EXPECT_EQ(Row(13), "         AM-Fasting     [12:00AM]  [ xyz]   [qrs]     [!]    [@#]");
     EXPECT_EQ(Row(14), "         Breakfast+2    [12:00PM]  [ ?ÿ9]   [999]     [X]    [xx]");
     EXPECT_EQ(Row(15), "         Lunch          [       ]  [    ]   [   ]     [ ]    [  ]");
 
@@ -60,6 +60,23 @@ TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChan
     EXPECT_EQ(Row(5),
               "Posting Date -------> [01-03-96]       New/Update/Scan Entries (s/u/N) -> [U]");
     EXPECT_EQ(Row(13), "         AM-Fasting     [ 8:00AM]  [   3]   [  5]     [R]    [  ]");
+}
+
+// The same rule as every program's: a field no program wrote is in no figure,
+// and the summary says how many there are.
+TEST_F(DailyLogInputTest, ADayWithDamagedFieldsSaysSoBelowItsSummary) {
+    runner.WriteDailyLog("ABC", 1996, ForeignLog());
+    Enter("01-02-96");
+    Enter("u");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(21), "              5 damaged fields (time, BG or units) not counted");
+    Enter("01-03-96");
+    Enter("u");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(20), "              Average BG This Day =    3      5   <--Total Units");
+    EXPECT_EQ(Row(21), "");
 }
 
 // A year has 366 days at most: a longer file is not a year's daily log, and
@@ -91,30 +108,73 @@ TEST_F(DailyLogInputTest, ARecordOfCodeZeroShowsAsAnEmptyDay) {
     EXPECT_EQ(Log(), ForeignLog());
 }
 
-TEST_F(DailyLogInputTest, WhateverTheFieldsLetThroughIsStoredAndSummedNeverRefused) {
-    auto typeDay = [this] {
+// A value no meter or clock shows stays in its field, the rule on the message
+// line, until the field holds a value of its kind; only that is stored.
+TEST_F(DailyLogInputTest, WhatAFieldCannotTakeStaysInItWithItsRule) {
+    struct Case {
+        const char* name;
+        int fieldsBefore;  // Enter presses from the first time field
+        const char* refused;
+        int row;
+        const char* shown;  // the row with the refused text in its field
+        const char* rule;
+    } cases[] = {
+        {"an hour past 23", 0, "2500", 13,
+         "         AM-Fasting     [2500   ]  [    ]   [   ]     [ ]    [  ]",
+         "A time of day, such as 7:30, 1930 or 7:30P: hours 0 to 23, minutes 00 to 59"},
+        {"minutes past 59", 0, "1275", 13,
+         "         AM-Fasting     [1275   ]  [    ]   [   ]     [ ]    [  ]",
+         "A time of day, such as 7:30, 1930 or 7:30P: hours 0 to 23, minutes 00 to 59"},
+        {"letters", 0, "abcd", 13,
+         "         AM-Fasting     [ABCD   ]  [    ]   [   ]     [ ]    [  ]",
+         "A time of day, such as 7:30, 1930 or 7:30P: hours 0 to 23, minutes 00 to 59"},
+        {"a point in mg/dl", 1, "1.5", 13,
+         "         AM-Fasting     [       ]  [ 1.5]   [   ]     [ ]    [  ]",
+         "BG in mg/dl is a whole number from 10 to 600"},
+        {"below what meters read", 1, "5", 13,
+         "         AM-Fasting     [       ]  [ 5  ]   [   ]     [ ]    [  ]",
+         "BG in mg/dl is a whole number from 10 to 600"},
+        {"negative units", 2, "-5", 13,
+         "         AM-Fasting     [       ]  [    ]   [-5 ]     [ ]    [  ]",
+         "Units are a number such as 4 or 4.5: not negative, one decimal at most"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Enter();
         Enter("a");
-        Enter("-"), Enter("9.9"), Enter("-"), Enter(), Enter();
-        Enter("9.9.9"), Enter("-"), Enter("."), Enter(), Enter();
-        Enter("."), Enter("."), Enter("9.9"), Enter(), Enter();
-        Enter("   "), Enter("  "), Enter("   ");
-        Press(KeyEnd);
-    };
-    typeDay();
-    Run();
-    EXPECT_EQ(Row(13), "         AM-Fasting     [ 0:00AM]  [ 9.9]   [  -]     [ ]    [  ]");
-    EXPECT_EQ(Row(14), "         Breakfast+2    [10:01AM]  [   -]   [  .]     [ ]    [  ]");
-    EXPECT_EQ(Row(15), "         Lunch          [ 0:00AM]  [   .]   [9.9]     [ ]    [  ]");
-    EXPECT_EQ(Row(16), "         Supper         [       ]  [    ]   [   ]     [ ]    [  ]");
-    EXPECT_EQ(Row(20), "              Average BG This Day =   10      10   <--Total Units");
+        for (int field = 0; field < c.fieldsBefore; ++field) Enter();
+        Enter(c.refused);
+        Press(KeyDown);  // no key leaves the field, Esc and Home aside
+        Run();
+        EXPECT_EQ(Row(c.row), c.shown);
+        EXPECT_EQ(Row(25), c.rule);
+        EXPECT_EQ(Log(), "");
+    }
+}
 
-    typeDay();
+TEST_F(DailyLogInputTest, TheValueTypedAfterARefusedOneIsStoredAndSummed) {
+    Enter();
+    Enter("a");
+    // A field of three takes its third character as the end of the field.
+    Enter("9999"), Enter("7:30"), Enter("-5"), Enter("95"), Enter("-5"), Enter(".5"), Enter(),
+        Enter();
+    Enter("12:5"), Enter("0030"), Enter("9"), Type("120"), Enter("-"), Type("4.5");
+    Press(KeyEnd);
+    Run();
+    EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [  95]   [ .5]     [ ]    [  ]");
+    EXPECT_EQ(Row(14), "         Breakfast+2    [12:30AM]  [ 120]   [4.5]     [ ]    [  ]");
+    EXPECT_EQ(Row(20), "              Average BG This Day =  108      5   <--Total Units");
+    Enter();
+    Enter("a");
+    // A field of three takes its third character as the end of the field.
+    Enter("9999"), Enter("7:30"), Enter("-5"), Enter("95"), Enter("-5"), Enter(".5"), Enter(),
+        Enter();
+    Enter("12:5"), Enter("0030"), Enter("9"), Type("120"), Enter("-"), Type("4.5");
+    Press(KeyEnd);
     Press(KeyEnter);
     Run();
-    EXPECT_EQ(LogRecord(4), DayBytes({{.time = "0000", .bg = "9.9", .units = "-"},
-                                      {.time = "1001", .bg = "-", .units = "."},
-                                      {.time = "0000", .bg = ".", .units = "9.9"}}));
+    EXPECT_EQ(LogRecord(4), DayBytes({{.time = "0730", .bg = " 95", .units = " .5"},
+                                      {.time = "0030", .bg = "120", .units = "4.5"}}));
 }
 
 // Keeps the process from writing files beyond a size while it lives; a write

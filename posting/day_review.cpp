@@ -10,7 +10,17 @@ namespace glu {
 namespace {
 
 constexpr int SummaryRow = 20;
+constexpr int DamageRow = 21;
 constexpr int SummaryColumn = 15;
+
+// A field no program wrote is in neither figure; the user is told so, that
+// the day's figures are not taken for the whole day.
+std::string DamageText(int damagedFields) {
+    if (damagedFields == 0) return "";
+    return std::to_string(damagedFields) +
+           (damagedFields == 1 ? " damaged field" : " damaged fields") +
+           " (time, BG or units) not counted";
+}
 
 }  // namespace
 
@@ -23,6 +33,7 @@ PostingStep PostingProgram::ReviewDay() {
             : "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
     ShowMessageLine(session_);
     WriteAt(SummaryRow, 1, std::string(ScreenColumns, ' '));
+    WriteAt(DamageRow, 1, std::string(ScreenColumns, ' '));
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::ReviewDay);
 
@@ -45,9 +56,9 @@ void PostingProgram::ReturnToLoadedDay() {
 }
 
 void PostingProgram::ShowDaySummary() {
-    const std::string text =
-        DaySummaryText(ComputeDaySummary(dailyLog_.WorkingEntries()), IsMmolUser());
-    WriteAt(SummaryRow, SummaryColumn, text);
+    const DaySummary summary = ComputeDaySummary(dailyLog_.WorkingEntries());
+    WriteAt(SummaryRow, SummaryColumn, DaySummaryText(summary, IsMmolUser()));
+    WriteAt(DamageRow, SummaryColumn, DamageText(summary.damagedFields));
 }
 
 PostingStep PostingProgram::StoreShownDay() {

@@ -14,15 +14,15 @@ constexpr std::size_t UnitsColumn = 46;
 DaySummary ComputeDaySummary(const EventEntries& entries) {
     DaySummary summary;
     for (const EventEntry& entry : entries) {
-        const long bg = EntryWholeValue(FieldView(entry.bg));
+        summary.damagedFields += DamagedFieldCount(entry);
+        const int bg = ReadEntryBg(FieldView(entry.bg)).value.value_or(0);
         if (bg > 0) {
-            summary.bgSum += static_cast<int>(bg);
+            summary.bgSum += bg;
             ++summary.bgCount;
         }
-        // The total is a whole number, rounded after each dose is added.
         if (FieldText(entry.insulinType) != "X") {
-            summary.totalUnits = static_cast<int>(
-                RoundHalfEven(summary.totalUnits + EntryDecimalValue(FieldView(entry.units))));
+            summary.totalUnitTenths +=
+                ReadEntryUnitTenths(FieldView(entry.units)).value.value_or(0);
         }
     }
     return summary;
@@ -35,7 +35,8 @@ std::string DaySummaryText(const DaySummary& summary, bool mmol) {
     text += mmol ? FormatPicture(static_cast<double>(average) / 10.0, "##.#")
                  : FormatPicture(static_cast<double>(average), " ###");
     text.resize(UnitsColumn - SummaryColumn, ' ');
-    return text + FormatNumber(summary.totalUnits) + "  <--Total Units";
+    return text + FormatNumber(RoundHalfEven(UnitsOfTenths(summary.totalUnitTenths))) +
+           "  <--Total Units";
 }
 
 }  // namespace glu

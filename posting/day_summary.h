@@ -10,8 +10,11 @@ namespace glu {
 
 struct DaySummary {
     int bgSum = 0;
-    int bgCount = 0;     // readings above 0; a blank or 0 is no reading
-    int totalUnits = 0;  // without the doses of insulin type "X"
+    int bgCount = 0;  // readings above 0; a blank or 0 is no reading
+    // Without the doses of insulin type "X"; the doses added as stored, in
+    // tenths, and rounded once where the total is shown.
+    int totalUnitTenths = 0;
+    int damagedFields = 0;  // time, BG or units fields that hold no value of their kind
 };
 
 DaySummary ComputeDaySummary(const EventEntries& entries);

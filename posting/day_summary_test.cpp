@@ -41,10 +41,11 @@ TEST(DaySummaryTest, TheAverageCountsReadingsAboveZeroAndRoundsHalvesToEven) {
          {{.units = "10", .type = "R"}, {.bg = "0", .units = "4", .type = "R"}},
          false,
          ""},
-        {"letters, points and signs",
-         {{.bg = "abc"}, {.bg = "-5"}, {.bg = "9.9"}, {.bg = "."}},
+        // Damaged fields, as no program writes them, are no readings.
+        {"letters, points and signs beside a reading",
+         {{.bg = "abc"}, {.bg = "-5"}, {.bg = "9.9"}, {.bg = "."}, {.bg = "150"}},
          false,
-         std::string(Summary) + "  10" + "      0   <--Total Units"},
+         std::string(Summary) + " 150" + "      0   <--Total Units"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,34 +53,67 @@ TEST(DaySummaryTest, TheAverageCountsReadingsAboveZeroAndRoundsHalvesToEven) {
     }
 }
 
-TEST(DaySummaryTest, UnitsLeaveOutTypeXAndAreRoundedAfterEachDose) {
+TEST(DaySummaryTest, UnitsAreAddedAsStoredAndRoundedOnceWhereShown) {
     struct Case {
         const char* name;
         std::vector<EntryFields> day;
-        int total;
+        int tenths;
+        const char* shown;  // the total as the summary row shows it
+        int damaged;
     } cases[] = {
         {"type X is left out",
          {{.bg = "95", .units = "10", .type = "R"},
           {.units = "4", .type = "X"},
           {.units = "8", .type = "N"}},
-         18},
-        {"2.5 rounds to 2, then 5.5 to 6",
-         {{.units = "2.5", .type = "R"}, {.units = "3.5", .type = "R"}},
-         6},
-        {"negative doses count", {{.units = "-2", .type = "R"}, {.units = "5"}}, 3},
-        {"text the field lets through",
-         {{.units = "-", .type = "R"}, {.units = ".", .type = "R"}, {.units = "9.9", .type = "R"}},
-         10},
-        {"lower-case x is not type X", {{.units = "4", .type = "x"}}, 4},
+         180,
+         " 18 ",
+         0},
+        // Rounded dose by dose, four halves would make 0 and these 8.
+        {"four half units",
+         {{.bg = "95", .units = ".5", .type = "R"},
+          {.units = "0.5", .type = "R"},
+          {.units = "0.5", .type = "R"},
+          {.units = ".5", .type = "N"}},
+         20,
+         " 2 ",
+         0},
+        {"4.5, 4.5, 0.5 and 0.5",
+         {{.bg = "95", .units = "4.5", .type = "R"},
+          {.units = "4.5", .type = "R"},
+          {.units = "0.5", .type = "R"},
+          {.units = "0.5", .type = "R"}},
+         100,
+         " 10 ",
+         0},
+        {"a half to the even total", {{.bg = "95", .units = "2.5", .type = "R"}}, 25, " 2 ", 0},
+        {"lower-case x is not type X", {{.bg = "95", .units = "4", .type = "x"}}, 40, " 4 ", 0},
+        // Text no program stores is in no total, and is counted as damaged.
+        {"a negative dose",
+         {{.bg = "95", .units = "-2", .type = "R"}, {.units = "5"}},
+         50,
+         " 5 ",
+         1},
+        {"signs, points and two decimals",
+         {{.bg = "95", .units = "-", .type = "R"},
+          {.units = ".", .type = "R"},
+          {.units = "9.9", .type = "R"},
+          {.units = "1-2", .type = "R"}},
+         99,
+         " 10 ",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ComputeDaySummary(DayOf(c.day).entries).totalUnits, c.total);
+        const DaySummary summary = ComputeDaySummary(DayOf(c.day).entries);
+        EXPECT_EQ(summary.totalUnitTenths, c.tenths);
+        EXPECT_EQ(summary.damagedFields, c.damaged);
+        EXPECT_EQ(DaySummaryText(summary, false),
+                  std::string(Summary) + "  95     " + c.shown + "  <--Total Units");
     }
 }
 
 TEST(DaySummaryTest, TheTotalTakesThePlainNumberFormAtColumn46) {
-    DaySummary summary{.bgSum = 95, .bgCount = 1, .totalUnits = -12};
+    DaySummary summary{.bgSum = 95, .bgCount = 1, .totalUnitTenths = -125};
     EXPECT_EQ(DaySummaryText(summary, false),
               "Average BG This Day =   95     -12   <--Total Units");
 }

@@ -4,6 +4,7 @@
 // whole numbers, mg/dl or tenths of mmol/l.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,13 @@ bool HoldsAnyValue(const EventEntries& entries);
 std::string ShownTime(const Field<4>& time, std::string_view timeFormat);
 // "hh:mm", or four blanks for no time.
 std::string NormalizedTime(const Field<4>& time);
-// A typed time made "hhmm"; a blank text clears the time.
-Field<4> StoredTime(std::string_view typed);
+// A typed time as stored, "hhmm", or none when the text is no time of day:
+// hours and minutes as "7", "730", "0730" or "7:30", of a 24-hour clock, or
+// of a 12-hour one with "A", "P", "AM" or "PM" after them. A blank text
+// clears the time.
+std::optional<Field<4>> TypedTime(std::string_view typed);
+inline constexpr std::string_view TimeFieldRule =
+    "A time of day, such as 7:30, 1930 or 7:30P: hours 0 to 23, minutes 00 to 59";
 
 // Four characters: mmol/l as "##.#" when above 0, otherwise a blank and the
 // stored characters.
@@ -41,8 +47,18 @@ std::string ShownBg(const Field<3>& bg, bool mmol);
 // stand after the shown blank.
 std::string EditedBg(const Field<3>& bg, bool mmol);
 int EditedBgOffset(bool mmol);
-// mg/dl: the typed text; mmol/l: the typed value in tenths, and no reading
-// when no digit was typed. Right-aligned.
-Field<3> StoredBg(std::string_view typed, bool mmol);
+// A typed reading as stored, right-aligned, or none when it is no value a
+// meter shows: mg/dl a whole number from 10 to 600; mmol/l a number from 0.6
+// to 33.3 with one decimal at most, stored in tenths. A blank text clears
+// the reading.
+std::optional<Field<3>> TypedBg(std::string_view typed, bool mmol);
+std::string_view BgFieldRule(bool mmol);
+
+// Typed units as stored, right-aligned, or none unless they are a number that
+// is not negative with one decimal at most ("12", "4.5", ".5"). A blank text
+// clears the units.
+std::optional<Field<3>> TypedUnits(std::string_view typed);
+inline constexpr std::string_view UnitsFieldRule =
+    "Units are a number such as 4 or 4.5: not negative, one decimal at most";
 
 }  // namespace glu

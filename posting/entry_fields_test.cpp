@@ -23,19 +23,34 @@ TEST(EntryFieldsTest, TimesAreStoredAsFourDigitsAndShownInTheUsersForm) {
         {"7:30", "0730", " 7:30AM", "  07:30"},
         {"0705", "0705", " 7:05AM", "  07:05"},
         {"7:30PM", "1930", " 7:30PM", "  19:30"},
+        {" 7:30AM", "0730", " 7:30AM", "  07:30"},
+        {"  19:30", "1930", " 7:30PM", "  19:30"},
+        {"7", "0700", " 7:00AM", "  07:00"},
+        {"2359", "2359", "11:59PM", "  23:59"},
+        // Midnight's hour, as typed and as shown on a 12-hour clock.
+        {"0030", "0030", "12:30AM", "  00:30"},
+        {"12:30A", "0030", "12:30AM", "  00:30"},
+        {"12:30P", "1230", "12:30PM", "  12:30"},
+        {"0", "0000", "12:00AM", "  00:00"},
         // Blank text clears the time.
         {"   ", "    ", "       ", "       "},
-        // Anything else the field lets through is made a time, never refused.
-        {"-", "0000", " 0:00AM", "  00:00"},
-        {"ABC", "0000", " 0:00AM", "  00:00"},
-        {"9.9.9", "1001", "10:01AM", "  10:01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const Field<4> time = StoredTime(c.typed);
-        EXPECT_EQ(FieldText(time), c.stored);
-        EXPECT_EQ(ShownTime(time, "12"), c.shown12);
-        EXPECT_EQ(ShownTime(time, "24"), c.shown24);
+        const std::optional<Field<4>> time = TypedTime(c.typed);
+        ASSERT_TRUE(time);
+        EXPECT_EQ(FieldText(*time), c.stored);
+        EXPECT_EQ(ShownTime(*time, "12"), c.shown12);
+        EXPECT_EQ(ShownTime(*time, "24"), c.shown24);
+    }
+}
+
+TEST(EntryFieldsTest, TextThatIsNoTimeOfDayIsRefused) {
+    for (std::string_view typed :
+         {"2500", "9999", "1275", "12:5", "abcd", "-", "9.9.9", "24", "2400", "13P", "0:30A",
+          "7:30X", "7:3O", "1:2:3", ":30", "12345", "7:30M"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(TypedTime(typed));
     }
 }
 
@@ -54,26 +69,16 @@ TEST(EntryFieldsTest, MmolReadingsAreStoredInTenthsAndShownWithOneDecimal) {
         std::string_view stored;
         std::string_view shown;
     } cases[] = {
-        {"12.5", "125", "12.5"},
-        {" 5.5", " 55", " 5.5"},
-        {"5.55", " 55", " 5.5"},
-        {"6", " 60", " 6.0"},
-        // Without a digit there is no reading.
-        {"", "   ", "    "},
-        {"-", "   ", "    "},
-        {" . ", "   ", "    "},
-        // A 0 typed is stored, shown as stored and not counted as a reading.
-        {"0", "  0", "   0"},
-        {"-.0", "  0", "   0"},
-        {"9.9.9", " 99", " 9.9"},
-        {"-5.5", "-55", " -55"},
-        {"99.9", "999", "99.9"},
+        {"12.5", "125", "12.5"}, {" 5.5", " 55", " 5.5"}, {"6", " 60", " 6.0"},
+        {"6.", " 60", " 6.0"},   {"0.6", "  6", " 0.6"},  {".6", "  6", " 0.6"},
+        {"33.3", "333", "33.3"}, {"", "   ", "    "},     {"    ", "   ", "    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const Field<3> bg = StoredBg(c.typed, true);
-        EXPECT_EQ(FieldText(bg), c.stored);
-        EXPECT_EQ(ShownBg(bg, true), c.shown);
+        const std::optional<Field<3>> bg = TypedBg(c.typed, true);
+        ASSERT_TRUE(bg);
+        EXPECT_EQ(FieldText(*bg), c.stored);
+        EXPECT_EQ(ShownBg(*bg, true), c.shown);
     }
     // Edited as shown, whatever the stored characters hold.
     for (std::string_view stored : {" 55", "125", "  5", "  0", "   ", "-55", "ab1"}) {
@@ -82,19 +87,59 @@ TEST(EntryFieldsTest, MmolReadingsAreStoredInTenthsAndShownWithOneDecimal) {
     }
 }
 
-TEST(EntryFieldsTest, MgdlReadingsAreStoredAsTypedRightAligned) {
+TEST(EntryFieldsTest, MgdlReadingsAreStoredAsWholeNumbersRightAligned) {
     struct Case {
         std::string_view typed;
         std::string_view stored;
     } cases[] = {
-        {"95", " 95"}, {"120", "120"}, {"", "   "}, {"-", "  -"}, {"9.9", "9.9"}, {" 7", "  7"},
+        {"95", " 95"}, {"120", "120"}, {" 10", " 10"}, {"600", "600"}, {"095", " 95"}, {"", "   "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const Field<3> bg = StoredBg(c.typed, false);
-        EXPECT_EQ(FieldText(bg), c.stored);
-        EXPECT_EQ(ShownBg(bg, false), " " + std::string(c.stored));
-        EXPECT_EQ(EditedBg(bg, false), c.stored);
+        const std::optional<Field<3>> bg = TypedBg(c.typed, false);
+        ASSERT_TRUE(bg);
+        EXPECT_EQ(FieldText(*bg), c.stored);
+        EXPECT_EQ(ShownBg(*bg, false), " " + std::string(c.stored));
+        EXPECT_EQ(EditedBg(*bg, false), c.stored);
+    }
+}
+
+// What no meter shows stays out of the diary: a reading outside what meters
+// read, a value in the other unit, signs and stray points.
+TEST(EntryFieldsTest, ReadingsNoMeterShowsAreRefused) {
+    struct Case {
+        std::string_view typed;
+        bool mmol;
+    } cases[] = {
+        {"180", true},   {"100", true}, {"1234", true}, {"55", true},   {"33.4", true},
+        {"0.5", true},   {"0", true},   {"5.55", true}, {"-5.5", true}, {".", true},
+        {"9.9.9", true}, {"5,5", true}, {"1.5", false}, {"9", false},   {"601", false},
+        {"0", false},    {"-5", false}, {"12a", false}, {".", false},   {"9.9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.mmol ? " mmol/l" : " mg/dl"));
+        EXPECT_FALSE(TypedBg(c.typed, c.mmol));
+    }
+}
+
+TEST(EntryFieldsTest, UnitsAreNumbersThatAreNotNegativeWithOneDecimalAtMost) {
+    struct Case {
+        std::string_view typed;
+        std::optional<std::string_view> stored;  // none: refused
+    } cases[] = {
+        {"12", " 12"},         {"4.5", "4.5"},         {".5", " .5"},
+        {"12.", "12."},        {"0", "  0"},           {" 8", "  8"},
+        {"", "   "},           {"-5", std::nullopt},   {"-", std::nullopt},
+        {".", std::nullopt},   {"1.25", std::nullopt}, {"9.9.", std::nullopt},
+        {"4,5", std::nullopt}, {"+4", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<Field<3>> units = TypedUnits(c.typed);
+        ASSERT_EQ(units.has_value(), c.stored.has_value());
+        if (units) {
+            EXPECT_EQ(FieldText(*units), *c.stored);
+        }
     }
 }
 

@@ -11,6 +11,8 @@ constexpr int NameRow = 8;
 constexpr int HeadingRow = 10;
 constexpr int RuleRow = 11;
 constexpr int GridColumn = 10;
+constexpr std::string_view GridHelp =
+    "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
 
 // Event i is shown on row 12 + i.
 int ScreenRowOf(int event) {
@@ -64,8 +66,7 @@ void PostingProgram::ShowEntryRow(int event) {
 }
 
 PostingStep PostingProgram::EditEntries() {
-    session_.field.MessageText =
-        "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
+    session_.field.MessageText = std::string(GridHelp);
     ShowMessageLine(session_);
     GridPosition position;
     while (true) {
@@ -86,6 +87,29 @@ PostingStep PostingProgram::EditEntries() {
     }
 }
 
+template <std::size_t N, typename Reading>
+void PostingProgram::TakeTypedValue(int row, int column, int width, FieldKind kind, Field<N>& field,
+                                    Reading read, std::string_view rule) {
+    std::string pending = session_.work.WorkText;
+    while (true) {
+        if (const std::optional<Field<N>> value = read(pending)) {
+            field = *value;
+            break;
+        }
+        // Esc and Home leave the field as it was; any other key stays in it,
+        // with the text typed, until it holds a value of its kind.
+        if (session_.field.LastKey == KeyEsc || session_.field.LastKey == KeyHome) break;
+        session_.field.MessageText = std::string(rule);
+        ShowMessageLine(session_);
+        pending.resize(static_cast<std::size_t>(width), ' ');
+        WriteAt(row, column, pending);
+        InputAt(row, column, pending, width, kind);
+        if (session_.field.EnteredCount > 0) pending = session_.work.WorkText;
+    }
+    session_.field.MessageText = std::string(GridHelp);
+    ShowMessageLine(session_);
+}
+
 void PostingProgram::EditEntryField(GridPosition position) {
     EventEntry& entry = dailyLog_.WorkingEntries()[static_cast<std::size_t>(position.event - 1)];
     const int row = ScreenRowOf(position.event);
@@ -99,18 +123,27 @@ void PostingProgram::EditEntryField(GridPosition position) {
         case EntryField::Time:
             InputAt(row, TimeColumns.value, ShownTime(entry.time, session_.work.TimeFormat), 7,
                     FieldKind::UpperCase);
-            if (typed()) entry.time = StoredTime(text);
+            if (typed())
+                TakeTypedValue(row, TimeColumns.value, 7, FieldKind::UpperCase, entry.time,
+                               TypedTime, TimeFieldRule);
             WriteAt(row, TimeColumns.value, ShownTime(entry.time, session_.work.TimeFormat));
             return;
         case EntryField::Bg:
             InputAt(row, BgColumns.value + EditedBgOffset(mmol), EditedBg(entry.bg, mmol),
                     mmol ? 4 : 3, FieldKind::Numeric);
-            if (typed()) entry.bg = StoredBg(text, mmol);
+            if (typed()) {
+                TakeTypedValue(
+                    row, BgColumns.value + EditedBgOffset(mmol), mmol ? 4 : 3, FieldKind::Numeric,
+                    entry.bg, [mmol](std::string_view value) { return TypedBg(value, mmol); },
+                    BgFieldRule(mmol));
+            }
             WriteAt(row, BgColumns.value, ShownBg(entry.bg, mmol));
             return;
         case EntryField::Units:
             InputAt(row, UnitsColumns.value, FieldText(entry.units), 3, FieldKind::Numeric);
-            if (typed()) SetFieldRightAligned(entry.units, text);
+            if (typed())
+                TakeTypedValue(row, UnitsColumns.value, 3, FieldKind::Numeric, entry.units,
+                               TypedUnits, UnitsFieldRule);
             WriteAt(row, UnitsColumns.value, FieldText(entry.units));
             return;
         case EntryField::InsulinType:

@@ -69,13 +69,13 @@ TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
     OpenDay("abc", "a");
     Enter("730"), Enter("95"), Enter("10"), Enter("r"), Enter("01");
     Enter(), Enter(" "), Enter("4"), Enter("x"), Enter();
-    Enter("1200"), Enter("0"), Enter("8"), Enter("n"), Enter("ab");
+    Enter("1200"), Enter(), Enter("8"), Enter("n"), Enter("ab");
     Enter("6p"), Enter("120");
     Press(KeyEnd);
     Run();
     EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [  95]   [ 10]     [R]    [01]");
     EXPECT_EQ(Row(14), "         Breakfast+2    [       ]  [    ]   [  4]     [X]    [  ]");
-    EXPECT_EQ(Row(15), "         Lunch          [12:00PM]  [   0]   [  8]     [N]    [AB]");
+    EXPECT_EQ(Row(15), "         Lunch          [12:00PM]  [    ]   [  8]     [N]    [AB]");
     EXPECT_EQ(Row(16), "         Supper         [ 6:00PM]  [ 120]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(17), "         Supper+2       [       ]  [    ]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(20), "              Average BG This Day =  108      18   <--Total Units");
@@ -85,7 +85,7 @@ TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
     OpenDay("abc", "a");
     Enter("730"), Enter("95"), Enter("10"), Enter("r"), Enter("01");
     Enter(), Enter(" "), Enter("4"), Enter("x"), Enter();
-    Enter("1200"), Enter("0"), Enter("8"), Enter("n"), Enter("ab");
+    Enter("1200"), Enter(), Enter("8"), Enter("n"), Enter("ab");
     Enter("6p"), Enter("120");
     Press(KeyEnd);
     Press(KeyEnter);
@@ -93,9 +93,9 @@ TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
     const std::string day =
         DayBytes({{.time = "0730", .bg = "95", .units = "10", .type = "R", .code = "01"},
                   {.units = "4", .type = "X"},
-                  {.time = "1200", .bg = "0", .units = "8", .type = "N", .code = "AB"},
+                  {.time = "1200", .units = "8", .type = "N", .code = "AB"},
                   {.time = "1800", .bg = "120"}});
-    EXPECT_EQ(day, "0730 95 10R01         4X  1200  0  8NAB1800120      " + std::string(26, ' ') +
+    EXPECT_EQ(day, "0730 95 10R01         4X  1200     8NAB1800120      " + std::string(26, ' ') +
                        "\r\n");
     EXPECT_EQ(Log(), DailyLogBytes({{4, day}}));
     EXPECT_EQ(Row(5),
@@ -301,7 +301,8 @@ TEST_F(EntryScreenTest, EveryFieldEditsWhatItShows) {
         {"24h: typing over", "mml", false, "1830", " 55", {Key("7"), Key("3"), Key("0"), KeyEnter}, "0730", " 55", "[  07:30]  [ 5.5]", "[7308:30]  [ 5.5]", 29},
         {"24h: an empty time left untouched", "mml", false, "    ", " 55", {KeyTab}, "    ", " 55", "[       ]  [ 5.5]", "[       ]  [ 5.5]", 26},
         // An mg/dl BG is edited from its first stored character, after the shown blank.
-        {"mg/dl: Right then Enter", "abc", true, "1830", "147", {R, KeyEnter}, "1830", "  1", "[ 6:30PM]  [   1]", "[ 6:30PM]  [ 147]", 39},
+        // What is left, 1, is no reading a meter shows: it stays in the field, the day as it was.
+        {"mg/dl: Right then Enter", "abc", true, "1830", "147", {R, KeyEnter}, "1830", "147", "[ 6:30PM]  [ 1  ]", "[ 6:30PM]  [ 147]", 39},
         {"mg/dl: Right across then Enter", "abc", true, "1830", "147", {R, R, R, KeyEnter}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 41},
         {"mg/dl: Right then Tab", "abc", true, "1830", "147", {R, KeyTab}, "1830", "147", "[ 6:30PM]  [ 147]", "[ 6:30PM]  [ 147]", 39},
         {"mg/dl: Right twice, then 5 over the 7", "abc", true, "1830", "147", {R, R, Key("5"), KeyEnter}, "1830", "145", "[ 6:30PM]  [ 145]", "[ 6:30PM]  [ 145]", 41},
@@ -323,7 +324,8 @@ TEST_F(EntryScreenTest, EveryFieldEditsWhatItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string id = c.user == "abc" ? "ABC" : "MML";
-        const std::string stored = DayBytes({{.time = std::string(c.time), .bg = std::string(c.storedBg)}});
+        const std::string stored =
+            DayBytes({{.time = std::string(c.time), .bg = std::string(c.storedBg)}});
         runner.WriteDailyLog(id, 1996, DailyLogBytes({{4, stored}}));
         auto editTheField = [&](std::size_t keys) {
             OpenDay(c.user, "u");

@@ -59,6 +59,12 @@ class PostingProgram {
     void ShowEntryRow(int event);
     PostingStep EditEntries();
     void EditEntryField(GridPosition position);
+    // Takes the field's typed text (WorkText) as read makes it a value; text
+    // that is none stays in the field, edited again at row and column, with
+    // the rule on the message line.
+    template <std::size_t N, typename Reading>
+    void TakeTypedValue(int row, int column, int width, FieldKind kind, Field<N>& field,
+                        Reading read, std::string_view rule);
 
     // The day summary and the confirming keys.
     PostingStep ReviewDay();

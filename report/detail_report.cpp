@@ -34,7 +34,7 @@ void PrintReadings(const ReportPrintout& printout) {
     for (int event = 1; event <= EventCount; ++event) {
         const EventEntry& entry = printout.entries[static_cast<std::size_t>(event - 1)];
         const std::string_view bg = FieldView(entry.bg);
-        const long value = EntryWholeValue(bg);
+        const long value = ReadEntryBg(bg).value.value_or(0);
         if (value > 0 && printout.mmol) {
             out.PrintAtColumn(EventColumn(event),
                               FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
@@ -45,7 +45,7 @@ void PrintReadings(const ReportPrintout& printout) {
         out.Print(MarkText(MarkReading(printout.targets, bg)));
     }
     out.PrintAtColumn(UnitsColumn,
-                      FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+                      FormatPicture(UnitsOfTenths(printout.figures.day.unitTenths), "###"));
 }
 
 void PrintUnits(const ReportPrintout& printout) {
@@ -57,7 +57,7 @@ void PrintUnits(const ReportPrintout& printout) {
         out.Print(FieldView(entry.insulinType));
     }
     out.PrintAtColumn(UnitsColumn,
-                      FormatPicture(static_cast<double>(printout.figures.day.units), "###"));
+                      FormatPicture(UnitsOfTenths(printout.figures.day.unitTenths), "###"));
 }
 
 std::string EventAverage(const ReportPrintout& printout, const EventCounter& counter) {
@@ -67,9 +67,9 @@ std::string EventAverage(const ReportPrintout& printout, const EventCounter& cou
             static_cast<double>(counter.bgSum) / static_cast<double>(counter.bgCount)));
         return FormatBg(printout, average);
     }
-    if (counter.unitsSum <= 0) return "    ";
+    if (counter.unitTenthsSum <= 0) return "    ";
     return FormatPicture(
-        static_cast<double>(counter.unitsSum) / static_cast<double>(counter.unitsCount), "####");
+        UnitsOfTenths(counter.unitTenthsSum) / static_cast<double>(counter.unitsCount), "####");
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void PrintDetailAverages(ReportPrintout& printout) {
     }
     if (report.insulinDays > 0) {
         out.PrintAtColumn(UnitsPerDayColumn,
-                          FormatPicture(static_cast<double>(report.units) /
+                          FormatPicture(UnitsOfTenths(report.unitTenths) /
                                             static_cast<double>(report.insulinDays),
                                         "####"));
     }

@@ -46,7 +46,7 @@ void PrintEventLine(ReportPrintout& printout, const EventEntry& entry, int event
     // A blank stored time shows as 7 blanks.
     out.PrintAtColumn(TimeColumn, printout.displayTimes.Of(FieldView(entry.time)));
     const std::string_view bg = FieldView(entry.bg);
-    const long value = EntryWholeValue(bg);
+    const long value = ReadEntryBg(bg).value.value_or(0);
     if (value > 0 && printout.mmol) {
         out.PrintAtColumn(BgColumn, FormatPicture(static_cast<double>(value) / 10.0, "##.#"));
     } else {
@@ -70,7 +70,7 @@ void PrintDaySummary(ReportPrintout& printout) {
     out.PrintAtColumn(DayAverageColumn, "Average ->");
     out.PrintAtColumn(BgColumn, FormatBg(printout, static_cast<double>(day.bgAverage)));
     out.Print("   ");
-    out.Print(FormatPicture(static_cast<double>(day.units), "####"));
+    out.Print(FormatPicture(UnitsOfTenths(day.unitTenths), "####"));
     out.EndLine();
     out.EndLine();
     printout.run.lineCount += DaySummaryLines;
@@ -114,8 +114,11 @@ void PrintListClosingBlock(ReportPrintout& printout) {
         BgColumn,
         FormatBg(printout, static_cast<double>(RoundedAverage(report.bgSum, report.tests))));
     out.Print("   ");
-    out.Print(FormatPicture(
-        static_cast<double>(RoundedAverage(report.units, report.insulinEntries)), "####"));
+    const double averageUnits =
+        report.insulinEntries > 0
+            ? UnitsOfTenths(report.unitTenths) / static_cast<double>(report.insulinEntries)
+            : 0.0;
+    out.Print(FormatPicture(averageUnits, "####"));
     out.EndLine();
 }
 

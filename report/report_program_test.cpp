@@ -157,6 +157,48 @@ TEST(ReportProgramTest, ExampleListLineComesOutColumnForColumn) {
                                       {59, "meal skipped"}}));
 }
 
+// Doses are added as stored and the sum rounded where it is printed: rounded
+// dose by dose, four half units would make 0 and 4.5, 4.5, 0.5, 0.5 make 8.
+TEST(ReportProgramTest, HalfUnitsCountInTheDayTotalsAndTheAverages) {
+    const DayRecord halves = DayOf({{.time = "0700", .bg = "100", .units = ".5", .type = "R"},
+                                    {.time = "1200", .units = "0.5", .type = "R"},
+                                    {.time = "1800", .units = "0.5", .type = "R"},
+                                    {.time = "2200", .units = ".5", .type = "N"}});
+    const DayRecord mixed = DayOf({{.time = "0700", .bg = "100", .units = "4.5", .type = "R"},
+                                   {.time = "1200", .units = "4.5", .type = "R"},
+                                   {.time = "1800", .units = "0.5", .type = "R"},
+                                   {.time = "2200", .units = "0.5", .type = "N"}});
+    ReportRunner runner(AnnCarter(), {{1, halves}, {2, mixed}});
+    runner.Clock().date = "03-15-1995";
+    runner.ScriptReport("I", "01-01-95", "01-02-95");
+    runner.RunReport();
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 17u);
+    EXPECT_EQ(lines[13], PrintedLine({{5, "SUN 01-01"},
+                                      {16, "1"},
+                                      {21, "100"},
+                                      {29, ".5R"},
+                                      {35, "0.5R"},
+                                      {42, "0.5R"},
+                                      {50, ".5N"},
+                                      {72, "2"}}));
+    EXPECT_EQ(lines[14], PrintedLine({{5, "MON 01-02"},
+                                      {16, "1"},
+                                      {21, "100"},
+                                      {28, "4.5R"},
+                                      {35, "4.5R"},
+                                      {42, "0.5R"},
+                                      {49, "0.5N"},
+                                      {71, "10"}}));
+    const auto averages = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Average ->");
+    });
+    ASSERT_NE(averages, lines.end());
+    // Event 1 has 2.5 units on average, event 3 0.5, a day 12 / 2 = 6.
+    EXPECT_EQ(*averages,
+              "Average ->   1.0    100      2      2      0      0                    6\r\n");
+}
+
 // The last ten printed lines of a report of these days (record 1 on): the
 // averages rule and line, then the totals block, its form feed last.
 std::vector<std::string> ClosingLines(const std::map<int, DayRecord>& days, int dayCount) {

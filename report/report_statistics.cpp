@@ -53,7 +53,7 @@ TargetRange ReadTargetRange(const UserSetupRecord& user) {
 }
 
 BgMark MarkReading(const TargetRange& targets, std::string_view bg) {
-    if (EntryWholeValue(bg) <= 0) return BgMark::None;
+    if (ReadEntryBg(bg).value.value_or(0) <= 0) return BgMark::None;
     if (bg > targets.highText) return BgMark::High;
     if (bg < targets.lowText) return BgMark::Low;
     return BgMark::None;
@@ -78,9 +78,10 @@ void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selec
         if (codeSelected && !MatchCodeSelection(selection, FieldView(entry.userCode))) continue;
         EventCounter& counter = figures.events[static_cast<std::size_t>(event - 1)];
 
+        day.damagedFields += DamagedFieldCount(entry);
         const std::string_view bg = FieldView(entry.bg);
-        const long value = EntryWholeValue(bg);
-        // A blank or unreadable reading sorts below the low text but is no test,
+        const long value = ReadEntryBg(bg).value.value_or(0);
+        // A blank or damaged reading sorts below the low text but is no test,
         // so only a reading above 0 is counted high or low.
         if (value > 0) {
             ++day.tests;
@@ -91,23 +92,24 @@ void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selec
             if (bg < targets.lowText) ++report.lowCount;
         }
 
-        const long units = EntryWholeValue(FieldView(entry.units));
-        if (units <= 0) continue;
+        const long unitTenths = ReadEntryUnitTenths(FieldView(entry.units)).value.value_or(0);
+        if (unitTenths <= 0) continue;
         if (entry.insulinType[0] != 'X') {
             ++day.insulinEntries;
-            day.units += units;
-            counter.unitsSum += units;
+            day.unitTenths += unitTenths;
+            counter.unitTenthsSum += unitTenths;
             ++counter.unitsCount;
         } else if (codeSelected) {
             // Units marked "X" are kept out of the insulin figures unless the
             // report asks for a user code.
             ++day.insulinEntries;
-            day.units += units;
+            day.unitTenths += unitTenths;
         }
     }
     if (day.insulinEntries > 0) ++report.insulinDays;
     report.insulinEntries += day.insulinEntries;
-    report.units += day.units;
+    report.unitTenths += day.unitTenths;
+    report.damagedFields += day.damagedFields;
     report.tests += day.tests;
     report.bgSum += day.bgAverage;
     if (day.tests > 0) {

@@ -43,7 +43,7 @@ TargetRange ReadTargetRange(const UserSetupRecord& user);
 
 enum class BgMark { None, High, Low };
 
-// A reading (3 stored characters) above 0 is high when its text compares above
+// A clean reading (3 stored characters) above 0 is high when its text compares above
 // the high text, else low when it compares below the low text; right-aligned
 // numbers sort as text in their numeric order.
 BgMark MarkReading(const TargetRange& targets, std::string_view bg);
@@ -55,14 +55,17 @@ struct DayFigures {
     // The sum of the day's readings while the day is counted, then their
     // average rounded half to even (0 without a test).
     std::int64_t bgAverage = 0;
-    std::int64_t units = 0;
+    // Doses are added as stored, in tenths, and the sum rounded once where it
+    // is printed, so half units count.
+    std::int64_t unitTenths = 0;
     std::int64_t insulinEntries = 0;
+    std::int64_t damagedFields = 0;  // time, BG or units fields left out
 };
 
 struct EventCounter {
     std::int64_t bgSum = 0;
     std::int64_t bgCount = 0;
-    std::int64_t unitsSum = 0;  // units whose insulin type is not "X"
+    std::int64_t unitTenthsSum = 0;  // units whose insulin type is not "X"
     std::int64_t unitsCount = 0;
 };
 
@@ -75,7 +78,8 @@ struct ReportCounters {
     std::int64_t lowCount = 0;
     std::int64_t insulinDays = 0;
     std::int64_t insulinEntries = 0;
-    std::int64_t units = 0;
+    std::int64_t unitTenths = 0;
+    std::int64_t damagedFields = 0;
 };
 
 struct ReportFigures {

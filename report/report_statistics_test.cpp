@@ -119,8 +119,33 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          Selection("0"),
          "60",
          "140",
-         {},
-         {}},
+         {.damagedFields = 4},
+         {.damagedFields = 4}},
+        // Doses are added as stored: rounded one by one, these would make 8.
+        {"half units",
+         DayOf({{.units = "4.5", .type = "R"},
+                {.units = "4.5", .type = "R"},
+                {.units = ".5", .type = "N"},
+                {.units = "0.5", .type = "R"}})
+             .entries,
+         Selection("0"),
+         "60",
+         "140",
+         {.unitTenths = 100, .insulinEntries = 4},
+         {.insulinDays = 1, .insulinEntries = 4, .unitTenths = 100}},
+        {"a negative dose and a BG with a point are damaged, in no figure",
+         DayOf({{.bg = "1.5", .units = "-5", .type = "R"}, {.bg = "90", .units = "3", .type = "R"}})
+             .entries,
+         Selection("0"),
+         "60",
+         "140",
+         {.tests = 1, .bgAverage = 90, .unitTenths = 30, .insulinEntries = 1, .damagedFields = 2},
+         {.tests = 1,
+          .bgSum = 90,
+          .insulinDays = 1,
+          .insulinEntries = 1,
+          .unitTenths = 30,
+          .damagedFields = 2}},
         {"units of type X count nowhere without a code selection",
          DayOf({{.units = "12", .type = "X", .code = "05"},
                 {.units = "8", .type = "R", .code = "05"}})
@@ -128,8 +153,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          Selection("0"),
          "60",
          "140",
-         {.units = 8, .insulinEntries = 1},
-         {.insulinDays = 1, .insulinEntries = 1, .units = 8}},
+         {.unitTenths = 80, .insulinEntries = 1},
+         {.insulinDays = 1, .insulinEntries = 1, .unitTenths = 80}},
         {"units of type X count for the day under a matching code selection",
          DayOf({{.units = "12", .type = "X", .code = "05"},
                 {.units = "8", .type = "R", .code = "15"}})
@@ -137,8 +162,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          Selection("0", "#5"),
          "60",
          "140",
-         {.units = 20, .insulinEntries = 2},
-         {.insulinDays = 1, .insulinEntries = 2, .units = 20}},
+         {.unitTenths = 200, .insulinEntries = 2},
+         {.insulinDays = 1, .insulinEntries = 2, .unitTenths = 200}},
         {"a day with only units of type X is no insulin day",
          DayOf({{.units = "12", .type = "X", .code = "05"}}).entries,
          Selection("0"),
@@ -157,13 +182,13 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          Selection("3"),
          "60",
          "140",
-         {.tests = 1, .bgAverage = 150, .units = 7, .insulinEntries = 1},
+         {.tests = 1, .bgAverage = 150, .unitTenths = 70, .insulinEntries = 1},
          {.tests = 1,
           .bgSum = 150,
           .highCount = 1,
           .insulinDays = 1,
           .insulinEntries = 1,
-          .units = 7}},
+          .unitTenths = 70}},
         {"a code selection takes only the events whose code matches",
          DayOf({{.bg = "200", .code = "15"}, {.bg = "50", .code = "16"}, {.bg = "150"}}).entries,
          Selection("0", "#5"),
@@ -178,7 +203,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
         ComputeDayFigures(c.entries, c.selection, Targets(c.low, c.high), figures);
         EXPECT_EQ(figures.day.tests, c.day.tests);
         EXPECT_EQ(figures.day.bgAverage, c.day.bgAverage);
-        EXPECT_EQ(figures.day.units, c.day.units);
+        EXPECT_EQ(figures.day.unitTenths, c.day.unitTenths);
+        EXPECT_EQ(figures.day.damagedFields, c.day.damagedFields);
         EXPECT_EQ(figures.day.insulinEntries, c.day.insulinEntries);
         EXPECT_EQ(figures.report.tests, c.report.tests);
         EXPECT_EQ(figures.report.bgSum, c.report.bgSum);
@@ -186,7 +212,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
         EXPECT_EQ(figures.report.lowCount, c.report.lowCount);
         EXPECT_EQ(figures.report.insulinDays, c.report.insulinDays);
         EXPECT_EQ(figures.report.insulinEntries, c.report.insulinEntries);
-        EXPECT_EQ(figures.report.units, c.report.units);
+        EXPECT_EQ(figures.report.unitTenths, c.report.unitTenths);
+        EXPECT_EQ(figures.report.damagedFields, c.report.damagedFields);
     }
 }
 
@@ -205,10 +232,10 @@ TEST(ComputeDayFiguresTest, EventCountersKeepOnlyTheirOwnEvent) {
     const EventCounter& first = figures.events[0];
     EXPECT_EQ(first.bgSum, 210);
     EXPECT_EQ(first.bgCount, 2);
-    EXPECT_EQ(first.unitsSum, 30);
+    EXPECT_EQ(first.unitTenthsSum, 300);
     EXPECT_EQ(first.unitsCount, 2);
     // Units of type X never reach the event's counters.
-    EXPECT_EQ(figures.events[1].unitsSum, 0);
+    EXPECT_EQ(figures.events[1].unitTenthsSum, 0);
     EXPECT_EQ(figures.events[1].unitsCount, 0);
     EXPECT_EQ(figures.events[2].bgSum, 120);
     EXPECT_EQ(figures.events[2].bgCount, 1);
@@ -228,7 +255,7 @@ TEST(ComputeDayFiguresTest, AWholeYearOfHighReadingsKeepsItsSums) {
     for (int n = 0; n < 366; ++n) ComputeDayFigures(day, Selection("0"), targets, figures);
     EXPECT_EQ(figures.report.tests, 366 * 6);
     EXPECT_EQ(figures.report.bgSum, 366 * 6 * 999);
-    EXPECT_EQ(figures.report.units, 366 * 6 * 999);
+    EXPECT_EQ(figures.report.unitTenths, 366 * 6 * 9990);
     EXPECT_EQ(figures.report.highCount, 366 * 6);
     EXPECT_EQ(figures.events[5].bgSum, 366 * 999);
     EXPECT_EQ(figures.day.bgAverage, 999);

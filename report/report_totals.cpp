@@ -34,6 +34,14 @@ void PrintTotalsBlock(ReportPrintout& printout) {
     out.Print("Total Days Printed --> ");
     out.Print(FormatPicture(static_cast<double>(printout.run.dayCounter), "####"));
     out.EndLine();
+    // A field no program wrote is in none of the figures above; the reader
+    // is told, so that a short count is not taken for the whole diary.
+    if (report.damagedFields > 0) {
+        out.Print("Damaged Fields -----> ");
+        out.Print(FormatPicture(static_cast<double>(report.damagedFields), "####"));
+        out.Print("   (time, BG or units) left out");
+        out.EndLine();
+    }
     out.EndLine();
     out.PrintAtColumn(EndLineColumn, "*  *  *  End of Report  *  *  *");
     out.EndLine();

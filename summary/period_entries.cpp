@@ -12,8 +12,7 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
     const EntryValue minute = ReadEntryTime(FieldView(entry.time));
     const EntryValue bg = ReadEntryBg(FieldView(entry.bg));
     const EntryValue units = ReadEntryUnitTenths(FieldView(entry.units));
-    period.unreadableFields +=
-        (minute.IsDamaged() ? 1 : 0) + (bg.IsDamaged() ? 1 : 0) + (units.IsDamaged() ? 1 : 0);
+    period.unreadableFields += DamagedFieldCount(entry);
     if (bg.value && *bg.value > 0) period.readings.push_back({*bg.value, event, minute.value, day});
     if (units.value && *units.value > 0 && entry.insulinType[0] != UncountedInsulinType) {
         period.doses.push_back({*units.value, entry.insulinType[0], event, day});

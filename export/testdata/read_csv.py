@@ -30,7 +30,7 @@ def export(executable, data, case, output=None):
     if output:
         command += ["--output", output]
     result = subprocess.run(command, env=environment, capture_output=True, check=False)
-    if result.returncode != 0 or result.stderr:
+    if result.returncode != 0 or result.stderr.decode("utf-8") != case.get("stderr", ""):
         sys.exit(f"{command}: status {result.returncode}, {result.stderr!r}")
     return result.stdout
 
