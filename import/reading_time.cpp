@@ -1,5 +1,7 @@
 #include "import/reading_time.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -15,6 +17,14 @@ constexpr std::string_view TimeForms = "such as 07:30, 07:30:15 or 7:30 PM";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char UpperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
@@ -115,6 +125,68 @@ std::optional<WrittenDateTime> EpochMilliseconds(std::string_view text) {
                            .utcOffset = 0};
 }
 
+// A date of numbers: 2026-01-05 and 2026/01/05 year first, 05.01.2026 day
+// first, 01/05/2026 and 01-05-2026 with their order open; a slash date may
+// give its year in two digits (01/05/26), as older pumps' downloads do, read
+// as the diary reads them (92 is 1992, 91 is 2091).
+std::optional<WrittenDate> TakeNumberDate(std::string_view& rest) {
+    int numbers[3] = {};
+    std::size_t lengths[3] = {};
+    char separators[2] = {};
+    for (int part = 0; part < 3; ++part) {
+        lengths[part] = TakeDigits(rest, 4, numbers[part]);
+        if (part < 2) {
+            if (rest.empty()) return std::nullopt;
+            separators[part] = rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    if (separators[0] != separators[1]) return std::nullopt;
+    const char separator = separators[0];
+    const auto oneOrTwo = [&](int part) { return lengths[part] >= 1 && lengths[part] <= 2; };
+    if (lengths[0] == 4 && oneOrTwo(1) && oneOrTwo(2) && (separator == '-' || separator == '/')) {
+        return WrittenDate{WrittenDate::Form::YearFirst, numbers[0], numbers[1], numbers[2]};
+    }
+    if (!oneOrTwo(0) || !oneOrTwo(1)) return std::nullopt;
+    const bool twoDigitYear = lengths[2] == 2 && separator == '/';
+    if (lengths[2] != 4 && !twoDigitYear) return std::nullopt;
+    const int year = twoDigitYear ? FourDigitYear(numbers[2]) : numbers[2];
+    if (separator == '.')
+        return WrittenDate{WrittenDate::Form::DayFirst, year, numbers[0], numbers[1]};
+    if (separator == '/' || separator == '-') {
+        return WrittenDate{WrittenDate::Form::MonthOrDayFirst, year, numbers[0], numbers[1]};
+    }
+    return std::nullopt;
+}
+
+// A date with its month's English name before the day, as apps write it for
+// people to read: "Dec 14, 2026", "December 14 2026", "Sept 3, 2026".
+std::optional<WrittenDate> TakeMonthNameDate(std::string_view& rest) {
+    constexpr std::array<std::string_view, 12> Months{
+        "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+        "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    std::size_t letters = 0;
+    while (letters < rest.size() && IsLetter(rest[letters])) ++letters;
+    const std::string_view name = rest.substr(0, letters);
+    // The month's first three letters, its whole name, or "Sept".
+    const auto month = std::find_if(Months.begin(), Months.end(), [&](std::string_view full) {
+        const bool form =
+            letters == 3 || letters == full.size() || (full == "SEPTEMBER" && letters == 4);
+        return form && letters <= full.size() &&
+               std::equal(name.begin(), name.end(), full.begin(),
+                          [](char c, char upper) { return UpperCase(c) == upper; });
+    });
+    if (month == Months.end()) return std::nullopt;
+    rest.remove_prefix(letters);
+    int day = 0;
+    int year = 0;
+    if (!Take(rest, ' ') || TakeDigits(rest, 2, day) == 0) return std::nullopt;
+    Take(rest, ',');
+    if (!Take(rest, ' ') || TakeDigits(rest, 4, year) != 4) return std::nullopt;
+    return WrittenDate{WrittenDate::Form::YearFirst, year,
+                       static_cast<int>(month - Months.begin()) + 1, day};
+}
+
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
@@ -127,31 +199,14 @@ Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
     std::string_view rest = whole;
     const Parsed<WrittenDateTime> notADate{
         std::nullopt, Quoted(whole) + " is not a date " + std::string(DateForms)};
-    int numbers[3] = {};
-    std::size_t lengths[3] = {};
-    char separators[2] = {};
-    for (int part = 0; part < 3; ++part) {
-        lengths[part] = TakeDigits(rest, 4, numbers[part]);
-        if (part < 2) {
-            if (rest.empty()) return notADate;
-            separators[part] = rest.front();
-            rest.remove_prefix(1);
-        }
+    std::optional<WrittenDate> date = TakeNumberDate(rest);
+    if (!date) {
+        rest = whole;
+        date = TakeMonthNameDate(rest);
     }
+    if (!date) return notADate;
     WrittenDateTime written;
-    const bool shortFirst =
-        lengths[0] >= 1 && lengths[0] <= 2 && lengths[1] >= 1 && lengths[1] <= 2;
-    if (lengths[0] == 4 && separators[0] == '-' && separators[1] == '-' && lengths[1] >= 1 &&
-        lengths[1] <= 2 && lengths[2] >= 1 && lengths[2] <= 2) {
-        written.date = {WrittenDate::Form::YearFirst, numbers[0], numbers[1], numbers[2]};
-    } else if (shortFirst && lengths[2] == 4 && separators[0] == separators[1] &&
-               (separators[0] == '/' || separators[0] == '-' || separators[0] == '.')) {
-        const WrittenDate::Form form =
-            separators[0] == '.' ? WrittenDate::Form::DayFirst : WrittenDate::Form::MonthOrDayFirst;
-        written.date = {form, numbers[2], numbers[0], numbers[1]};
-    } else {
-        return notADate;
-    }
+    written.date = *date;
     if (rest.empty()) return {written, {}};
     if (rest.front() != 'T' && rest.front() != ' ') return notADate;
     rest.remove_prefix(1);
@@ -219,12 +274,12 @@ long long MinutesSince1970(DiaryDay day, int minuteOfDay) {
 
 std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970) {
     using namespace std::chrono;
-    const long long dayNumber =
-        minutesSince1970 >= 0 ? minutesSince1970 / MinutesPerDay
-                              : -((-minutesSince1970 + MinutesPerDay - 1) / MinutesPerDay);
+    const long long dayNumber = minutesSince1970 >= 0
+                                    ? minutesSince1970 / MinutesPerDay
+                                    : -((-minutesSince1970 + MinutesPerDay - 1) / MinutesPerDay);
     const year_month_day date{sys_days{days{dayNumber}}};
-    const std::optional<DiaryDay> day = DiaryDayOfDate(
-        int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    const std::optional<DiaryDay> day =
+        DiaryDayOfDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
     if (!day) return std::nullopt;
     return DayAndMinute{*day, static_cast<int>(minutesSince1970 - dayNumber * MinutesPerDay)};
 }

@@ -2,7 +2,9 @@
 // ISO 8601 dates (2026-01-05, with a time after "T" or a blank, with or
 // without seconds, with or without an offset from UTC), dates with slashes or
 // dashes (01/05/2026, 01-05-2026: the order of day and month is the file's to
-// settle) and dotted dates, day first (05.01.2026); times "07:30", "7:30:15",
+// settle; 11/3/26 with a two-digit year), year first with slashes as pumps
+// write them (2026/01/05), dotted dates, day first (05.01.2026), and dates
+// with the month's English name (Jan 5, 2026); times "07:30", "7:30:15",
 // "7:30 PM"; and milliseconds since 1970 in UTC (1767597000000).
 #pragma once
 
