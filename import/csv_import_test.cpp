@@ -178,7 +178,10 @@ std::string UnknownLayout(const std::string& found) {
            "its first 64 rows; the columns found: " +
            found +
            "; the layouts known: the diary's sensor readings, LibreView, Dexcom Clarity, Dexcom "
-           "Clarity (Deutsch), Nightscout entries, Tidepool, xDrip+, Diabetes Pilot; the names "
+           "Clarity (Deutsch), glucometerutils, Nightscout entries, Tidepool, xDrip+, Diabetes "
+           "Pilot, Medtronic CareLink, Medtronic CareLink (Paradigm), Glooko CGM, Glooko BG, "
+           "Glooko bolus, Glooko basal, Glooko CGM (Deutsch), Glooko BG (Deutsch), Glooko bolus "
+           "(Deutsch), Glooko basal (Deutsch), mySugr, CONTOUR DIABETES app, Tandem; the names "
            "known: a date and time (timestamp, date time, date/time, device timestamp, ...) or a "
            "date and a time (date, time), a BG (bg, glucose, sugar, reading, value, with a "
            "qualifier such as historic, scan, sensor, cgm, strip, meter or blood before and value "

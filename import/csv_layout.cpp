@@ -73,18 +73,19 @@ std::string Joined(const Words& words) {
 }
 
 // The words of a normal name that say what the column holds: without what
-// stands between parentheses and without a unit.
+// stands between parentheses or brackets ("BGValue[mg/dl]") and without a
+// unit.
 Words NameWords(std::string_view normal) {
     Words words(1);
     int depth = 0;
     for (char c : normal) {
-        if (c == '(') ++depth;
+        if (c == '(' || c == '[') ++depth;
         if (depth == 0 && c == ' ') {
             if (!words.back().empty()) words.emplace_back();
         } else if (depth == 0) {
             words.back() += c;
         }
-        if (c == ')' && depth > 0) --depth;
+        if ((c == ')' || c == ']') && depth > 0) --depth;
     }
     std::erase_if(words, [](const std::string& word) {
         return word.empty() || IsOneOf(std::string_view(word), UnitWords);
@@ -224,6 +225,7 @@ std::optional<ReadingListColumns> LayoutColumns(const KnownLayout& known,
     columns.kindNames = known.kinds;
     columns.dateOrder = known.dateOrder;
     columns.layoutName = known.name;
+    columns.sectionMark = known.sectionMark;
     std::optional<std::size_t> dateAndTime;
     std::optional<std::size_t> date;
     std::optional<std::size_t> time;
@@ -253,9 +255,13 @@ std::optional<ReadingListColumns> LayoutColumns(const KnownLayout& known,
                 first(columns.utcOffset);
                 break;
             case ColumnRole::Value:
-                columns.values.push_back(
-                    {index, column.kind,
-                     column.unit ? column.unit : UnitInName(normalNames[index])});
+                // One name may stand for several columns, as mySugr's bolus by
+                // pen and by pump do.
+                for (std::size_t at = index; at < shortNames.size(); ++at) {
+                    if (shortNames[at] != column.name) continue;
+                    columns.values.push_back(
+                        {at, column.kind, column.unit ? column.unit : UnitInName(normalNames[at])});
+                }
                 break;
             case ColumnRole::Unit:
                 first(columns.unit);
@@ -265,6 +271,8 @@ std::optional<ReadingListColumns> LayoutColumns(const KnownLayout& known,
                 break;
             case ColumnRole::Mark:
                 first(columns.mark);
+                break;
+            case ColumnRole::Present:
                 break;
         }
     }
@@ -325,6 +333,7 @@ std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, 
     if (!known) known = NamedColumns(normalNames);
     if (!known) return std::nullopt;
     layout.readings = std::move(*known);
+    layout.names = names;
     return layout;
 }
 
@@ -387,6 +396,14 @@ std::optional<CsvLayout> RecogniseHeaderlessRow(const std::vector<std::string>& 
         }
         std::optional<ReadingListColumns> columns = LayoutColumns(known, normalNames);
         if (!columns || !ParseDateTime(fields[columns->date]).value) continue;
+        // Where the layout's type column says each row's kind, the row says one it names.
+        if (columns->kind && std::none_of(columns->kindNames.begin(), columns->kindNames.end(),
+                                          [&](const KindName& name) {
+                                              return NormalName(name.value) ==
+                                                     NormalName(fields[*columns->kind]);
+                                          })) {
+            continue;
+        }
         CsvLayout layout;
         layout.separator = separator;
         layout.columnCount = fields.size();

@@ -39,7 +39,8 @@ struct ReadingListColumns {
     std::optional<std::size_t> utcOffset;  // minutes from UTC to the local time
     std::optional<std::size_t> mark;       // "high" or "low" where the value is empty
     DateOrder dateOrder = DateOrder::Open;
-    std::string_view layoutName;  // the known layout's name; empty for a list read by its names
+    std::string_view layoutName;   // the known layout's name; empty for a list read by its names
+    std::string_view sectionMark;  // how a line opening a section begins; empty: one section
 };
 
 // The columns of the diary's own CSV that go back into the diary; the others
@@ -60,6 +61,9 @@ struct CsvLayout {
     std::size_t columnCount = 0;
     std::optional<DiaryCsvColumns> diary;  // none: a reading list
     ReadingListColumns readings;
+    // The header row's fields, which each section of a download of several
+    // repeats as its own header; none for a file without one.
+    std::vector<std::string> names;
 };
 
 // The layout of a header row with fields already split at separator: a known
@@ -91,8 +95,8 @@ struct ColumnNames {
 // when it lacks one. The BG column's kind is its type column's, else the one
 // its name says; the kind column's values are read by the usual names of
 // kinds (GeneralKindNames).
-std::optional<CsvLayout> RecogniseNamedHeader(const std::vector<std::string>& names,
-                                              char separator, const ColumnNames& given);
+std::optional<CsvLayout> RecogniseNamedHeader(const std::vector<std::string>& names, char separator,
+                                              const ColumnNames& given);
 
 // The names of a reading list's columns that are known without a layout.
 extern const std::string_view KnownColumnNames;

@@ -35,6 +35,7 @@ enum class ColumnRole {
     Unit,       // mg/dL or mmol/L
     Kind,       // the row's kind, read through the layout's kind names
     Mark,       // "high" or "low" for a reading beyond the sensor's range
+    Present,    // nothing read: a column that tells the layout's files from others'
 };
 
 struct KnownColumn {
@@ -54,10 +55,12 @@ struct KnownColumn {
 
 // A value of a type column and the kind of the rows it marks; compared
 // without case and without the blanks around it. A value not listed marks a
-// row of kind Other.
+// row of kind Other; one listed without a kind, a row whose columns each give
+// their own kind, as CareLink's rows that are no bolus leave its bolus source
+// empty.
 struct KindName {
     std::string_view value;
-    RowKind kind = RowKind::Other;
+    std::optional<RowKind> kind = RowKind::Other;
 };
 
 // The order of the two numbers before the year in a slash or dash date.
@@ -71,6 +74,10 @@ struct KnownLayout {
     // The names of the columns of a file of this layout that comes without
     // a header, in their order; empty: the layout always has one.
     std::span<const std::string_view> impliedHeader;
+    // How a line begins that opens a section of the file, a header row of
+    // its own after it, as CareLink's "-------;MiniMed 780G MMT-1886;Pump;..."
+    // does; empty: the file is one section.
+    std::string_view sectionMark;
 };
 
 std::span<const KnownLayout> KnownLayouts();

@@ -138,7 +138,14 @@ bool ReadingListRows::Gives(const std::vector<std::string>& fields, const ValueC
     const bool ofKind = rowKind ? *rowKind == kind && (!column.kind || *column.kind == kind)
                                 : column.kind.value_or(RowKind::Meter) == kind;
     if (!ofKind) return false;
-    if (!TrimmedField(fields[column.index]).empty()) return true;
+    const std::string_view text = TrimmedField(fields[column.index]);
+    if (kind == RowKind::Carbs) {
+        // A bolus calculator used without a meal writes its carbohydrates as 0.
+        const ReadingValue value = ParseReadingValue(text);
+        return value.kind != ReadingValue::Kind::Empty &&
+               !(value.kind == ReadingValue::Kind::Number && value.number.digits == 0);
+    }
+    if (!text.empty()) return true;
     // A reading beyond the sensor's range may have its mark in a column of its own.
     return kind == RowKind::Sensor && layout_.readings.mark &&
            MarkNamed(TrimmedField(fields[*layout_.readings.mark])) != SensorMark::None;
@@ -148,6 +155,14 @@ void ReadingListRows::AddRow(std::int64_t line, const std::vector<std::string>& 
     ++file_.rows;
     if (IsEmptyRow(fields)) {
         Skip(line, SkipReason::EmptyRow);
+        return;
+    }
+    // A download of several sections opens each with a line of its own and
+    // repeats the header row above its rows: neither holds a value.
+    const std::string_view mark = layout_.readings.sectionMark;
+    if ((!mark.empty() && TrimmedField(fields.front()).starts_with(mark)) ||
+        fields == layout_.names) {
+        Skip(line, SkipReason::OtherKind);
         return;
     }
     CheckRowLength(line, fields, layout_.columnCount);
@@ -268,6 +283,11 @@ void ReadingListRows::AddDose(std::int64_t line, const std::string& text, const 
     }
     auto [dose, added] =
         doses_.try_emplace({when.date, match->event}, Dose{line, when.minuteOfDay, 0});
+    // The event's time is its first dose's, whichever order the rows come in.
+    if (when.minuteOfDay < dose->second.minuteOfDay) {
+        dose->second.line = line;
+        dose->second.minuteOfDay = when.minuteOfDay;
+    }
     dose->second.tenths = std::min(dose->second.tenths + tenths, LargestUnitTenths + 1);
 }
 
