@@ -53,6 +53,7 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
             time.reset();
             bg.reset();
         }
+        if (values->doseTime && !IsBlank(FieldView(entry.time))) time.reset();
         written |= MergeField(entry.time, time, replace, event, EntryField::Time,
                               merged.differences);
         written |= MergeField(entry.bg, bg, replace, event, EntryField::Bg, merged.differences);

@@ -183,12 +183,15 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
             if (entry.path().filename() != "GLU-USU.DAT") std::filesystem::remove(entry.path());
         }
-        // Importing the download again changes nothing: a dose is not added twice.
-        for (const int pass : {1, 2}) {
+        // Importing the download again changes nothing: a dose is not added
+        // twice, and even replacing, a bolus file's times never take the place
+        // of the meter's that another file of the export gave its events.
+        for (const std::string pass : {"first", "again", "--replace"}) {
             SCOPED_TRACE(pass);
             for (const std::string& file : c.files) {
                 SCOPED_TRACE(file);
                 std::vector<std::string> arguments = c.options;
+                if (pass == "--replace") arguments.push_back(pass);
                 arguments.push_back(Fixtures + file);
                 const glu::testing::CommandLineRun run = Import(arguments);
                 EXPECT_EQ(run.status, 0) << run.err;

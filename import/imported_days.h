@@ -23,6 +23,10 @@ struct ImportedEntry {
     // A meter's reading, which never joins an entry whose stored time lies
     // more than MeterReadingReach from its own, unless the import replaces.
     bool meterReading = false;
+    // A time only doses give, as a pump's bolus file does: it fills an
+    // event's blank time but never stands against a stored one, which a
+    // reading of another file of the same export gave.
+    bool doseTime = false;
     std::optional<Field<4>> time;
     std::optional<Field<3>> bg;
     std::optional<Field<3>> units;

@@ -503,6 +503,7 @@ ImportedFile ReadingListRows::Finish() {
             entry = ImportedEntry{};
             entry->line = dose.line;
             entry->time = StoredTimeOfDay(dose.minuteOfDay);
+            entry->doseTime = true;
         }
         entry->units = StoredUnits(dose.tenths);
         entry->insulinType = setups_[static_cast<std::size_t>(key.second)].usualType;
