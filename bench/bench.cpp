@@ -39,6 +39,8 @@
 #include "data/daily_log_file.h"
 #include "data/diary.h"
 #include "data/record_fields.h"
+#include "data/sensor_reading.h"
+#include "data/sensor_store.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
 #include "import/import_program.h"
@@ -55,11 +57,15 @@ constexpr int SamplesPerProcessor = 2;
 // The floor, the shorter of the two, runs this long at least in a sample.
 constexpr double LeastSampleSeconds = 0.01;
 constexpr double TargetRatio = 5.0;
+// A sensor's readings are many and short: their export must stay near the
+// bytes it reads and writes.
+constexpr double SensorExportTargetRatio = 3.0;
 
 struct Benchmark {
     std::string name;
     std::function<void()> program;  // leaves its output where the floor measures it
     std::function<void()> floor;
+    double targetRatio = TargetRatio;
 };
 
 struct Measurement {
@@ -355,9 +361,71 @@ Benchmark ExportBenchmark(const BenchRange& range) {
             exportRange, readAndWrite};
 }
 
+// glu-export --sensor: a year of a 5-minute sensor's readings, 105,120 of
+// them, against reading the year's file and writing the same CSV. The
+// readings are stored through the sensor store, as an import stores them.
+
+constexpr int SensorExportYear = 2025;
+// A sensor that reads above its range now and then, below it more rarely.
+constexpr int HighEvery = 997;
+constexpr int LowEvery = 2003;
+
+void StoreSensorYear(const std::string& dataPath) {
+    std::vector<SensorReading> readings;
+    for (int day = 1; day <= 365; ++day) {
+        for (int slot = 0; slot < SensorSlotsPerDay; ++slot) {
+            const int number = (day - 1) * SensorSlotsPerDay + slot;
+            SensorReading reading{
+                {SensorExportYear, day}, slot * 5 + day % 5, 40 + (day * 37 + slot * 11) % 300};
+            if (number % HighEvery == 0)
+                reading = {reading.day, reading.minuteOfDay, 0, SensorMark::High};
+            if (number % LowEvery == 0)
+                reading = {reading.day, reading.minuteOfDay, 0, SensorMark::Low};
+            readings.push_back(reading);
+        }
+    }
+    Diary diary;
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+    SensorMergeCount count;
+    if (diary.Sensors().Merge(readings, count) || count.added != 105'120) {
+        throw std::runtime_error("cannot store the sensor's year");
+    }
+}
+
+Benchmark SensorExportBenchmark() {
+    auto runner = std::make_shared<testing::ProgramRunner>();
+    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    WriteBenchDiary(*runner);
+    StoreSensorYear(runner->DataPath());
+    const auto exportYear = [runner] {
+        std::string arguments[] = {"glu-export", "--user", "BEN",  "--sensor",
+                                   "--from",     "1/1/25", "--to", "12/31/25"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::filesystem::remove(runner->DataFile("export.csv"));
+        std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
+        std::ostringstream err;
+        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
+                             runner->Clock(), out, err) != 0) {
+            throw std::runtime_error(err.str());
+        }
+    };
+    exportYear();
+    const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
+    const auto readAndWrite = [runner, csv] {
+        std::filesystem::remove(runner->DataFile("floor.csv"));
+        ReadInBlocks(runner->DataFile("GLUS-BEN-2025.DAT"));
+        AppendBytes(runner->DataFile("floor.csv"), *csv);
+    };
+    return {"glu-export --sensor, 105,120 readings, " + std::to_string(csv->size()) + " bytes",
+            exportYear, readAndWrite, SensorExportTargetRatio};
+}
+
 std::vector<Benchmark> ExportBenchmarks() {
     std::vector<Benchmark> benchmarks;
     for (const BenchRange& range : ExportRanges) benchmarks.push_back(ExportBenchmark(range));
+    benchmarks.push_back(SensorExportBenchmark());
     return benchmarks;
 }
 
@@ -455,20 +523,21 @@ const BenchmarkSet BenchmarkSets[] = {
 };
 
 int RunBenchmarks(std::string_view only) {
-    std::printf("%-52s %10s %10s %7s\n", "benchmark", "fastest ms", "floor ms", "ratio");
+    std::printf("%-52s %10s %10s %7s %7s\n", "benchmark", "fastest ms", "floor ms", "ratio",
+                "target");
     bool withinTarget = true;
     for (const BenchmarkSet& set : BenchmarkSets) {
         for (const Benchmark& benchmark : set.make()) {
             if (benchmark.name.find(only) == std::string::npos) continue;
             const Measurement measurement = Measure(benchmark);
             const double ratio = measurement.programSeconds / measurement.floorSeconds;
-            withinTarget = withinTarget && ratio <= TargetRatio;
-            std::printf("%-52s %10.3f %10.3f %6.1fx\n", benchmark.name.c_str(),
-                        measurement.programSeconds * 1e3, measurement.floorSeconds * 1e3, ratio);
+            withinTarget = withinTarget && ratio <= benchmark.targetRatio;
+            std::printf("%-52s %10.3f %10.3f %6.1fx %6.0fx\n", benchmark.name.c_str(),
+                        measurement.programSeconds * 1e3, measurement.floorSeconds * 1e3, ratio,
+                        benchmark.targetRatio);
         }
     }
-    std::printf("target: within %.0f times the floor: %s\n", TargetRatio,
-                withinTarget ? "met" : "NOT met");
+    std::printf("targets: each within its times the floor: %s\n", withinTarget ? "met" : "NOT met");
     return 0;
 }
 

@@ -4,39 +4,18 @@
 #include <optional>
 #include <string_view>
 
+#include "data/sensor_slot.h"
+
 namespace glu {
 
 namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
-constexpr std::string_view HighValue = "HI ";
-constexpr std::string_view LowValue = "LO ";
-
-bool IsBlankSlot(const SensorSlot& slot) {
-    return slot.minute[0] == ' ' && FieldView(slot.value) == "   ";
-}
-
-// The value of a slot as the writer writes it: "HI ", "LO ", or a number of
-// 1 to 999 right-aligned in blanks; none for any other bytes.
+// The reading of a slot; none for a blank or damaged one.
 std::optional<SensorReading> SlotReading(DiaryDay day, int slotNumber, const SensorSlot& slot) {
-    const char minute = slot.minute[0];
-    if (minute < '0' || minute >= '0' + MinutesPerSensorSlot) return std::nullopt;
-    SensorReading reading{day, slotNumber * MinutesPerSensorSlot + (minute - '0'), 0,
-                          SensorMark::None};
-    const std::string_view value = FieldView(slot.value);
-    if (value == HighValue) {
-        reading.mark = SensorMark::High;
-        return reading;
-    }
-    if (value == LowValue) {
-        reading.mark = SensorMark::Low;
-        return reading;
-    }
-    const std::size_t first = value.find_first_not_of(' ');
-    if (first == std::string_view::npos || value[first] == '0') return std::nullopt;
-    for (const char digit : value.substr(first)) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        reading.mgdl = reading.mgdl * 10 + (digit - '0');
+    SensorReading reading;
+    if (IsBlankSensorSlot(slot) || !ReadSensorSlot(day, slotNumber, slot, reading)) {
+        return std::nullopt;
     }
     return reading;
 }
@@ -46,10 +25,10 @@ SensorSlot SlotOf(const SensorReading& reading) {
     slot.minute[0] = static_cast<char>('0' + reading.minuteOfDay % MinutesPerSensorSlot);
     switch (reading.mark) {
         case SensorMark::High:
-            SetFieldText(slot.value, HighValue);
+            SetFieldText(slot.value, SensorHighValue);
             break;
         case SensorMark::Low:
-            SetFieldText(slot.value, LowValue);
+            SetFieldText(slot.value, SensorLowValue);
             break;
         case SensorMark::None:
             SetFieldRightAligned(slot.value, std::to_string(reading.mgdl));
@@ -74,16 +53,17 @@ bool IsStorableSensorReading(const SensorReading& reading) {
     return reading.mgdl >= 1 && reading.mgdl <= 999;
 }
 
-void DecodeSensorDay(DiaryDay day, const SensorDayRecord& record, StoredSensorReadings& into) {
-    for (int number = 0; number < SensorSlotsPerDay; ++number) {
-        const SensorSlot& slot = record.slots[static_cast<std::size_t>(number)];
-        if (IsBlankSlot(slot)) continue;
-        if (const std::optional<SensorReading> reading = SlotReading(day, number, slot)) {
-            into.readings.push_back(*reading);
-        } else {
-            ++into.damagedSlots;
-        }
+std::size_t FilledSensorSlots(std::span<const SensorDayRecord> records) {
+    std::size_t filled = 0;
+    for (const SensorDayRecord& record : records) {
+        for (const SensorSlot& slot : record.slots) filled += IsBlankSensorSlot(slot) ? 0 : 1;
     }
+    return filled;
+}
+
+void DecodeSensorDay(DiaryDay day, const SensorDayRecord& record, StoredSensorReadings& into) {
+    into.damagedSlots += ForEachSensorReading(
+        day, record, [&](const SensorReading& reading) { into.readings.push_back(reading); });
 }
 
 SensorMergeCount MergeSensorDay(DiaryDay day, std::span<const SensorReading> readings,

@@ -37,6 +37,9 @@ struct SensorMergeCount {
 // to 999 mg/dl, or a mark with no value.
 bool IsStorableSensorReading(const SensorReading& reading);
 
+// The slots of the records that hold anything: at least as many as their readings.
+std::size_t FilledSensorSlots(std::span<const SensorDayRecord> records);
+
 // Appends the day's readings to `into`, in time order.
 void DecodeSensorDay(DiaryDay day, const SensorDayRecord& record, StoredSensorReadings& into);
 

@@ -90,28 +90,24 @@ std::optional<FileOpenFailure> SensorStore::OpenYearFile(int year, bool create, 
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> SensorStore::LoadYearDays(int year, int firstDay, int lastDay,
-                                                         StoredSensorReadings& stored) {
+std::optional<FileOpenFailure> SensorStore::VisitYearDays(int year, int firstDay, int lastDay,
+                                                          const DayRecordsVisit& visit) {
     YearFile* yearFile = nullptr;
     if (auto failure = OpenYearFile(year, false, yearFile)) return failure;
     if (yearFile == nullptr) return std::nullopt;
     const int last = static_cast<int>(std::min<std::int64_t>(lastDay, yearFile->recordCount));
     if (firstDay > last) return std::nullopt;
     if (access_ == DiaryAccess::Read) {
-        for (int number = firstDay; number <= last; ++number) {
-            DecodeSensorDay(DiaryDay{year, number},
-                            yearFile->days[static_cast<std::size_t>(number - 1)], stored);
-        }
+        visit({year, firstDay}, std::span(yearFile->days)
+                                    .subspan(static_cast<std::size_t>(firstDay - 1),
+                                             static_cast<std::size_t>(last - firstDay + 1)));
         return std::nullopt;
     }
-    std::vector<SensorDayRecord> days(static_cast<std::size_t>(last - firstDay + 1));
-    const std::span<char> bytes(reinterpret_cast<char*>(days.data()),
-                                days.size() * sizeof(SensorDayRecord));
-    const std::int64_t read = yearFile->file.ReadRecords(firstDay, bytes);
-    for (std::int64_t index = 0; index < read; ++index) {
-        DecodeSensorDay(DiaryDay{year, firstDay + static_cast<int>(index)},
-                        days[static_cast<std::size_t>(index)], stored);
-    }
+    std::vector<SensorDayRecord> read(static_cast<std::size_t>(last - firstDay + 1));
+    const std::span<char> bytes(reinterpret_cast<char*>(read.data()),
+                                read.size() * sizeof(SensorDayRecord));
+    read.resize(static_cast<std::size_t>(yearFile->file.ReadRecords(firstDay, bytes)));
+    visit({year, firstDay}, read);
     return std::nullopt;
 }
 
@@ -121,13 +117,25 @@ std::optional<FileOpenFailure> SensorStore::LoadDay(DiaryDay day, StoredSensorRe
 
 std::optional<FileOpenFailure> SensorStore::LoadDays(DiaryDay first, DiaryDay last,
                                                      StoredSensorReadings& stored) {
+    return VisitDays(first, last, [&](DiaryDay firstDay, std::span<const SensorDayRecord> days) {
+        // A year of readings is many: room for them all is made once.
+        stored.readings.reserve(stored.readings.size() + FilledSensorSlots(days));
+        for (std::size_t index = 0; index < days.size(); ++index) {
+            DecodeSensorDay({firstDay.year, firstDay.dayOfYear + static_cast<int>(index)},
+                            days[index], stored);
+        }
+    });
+}
+
+std::optional<FileOpenFailure> SensorStore::VisitDays(DiaryDay first, DiaryDay last,
+                                                      const DayRecordsVisit& visit) {
     const int firstYear = std::max(first.year, FirstFourDigitYear);
     const int lastYear = std::min(last.year, LastFourDigitYear);
     for (int year = firstYear; year <= lastYear; ++year) {
         const int firstDay = year == first.year ? std::max(first.dayOfYear, 1) : 1;
         const int yearLength = YearLength(TwoDigitYear(year));
         const int lastDay = year == last.year ? std::min(last.dayOfYear, yearLength) : yearLength;
-        if (auto failure = LoadYearDays(year, firstDay, lastDay, stored)) return failure;
+        if (auto failure = VisitYearDays(year, firstDay, lastDay, visit)) return failure;
     }
     return std::nullopt;
 }

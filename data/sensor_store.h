@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -45,6 +46,13 @@ class SensorStore {
     // The readings of the days first to last, in time order.
     std::optional<FileOpenFailure> LoadDays(DiaryDay first, DiaryDay last,
                                             StoredSensorReadings& stored);
+    // Gives visit the records of the days first to last that the files hold,
+    // a run of days of one year at a time in day order, the run's first day
+    // with them: the way through many days without holding all their readings.
+    using DayRecordsVisit =
+        std::function<void(DiaryDay firstDay, std::span<const SensorDayRecord> records)>;
+    std::optional<FileOpenFailure> VisitDays(DiaryDay first, DiaryDay last,
+                                             const DayRecordsVisit& visit);
 
     // Adds the readings of the day to what is stored, as MergeSensorDay does,
     // and counts them into `count`. A day that gains no reading is not
@@ -67,8 +75,8 @@ class SensorStore {
     };
 
     std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
-    std::optional<FileOpenFailure> LoadYearDays(int year, int firstDay, int lastDay,
-                                                StoredSensorReadings& stored);
+    std::optional<FileOpenFailure> VisitYearDays(int year, int firstDay, int lastDay,
+                                                 const DayRecordsVisit& visit);
     std::string FileNameFor(int year) const;
 
     Disk* disk_;

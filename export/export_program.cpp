@@ -44,6 +44,14 @@ constexpr std::array<ProgramOption, 2> ExportOptions{{{"all", false}, {"sensor",
 constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8,
                                                ExportOptions};
 
+// A sensor file that cannot be read is a file error naming it.
+void ThrowOnFailure(const std::optional<FileOpenFailure>& failure) {
+    if (failure) {
+        throw CommandLineFailure(FileErrorStatus,
+                                 failure->fileName + ": " + FailureReason(*failure));
+    }
+}
+
 }  // namespace
 
 ExportProgram::ExportProgram(const Environment& environment, const Clock& clock,
@@ -75,21 +83,23 @@ DiaryCsvText ExportProgram::ExportDiary() const {
 std::string ExportProgram::ExportSensorReadings(DiaryReader& diary, bool allDays,
                                                 const std::vector<DiaryDay>& days) const {
     SensorStore store = diary.Days().Sensors();
-    StoredSensorReadings stored;
-    std::optional<FileOpenFailure> failure;
-    std::vector<int> years;
-    if (!allDays) {
-        failure = store.LoadDays(days.front(), days.back(), stored);
-    } else if (failure = store.YearsOnFile(years); !failure && !years.empty()) {
+    DiaryDay first = allDays ? DiaryDay{} : days.front();
+    DiaryDay last = allDays ? DiaryDay{} : days.back();
+    if (allDays) {
         // Every day of every year that has a file.
-        failure = store.LoadDays({years.front(), 1},
-                                 {years.back(), static_cast<int>(LongestYearDays)}, stored);
+        std::vector<int> years;
+        ThrowOnFailure(store.YearsOnFile(years));
+        if (!years.empty()) {
+            first = {years.front(), 1};
+            last = {years.back(), static_cast<int>(LongestYearDays)};
+        }
     }
-    if (failure) {
-        throw CommandLineFailure(FileErrorStatus,
-                                 failure->fileName + ": " + FailureReason(*failure));
-    }
-    return SensorCsv(stored, BgUnitOf(diary.UserSetup()));
+    SensorCsv csv(BgUnitOf(diary.UserSetup()));
+    ThrowOnFailure(store.VisitDays(
+        first, last, [&](DiaryDay firstDay, std::span<const SensorDayRecord> records) {
+            csv.AddDays(firstDay, records);
+        }));
+    return csv.Take();
 }
 
 void ExportProgram::WriteCsv(const std::string& csv, std::ostream& out) const {
