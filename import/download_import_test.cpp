@@ -64,7 +64,6 @@ class DownloadImportTest : public ::testing::Test {
     DownloadImportTest() {
         environment.values["GLUPATH"] = data.Path();
         environment.values["GLUID"] = "ann";
-        WriteWholeFile(data.Path() + "GLU-USU.DAT", UserSetupBytes({SixEventUser("N")}));
     }
 
     glu::testing::CommandLineRun Import(std::vector<std::string> arguments) {
@@ -107,14 +106,18 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
         Joined({SensorRun(December14, "06:50", 5, {118, 122, 127, 131, 138}),
                 SensorRun(December14 + 1, "11:55", 5, {176, 181, 187, 190}),
                 SensorRun(December14 + 2, "22:35", 5, {244, 248, 251})});
-    const std::vector<std::string> glookoFiles{"cgm_data_1.csv", "bg_data_1.csv",
-                                               "bolus_data_1.csv", "basal_data_1.csv"};
+    // Glooko's export is a file a kind, imported one after the other.
+    const auto glookoFiles = [](const std::string& folder) {
+        return std::vector<std::string>{folder + "cgm_data_1.csv", folder + "bg_data_1.csv",
+                                        folder + "bolus_data_1.csv", folder + "basal_data_1.csv"};
+    };
     struct Case {
         std::string download;            // as the report names its layout, first
         std::vector<std::string> files;  // imported one after the other
         std::vector<std::string> options;
         std::string dailyLog;
         std::vector<SensorReading> sensor;
+        std::string bgUnit = "N";  // the user's: "Y" keeps mmol/l
     } cases[] = {
         {"Medtronic CareLink",
          {"carelink_780g.csv"},
@@ -123,6 +126,13 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
          Joined({SensorRun(December14, "06:52", 5, {118, 121, 125, 128, 134, 141, 147, 152, 156}),
                  SensorRun(December14 + 1, "11:57", 5, {176, 181, 185, 188, 186, 183}),
                  SensorRun(December14 + 2, "22:33", 5, {244, 249, 253, 251, 247})})},
+        // The pump set to mmol/L: decimal commas in the readings too.
+        {"Medtronic CareLink",
+         {"carelink_780g_mmol.csv"},
+         {},
+         DailyLogBytes({{December14, DayOf({{.time = "0710", .bg = "69", .units = "4.5"}})}}),
+         SensorRun(December14, "07:02", 5, {121, 128, 133}),
+         "Y"},
         {"Medtronic CareLink (Paradigm)",
          {"carelink_paradigm.csv"},
          {},
@@ -133,8 +143,8 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
          Joined({SensorRun(November3, "06:55", 5, {112, 115, 119, 123, 126}),
                  SensorRun(November3 + 1, "11:50", 5, {165, 171, 178, 183}),
                  SensorRun(November3 + 2, "01:50", 5, {64, 61, 58, 62})})},
-        {"Glooko", {}, {}, threeDaysOfDoses, glookoSensor},
-        {"Glooko", {}, {}, threeDaysOfDoses, glookoSensor},
+        {"Glooko", glookoFiles("glooko_en/"), {}, threeDaysOfDoses, glookoSensor},
+        {"Glooko", glookoFiles("glooko_de/"), {}, threeDaysOfDoses, glookoSensor},
         {"mySugr",
          {"mysugr.csv"},
          {},
@@ -174,15 +184,12 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
          Joined({SensorRun(December14 + 1, "06:00", 15, {104, 108, 115, 127, 139}),
                  SensorRun(December14 + 1, "23:45", 15, {141})})},
     };
-    for (const std::string& file : glookoFiles) {
-        cases[2].files.push_back("glooko_en/" + file);
-        cases[3].files.push_back("glooko_de/" + file);
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.download);
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
-            if (entry.path().filename() != "GLU-USU.DAT") std::filesystem::remove(entry.path());
+            std::filesystem::remove(entry.path());
         }
+        WriteWholeFile(data.Path() + "GLU-USU.DAT", UserSetupBytes({SixEventUser(c.bgUnit)}));
         // Importing the download again changes nothing: a dose is not added
         // twice, and even replacing, a bolus file's times never take the place
         // of the meter's that another file of the export gave its events.
