@@ -58,7 +58,7 @@ TEST_F(DailyLogInputTest, AForeignFileShowsWhatItHoldsAndOnlyTheConfirmedDayChan
     expected[80 + 16] = '0';
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(Row(5),
-              "Posting Date -------> [01-03-96]       New/Update/Scan Entries (s/u/N) -> [U]");
+              "Posting Date -------> [01-03-96] WED   New/Update/Scan Entries (s/u/N) -> [U]");
     EXPECT_EQ(Row(13), "         AM-Fasting     [ 8:00AM]  [   3]   [  5]     [R]    [  ]");
 }
 
@@ -199,7 +199,8 @@ class FileSizeLimit {
 };
 
 TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) {
-    Enter();
+    runner.Clock().date = "07-20-1996";
+    Enter("01-04-96");
     Enter();
     Enter(), Enter("101");
     Press(KeyEnd), Press(KeyEnter);  // 01-04-96 confirmed

@@ -71,7 +71,13 @@ PostingStep PostingProgram::StoreShownDay() {
         throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
     }
     WorkArea& work = session_.work;
-    work.WorkDayNumber += session_.field.LastKey == KeyPgUp ? -1 : 1;
+    const int step = session_.field.LastKey == KeyPgUp ? -1 : 1;
+    if (step > 0 && !(DiaryDayOf(work) < TodayDiaryDay())) {
+        // Today was stored: the date is asked for again, and no later day offered.
+        dateRefusal_ = FutureDayRefusal;
+        return PostingStep::EnterDate;
+    }
+    work.WorkDayNumber += step;
     DayNumberToDate(work);
     dateText_ = work.WorkText;
     return LoadShownDay();

@@ -18,11 +18,6 @@ class DayReviewTest : public PostingTest {
     }
 };
 
-std::string DateAndModeRow(std::string_view date, std::string_view mode) {
-    return "Posting Date -------> [" + std::string(date) +
-           "]       New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
-}
-
 TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
     Enter();
     Enter("s");
@@ -38,12 +33,14 @@ TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
     EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "S"));
     EXPECT_EQ(Row(25), ScanMessage) << "the next day comes back to the summary";
 
+    // Today, 01-05-96, is the last day scanned: the date is asked for again.
     Enter();
     Enter("s");
-    Press(KeyPgDn, 3);
+    Press(KeyPgDn, 2);
     Run();
-    EXPECT_EQ(Log().size(), 6u * 80);
-    EXPECT_EQ(Row(5), DateAndModeRow("01-07-96", "S"));
+    EXPECT_EQ(Log().size(), 5u * 80);
+    EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "S"));
+    EXPECT_EQ(Row(25), FutureDayRefusal);
 }
 
 TEST_F(DayReviewTest, UpAtTheScanPromptEditsAndHomeGoesToTheDate) {
@@ -148,6 +145,7 @@ TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords)
         ten[day] = DayOf({{.time = "0700", .bg = std::to_string(100 + day)}});
     }
     runner.WriteDailyLog("ABC", 1996, DailyLogBytes(ten));
+    runner.Clock().date = "07-20-1996";
     Enter("07-18-96");  // day 200 of a leap year
     Enter();
     Press(KeyEnd);
@@ -165,7 +163,8 @@ TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords)
 }
 
 TEST_F(DayReviewTest, EachConfirmedDayIsWrittenBeforeTheNextIsShown) {
-    Enter();
+    runner.Clock().date = "01-10-1996";
+    Enter("01-04-96");
     Enter("a");
     Enter("7"), Enter("101");
     Press(KeyEnd), Press(KeyEnter);

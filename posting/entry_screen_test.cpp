@@ -35,7 +35,7 @@ TEST_F(EntryScreenTest, TheGridShowsTheEventsAndTheLoadedEntries) {
         "",
         "Posting for Anne B. Carter",
         "",
-        "Posting Date -------> [01-04-96]       New/Update/Scan Entries (s/u/N) -> [N]",
+        "Posting Date -------> [01-04-96] THU   New/Update/Scan Entries (s/u/N) -> [N]",
         "",
         "",
         "    Daily Test - Posting Data, for..:  Anne B. Carter",
@@ -99,7 +99,7 @@ TEST_F(EntryScreenTest, AnMgdlDayIsSummedAndWrittenAsTyped) {
                        "\r\n");
     EXPECT_EQ(Log(), DailyLogBytes({{4, day}}));
     EXPECT_EQ(Row(5),
-              "Posting Date -------> [01-05-96]       New/Update/Scan Entries (s/u/N) -> [A]");
+              "Posting Date -------> [01-05-96] FRI   New/Update/Scan Entries (s/u/N) -> [A]");
     EXPECT_EQ(Row(13), "         AM-Fasting     [       ]  [    ]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(16), "         Supper         [       ]  [    ]   [   ]     [ ]    [  ]");
     EXPECT_EQ(Row(20), "");

@@ -20,8 +20,12 @@ constexpr int ModeLabelColumn = 40;
 constexpr int ModeColumn = 76;
 constexpr int PostedBeforeRow = 7;
 constexpr int PostedBeforeColumn = 5;
+constexpr int WeekdayColumn = 34;
 constexpr std::string_view PostedBefore =
     "** Day posted before: shown as stored - mode A starts it blank **";
+constexpr std::string_view DateHelp = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
+constexpr std::string_view NotADate =
+    "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527";
 
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -40,9 +44,9 @@ PostingStep PostingProgram::SelectUser() {
     ShowMessageLine(session_);
     ChooseUser();
     OpenUserLog();
-    session_.work.WorkText = session_.startup.TodayDate;
-    DateToDayNumber(session_.work);
-    // Yesterday is offered first: the day most often posted.
+    // Yesterday is offered first: the day most often posted, as the clock
+    // says now, which may be a day later than at the start of the run.
+    DiaryDayToDate(TodayDiaryDay(), session_.work);
     session_.work.WorkDayNumber -= 1;
     return PostingStep::EnterDate;
 }
@@ -79,28 +83,68 @@ void PostingProgram::OpenUserLog() {
 
 PostingStep PostingProgram::EnterDate() {
     WorkArea& work = session_.work;
-    session_.field.MessageText = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
+    ShowTitle(session_);  // the header's date and time as they are now
+    session_.field.MessageText = std::string(dateRefusal_.empty() ? DateHelp : dateRefusal_);
     ShowMessageLine(session_);
     DayNumberToDate(work);
     dateText_ = work.WorkText;
     WriteAt(DateRow, 1, "Posting Date -------> [" + dateText_ + "]");
-    InputAt(DateRow, DateColumn, dateText_, DateWidth, FieldKind::Date);
+    ShowPostingDate();
+    // A refused date stays in the field, typed as it was, until it is mended.
+    const std::string offered =
+        pendingDate_.empty() ? dateText_ : PaddedTo(pendingDate_, DateWidth);
+    WriteAt(DateRow, DateColumn, offered);
+    InputAt(DateRow, DateColumn, offered, DateWidth, FieldKind::Date);
+    const std::string typed = session_.field.EnteredCount > 0 ? work.WorkText : pendingDate_;
+    pendingDate_.clear();
+    dateRefusal_.clear();
     WriteAt(DateRow, DateColumn, dateText_);
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterDate);
 
     const Key& key = session_.field.LastKey;
     if (key == KeyUp || key == KeyDown) {
-        work.WorkDayNumber += key == KeyUp ? -1 : 1;
+        const int step = key == KeyUp ? -1 : 1;
+        if (step > 0 && !(DiaryDayOf(work) < TodayDiaryDay())) {
+            dateRefusal_ = FutureDayRefusal;
+        } else {
+            work.WorkDayNumber += step;
+        }
         return PostingStep::EnterDate;
     }
-    if (session_.field.EnteredCount > 0) {
-        // A typed date becomes a real one (13-05-95 is 01-05-96), shown so.
-        MakeRealDate(work);
+    if (!typed.empty()) {
+        WorkArea date;
+        date.WorkText = typed;
+        NormalizeDate(date);
+        if (!IsCalendarDate(date.WorkText)) {
+            return RefuseDate(typed, NotADate);
+        }
+        DateToDayNumber(date);
+        if (TodayDiaryDay() < DiaryDayOf(date)) return RefuseDate(typed, FutureDayRefusal);
+        work.WorkYear = date.WorkYear;
+        work.WorkDayNumber = date.WorkDayNumber;
+        DayNumberToDate(work);
         dateText_ = work.WorkText;
-        WriteAt(DateRow, DateColumn, dateText_);
+        ShowPostingDate();
     }
+    session_.field.MessageText = std::string(DateHelp);
+    ShowMessageLine(session_);
     return PostingStep::EnterMode;
+}
+
+PostingStep PostingProgram::RefuseDate(const std::string& typed, std::string_view why) {
+    pendingDate_ = typed;
+    dateRefusal_ = why;
+    return PostingStep::EnterDate;
+}
+
+void PostingProgram::ShowPostingDate() {
+    WorkArea weekday;
+    weekday.WorkText = dateText_;
+    DateToDayNumber(weekday);
+    WeekdayName(weekday);
+    WriteAt(DateRow, DateColumn, dateText_);
+    WriteAt(DateRow, WeekdayColumn, weekday.WorkText);
 }
 
 PostingStep PostingProgram::EnterMode() {
@@ -152,7 +196,9 @@ void PostingProgram::ShowPostedBefore(bool posted) {
             posted ? std::string(PostedBefore) : std::string(PostedBefore.size(), ' '));
 }
 
-DiaryDay PostingProgram::TodayDiaryDay() const {
+DiaryDay PostingProgram::TodayDiaryDay() {
+    // Read from the clock each time: a run may last past midnight.
+    session_.startup.TodayDate = TwoDigitYearDate(session_.clock.SystemDate());
     WorkArea today;
     today.WorkText = session_.startup.TodayDate;
     DateToDayNumber(today);
@@ -169,7 +215,7 @@ void PostingProgram::ShowTitleFor(int year) {
 void PostingProgram::ShowLoadedDateAndMode() {
     Console& console = session_.console;
     console.SetColors(HighlightColor, BackgroundColor);
-    WriteAt(DateRow, DateColumn, dateText_);
+    ShowPostingDate();
     WriteAt(DateRow, ModeColumn, PaddedTo(entryMode_, 1));
     console.SetColors(NormalColor, BackgroundColor);
 }

@@ -18,14 +18,6 @@ constexpr std::string_view EditMessage =
     "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
 constexpr std::string_view QuitMessage = "******** ESC or ENTER to Quit ********";
 
-std::string DateRow(std::string_view date) {
-    return "Posting Date -------> [" + std::string(date) + "]";
-}
-
-std::string DateAndModeRow(std::string_view date, std::string_view mode) {
-    return DateRow(date) + "       New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
-}
-
 TEST_F(PostingFlowTest, APresetIdOnFileOffersYesterdayAtOnce) {
     runner.Clock().date = "01-01-1996";
     runner.SetArguments("abc");
@@ -72,7 +64,9 @@ TEST_F(PostingFlowTest, DownOnDecember31PostsRecord1) {
     Press(KeyEnter);
     Run();
     EXPECT_EQ(Log(), UsualDay());
-    EXPECT_EQ(Row(5), DateAndModeRow("01-02-96", "N"));
+    // Today was stored: no later day is offered, the date is asked for again.
+    EXPECT_EQ(Row(5), DateAndModeRow("01-01-96", "N"));
+    EXPECT_EQ(Row(25), FutureDayRefusal);
 }
 
 TEST_F(PostingFlowTest, TheIdIsAskedForWhenNoneIsGivenOrNoneIsFound) {
@@ -273,7 +267,7 @@ TEST_F(PostingFlowTest, HomeUpOrDownThenEndReviewsTheLoadedDayUnderItsDate) {
     }
 }
 
-TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
+TEST_F(PostingFlowTest, ATypedDateIsTheDayItNames) {
     // Each case posts into a new diary, whose GLUP-DEF.DAT takes the day's year.
     struct Case {
         std::string_view typed;
@@ -281,16 +275,14 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
         int record;
         std::string_view year;
     } cases[] = {
-        {"13-05-95", "01-05-96", 5, "1996"},
-        {"02-30-95", "03-02-95", 61, "1995"},
         {"12.25.95", "12-25-95", 359, "1995"},
         // Typed with slashes, as a date is written by hand.
         {"12/5/95", "12-05-95", 339, "1995"},
         {"10/5/95", "10-05-95", 278, "1995"},
         {"1/5/96", "01-05-96", 5, "1996"},
-        // Too short to be a date: its digits are read where they stand.
-        {"7", "06-30-07", 181, "2007"},
+        {"022996", "02-29-96", 60, "1996"},
     };
+    runner.Clock().date = "03-01-1996";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         runner.RemoveDiary("DEF");
@@ -307,6 +299,47 @@ TEST_F(PostingFlowTest, ATypedDateBecomesARealDate) {
         EXPECT_EQ(LogRecord(c.record, "DEF"), UsualDay());
         EXPECT_EQ(LogYear("DEF"), std::string(c.year) + "\r\n");
     }
+}
+
+// A date that is not a real day, or a day after today, is never taken for
+// another day: it stays in the field, with why, until it is mended.
+TEST_F(PostingFlowTest, ADateThatIsNoDayOrAFutureOneIsRefused) {
+    struct Case {
+        std::string_view typed;
+        std::string_view message;
+    } cases[] = {
+        {"13-01-27", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
+        {"02-30-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
+        {"00-10-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
+        {"7", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
+        {"01-06-96", "A day after today cannot be posted"},
+        {"1/1/27", "A day after today cannot be posted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        runner.RemoveDiary("DEF");
+        runner.SetArguments("def");
+        Enter(c.typed);
+        Run();
+        std::string field(c.typed);
+        field.resize(8, ' ');
+        EXPECT_EQ(Row(5), "Posting Date -------> [" + field + "] THU");
+        EXPECT_EQ(Row(25), c.message);
+        // Enter again takes nothing; a real day typed over it is taken.
+        Enter(c.typed);
+        Enter();
+        Enter("01-05-96");
+        Run();
+        EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "N"));
+        EXPECT_EQ(Row(25), "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit");
+        EXPECT_EQ(Log("DEF"), "");
+    }
+    // Down stops at today.
+    runner.SetArguments("def");
+    Press(KeyDown, 2);
+    Run();
+    EXPECT_EQ(Row(5), DateRow("01-05-96"));
+    EXPECT_EQ(Row(25), FutureDayRefusal);
 }
 
 TEST_F(PostingFlowTest, TheEntryModeDecidesWhatTheDayShows) {

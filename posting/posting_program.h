@@ -25,6 +25,9 @@ enum class PostingStep { SelectUser, EnterDate, EnterMode, EditEntries, ReviewDa
 inline constexpr std::string_view NewEntries = "N";
 inline constexpr std::string_view ScanEntries = "S";
 
+// A reading from the future is a typing error: no day after today is posted.
+inline constexpr std::string_view FutureDayRefusal = "A day after today cannot be posted";
+
 // One run of the posting program: its console state, its two files and where
 // the user is in the posting.
 class PostingProgram {
@@ -45,11 +48,15 @@ class PostingProgram {
     void ChooseUser();
     void OpenUserLog();
     PostingStep EnterDate();
+    // Keeps the typed text in the date field, with why it is refused.
+    PostingStep RefuseDate(const std::string& typed, std::string_view why);
+    // The posting date and its weekday.
+    void ShowPostingDate();
     PostingStep EnterMode();
     PostingStep LoadShownDay();
     bool LoadDayByEntryMode(DiaryDay day);
     void ShowPostedBefore(bool posted);
-    DiaryDay TodayDiaryDay() const;
+    DiaryDay TodayDiaryDay();
     void ShowTitleFor(int year);
     void ShowLoadedDateAndMode();
 
@@ -93,9 +100,11 @@ class PostingProgram {
     // What the posting keeps for the whole run.
     std::string baseTitle_;
     std::string entryMode_{NewEntries};
-    std::string dateText_;  // the posting date as shown, "mm-dd-yy"
-    int loadedRecord_ = 0;  // the day in the working entries; 0 while none is loaded
-    int loadedYear_ = 0;    // the year of the posting date that loaded it
+    std::string dateText_;     // the posting date as shown, "mm-dd-yy"
+    std::string pendingDate_;  // a refused date as typed, offered again
+    std::string dateRefusal_;  // why it was refused
+    int loadedRecord_ = 0;     // the day in the working entries; 0 while none is loaded
+    int loadedYear_ = 0;       // the year of the posting date that loaded it
     bool firstSelection_ = true;
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dates.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "posting/posting_program.h"
@@ -32,6 +33,19 @@ inline UserFields TestUser(std::string id, std::string name) {
 }
 
 inline const std::string BlankDay = DayBytes({});
+
+// The posting date row as the date field shows it, with the weekday of its date.
+inline std::string DateRow(std::string_view date) {
+    WorkArea work;
+    work.WorkText = std::string(date);
+    DateToDayNumber(work);
+    WeekdayName(work);
+    return "Posting Date -------> [" + std::string(date) + "] " + work.WorkText;
+}
+
+inline std::string DateAndModeRow(std::string_view date, std::string_view mode) {
+    return DateRow(date) + "   New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
+}
 
 // The day record of the user's usual values, as the entry mode "N" loads them.
 inline std::string UsualDay() {

@@ -64,11 +64,6 @@ std::vector<Key> Joined(std::initializer_list<std::vector<Key>> parts) {
     return keys;
 }
 
-std::string DateAndModeRow(std::string_view date, std::string_view mode) {
-    return "Posting Date -------> [" + std::string(date) +
-           "]       New/Update/Scan Entries (s/u/N) -> [" + std::string(mode) + "]";
-}
-
 // The header row of the day's file on the date given.
 std::string TitleRow(std::string_view today, std::string_view file) {
     const std::string date = "Date: " + std::string(today);
@@ -120,6 +115,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
         std::string_view typedDate;
         std::vector<Key> keys;
         DiaryYears after;
+        // The day shown next; after today was stored, today's date asked for again.
         std::string_view next;
         std::string_view title;
     } cases[] = {
@@ -148,7 +144,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
          twoDays,
          {{2028, {{1, PostedDay(2028, 1)}, {365, PostedDay(2028, 365)}, {366, usual}}},
           {2029, {{1, usual}}}},
-         "01-02-29",
+         "01-01-29",
          "GLUP-ABC"},
         {"01-01-29 ends the year, then 12-31-28 goes into the moved file",
          {{2028, {{1, PostedDay(2028, 1)}, {365, PostedDay(2028, 365)}}}},
@@ -165,7 +161,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
          "",
          twoDays,
          {{1999, {{364, PostedDay(1999, 364)}, {365, usual}}}, {2000, {{1, usual}}}},
-         "01-02-00",
+         "01-01-00",
          "GLUP-ABC"},
         {"12-31-00 is day 365: 00 is no leap year",
          {{2000, {{1, PostedDay(2000, 1)}}}},
@@ -173,7 +169,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
          "",
          twoDays,
          {{2000, {{1, PostedDay(2000, 1)}, {365, usual}}}, {2001, {{1, usual}}}},
-         "01-02-01",
+         "01-01-01",
          "GLUP-ABC"},
         {"a new diary's first day is last year's: the next year's day ends it",
          {},
@@ -181,7 +177,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
          "",
          twoDays,
          {{2028, {{366, usual}}}, {2029, {{1, usual}}}},
-         "01-02-29",
+         "01-01-29",
          "GLUP-ABC"},
     };
     for (const Case& c : cases) {

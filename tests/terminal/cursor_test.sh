@@ -75,7 +75,7 @@ glu-su)
     tmux_keys cursor Escape
     ;;
 glu-pst)
-    tmux_wait_for cursor '^Posting Date -------> \[01-04-96\]$'
+    tmux_wait_for cursor '^Posting Date -------> \[01-04-96\] THU$'
     expect_cursor 5 24 "the posting date"
     step Enter 5 76 "the entry mode"
     step Up 5 24 "up to the posting date"

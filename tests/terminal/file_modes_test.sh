@@ -54,7 +54,7 @@ create_files() {
     tmux_kill su
 
     on_date pst "$1" glu-pst jd
-    tmux_wait_for pst '^Posting Date -------> \[01-04-96\]$'
+    tmux_wait_for pst '^Posting Date -------> \[01-04-96\] THU$'
     # A day stored makes the daily log file and the record of its year.
     tmux_keys pst Enter Enter End Enter Escape
     tmux_wait_for pst '^User I\.D\.--> \[   \]$'

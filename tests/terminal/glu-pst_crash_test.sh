@@ -1,6 +1,6 @@
 #!/bin/sh
 # glu-pst killed at every file operation of a stream of four confirmed days
-# across the year's end, 12-30-28 to 01-02-29, and given a full disk or an
+# across the year's end, 12-30-24 to 01-02-25, and given a full disk or an
 # I/O error at each write and flush of them. After each kill every day
 # confirmed before it is intact, every daily log file holds whole records
 # and glu-export reads the diary; after an error glu-pst ends with a message
@@ -14,10 +14,10 @@ fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
 
-days="2028-12-30 2028-12-31 2029-01-01 2029-01-02"
+days="2024-12-30 2024-12-31 2025-01-01 2025-01-02"
 start="$TMUX_WORK/start"
 mkdir -p "$start"
-setup_record -d 12-01-28 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+setup_record -d 12-01-24 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
     "$(setup_event Lunch 1200 4 R 02)" >"$start/GLU-USU.DAT"
 
 # fresh DIR: the data directory as every run starts from.
@@ -45,11 +45,11 @@ post() {
     tmux_kill "$1"
     tmux_start_reported "$1" 80 25 "env TERM=xterm-256color GLUPATH='$2/' $3"
     reach "$1" '^Posting Date -------> \[' || return 0
-    tmux_text "$1" 12-30-28
+    tmux_text "$1" 12-30-24
     tmux_keys "$1" Enter
     reach "$1" 'New/Update/Scan Entries \(s/u/N\) -> \[N\]$' || return 0
     tmux_keys "$1" Enter
-    for next in 12-31-28 01-01-29 01-02-29 01-03-29; do
+    for next in 12-31-24 01-01-25 01-02-25 01-03-25; do
         reach "$1" '^Esc = Cancel - Home/End/Up' || return 0
         tmux_keys "$1" End
         reach "$1" 'Enter = OK  --> \[ \]' || return 0

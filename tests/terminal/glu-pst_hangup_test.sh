@@ -25,11 +25,12 @@ for ending in hangup term; do
     data="$TMUX_WORK/$ending"
     pst_user "$data"
     pst_start pst "$data" "$program" "$HANGUP_ASAN_OPTIONS"
-    tmux_keys pst Enter Enter
+    # Two days before today, so that the third is today's.
+    tmux_keys pst Up Enter Enter
     post_day 8 101
-    tmux_wait_for pst '^Posting Date -------> \[01-05-96\]'
+    tmux_wait_for pst '^Posting Date -------> \[01-04-96\]'
     post_day 9 102
-    tmux_wait_for pst '^Posting Date -------> \[01-06-96\]'
+    tmux_wait_for pst '^Posting Date -------> \[01-05-96\]'
     tmux_wait_for pst '^Esc = Cancel - Home/End/Up\.DnAr/Bk\.Tab = Edit - Enter = No Change'
     tmux_text pst 7
     tmux_keys pst Enter
@@ -55,7 +56,7 @@ for ending in hangup term; do
     done
 
     {
-        day_record -n 3
+        day_record -n 2
         day_record "$(day_entry 0800 101 8 R 01)" "$(day_entry 1200 "" 4 R 02)"
         day_record "$(day_entry 0900 102 8 R 01)" "$(day_entry 1200 "" 4 R 02)"
     } >"$TMUX_WORK/expected.dat"

@@ -20,7 +20,7 @@ pst_start() {
     tmux_start "$1" 80 25 "cd '$2' && env TERM=xterm-256color GLUPATH='$2/' \
 ASAN_OPTIONS='${4:-$FAKETIME_ASAN_OPTIONS}' faketime '1996-01-05 10:30:00' '$3' jd; \
 echo \$? >'$TMUX_WORK/$1.status'"
-    tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\]$'
+    tmux_wait_for "$1" '^Posting Date -------> \[01-04-96\] THU$'
 }
 
 # pst_exit_status SESSION: waits until glu-pst has ended and gives its exit status.

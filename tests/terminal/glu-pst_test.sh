@@ -33,7 +33,7 @@ tmux_wait_for pst '^ +Average BG This Day =  118      13   <--Total Units$'
 tmux_wait_for pst '^Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> \[ \]'
 [ -s "$data/GLUP-JD.DAT" ] && tmux_fail "the day was written before it was confirmed"
 tmux_keys pst Enter
-tmux_wait_for pst '^Posting Date -------> \[01-05-96\]       New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
+tmux_wait_for pst '^Posting Date -------> \[01-05-96\] FRI   New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
 tmux_wait_for pst '^ +Breakfast +\[ 7:30AM\]  \[    \]   \[  8\]     \[R\]    \[01\]$'
 
 {

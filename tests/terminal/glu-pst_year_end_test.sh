@@ -27,7 +27,7 @@ rm -f "$TMUX_WORK/pst.pid" "$TMUX_WORK/pst.pid.status"
 tmux_start_reported pst 80 25 "env TERM=xterm-256color GLUPATH='$data/' \
 ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '2029-01-01 10:30:00' '$GLU_BIN/glu-pst' abc"
 tmux_wait_for pst '^Date: 01-01-2029 +GLU Posting - GLUP-ABC +Time: 10:30'
-tmux_wait_for pst '^Posting Date -------> \[12-31-28\]$'
+tmux_wait_for pst '^Posting Date -------> \[12-31-28\] SUN$'
 tmux_keys pst Enter Enter
 tmux_wait_for pst '^ +Breakfast +\[ 7:30AM\]  \[    \]   \[  8\]     \[R\]    \[01\]$'
 tmux_keys pst Enter
@@ -35,14 +35,16 @@ tmux_text pst 120
 tmux_keys pst Enter End
 tmux_wait_for pst '^ +Average BG This Day =  120      12   <--Total Units$'
 tmux_keys pst Enter
-tmux_wait_for pst '^Posting Date -------> \[01-01-29\]       New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
+tmux_wait_for pst '^Posting Date -------> \[01-01-29\] MON   New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
 tmux_wait_for pst '^ +Breakfast +\[ 7:30AM\]  \[    \]   \[  8\]     \[R\]    \[01\]$'
 tmux_keys pst Enter
 tmux_text pst 130
 tmux_keys pst Enter End
 tmux_wait_for pst '^ +Average BG This Day =  130      12   <--Total Units$'
 tmux_keys pst Enter
-tmux_wait_for pst '^Posting Date -------> \[01-02-29\]       New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
+# Today was stored: the date is asked for again, and no later day offered.
+tmux_wait_for pst '^Posting Date -------> \[01-01-29\] MON   New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
+tmux_wait_for pst '^A day after today cannot be posted'
 tmux_wait_for pst '^Date: 01-01-2029 +GLU Posting - GLUP-ABC +Time: 10:30'
 tmux_keys pst Escape
 tmux_wait_for pst '^User I\.D\.--> \[   \]$'
