@@ -144,6 +144,8 @@ CommandRun RunCommand(Program program, std::vector<std::string> arguments,
     std::ostringstream out;
     std::ostringstream err;
     glu::testing::FixedClock clock;
+    // Every range lies before today: the summary's period ends today at the latest.
+    clock.date = "12-31-1996";
     const int status = program(static_cast<int>(arguments.size()), argv.data(),
                                runner.Environment(), clock, out, err);
     return {status, out.str(), err.str()};

@@ -26,7 +26,7 @@ TEST(TimeOfDayWindowsTest, WindowsOfThreeOrMoreTimedReadings) {
         At(180, 22 * 60, 1),
         At(150, 23 * 60, 1)};
     const PeriodEntries entries{
-        .numberOfDays = 2, .readings = readings, .doses = {}, .unreadableFields = 0};
+        .numberOfDays = 2, .readings = readings, .doses = {}, .unreadableFields = 0, .codes = {}};
     const SummaryFigures figures = ComputeSummaryFigures(entries, BgUnit::MgPerDl, {70, 180});
     const auto windows = TimeOfDayWindows(readings, figures);
     for (std::size_t block = 0; block < windows.size(); ++block) {
@@ -50,7 +50,8 @@ TEST(DaySpreadsTest, EachDayOfThePeriodWithItsReadings) {
                                              At(140, 720, 0),
                                              At(250, 1200, 2)},
                                 .doses = {},
-                                .unreadableFields = 0};
+                                .unreadableFields = 0,
+                                .codes = {}};
     const std::vector<Spread> days = DaySpreads(entries);
     ASSERT_EQ(days.size(), 3u);
     EXPECT_EQ(days[0].count, 2);

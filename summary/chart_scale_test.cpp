@@ -7,10 +7,11 @@
 namespace glu {
 namespace {
 
-// Frames of 350 points for mg/dl and 194 for mmol/l put one mg/dl, or one
-// tenth of mmol/l, to a point; a width of 480 puts three minutes to a point.
-constexpr ChartFrame MgFrame{.left = 100, .top = 200, .width = 480, .height = 350};
-constexpr ChartFrame MmolFrame{.left = 100, .top = 200, .width = 480, .height = 194};
+// Frames of 400 points for mg/dl and 222 for mmol/l put one mg/dl, or one
+// tenth of mmol/l, to a point on the least scale; a width of 480 puts three
+// minutes to a point.
+constexpr ChartFrame MgFrame{.left = 100, .top = 200, .width = 480, .height = 400};
+constexpr ChartFrame MmolFrame{.left = 100, .top = 200, .width = 480, .height = 222};
 
 TEST(ChartScaleTest, ReadingsByTimeOfDayLandAtTheirPlace) {
     struct Case {
@@ -20,22 +21,21 @@ TEST(ChartScaleTest, ReadingsByTimeOfDayLandAtTheirPlace) {
         int stored;
         PagePoint place;
     } cases[] = {
-        {"midnight, the middle of the scale", BgUnit::MgPerDl, 0, 175, {100, 375}},
-        {"noon on the low line", BgUnit::MgPerDl, 720, 70, {340, 480}},
-        {"the last minute at the top", BgUnit::MgPerDl, 1439, 350, {100 + 1439 / 3.0, 200}},
-        {"beyond the scale: on the top edge", BgUnit::MgPerDl, 450, 400, {250, 200}},
+        {"midnight, the middle of the scale", BgUnit::MgPerDl, 0, 200, {100, 400}},
+        {"noon on the low line", BgUnit::MgPerDl, 720, 70, {340, 530}},
+        {"the last minute at the top", BgUnit::MgPerDl, 1439, 400, {100 + 1439 / 3.0, 200}},
+        {"beyond the scale: on the top edge", BgUnit::MgPerDl, 450, 401, {250, 200}},
         {"far beyond", BgUnit::MgPerDl, 450, 9999, {250, 200}},
-        {"the lowest reading", BgUnit::MgPerDl, 1080, 1, {460, 549}},
-        {"6.0 mmol/l at 06:00", BgUnit::MmolPerL, 360, 60, {220, 334}},
-        {"3.9 mmol/l", BgUnit::MmolPerL, 1200, 39, {500, 355}},
-        {"19.4 mmol/l: the top", BgUnit::MmolPerL, 0, 194, {100, 200}},
-        {"19.5 mmol/l: beyond, on the edge", BgUnit::MmolPerL, 0, 195, {100, 200}},
-        {"30.0 mmol/l", BgUnit::MmolPerL, 720, 300, {340, 200}},
+        {"the lowest reading", BgUnit::MgPerDl, 1080, 1, {460, 599}},
+        {"6.0 mmol/l at 06:00", BgUnit::MmolPerL, 360, 60, {220, 362}},
+        {"3.9 mmol/l", BgUnit::MmolPerL, 1200, 39, {500, 383}},
+        {"22.2 mmol/l: the top", BgUnit::MmolPerL, 0, 222, {100, 200}},
+        {"22.3 mmol/l: beyond, on the edge", BgUnit::MmolPerL, 0, 223, {100, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ChartScale scale =
-            TimeOfDayScale(c.unit == BgUnit::MmolPerL ? MmolFrame : MgFrame, c.unit);
+        const bool mmol = c.unit == BgUnit::MmolPerL;
+        const ChartScale scale = TimeOfDayScale(mmol ? MmolFrame : MgFrame, mmol ? 222 : 400);
         const PagePoint place = scale.Place(c.minute, c.stored);
         EXPECT_DOUBLE_EQ(place.x, c.place.x);
         EXPECT_DOUBLE_EQ(place.y, c.place.y);
@@ -61,16 +61,28 @@ TEST(ChartScaleTest, EachDayOfThePeriodHasItsShareOfTheWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PagePoint place =
-            DayByDayScale(MgFrame, BgUnit::MgPerDl, c.numberOfDays).Place(c.along, 180);
+        const PagePoint place = DayByDayScale(MgFrame, 400, c.numberOfDays).Place(c.along, 180);
         EXPECT_DOUBLE_EQ(place.x, c.x);
-        EXPECT_DOUBLE_EQ(place.y, 370);
+        EXPECT_DOUBLE_EQ(place.y, 420);
     }
 }
 
-TEST(ChartScaleTest, TheScaleTopIs350MgPerDlInEitherUnit) {
-    EXPECT_EQ(ScaleTop(BgUnit::MgPerDl), 350);
-    EXPECT_EQ(ScaleTop(BgUnit::MmolPerL), 194);
+// No reading is cut: the scale reaches to the highest, up to what a meter shows.
+TEST(ChartScaleTest, TheScaleGrowsToTheHighestReading) {
+    struct Case {
+        BgUnit unit;
+        int highest;
+        int top;
+    } cases[] = {
+        {BgUnit::MgPerDl, 0, 400},    {BgUnit::MgPerDl, 400, 400},  {BgUnit::MgPerDl, 401, 450},
+        {BgUnit::MgPerDl, 502, 550},  {BgUnit::MgPerDl, 600, 600},  {BgUnit::MgPerDl, 999, 600},
+        {BgUnit::MmolPerL, 222, 222}, {BgUnit::MmolPerL, 223, 225}, {BgUnit::MmolPerL, 279, 300},
+        {BgUnit::MmolPerL, 333, 333}, {BgUnit::MmolPerL, 500, 333},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        EXPECT_EQ(ScaleTop(c.unit, c.highest), c.top);
+    }
 }
 
 }  // namespace

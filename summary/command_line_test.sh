@@ -42,10 +42,12 @@ run() {
 # The diary begins on 01-01-96, after the previous period's first day.
 run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? for a good run"
 [ -s "$work/err" ] && fail "standard error: $(cat "$work/err")"
-grep -q '^Period: 12-06-95 to 01-04-96, 30 days      No previous period within the file' \
-    "$work/page" || fail "period line: $(sed -n 3p "$work/page")"
-grep -q '^  Mean                             120           -    Days with readings       1' \
-    "$work/page" || fail "mean line: $(sed -n 7p "$work/page")"
+grep -q '^Period: 12-06-1995 to 01-04-1996, 30 days' "$work/page" ||
+    fail "period line: $(sed -n 3p "$work/page")"
+grep -q '^No previous period within the diary' "$work/page" ||
+    fail "previous period line: $(sed -n 4p "$work/page")"
+grep -q '^  Mean                             120           -' \
+    "$work/page" || fail "mean line: $(sed -n 11p "$work/page")"
 
 # 1995 in a file of its own, 95 on 11-20-95 (day 324): the previous period is
 # the diary's too.
@@ -53,19 +55,21 @@ grep -q '^  Mean                             120           -    Days with readin
     day_record -n 323
     day_record "$(day_entry 0800 95 "" "" "")"
 } >"$work/GLUP-ANN-1995.DAT"
-run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? with 1995"
-grep -q '^Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95' \
-    "$work/page" || fail "period line with 1995: $(sed -n 3p "$work/page")"
-grep -q '^  Mean                             120          95    Days with readings       1' \
-    "$work/page" || fail "mean line with 1995: $(sed -n 7p "$work/page")"
+run --user ann --output - >"$work/page" 2>"$work/err" || fail "exit status $? with 1995: $(cat "$work/err")"
+grep -q '^Previous period: 11-06-1995 to 12-05-1995, 30 days' "$work/page" ||
+    fail "period line with 1995: $(sed -n 4p "$work/page")"
+# Its one reading is counted, too few to compare.
+grep -q '^  Readings                           1           1    Days with 3+ readings    0' \
+    "$work/page" || fail "readings line with 1995: $(sed -n 9p "$work/page")"
 [ "$(tail -c 1 "$work/page" | od -An -c | tr -d ' ')" = '\f' ] || fail "no form feed at the end"
-[ "$(grep -c '' "$work/page")" -le 61 ] || fail "more than 60 lines"
+awk 'BEGIN { RS = "\f" } { if (gsub(/\r\n/, "") > 60) long = 1 } END { exit long }' "$work/page" ||
+    fail "a page of more than 60 lines"
 
 # Without --output the page is one print job appended to GLU-SUM.PRN.
 run --user ANN || fail "exit status $? printing"
 cmp -s "$work/page" "$work/GLU-SUM.PRN" || fail "GLU-SUM.PRN differs from the page"
 
-# The PDF page, on Letter, to a file: one page, its fonts embedded. It runs
+# The PDF, on Letter, to a file: two pages, its fonts embedded. It runs
 # on the real clock, its dates given: under faketime's library a sanitized
 # build's leak check at the end sometimes fails once fontconfig is loaded
 # ("The futex facility returned an unexpected error code").
@@ -75,7 +79,7 @@ GLUPATH="$work/" GLUPRN= "$summary" --user ann --from 12-06-95 --to 01-04-96 \
 [ -s "$work/err" ] && fail "standard error for --pdf: $(cat "$work/err")"
 [ "$(head -c 5 "$work/page.pdf")" = '%PDF-' ] || fail "no PDF in page.pdf"
 if command -v pdfinfo >/dev/null 2>&1; then
-    pdfinfo "$work/page.pdf" | grep -q '^Pages: *1$' || fail "the PDF is not one page"
+    pdfinfo "$work/page.pdf" | grep -q '^Pages: *2$' || fail "the PDF is not two pages"
     pdfinfo "$work/page.pdf" | grep -q '^Page size: *612 x 792 pts (letter)' ||
         fail "the PDF is not on Letter"
     pdffonts "$work/page.pdf" | tail -n +3 | awk '$(NF-4) != "yes" { exit 1 }' ||

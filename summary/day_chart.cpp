@@ -10,13 +10,11 @@ namespace glu {
 
 namespace {
 
-struct ChartScale {
-    int bottomLevel;
-    int step;
-};
+using RowLevels = std::array<int, ChartRowCount>;
 
-constexpr ChartScale MgPerDlScale{40, 20};
-constexpr ChartScale TenthsScale{20, 10};
+// Each row's lowest value, from the bottom row, which holds all below the next.
+constexpr RowLevels MgPerDlLevels{0, 54, 70, 100, 120, 140, 160, 181, 201, 221, 251, 301, 351, 401};
+constexpr RowLevels TenthsLevels{0, 30, 39, 56, 67, 78, 89, 101, 112, 123, 140, 167, 195, 223};
 
 constexpr int LabelWidth = 4;
 constexpr int PlotColumn = 7;  // the column of the first plot cell, after the label and "|"
@@ -28,8 +26,8 @@ constexpr char ManyMark = '#';
 constexpr char MedianMark = '=';
 constexpr char TargetMark = '.';
 
-const ChartScale& ScaleOf(BgUnit unit) {
-    return unit == BgUnit::MmolPerL ? TenthsScale : MgPerDlScale;
+const RowLevels& LevelsOf(BgUnit unit) {
+    return unit == BgUnit::MmolPerL ? TenthsLevels : MgPerDlLevels;
 }
 
 using ReadingCounts = std::array<std::array<int, ChartColumnCount>, ChartRowCount>;
@@ -55,10 +53,17 @@ std::array<int, DayBlockCount> MedianRows(const SummaryFigures& figures, BgUnit 
 }
 
 std::string RowLabel(int row, BgUnit unit) {
-    std::string label = BgFigure(ChartRowLevel(row, unit), unit, LabelWidth);
-    if (row == ChartRowCount - 1) return label + "+";
-    if (row == 0) return label + "-";
-    return label + " ";
+    if (row == 0)
+        return RightAligned("<" + BgLimit(ChartRowLevel(1, unit), unit), LabelWidth) + " ";
+    const std::string label = BgFigure(ChartRowLevel(row, unit), unit, LabelWidth);
+    return label + (row == ChartRowCount - 1 ? "+" : " ");
+}
+
+// Dotted when every value the row holds lies within the target.
+bool IsTargetRow(int row, BgUnit unit, OwnTargetRange target) {
+    if (row == 0 || row == ChartRowCount - 1) return false;
+    return ChartRowLevel(row, unit) >= target.low &&
+           ChartRowLevel(row + 1, unit) - 1 <= target.high;
 }
 
 char CellMark(int count, bool median, bool inTarget) {
@@ -71,8 +76,7 @@ char CellMark(int count, bool median, bool inTarget) {
 std::string ChartRow(int row, const ReadingCounts& counts,
                      const std::array<int, DayBlockCount>& medianRows, BgUnit unit,
                      OwnTargetRange target) {
-    const int level = ChartRowLevel(row, unit);
-    const bool inTarget = level >= target.low && level <= target.high;
+    const bool inTarget = IsTargetRow(row, unit, target);
     std::string line = RowLabel(row, unit) + "|";
     for (int column = 0; column < ChartColumnCount; ++column) {
         const bool median = medianRows[static_cast<std::size_t>(column / ColumnsPerBlock)] == row;
@@ -103,15 +107,13 @@ std::string MedianLine(const SummaryFigures& figures, BgUnit unit) {
 }  // namespace
 
 int ChartRowOf(int storedValue, BgUnit unit) {
-    const ChartScale& scale = ScaleOf(unit);
-    const int fromBottom = storedValue - scale.bottomLevel + scale.step / 2;
-    if (fromBottom < 0) return 0;
-    return std::min(fromBottom / scale.step, ChartRowCount - 1);
+    const RowLevels& levels = LevelsOf(unit);
+    const auto above = std::upper_bound(levels.begin() + 1, levels.end(), storedValue);
+    return static_cast<int>(above - levels.begin()) - 1;
 }
 
 int ChartRowLevel(int row, BgUnit unit) {
-    const ChartScale& scale = ScaleOf(unit);
-    return scale.bottomLevel + row * scale.step;
+    return LevelsOf(unit)[static_cast<std::size_t>(row)];
 }
 
 std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
@@ -119,9 +121,9 @@ std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
                                       OwnTargetRange target) {
     std::vector<std::string> lines;
     lines.push_back("PICTURE OF THE DAY, " + UnitName(unit) +
-                    ", by time of day (top and bottom rows: all beyond)");
+                    ", by time of day; a row holds its value up to the next");
     lines.push_back(
-        "Digits: readings there (# ten or more)   =: median of 2 hours   .: own target");
+        "Digits: readings (#: 10+)   =: median of 2 hours, of 3+ readings   .: own target");
     const ReadingCounts counts = CountReadings(readings, unit);
     const std::array<int, DayBlockCount> medianRows = MedianRows(figures, unit);
     for (int row = ChartRowCount - 1; row >= 0; --row) {

@@ -9,24 +9,28 @@
 
 namespace glu {
 
-std::string PageBytes(const std::vector<std::string>& lines, OutputCharset charset) {
+std::string PageBytes(const PrintedPages& pages, OutputCharset charset) {
     std::string bytes;
-    for (const std::string& line : lines) {
-        AppendPrintedText(bytes, TrimTrailingBlanks(line), charset);
-        bytes += CrLf;
+    for (const std::vector<std::string>& lines : pages) {
+        for (const std::string& line : lines) {
+            AppendPrintedText(bytes, TrimTrailingBlanks(line), charset);
+            bytes += CrLf;
+        }
+        bytes += FormFeed;
     }
-    bytes += FormFeed;
     return bytes;
 }
 
 void PrintPage(const Environment& environment, const std::string& defaultPath,
-               const std::vector<std::string>& lines) {
+               const PrintedPages& pages) {
     PrinterStream printer(environment, defaultPath);
-    for (const std::string& line : lines) {
-        printer.Print(TrimTrailingBlanks(line));
-        printer.EndLine();
+    for (const std::vector<std::string>& lines : pages) {
+        for (const std::string& line : lines) {
+            printer.Print(TrimTrailingBlanks(line));
+            printer.EndLine();
+        }
+        printer.FormFeed();
     }
-    printer.FormFeed();
     if (!printer.EndJob()) throw CommandLineFailure(FileErrorStatus, printer.FailureMessage());
 }
 

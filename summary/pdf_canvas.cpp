@@ -79,6 +79,37 @@ void PdfCanvas::Dot(PagePoint centre, double radius, Colour colour) {
     cairo_fill(cairo_.get());
 }
 
+void PdfCanvas::HatchRectangle(const ChartFrame& area, Colour colour, double spacing,
+                               double lineWidth) {
+    cairo_t* cairo = cairo_.get();
+    cairo_save(cairo);
+    cairo_rectangle(cairo, area.left, area.top, area.width, area.height);
+    cairo_clip(cairo);
+    SetColour(colour);
+    cairo_set_line_width(cairo, lineWidth);
+    for (double x = area.left - area.height; x < area.Right(); x += spacing) {
+        cairo_move_to(cairo, x, area.Bottom());
+        cairo_line_to(cairo, x + area.height, area.top);
+    }
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+}
+
+void PdfCanvas::Triangle(PagePoint tip, double width, double height, bool pointsUp, Colour colour) {
+    cairo_t* cairo = cairo_.get();
+    SetColour(colour);
+    const double base = pointsUp ? tip.y + height : tip.y - height;
+    cairo_move_to(cairo, tip.x, tip.y);
+    cairo_line_to(cairo, tip.x + width / 2, base);
+    cairo_line_to(cairo, tip.x - width / 2, base);
+    cairo_close_path(cairo);
+    cairo_fill(cairo);
+}
+
+void PdfCanvas::NextPage() {
+    cairo_show_page(cairo_.get());
+}
+
 void PdfCanvas::Text(double x, double baseline, std::string_view text, const TextStyle& style,
                      Align align) {
     const std::string utf8 = RecordTextToUtf8(text);

@@ -1,4 +1,4 @@
-// One page of PDF drawn with cairo: filled and stroked shapes, dots, and text
+// Pages of PDF drawn with cairo: filled and stroked shapes, dots, and text
 // in the DejaVu fonts, which the PDF embeds so that it reads alike on every
 // machine. Text is taken as the record files hold it and shown as UTF-8.
 #pragma once
@@ -47,13 +47,22 @@ class PdfCanvas {
     void StrokeRectangle(const ChartFrame& area, Colour colour, double lineWidth);
     void Line(PagePoint from, PagePoint to, Colour colour, double lineWidth, bool dashed = false);
     void Dot(PagePoint centre, double radius, Colour colour);
+    // Lines rising to the right across the area, `spacing` apart, so that a
+    // share reads apart from its neighbours in grey and to any eye.
+    void HatchRectangle(const ChartFrame& area, Colour colour, double spacing, double lineWidth);
+    // A filled triangle of the width and height whose tip points up the page
+    // (or down), the tip at the point.
+    void Triangle(PagePoint tip, double width, double height, bool pointsUp, Colour colour);
+
+    // Ends the page; what is drawn next goes onto a new one.
+    void NextPage();
 
     // x is where the text starts, is centred or ends, as align says.
     void Text(double x, double baseline, std::string_view text, const TextStyle& style,
               Align align = Align::Left);
     double TextWidth(std::string_view text, const TextStyle& style);
 
-    // The page as PDF bytes; the canvas takes no more drawing. Throws
+    // The pages as PDF bytes; the canvas takes no more drawing. Throws
     // FatalError when cairo failed.
     std::string Finish(const PdfInformation& information);
 

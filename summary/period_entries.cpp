@@ -1,5 +1,6 @@
 #include "summary/period_entries.h"
 
+#include "common/text.h"
 #include "data/record_fields.h"
 
 namespace glu {
@@ -16,6 +17,9 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
     if (bg.value && *bg.value > 0) period.readings.push_back({*bg.value, event, minute.value, day});
     if (units.value && *units.value > 0 && entry.insulinType[0] != UncountedInsulinType) {
         period.doses.push_back({*units.value, entry.insulinType[0], event, day});
+    }
+    if (!IsBlank(FieldView(entry.userCode))) {
+        period.codes.push_back({std::string(FieldView(entry.userCode)), event, day});
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/daily_log_file.h"
@@ -29,11 +30,19 @@ struct Dose {
     int day = 0;
 };
 
+// A user code written on an entry, as stored (two bytes, a blank kept).
+struct CodeEntry {
+    std::string code;
+    int event = 0;
+    int day = 0;
+};
+
 struct PeriodEntries {
     int numberOfDays = 0;
     std::vector<Reading> readings;
     std::vector<Dose> doses;
-    int unreadableFields = 0;  // time, BG or units fields that hold no value of their kind
+    int unreadableFields = 0;      // time, BG or units fields that hold no value of their kind
+    std::vector<CodeEntry> codes;  // entries whose code is not blank
 };
 
 // days: the period's records, one per day in order.

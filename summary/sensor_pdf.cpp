@@ -48,9 +48,7 @@ constexpr int ScaleStep = 50;
 constexpr int DayChartColumns = 7;
 constexpr double PrintedProfileHeight = 50;
 
-constexpr std::array<Colour, BandCount> BandColours{pdf_colours::VeryLow, pdf_colours::Low,
-                                                    pdf_colours::InRange, pdf_colours::High,
-                                                    pdf_colours::VeryHigh};
+constexpr const std::array<Colour, BandCount>& BandColours = pdf_palette::Bands;
 
 std::string Trimmed(const std::string& figure) {
     return std::string(TrimBlanks(figure));
@@ -86,7 +84,7 @@ double YOf(const ChartFrame& frame, double mgdl, int top) {
 void DrawTargetBand(PdfCanvas& canvas, const ChartFrame& frame, int top) {
     const double bandTop = YOf(frame, 180, top);
     canvas.FillRectangle({frame.left, bandTop, frame.width, YOf(frame, 70, top) - bandTop},
-                         pdf_colours::TargetBand);
+                         pdf_palette::TargetBand);
 }
 
 // The consensus lines over a chart's readings, with their labels at the left.
@@ -95,10 +93,10 @@ void DrawLimitLines(PdfCanvas& canvas, const ChartFrame& frame, int top, BgUnit 
         int mgdl;
         Colour colour;
     };
-    const Limit limits[] = {{54, pdf_colours::VeryLow},
-                            {70, pdf_colours::Low},
-                            {180, Colour{0.72, 0.58, 0.0}},
-                            {250, pdf_colours::VeryHigh}};
+    const Limit limits[] = {{54, pdf_palette::VeryLow},
+                            {70, pdf_palette::Low},
+                            {180, pdf_palette::HighLine},
+                            {250, pdf_palette::VeryHigh}};
     for (const Limit& limit : limits) {
         const double y = YOf(frame, limit.mgdl, top);
         canvas.Line({frame.left, y}, {frame.Right(), y}, limit.colour, 0.6, true);
@@ -310,8 +308,8 @@ void DrawProfileLegend(PdfCanvas& canvas, double left, double baseline, BgUnit u
     const Item items[] = {
         {OuterBand, false, "5th to 95th percentile"},
         {InnerBand, false, "25th to 75th percentile"},
-        {pdf_colours::Median, true, "median"},
-        {pdf_colours::TargetBand, false,
+        {pdf_palette::Median, true, "median"},
+        {pdf_palette::TargetBand, false,
          "target range " + LimitText(70, unit) + " to " + LimitText(180, unit)},
     };
     double x = left;
@@ -372,8 +370,8 @@ void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSu
         canvas.FillRectangle({left, y(4), windowWidth, y(0) - y(4)}, OuterBand);
         canvas.FillRectangle({left, y(3), windowWidth, y(1) - y(3)}, InnerBand);
         const PagePoint median{left + windowWidth / 2, y(2)};
-        if (lastMedian) canvas.Line(*lastMedian, median, pdf_colours::Median, 1.6);
-        canvas.Dot(median, 1.1, pdf_colours::Median);
+        if (lastMedian) canvas.Line(*lastMedian, median, pdf_palette::Median, 1.6);
+        canvas.Dot(median, 1.1, pdf_palette::Median);
         lastMedian = median;
     }
     DrawLimitLines(canvas, plot, top, unit, true);

@@ -160,7 +160,10 @@ std::vector<std::string> Block(const std::vector<std::string>& lines, const std:
 TEST_F(SensorSummaryProgramTest, TheSensorsFiguresLeadThePageWorkedByHand) {
     const std::vector<std::string> lines =
         Page({"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"});
-    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    // A page after the first begins with the form feed that ends the one before.
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size() - (line.starts_with('\f') ? 1 : 0), 80u) << line;
+    }
     const std::vector<std::string> expected{
         "SENSOR GLUCOSE, mg/dl",
         "  Sensor active, %                   91.7   1 of 1 day, 88 readings",
@@ -203,9 +206,10 @@ TEST_F(SensorSummaryProgramTest, TheSensorsFiguresLeadThePageWorkedByHand) {
         sensorBlocks.insert(sensorBlocks.end(), block.begin(), block.end());
     }
     EXPECT_EQ(sensorBlocks, expected);
-    // The meter's reading stays in the event table; the readings block is the sensor's.
+    // The meter's reading stays in the event table, one reading too few for
+    // shares; the readings block is the sensor's.
     EXPECT_EQ(Block(lines, "BY EVENT, mg/dl").at(2),
-              "Breakfast            1   118     -   118   118    0.0 100.0   0.0    6.0 R");
+              "Breakfast            1   118     -   118   118      -     -     -    6.0 R");
     EXPECT_TRUE(Block(lines, "READINGS").empty());
 }
 

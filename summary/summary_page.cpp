@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "common/print_format.h"
+#include "common/session.h"
 #include "common/text.h"
 #include "summary/day_chart.h"
 #include "summary/figure_text.h"
@@ -21,19 +23,20 @@ constexpr int FigureWidth = 6;
 
 // The heading.
 constexpr int PrintedColumn = 61;
-constexpr int PreviousPeriodColumn = 44;
 
 // The readings block: this period's figure ends at one column, the previous
 // period's at the next, and a second list of figures sits on the right.
 constexpr int ThisPeriodEnd = 38;
 constexpr int PreviousEnd = 50;
 constexpr int RightLabelColumn = 55;
+constexpr int RightFigureWidth = 5;
 
 // The ranges block.
 constexpr int LimitsColumn = 16;
 constexpr int RangeCountEnd = 38;
 constexpr int RangePercentEnd = 48;
 constexpr int GoalColumn = 52;
+constexpr int GoalMetColumn = 64;
 
 // The event table: the columns' last positions.
 constexpr int EventReadingsEnd = 22;
@@ -59,6 +62,10 @@ constexpr int GmiColumn = 60;
 constexpr int InsulinLabelColumn = 11;
 constexpr int InsulinValueColumn = 30;
 constexpr int InsulinPerDayColumn = 45;
+
+// The user codes.
+constexpr int CodeCountEnd = 24;
+constexpr int CodeDescriptionColumn = 28;
 
 // Blanks up to the column, then the text; past the column, one blank first.
 void PutAt(std::string& line, int column, std::string_view text) {
@@ -95,10 +102,26 @@ std::optional<double> Extreme(const Spread& spread, int value) {
     return value;
 }
 
+// "6 readings on 3 days", the count a rule of enough readings is held to.
+std::string ReadingsOnDays(const SummaryFigures& figures) {
+    return Counted(figures.spread.count, "reading") + " on " +
+           Counted(figures.daysWithReadings, "day");
+}
+
 }  // namespace
 
 std::string RangeText(int low, int high, BgUnit unit) {
     return BgLimit(low, unit) + " to " + BgLimit(high, unit);
+}
+
+std::string LongDate(DiaryDay day) {
+    WorkArea work;
+    DiaryDayToDate(day, work);
+    return work.WorkText.substr(0, 6) + std::to_string(day.year);
+}
+
+std::string ShortDate(DiaryDay day) {
+    return LongDate(day).substr(0, 5);
 }
 
 namespace {
@@ -107,112 +130,188 @@ int InRangeCount(const SummaryFigures& figures) {
     return figures.bandCounts[static_cast<std::size_t>(Band::InRange)];
 }
 
-Lines HeadingLines(const SummaryContent& content) {
+PageLines HeadingLines(const SummaryContent& content) {
     std::string title;
     PutAt(title, static_cast<int>(RoundHalfEven((PageWidth - SummaryTitle.size()) / 2.0)),
           SummaryTitle);
     std::string user = "User: " + content.userId + "  " + content.fullName;
     PutAt(user, PrintedColumn, "Printed: " + content.printedDate);
-    std::string period = PeriodText(content);
-    PutAt(period, PreviousPeriodColumn, PreviousPeriodText(content));
-    return {title, user, period, ""};
+    return {title, user, PeriodText(content), PreviousPeriodText(content), ""};
 }
 
 std::string ReadingsRow(std::string_view label, const std::string& figure,
-                        const std::string& previous, std::string_view rightLabel,
-                        const std::string& rightFigure) {
+                        const std::string& previous, std::string_view rightLabel = {},
+                        const std::string& rightFigure = {}) {
     std::string line;
     PutAt(line, LabelColumn, label);
     PutEndingAt(line, ThisPeriodEnd, figure);
     if (!previous.empty()) PutEndingAt(line, PreviousEnd, previous);
-    PutAt(line, RightLabelColumn, rightLabel);
-    PutEndingAt(line, PageWidth, rightFigure);
+    if (!rightLabel.empty()) {
+        PutAt(line, RightLabelColumn, rightLabel);
+        PutEndingAt(line, PageWidth, rightFigure);
+    }
     return line;
 }
 
+// The previous period's figure: its counts whenever there is one, the rest
+// only when it holds enough readings to be compared.
+struct PreviousColumn {
+    const std::optional<SummaryFigures>& figures;
+
+    bool Compared() const { return figures && HasEnoughForShares(*figures); }
+
+    std::string Count(int SummaryFigures::*field) const {
+        if (!figures) return RightAligned("-", FigureWidth);
+        return CountFigure((*figures).*field, FigureWidth);
+    }
+};
+
 }  // namespace
 
-Lines ReadingsLines(const SummaryContent& content) {
+PageLines ReadingsLines(const SummaryContent& content) {
     const SummaryFigures& now = content.figures;
-    const std::optional<SummaryFigures>& before = content.previousFigures;
+    const PreviousColumn before{content.previousFigures};
     const BgUnit unit = content.unit;
     constexpr int Width = FigureWidth;
+    const bool enough = HasEnoughForShares(now);
+    const std::string dash = RightAligned("-", Width);
     std::string heading = "READINGS, " + UnitName(unit);
     PutEndingAt(heading, ThisPeriodEnd, "This period");
     PutEndingAt(heading, PreviousEnd, "Previous");
     const BandLimits limits = BandLimitsOf(unit);
     const std::string inRange =
         "In range " + RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit) + ", %";
-    return {
+    const std::optional<SummaryFigures>& previous = content.previousFigures;
+    PageLines lines{
         heading,
+        ReadingsRow("Days in period", CountFigure(now.numberOfDays, Width),
+                    before.Count(&SummaryFigures::numberOfDays), "Lowest",
+                    BgFigure(Extreme(now.spread, now.spread.lowest), unit, RightFigureWidth)),
+        ReadingsRow("Days with readings", CountFigure(now.daysWithReadings, Width),
+                    before.Count(&SummaryFigures::daysWithReadings), "Highest",
+                    BgFigure(Extreme(now.spread, now.spread.highest), unit, RightFigureWidth)),
+        ReadingsRow("Readings", CountFigure(now.spread.count, Width),
+                    previous ? CountFigure(previous->spread.count, Width) : dash,
+                    "Days with 3+ readings",
+                    CountFigure(now.daysWithEstimateReadings, RightFigureWidth)),
         ReadingsRow("Readings per day", DecimalFigure(ReadingsPerDay(now), Width),
-                    DecimalFigure(before ? ReadingsPerDay(*before) : std::nullopt, Width),
-                    "Days in range", CountFigure(now.numberOfDays, Width)),
+                    previous ? DecimalFigure(ReadingsPerDay(*previous), Width) : dash),
         ReadingsRow("Mean", BgFigure(MeanOf(now.spread), unit, Width),
-                    BgFigure(before ? MeanOf(before->spread) : std::nullopt, unit, Width),
-                    "Days with readings", CountFigure(now.daysWithReadings, Width)),
-        ReadingsRow(inRange, PercentFigure(InRangeCount(now), now.spread.count, Width),
-                    before ? PercentFigure(InRangeCount(*before), before->spread.count, Width)
-                           : RightAligned("-", Width),
-                    "Readings", CountFigure(now.spread.count, Width)),
-        ReadingsRow("Standard deviation", BgFigure(now.spread.standardDeviation, unit, Width), "",
-                    "Lowest", BgFigure(Extreme(now.spread, now.spread.lowest), unit, Width)),
-        ReadingsRow("Coefficient of variation, %", DecimalFigure(VariationOf(now.spread), Width),
-                    IsVariationAbove(now.spread, UnstableVariationPercent) ? "above 36 %" : "",
-                    "Highest", BgFigure(Extreme(now.spread, now.spread.highest), unit, Width)),
-        "",
+                    before.Compared() ? BgFigure(MeanOf(previous->spread), unit, Width) : dash),
+        ReadingsRow(inRange,
+                    enough ? PercentFigure(InRangeCount(now), now.spread.count, Width) : dash,
+                    before.Compared()
+                        ? PercentFigure(InRangeCount(*previous), previous->spread.count, Width)
+                        : dash),
+        ReadingsRow("Standard deviation",
+                    enough ? BgFigure(now.spread.standardDeviation, unit, Width) : dash, ""),
+        ReadingsRow(
+            "Coefficient of variation, %",
+            enough ? DecimalFigure(VariationOf(now.spread), Width) : dash,
+            enough && IsVariationAbove(now.spread, UnstableVariationPercent) ? "above 36 %" : ""),
     };
+    if (!enough) {
+        lines.push_back("  Too few for shares, SD and CV (need " +
+                        std::to_string(ShareLeastReadings) + " on " +
+                        std::to_string(ShareLeastDays) + " days): " + ReadingsOnDays(now) + ".");
+    }
+    if (previous && !before.Compared()) {
+        lines.push_back(
+            "  Previous period not compared, too few readings: " + ReadingsOnDays(*previous) + ".");
+    }
+    lines.push_back("");
+    return lines;
 }
 
 std::array<BandRow, BandCount> BandRows(BgUnit unit) {
     const BandLimits limits = BandLimitsOf(unit);
     return {{
-        {"Very low", "below " + BgLimit(limits.veryLowBelow, unit), "under 1 %"},
-        {"Low", RangeText(limits.veryLowBelow, limits.lowUpTo, unit), "under 4 %"},
-        {"In range", RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit), "over 70 %"},
-        {"High", RangeText(limits.inRangeUpTo + 1, limits.highUpTo, unit), "under 25 %"},
-        {"Very high", "above " + BgLimit(limits.highUpTo, unit), "under 5 %"},
+        {"Very low", "below " + BgLimit(limits.veryLowBelow, unit)},
+        {"Low", RangeText(limits.veryLowBelow, limits.lowUpTo, unit)},
+        {"In range", RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit)},
+        {"High", RangeText(limits.inRangeUpTo + 1, limits.highUpTo, unit)},
+        {"Very high", "above " + BgLimit(limits.highUpTo, unit)},
     }};
+}
+
+GoalRow GoalRowOf(const RangeGoal& goal, BgUnit unit) {
+    const BandLimits limits = BandLimitsOf(unit);
+    const std::string inRangeLow = BgLimit(limits.lowUpTo + 1, unit);
+    std::string label;
+    switch (goal.range) {
+        case GoalRange::Below70:
+            label = "Below " + inRangeLow;
+            break;
+        case GoalRange::Below54:
+            label = "Below " + BgLimit(limits.veryLowBelow, unit);
+            break;
+        case GoalRange::InRange:
+            label = "In range " + RangeText(limits.lowUpTo + 1, limits.inRangeUpTo, unit);
+            break;
+        case GoalRange::Above180:
+            label = "Above " + BgLimit(limits.inRangeUpTo, unit);
+            break;
+        case GoalRange::Above250:
+            label = "Above " + BgLimit(limits.highUpTo, unit);
+            break;
+    }
+    return {label + ", %", std::string(goal.sense == GoalSense::Under ? "under " : "over ") +
+                               std::to_string(goal.percent) + " %"};
 }
 
 namespace {
 
 std::string RangeRow(std::string_view name, const std::string& limits, int count, int total,
-                     std::string_view goal) {
+                     bool enough) {
     std::string line;
     PutAt(line, LabelColumn, name);
-    PutAt(line, LimitsColumn, limits);
+    if (!limits.empty()) PutAt(line, LimitsColumn, limits);
     PutEndingAt(line, RangeCountEnd, CountFigure(count, FigureWidth));
-    PutEndingAt(line, RangePercentEnd, PercentFigure(count, total, FigureWidth));
-    if (!goal.empty()) PutAt(line, GoalColumn, goal);
+    PutEndingAt(line, RangePercentEnd,
+                enough ? PercentFigure(count, total, FigureWidth) : RightAligned("-", FigureWidth));
     return line;
-}
-
-Lines RangeLines(const SummaryContent& content) {
-    const SummaryFigures& figures = content.figures;
-    std::string heading = "CONSENSUS RANGES, " + UnitName(content.unit);
-    PutEndingAt(heading, RangeCountEnd, "Readings");
-    PutEndingAt(heading, RangePercentEnd, "%");
-    PutAt(heading, GoalColumn, "Goal");
-    Lines lines{heading};
-    const std::array<BandRow, BandCount> rows = BandRows(content.unit);
-    for (std::size_t band = 0; band < rows.size(); ++band) {
-        lines.push_back(RangeRow(rows[band].name, rows[band].limits, figures.bandCounts[band],
-                                 figures.spread.count, rows[band].goal));
-    }
-    lines.push_back(RangeRow("Own target",
-                             RangeText(content.target.low, content.target.high, content.unit),
-                             figures.target.within, figures.spread.count, ""));
-    lines.push_back("");
-    return lines;
 }
 
 }  // namespace
 
-Lines EstimateLines(const SummaryContent& content) {
+PageLines RangeLines(const SummaryContent& content) {
+    const SummaryFigures& figures = content.figures;
+    const bool enough = HasEnoughForShares(figures);
+    const int total = figures.spread.count;
+    std::string heading = "READINGS IN RANGES, " + UnitName(content.unit);
+    PutEndingAt(heading, RangeCountEnd, "Readings");
+    PutEndingAt(heading, RangePercentEnd, "%");
+    PutAt(heading, GoalColumn, "Goal");
+    PageLines lines{heading};
+    const std::array<BandRow, BandCount> rows = BandRows(content.unit);
+    for (std::size_t band = 0; band < rows.size(); ++band) {
+        lines.push_back(
+            RangeRow(rows[band].name, rows[band].limits, figures.bandCounts[band], total, enough));
+    }
+    for (const RangeGoal& goal : RangeGoals) {
+        const GoalRow row = GoalRowOf(goal, content.unit);
+        const int count = CountInGoalRange(figures.bandCounts, goal.range);
+        std::string line = RangeRow(row.label, "", count, total, enough);
+        PutAt(line, GoalColumn, row.goal);
+        PutAt(line, GoalMetColumn,
+              !enough                         ? "too few readings"
+              : IsGoalMet(goal, count, total) ? "met"
+                                              : "not met");
+        lines.push_back(line);
+    }
+    lines.push_back(RangeRow("Own target",
+                             RangeText(content.target.low, content.target.high, content.unit),
+                             figures.target.within, total, enough));
+    lines.push_back("");
+    return lines;
+}
+
+PageLines EstimateLines(const SummaryContent& content) {
     const std::optional<GlucoseEstimates>& estimates = content.figures.estimates;
     if (!estimates) {
-        return {"Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)",
+        return {"Estimated A1c and GMI: too few readings (" +
+                    Counted(content.figures.daysWithEstimateReadings, "day") +
+                    " with 3 or more; they need 14)",
                 ""};
     }
     std::string line = "Estimated A1c (ADAG)";
@@ -253,23 +352,33 @@ bool HasEntries(const EventFigures& event) {
 
 std::string EventRow(const std::string& name, const EventFigures& event, BgUnit unit) {
     const Spread& spread = event.spread;
+    const bool enough = HasEnoughForShares(event);
+    const auto share = [&](int part) {
+        return enough ? PercentFigure(part, spread.count, 5) : RightAligned("-", 5);
+    };
     std::string line = name;
     PutEndingAt(line, EventReadingsEnd, CountFigure(spread.count, 6));
     PutEndingAt(line, EventMeanEnd, BgFigure(MeanOf(spread), unit, 5));
-    PutEndingAt(line, EventSdEnd, BgFigure(spread.standardDeviation, unit, 5));
+    PutEndingAt(line, EventSdEnd,
+                BgFigure(enough ? spread.standardDeviation : std::nullopt, unit, 5));
     PutEndingAt(line, EventLowEnd, BgFigure(Extreme(spread, spread.lowest), unit, 5));
     PutEndingAt(line, EventHighEnd, BgFigure(Extreme(spread, spread.highest), unit, 5));
-    PutEndingAt(line, EventBelowEnd, PercentFigure(event.target.below, spread.count, 5));
-    PutEndingAt(line, EventInEnd, PercentFigure(event.target.within, spread.count, 5));
-    PutEndingAt(line, EventAboveEnd, PercentFigure(event.target.above, spread.count, 5));
+    PutEndingAt(line, EventBelowEnd, share(event.target.below));
+    PutEndingAt(line, EventInEnd, share(event.target.within));
+    PutEndingAt(line, EventAboveEnd, share(event.target.above));
     PutEndingAt(line, EventUnitsEnd, ExactDecimalFigure(AverageUnits(event), 6));
     PutAt(line, EventTypesColumn, TypesColumn(event.insulinTypes));
     return line;
 }
 
+bool IsShownEvent(const SummaryContent& content, std::size_t event) {
+    const bool named = !TrimBlanks(FieldText(content.events[event].name)).empty();
+    return named || HasEntries(content.figures.events[event]);
+}
+
 }  // namespace
 
-Lines EventLines(const SummaryContent& content) {
+PageLines EventLines(const SummaryContent& content) {
     std::string heading = "BY EVENT, " + UnitName(content.unit);
     PutAt(heading, EventTargetHeadingColumn, "% of own target");
     PutAt(heading, EventInsulinHeadingColumn, "Avg insulin");
@@ -284,12 +393,17 @@ Lines EventLines(const SummaryContent& content) {
     PutEndingAt(columns, EventAboveEnd, "Above");
     PutEndingAt(columns, EventUnitsEnd, "units");
     PutAt(columns, EventTypesColumn, "types");
-    Lines lines{heading, columns};
+    PageLines lines{heading, columns};
+    bool anyTooFew = false;
     for (std::size_t event = 0; event < content.events.size(); ++event) {
+        if (!IsShownEvent(content, event)) continue;
         const EventFigures& figures = content.figures.events[event];
-        const bool named = !TrimBlanks(FieldText(content.events[event].name)).empty();
-        if (!named && !HasEntries(figures)) continue;
+        anyTooFew = anyTooFew || (figures.spread.count > 0 && !HasEnoughForShares(figures));
         lines.push_back(EventRow(EventName(content.events[event], event), figures, content.unit));
+    }
+    if (anyTooFew) {
+        lines.push_back("An event's SD and shares need " + std::to_string(EventShareLeastReadings) +
+                        " of its readings: \"-\" where it has fewer.");
     }
     lines.push_back("");
     return lines;
@@ -307,14 +421,20 @@ std::string UnitsText(long long tenths) {
     return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
 }
 
-// Each type with its units, as many as the line holds; the rest together.
-std::string UnitsByType(const InsulinFigures& insulin) {
+// The units of an average day with insulin, rounded once to a tenth.
+std::string PerDayText(long long tenths, int days) {
+    return std::string(TrimBlanks(ExactDecimalFigure(Fraction{tenths, 10LL * days}, 8)));
+}
+
+// Each type with its figure, as many as the line holds; the rest together.
+std::string UnitsByType(const InsulinFigures& insulin,
+                        const std::function<std::string(long long)>& figure) {
     constexpr std::size_t Room = PageWidth - InsulinValueColumn + 1;
     constexpr std::string_view Gap = "   ";
     std::vector<std::string> entries;
     std::vector<long long> units;
     for (const auto& [type, typeTenths] : insulin.unitTenthsByType) {
-        entries.push_back(TypeName(type) + " " + UnitsText(typeTenths));
+        entries.push_back(TypeName(type) + " " + figure(typeTenths));
         units.push_back(typeTenths);
     }
     for (std::size_t shown = entries.size();; --shown) {
@@ -325,7 +445,7 @@ std::string UnitsByType(const InsulinFigures& insulin) {
         long long others = 0;
         for (std::size_t entry = shown; entry < units.size(); ++entry) others += units[entry];
         if (shown < entries.size()) {
-            text += (shown == 0 ? "" : std::string(Gap)) + "others " + UnitsText(others);
+            text += (shown == 0 ? "" : std::string(Gap)) + "others " + figure(others);
         }
         if (text.size() <= Room || shown == 0) return text;
     }
@@ -333,7 +453,7 @@ std::string UnitsByType(const InsulinFigures& insulin) {
 
 }  // namespace
 
-Lines InsulinLines(const SummaryContent& content) {
+PageLines InsulinLines(const SummaryContent& content) {
     const InsulinFigures& insulin = content.figures.insulin;
     std::string first = "INSULIN";
     if (insulin.doses == 0) {
@@ -348,54 +468,154 @@ Lines InsulinLines(const SummaryContent& content) {
     PutEndingAt(first, PageWidth, ExactDecimalFigure(UnitsPerDayWithInsulin(insulin), 8));
     std::string second;
     PutAt(second, InsulinLabelColumn, "Units by type");
-    PutAt(second, InsulinValueColumn, UnitsByType(insulin));
-    return {first, second, ""};
+    PutAt(second, InsulinValueColumn, UnitsByType(insulin, UnitsText));
+    std::string third;
+    PutAt(third, InsulinLabelColumn, "Per day by type");
+    PutAt(third, InsulinValueColumn, UnitsByType(insulin, [&](long long tenths) {
+              return PerDayText(tenths, insulin.daysWithInsulin);
+          }));
+    return {first, second, third, ""};
 }
 
 namespace {
 
-Lines ChartLines(const SummaryContent& content) {
-    Lines lines =
+PageLines ChartLines(const SummaryContent& content) {
+    PageLines lines =
         DrawDayChart(content.entries.readings, content.figures, content.unit, content.target);
-    const Lines notes = ChartNoteLines(content.figures);
+    const PageLines notes = ChartNoteLines(content.figures);
     lines.insert(lines.end(), notes.begin(), notes.end());
     lines.push_back("");
     return lines;
 }
 
+// "from 16:00 to 18:00".
+std::string WindowText(int block) {
+    const auto hour = [](int minutes) {
+        const std::string text = std::to_string(minutes / 60);
+        return (text.size() < 2 ? "0" : "") + text + ":00";
+    };
+    return "from " + hour(block * MinutesPerBlock) + " to " + hour((block + 1) * MinutesPerBlock);
+}
+
+// A pattern lists at most this many of its days.
+constexpr std::size_t PatternDaysShown = 10;
+
+// The words in lines within the page's width, the lines after the first
+// indented further.
+void AddWrapped(PageLines& lines, const std::vector<std::string>& words) {
+    std::string line = " ";
+    for (const std::string& word : words) {
+        if (line.size() + 1 + word.size() > static_cast<std::size_t>(PageWidth)) {
+            lines.push_back(line);
+            line = "   ";
+        }
+        line += " " + word;
+    }
+    lines.push_back(line);
+}
+
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// The lines of one pattern: what and where, then its latest days, as a
+// doctor asks first what happens now.
+void AddPattern(PageLines& lines, const ReadingPattern& pattern, const SummaryContent& content) {
+    const BandLimits limits = BandLimitsOf(content.unit);
+    const bool lows = pattern.kind == PatternKind::Lows;
+    const std::string place =
+        pattern.place == PatternPlace::Event
+            ? "at " + EventName(content.events[static_cast<std::size_t>(pattern.where)],
+                                static_cast<std::size_t>(pattern.where))
+            : WindowText(pattern.where);
+    const std::size_t shown = std::min(pattern.days.size(), PatternDaysShown);
+    std::vector<std::string> words =
+        WordsOf(std::string(lows ? "Lows " : "Highs ") + place + ": " +
+                std::to_string(pattern.found) + " of " + Counted(pattern.readings, "reading") +
+                (lows ? " below " + BgLimit(limits.lowUpTo + 1, content.unit)
+                      : " above " + BgLimit(limits.highUpTo, content.unit)) +
+                " (" + std::string(TrimBlanks(PercentFigure(pattern.found, pattern.readings, 6))) +
+                " %), " +
+                (shown < pattern.days.size()
+                     ? "the last " + std::to_string(shown) + " of " +
+                           Counted(static_cast<long long>(pattern.days.size()), "day") + ":"
+                     : "on"));
+    for (std::size_t index = pattern.days.size() - shown; index < pattern.days.size(); ++index) {
+        words.push_back(ShortDate(content.days[static_cast<std::size_t>(pattern.days[index])]));
+    }
+    AddWrapped(lines, words);
+}
+
 }  // namespace
 
-Lines FooterLines() {
+PageLines PatternLines(const SummaryContent& content) {
+    PageLines lines{"PATTERNS, by the rules below"};
+    const std::vector<ReadingPattern> patterns =
+        FindReadingPatterns(content.entries.readings, content.unit);
+    for (const ReadingPattern& pattern : patterns) AddPattern(lines, pattern, content);
+    if (patterns.empty()) lines.push_back("  No lows or highs gather at one event or time of day.");
+    lines.push_back("");
+    return lines;
+}
+
+PageLines CodeLines(const SummaryContent& content) {
+    std::string heading = "USER CODES";
+    PutEndingAt(heading, CodeCountEnd, "Times");
+    PutAt(heading, CodeDescriptionColumn, "Description");
+    PageLines lines{heading};
+    for (const CodeUse& use : content.codes) {
+        std::string line;
+        PutAt(line, LabelColumn, PrintableText(use.code));
+        PutEndingAt(line, CodeCountEnd, CountFigure(use.count, FigureWidth));
+        PutAt(line, CodeDescriptionColumn,
+              use.description.empty() ? "(not in the code list)" : PrintableText(use.description));
+        lines.push_back(line);
+    }
+    if (content.codes.empty()) lines.push_back("  No user codes in the period.");
+    lines.push_back("");
+    return lines;
+}
+
+PageLines FooterLines() {
     return {
         "Readings are all BG values above 0. SD is the sample's (n - 1); CV = SD / mean.",
+        "Shares, SD and CV need 30 readings on 7 days; an event's need 10 readings. A",
+        "median needs 3 readings. Goals are met strictly: 4.0 % is not under 4 %.",
         "A1c (ADAG) % = (mean mg/dl + 46.7) / 28.7; mmol/mol = (% - 2.15) x 10.929.",
-        "GMI % = 3.31 + 0.02392 x mean mg/dl. Both need 14 days with readings, 3 a day.",
+        "GMI % = 3.31 + 0.02392 x mean mg/dl. Both need 14 days with 3 or more readings.",
         "Ranges: international consensus at 54, 70, 180 and 250 mg/dl (3.0, 3.9, 10.0 and",
         "13.9 mmol/l); mg/dl = mmol/l x 18.0. Insulin of type X is not counted.",
+        "Patterns: lows (below 70 mg/dl, 3.9 mmol/l) or highs (above 250, 13.9) at one",
+        "event or two-hour window of the day: 2 within 7 days, or 15 % of 10+ readings.",
     };
 }
 
-namespace {
-
-void Append(Lines& page, const Lines& lines) {
-    page.insert(page.end(), lines.begin(), lines.end());
-}
-
-}  // namespace
-
 std::string PeriodText(const SummaryContent& content) {
-    return "Period: " + content.fromDate + " to " + content.toDate + ", " +
-           Counted(content.figures.numberOfDays, "day");
+    std::string text = "Period: " + LongDate(content.days.front()) + " to " +
+                       LongDate(content.days.back()) + ", " +
+                       Counted(content.figures.numberOfDays, "day");
+    if (content.askedLastDay) {
+        text += ", ends today (asked to " + LongDate(*content.askedLastDay) + ")";
+    }
+    return text;
 }
 
 std::string PreviousPeriodText(const SummaryContent& content) {
-    // A daily log file holds one year, so a long period has no previous one.
-    if (!content.previousFigures) return "No previous period within the file";
-    return "Previous period: " + content.previousFromDate + " to " + content.previousToDate;
+    // A period reaching back past the diary's first year has no previous one.
+    if (!content.previousFigures) return "No previous period within the diary";
+    return "Previous period: " + LongDate(content.previousDays.front()) + " to " +
+           LongDate(content.previousDays.back()) + ", " +
+           Counted(content.previousFigures->numberOfDays, "day");
 }
 
-Lines ChartNoteLines(const SummaryFigures& figures) {
-    Lines lines;
+PageLines ChartNoteLines(const SummaryFigures& figures) {
+    PageLines lines;
     if (figures.readingsWithoutTime > 0) {
         lines.push_back(Counted(figures.readingsWithoutTime, "reading") +
                         " without a time: counted above, not on the chart.");
@@ -407,32 +627,74 @@ Lines ChartNoteLines(const SummaryFigures& figures) {
     return lines;
 }
 
-std::vector<std::string> LayOutSummaryPage(const SummaryContent& content) {
-    Lines page;
-    Append(page, HeadingLines(content));
+namespace {
+
+// A page after the first begins with the user, the period and its number.
+constexpr std::size_t LaterPageHeadingLength = 2;
+
+std::string LaterPageHeading(const SummaryContent& content, std::size_t page, std::size_t pages) {
+    std::string line = content.userId + "  " + content.fullName + ", " +
+                       LongDate(content.days.front()) + " to " + LongDate(content.days.back());
+    PutEndingAt(line, PageWidth,
+                "Page " + std::to_string(page + 1) + " of " + std::to_string(pages));
+    return line;
+}
+
+// The blocks onto pages: a block goes whole onto the page that has room for
+// it (its closing empty line may fall off the page's end), and only a block
+// longer than a page is split.
+std::vector<PageLines> Paginate(const std::vector<PageLines>& blocks) {
+    std::vector<PageLines> pages(1);
+    const auto room = [&pages] {
+        const std::size_t length =
+            static_cast<std::size_t>(PageLength) - (pages.size() > 1 ? LaterPageHeadingLength : 0);
+        return length - pages.back().size();
+    };
+    for (const PageLines& block : blocks) {
+        const std::size_t needed = block.size() - (block.back().empty() ? 1 : 0);
+        if (needed > room() && !pages.back().empty()) pages.emplace_back();
+        for (const std::string& line : block) {
+            if (room() == 0) {
+                if (line.empty()) continue;
+                pages.emplace_back();
+            }
+            pages.back().push_back(line);
+        }
+    }
+    return pages;
+}
+
+// The page's blocks in order. For a period with sensor readings the
+// sensor's figures lead, and of the meter's readings the events stay.
+std::vector<PageLines> SummaryBlocks(const SummaryContent& content) {
+    std::vector<PageLines> blocks{HeadingLines(content)};
     if (content.sensor) {
         const SensorSummary& sensor = *content.sensor;
-        Append(page, SensorGlucoseLines(sensor, content.unit));
-        Append(page, SensorRangeLines(sensor, content.unit));
-        Append(page, SensorEpisodeLines(sensor));
-        Append(page, SensorProfileLines(sensor, content.unit));
-        Append(page, SensorEventLines(sensor, content.unit, content.events));
-        Append(page, SensorFooterLines());
-        page.push_back("");
-        Append(page, EventLines(content));
-        Append(page, InsulinLines(content));
-        Append(page, ChartLines(content));
-        Append(page, FooterLines());
-        return page;
+        PageLines sensorFooter = SensorFooterLines();
+        sensorFooter.push_back("");
+        blocks.insert(
+            blocks.end(),
+            {SensorGlucoseLines(sensor, content.unit), SensorRangeLines(sensor, content.unit),
+             SensorEpisodeLines(sensor), SensorProfileLines(sensor, content.unit),
+             SensorEventLines(sensor, content.unit, content.events), sensorFooter});
+    } else {
+        blocks.insert(blocks.end(),
+                      {ReadingsLines(content), RangeLines(content), EstimateLines(content)});
     }
-    Append(page, ReadingsLines(content));
-    Append(page, RangeLines(content));
-    Append(page, EstimateLines(content));
-    Append(page, EventLines(content));
-    Append(page, InsulinLines(content));
-    Append(page, ChartLines(content));
-    Append(page, FooterLines());
-    return page;
+    blocks.insert(blocks.end(), {EventLines(content), InsulinLines(content), ChartLines(content),
+                                 PatternLines(content), CodeLines(content), FooterLines()});
+    return blocks;
+}
+
+}  // namespace
+
+std::vector<PageLines> LayOutSummaryPages(const SummaryContent& content) {
+    std::vector<PageLines> pages = Paginate(SummaryBlocks(content));
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        pages[page].insert(pages[page].begin(),
+                           {LaterPageHeading(content, page, pages.size()), ""});
+    }
+    return pages;
 }
 
 }  // namespace glu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <vector>
 
 #include "common/dates.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr PaperSize A4Size{595.28, 841.89};
 constexpr PaperSize LetterSize{612, 792};
 
-// The page is laid out for the shorter paper, Letter; A4's extra height goes
-// to the charts.
+// The pages are laid out for the shorter paper, Letter; A4's extra height
+// goes to the charts.
 constexpr double LaidOutHeight = LetterSize.height;
-constexpr double TimeOfDayShareOfExtra = 0.7;
+constexpr double DayByDayShareOfExtra = 0.5;
 
 constexpr double SideMargin = 36;
 constexpr double TopMargin = 30;
@@ -30,21 +31,24 @@ constexpr double BottomMargin = 30;
 constexpr double SectionGap = 10;
 
 constexpr double HeaderHeight = 58;
-constexpr double RangesHeight = 88;
+constexpr double LaterHeaderHeight = 22;
+constexpr double RangesHeight = 140;
 constexpr double ChartHeadingHeight = 16;
 constexpr double AxisGutter = 30;
-constexpr double TimeOfDayPlotHeight = 155;
+constexpr double TimeOfDayPlotHeight = 290;
 constexpr double TimeOfDayBelowPlot = 24;
-constexpr double DayByDayPlotHeight = 95;
+constexpr double DayByDayPlotHeight = 150;
 constexpr double DayByDayBelowPlot = 14;
+constexpr double InsulinPlotHeight = 55;
+constexpr double InsulinBelowPlot = 6;
 
 constexpr double StatisticsLeading = 8.8;
 constexpr double StatisticsGap = 4.5;
 constexpr double FooterLeading = 7.6;
 
 constexpr double ReadingRadius = 1.5;
+constexpr double ReadingRingWidth = 0.35;
 constexpr double MedianLineWidth = 1.6;
-constexpr double MiddleHalfOpacity = 0.35;
 // Day-by-day bars and points grow with the room a day has, within limits.
 constexpr double DayBarShare = 0.45;
 constexpr double DayBarWidest = 4;
@@ -64,8 +68,6 @@ constexpr Colour Grey{0.4, 0.4, 0.4};
 constexpr Colour GridGrey{0.85, 0.85, 0.85};
 constexpr Colour FrameGrey{0.55, 0.55, 0.55};
 constexpr Colour EmptyGrey{0.93, 0.93, 0.93};
-// The high band's yellow is too light for a thin line on white.
-constexpr Colour HighLine{0.80, 0.64, 0.0};
 
 const TextStyle TitleStyle{Font::Bold, 16, Ink};
 const TextStyle HeadingStyle{Font::Bold, 10, Ink};
@@ -75,6 +77,7 @@ const TextStyle SmallStyle{Font::Regular, 8, Ink};
 const TextStyle SmallGreyStyle{Font::Regular, 8, Grey};
 const TextStyle BandNameStyle{Font::Bold, 8, Ink};
 const TextStyle BandPercentStyle{Font::Bold, 10, Ink};
+const TextStyle SegmentStyle{Font::Bold, 7, Ink};
 const TextStyle NoteStyle{Font::Regular, 7.5, Grey};
 const TextStyle AxisStyle{Font::Regular, 7, Grey};
 const TextStyle LegendStyle{Font::Regular, 7, Ink};
@@ -84,18 +87,23 @@ const TextStyle FooterStyle{Font::Regular, 6.5, Grey};
 
 constexpr std::string_view NoReadings = "No readings in the period";
 
-// Where each part of the page lies.
+// Where each part of the pages lies.
 struct PageGeometry {
     PaperSize size;
     double left = 0;
     double width = 0;
+    // The first page.
     double headerTop = 0;
     double rangesTop = 0;
     double timeOfDayTop = 0;
     ChartFrame timeOfDay;
+    double firstStatisticsTop = 0;
+    // The second page.
     double dayByDayTop = 0;
     ChartFrame dayByDay;
-    double statisticsTop = 0;
+    double insulinTop = 0;
+    ChartFrame insulinByDay;
+    double secondStatisticsTop = 0;
 };
 
 PageGeometry GeometryOf(Paper paper) {
@@ -110,11 +118,15 @@ PageGeometry GeometryOf(Paper paper) {
     page.rangesTop = page.headerTop + HeaderHeight;
     page.timeOfDayTop = page.rangesTop + RangesHeight + SectionGap;
     page.timeOfDay = {plotLeft, page.timeOfDayTop + ChartHeadingHeight, plotWidth,
-                      TimeOfDayPlotHeight + extra * TimeOfDayShareOfExtra};
-    page.dayByDayTop = page.timeOfDay.Bottom() + TimeOfDayBelowPlot + SectionGap;
+                      TimeOfDayPlotHeight + extra * (1 - DayByDayShareOfExtra)};
+    page.firstStatisticsTop = page.timeOfDay.Bottom() + TimeOfDayBelowPlot + SectionGap;
+    page.dayByDayTop = TopMargin + LaterHeaderHeight;
     page.dayByDay = {plotLeft, page.dayByDayTop + ChartHeadingHeight, plotWidth,
-                     DayByDayPlotHeight + extra * (1 - TimeOfDayShareOfExtra)};
-    page.statisticsTop = page.dayByDay.Bottom() + DayByDayBelowPlot + SectionGap;
+                     DayByDayPlotHeight + extra * DayByDayShareOfExtra};
+    page.insulinTop = page.dayByDay.Bottom() + DayByDayBelowPlot + SectionGap;
+    page.insulinByDay = {plotLeft, page.insulinTop + ChartHeadingHeight, plotWidth,
+                         InsulinPlotHeight};
+    page.secondStatisticsTop = page.insulinByDay.Bottom() + InsulinBelowPlot + SectionGap;
     return page;
 }
 
@@ -157,11 +169,25 @@ void DrawHeader(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
     canvas.Line({page.left, top + 52}, {right, top + 52}, FrameGrey, 0.5);
 }
 
-constexpr std::array<Colour, BandCount> BandColours{pdf_colours::VeryLow, pdf_colours::Low,
-                                                    pdf_colours::InRange, pdf_colours::High,
-                                                    pdf_colours::VeryHigh};
+// A range's colour, hatched for the lows.
+void FillBand(PdfCanvas& canvas, const ChartFrame& area, std::size_t band) {
+    canvas.FillRectangle(area, pdf_palette::Bands[band]);
+    if (pdf_palette::IsHatched(static_cast<Band>(band))) {
+        canvas.HatchRectangle(area, pdf_palette::Hatch, pdf_palette::HatchSpacing,
+                              pdf_palette::HatchWidth);
+    }
+}
 
-void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures& figures) {
+// A range with readings takes at least this width of the bar, so none vanishes.
+constexpr double NarrowestSegment = 2;
+constexpr double SegmentGap = 1;
+constexpr double SegmentLabelGap = 4;
+
+// Each range's share of the bar, a white gap between neighbours, and its
+// percentage written over it, moved along where neighbours would overlap and
+// tied to its segment by a tick.
+void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures& figures,
+                  double labelBaseline) {
     const int total = figures.spread.count;
     if (total == 0) {
         canvas.FillRectangle(bar, EmptyGrey);
@@ -169,11 +195,41 @@ void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures
                     Align::Centre);
         return;
     }
+    std::vector<std::size_t> shown;
+    for (std::size_t band = 0; band < BandCount; ++band) {
+        if (figures.bandCounts[band] > 0) shown.push_back(band);
+    }
+    // Narrow segments take their least width from the others in proportion.
+    const double room = bar.width - SegmentGap * static_cast<double>(shown.size() - 1);
+    double narrowRoom = 0;
+    int wideCount = 0;
+    for (std::size_t band : shown) {
+        const double width = room * figures.bandCounts[band] / total;
+        if (width < NarrowestSegment) {
+            narrowRoom += NarrowestSegment;
+        } else {
+            wideCount += figures.bandCounts[band];
+        }
+    }
+    const bool enough = HasEnoughForShares(figures);
     double left = bar.left;
-    for (std::size_t band = 0; band < BandColours.size(); ++band) {
-        const double width = bar.width * figures.bandCounts[band] / total;
-        canvas.FillRectangle({left, bar.top, width, bar.height}, BandColours[band]);
-        left += width;
+    double labelRight = bar.left - SegmentLabelGap;
+    for (std::size_t band : shown) {
+        const double share = room * figures.bandCounts[band] / total;
+        const double width = share < NarrowestSegment
+                                 ? NarrowestSegment
+                                 : (room - narrowRoom) * figures.bandCounts[band] / wideCount;
+        const ChartFrame segment{left, bar.top, width, bar.height};
+        FillBand(canvas, segment, band);
+        const std::string label = enough ? PercentText(figures.bandCounts[band], total)
+                                         : Counted(figures.bandCounts[band], "reading");
+        const double labelWidth = canvas.TextWidth(label, SegmentStyle);
+        const double middle = left + width / 2;
+        const double start = std::max(middle - labelWidth / 2, labelRight + SegmentLabelGap);
+        canvas.Text(start, labelBaseline, label, SegmentStyle);
+        canvas.Line({middle, labelBaseline + 1.5}, {middle, bar.top}, FrameGrey, 0.4);
+        labelRight = start + labelWidth;
+        left += width + SegmentGap;
     }
 }
 
@@ -181,46 +237,89 @@ void DrawRanges(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
     const double top = page.rangesTop;
     const SummaryFigures& figures = content.figures;
     const int total = figures.spread.count;
-    canvas.Text(page.left, top + 10, "Time in ranges, " + UnitName(content.unit), HeadingStyle);
+    const bool enough = HasEnoughForShares(figures);
+    canvas.Text(page.left, top + 10, "Readings in ranges, " + UnitName(content.unit), HeadingStyle);
     canvas.Text(Right(page), top + 10,
                 "Own target " + RangeText(content.target.low, content.target.high, content.unit) +
-                    ": " + PercentText(figures.target.within, total) + ", " +
+                    ": " + (enough ? PercentText(figures.target.within, total) + ", " : "") +
                     Counted(figures.target.within, "reading"),
                 SmallStyle, Align::Right);
-    DrawRangeBar(canvas, {page.left, top + 15, page.width, 14}, figures);
+    DrawRangeBar(canvas, {page.left, top + 24, page.width, 14}, figures, top + 21);
     const std::array<BandRow, BandCount> rows = BandRows(content.unit);
     const double columnWidth = page.width / BandCount;
     for (std::size_t band = 0; band < rows.size(); ++band) {
         const double left = page.left + columnWidth * static_cast<double>(band);
         const int count = figures.bandCounts[band];
-        canvas.FillRectangle({left, top + 34, 7, 7}, BandColours[band]);
-        canvas.Text(left + 10, top + 41, rows[band].name, BandNameStyle);
-        canvas.Text(left, top + 52, rows[band].limits, SmallStyle);
-        canvas.Text(left, top + 65, PercentText(count, total), BandPercentStyle);
-        canvas.Text(left, top + 75, Counted(count, "reading"), NoteStyle);
-        canvas.Text(left, top + 84, "goal " + std::string(rows[band].goal), NoteStyle);
+        FillBand(canvas, {left, top + 45, 7, 7}, band);
+        canvas.Text(left + 10, top + 52, rows[band].name, BandNameStyle);
+        canvas.Text(left, top + 63, rows[band].limits, SmallStyle);
+        canvas.Text(left, top + 76, enough ? PercentText(count, total) : "-", BandPercentStyle);
+        canvas.Text(left, top + 86, Counted(count, "reading"), NoteStyle);
+    }
+    // The consensus goals, each for the ranges it adds up.
+    canvas.Line({page.left, top + 93}, {Right(page), top + 93}, GridGrey, 0.5);
+    for (std::size_t index = 0; index < RangeGoals.size(); ++index) {
+        const RangeGoal& goal = RangeGoals[index];
+        const GoalRow row = GoalRowOf(goal, content.unit);
+        const int count = CountInGoalRange(figures.bandCounts, goal.range);
+        const double left = page.left + columnWidth * static_cast<double>(index);
+        canvas.Text(left, top + 104, row.label, BandNameStyle);
+        const std::string percent = enough ? PercentText(count, total) : "-";
+        canvas.Text(left, top + 116, percent, BandPercentStyle);
+        canvas.Text(left + canvas.TextWidth(percent, BandPercentStyle) + 4, top + 116,
+                    Counted(count, "reading"), NoteStyle);
+        canvas.Text(left, top + 126, "goal " + row.goal, NoteStyle);
+        canvas.Text(left, top + 136,
+                    !enough                         ? "too few readings"
+                    : IsGoalMet(goal, count, total) ? "met"
+                                                    : "not met",
+                    BandNameStyle);
     }
 }
 
-enum class Swatch { Dot, Line, Box };
+// A reading in its range's colour within a dark ring; a low one as a
+// triangle pointing down, so it stands apart from the readings in range in
+// greyscale and to any eye.
+void DrawReading(PdfCanvas& canvas, PagePoint place, Band band) {
+    const Colour colour = pdf_palette::Bands[static_cast<std::size_t>(band)];
+    if (pdf_palette::IsHatched(band)) {
+        constexpr double Width = 4.2;
+        constexpr double Height = 3.6;
+        const PagePoint tip{place.x, place.y + Height / 2};
+        canvas.Triangle({tip.x, tip.y + 2 * ReadingRingWidth}, Width + 4 * ReadingRingWidth,
+                        Height + 3 * ReadingRingWidth, false, pdf_palette::ReadingRing);
+        canvas.Triangle(tip, Width, Height, false, colour);
+        return;
+    }
+    canvas.Dot(place, ReadingRadius + ReadingRingWidth, pdf_palette::ReadingRing);
+    canvas.Dot(place, ReadingRadius, colour);
+}
+
+enum class Swatch { Dot, RangeDots, Line, Box };
 
 struct LegendItem {
     Swatch swatch;
     Colour colour;
-    double opacity;
     std::string text;
 };
 
 constexpr double SwatchWidth = 9;
+constexpr double RangeDotsWidth = 17;
 constexpr double SwatchGap = 3;
 constexpr double LegendGap = 10;
 
-// The items in a row that ends at the right.
+double SwatchWidthOf(const LegendItem& item) {
+    return item.swatch == Swatch::RangeDots ? RangeDotsWidth : SwatchWidth;
+}
+
+// The items in a row that ends at the right; each swatch drawn as the chart
+// draws what it stands for.
 void DrawLegend(PdfCanvas& canvas, double right, double baseline,
                 const std::vector<LegendItem>& items) {
     double width = 0;
     for (const LegendItem& item : items) {
-        width += SwatchWidth + SwatchGap + canvas.TextWidth(item.text, LegendStyle) + LegendGap;
+        width +=
+            SwatchWidthOf(item) + SwatchGap + canvas.TextWidth(item.text, LegendStyle) + LegendGap;
     }
     double left = right - width + LegendGap;
     const double middle = baseline - 2.5;
@@ -229,63 +328,100 @@ void DrawLegend(PdfCanvas& canvas, double right, double baseline,
             case Swatch::Dot:
                 canvas.Dot({left + SwatchWidth / 2, middle}, ReadingRadius + 0.3, item.colour);
                 break;
+            case Swatch::RangeDots:
+                for (std::size_t band = 0; band < BandCount; ++band) {
+                    DrawReading(canvas, {left + 1.5 + 3.5 * static_cast<double>(band), middle},
+                                static_cast<Band>(band));
+                }
+                break;
             case Swatch::Line:
                 canvas.Line({left, middle}, {left + SwatchWidth, middle}, item.colour,
                             MedianLineWidth);
                 break;
             case Swatch::Box:
-                canvas.FillRectangle({left, middle - 3.5, SwatchWidth, 7}, item.colour,
-                                     item.opacity);
+                canvas.FillRectangle({left, middle - 3.5, SwatchWidth, 7}, item.colour);
                 break;
         }
-        left += SwatchWidth + SwatchGap;
+        left += SwatchWidthOf(item) + SwatchGap;
         canvas.Text(left, baseline, item.text, LegendStyle);
         left += canvas.TextWidth(item.text, LegendStyle) + LegendGap;
     }
 }
 
-const LegendItem TargetLegend{Swatch::Box, pdf_colours::TargetBand, 1, "own target"};
+const LegendItem TargetLegend{Swatch::Box, pdf_palette::TargetBand, "own target"};
 
-// A line of the consensus at a value, with its colour.
+// A line of the consensus between two bands, with its colour.
 struct RangeLine {
-    int storedValue;
+    int firstAbove;  // the lowest value of the band above the line
     Colour colour;
 };
 
 std::array<RangeLine, 4> ConsensusLines(BgUnit unit) {
     const BandLimits limits = BandLimitsOf(unit);
-    return {{{limits.veryLowBelow, pdf_colours::VeryLow},
-             {limits.lowUpTo + 1, pdf_colours::Low},
-             {limits.inRangeUpTo, HighLine},
-             {limits.highUpTo, pdf_colours::VeryHigh}}};
+    return {{{limits.veryLowBelow, pdf_palette::VeryLow},
+             {limits.lowUpTo + 1, pdf_palette::Low},
+             {limits.inRangeUpTo + 1, pdf_palette::HighLine},
+             {limits.highUpTo + 1, pdf_palette::VeryHigh}}};
+}
+
+// The top of the scale: at least its least, and the period's highest reading.
+int ScaleTopOf(const SummaryContent& content) {
+    const Spread& spread = content.figures.spread;
+    return ScaleTop(content.unit, spread.count > 0 ? spread.highest : 0);
 }
 
 // The target band, the consensus lines, the BG labels left of the plot and
-// the plot's frame, which readings beyond the scale are drawn over.
-// Two lines lie close at the bottom (54 and 70 mg/dl), so the lower one's
-// label hangs below its line and the upper one's stands on it.
+// the plot's frame, which readings beyond the scale are drawn over. A line
+// lies half-way between the two bands' nearest values (53.5 mg/dl between
+// very low and low), so a reading never sits on the line of a band it is not
+// in. Two lines lie close at the bottom (54 and 70 mg/dl), so the lower one's
+// label hangs below its line and the upper one's stands on it; each label is
+// the limit as the ranges are named.
 void DrawBgScale(PdfCanvas& canvas, const ChartScale& scale, const SummaryContent& content) {
     const ChartFrame& frame = scale.Frame();
     const OwnTargetRange& target = content.target;
-    if (target.low <= target.high && target.low < ScaleTop(content.unit)) {
-        const double top = scale.Place(0, target.high).y;
-        const double bottom = scale.Place(0, target.low).y;
-        canvas.FillRectangle({frame.left, top, frame.width, bottom - top}, pdf_colours::TargetBand);
+    if (target.low <= target.high && target.low < scale.Top()) {
+        const double top = scale.Place(0, target.high + 0.5).y;
+        const double bottom = scale.Place(0, target.low - 0.5).y;
+        canvas.FillRectangle({frame.left, top, frame.width, bottom - top}, pdf_palette::TargetBand);
     }
     const double labelRight = frame.left - 4;
     const std::array<RangeLine, 4> lines = ConsensusLines(content.unit);
+    const BandLimits limits = BandLimitsOf(content.unit);
+    const std::array<int, 4> named{limits.veryLowBelow, limits.lowUpTo + 1, limits.inRangeUpTo,
+                                   limits.highUpTo};
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const double y = scale.Place(0, lines[index].storedValue).y;
+        const double y = scale.Place(0, lines[index].firstAbove - 0.5).y;
         canvas.Line({frame.left, y}, {frame.Right(), y}, lines[index].colour, 0.6, true);
         const double baseline = index == 0 ? y + 6.5 : index == 1 ? y - 0.8 : y + 2.5;
-        canvas.Text(labelRight, baseline, BgLimit(lines[index].storedValue, content.unit),
-                    AxisStyle, Align::Right);
+        canvas.Text(labelRight, baseline, BgLimit(named[index], content.unit), AxisStyle,
+                    Align::Right);
     }
-    canvas.Text(labelRight, frame.top + 2.5, BgLimit(ScaleTop(content.unit), content.unit),
-                AxisStyle, Align::Right);
+    canvas.Text(labelRight, frame.top + 2.5, BgLimit(scale.Top(), content.unit), AxisStyle,
+                Align::Right);
     canvas.Text(labelRight, frame.Bottom() + 2.5, BgLimit(0, content.unit), AxisStyle,
                 Align::Right);
     canvas.StrokeRectangle(frame, FrameGrey, 0.6);
+}
+
+// A value above the scale: a triangle on the top edge at its place.
+constexpr double BeyondMarkWidth = 5;
+constexpr double BeyondMarkHeight = 4;
+
+void DrawBeyondMark(PdfCanvas& canvas, const ChartScale& scale, double along) {
+    const PagePoint edge = scale.Place(along, scale.Top());
+    canvas.Triangle({edge.x, edge.y - BeyondMarkHeight - 1}, BeyondMarkWidth, BeyondMarkHeight,
+                    true, pdf_palette::BeyondMark);
+}
+
+// Said above the plot's top right corner whenever a value lies above the scale.
+void DrawBeyondCount(PdfCanvas& canvas, const ChartScale& scale, int count, BgUnit unit) {
+    if (count == 0) return;
+    const ChartFrame& frame = scale.Frame();
+    canvas.Text(frame.Right() - 2, frame.top + 8,
+                Counted(count, "reading") + " above " + BgLimit(scale.Top(), unit) +
+                    ", marked on the top edge",
+                AxisStyle, Align::Right);
 }
 
 // On a blank of its own, clear of the lines behind it.
@@ -299,40 +435,51 @@ void DrawEmptyMessage(PdfCanvas& canvas, const ChartFrame& frame, std::string_vi
 
 void DrawTimeOfDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
     const ChartFrame& frame = page.timeOfDay;
-    const ChartScale scale = TimeOfDayScale(frame, content.unit);
+    const ChartScale scale = TimeOfDayScale(frame, ScaleTopOf(content));
     canvas.Text(page.left, page.timeOfDayTop + 10,
                 "Readings by time of day, " + UnitName(content.unit), HeadingStyle);
-    DrawLegend(
-        canvas, Right(page), page.timeOfDayTop + 10,
-        {{Swatch::Dot, pdf_colours::Reading, 1, "reading"},
-         {Swatch::Line, pdf_colours::Median, 1, "median of 2 hours"},
-         {Swatch::Box, pdf_colours::MiddleHalf, MiddleHalfOpacity, "25th to 75th percentile"},
-         TargetLegend});
+    DrawLegend(canvas, Right(page), page.timeOfDayTop + 10,
+               {{Swatch::RangeDots, Ink, "readings by range"},
+                {Swatch::Line, pdf_palette::Median, "median, 2 hours"},
+                {Swatch::Box, pdf_palette::MiddleHalf, "25th to 75th percentile"},
+                TargetLegend});
     DrawBgScale(canvas, scale, content);
     for (int hour = HoursPerLabel; hour < 24; hour += HoursPerLabel) {
         const double x = scale.Place(hour * MinutesPerHour, 0).x;
         canvas.Line({x, frame.top}, {x, frame.Bottom()}, GridGrey, 0.3);
     }
-    bool anyTimed = false;
-    for (const Reading& reading : content.entries.readings) {
-        if (!reading.minuteOfDay) continue;
-        anyTimed = true;
-        canvas.Dot(scale.Place(*reading.minuteOfDay, reading.value), ReadingRadius,
-                   pdf_colours::Reading);
-    }
+    // The middle halves first, opaque, so the readings stay seen over them.
     const auto windows = TimeOfDayWindows(content.entries.readings, content.figures);
     for (std::size_t block = 0; block < windows.size(); ++block) {
         if (!windows[block]) continue;
-        const TimeOfDayWindow& window = *windows[block];
         const double start = static_cast<double>(block) * MinutesPerBlock;
-        const double end = start + MinutesPerBlock;
-        const PagePoint upper = scale.Place(start, window.middleHalf.upper);
-        const PagePoint lower = scale.Place(end, window.middleHalf.lower);
+        const PagePoint upper = scale.Place(start, windows[block]->middleHalf.upper);
+        const PagePoint lower =
+            scale.Place(start + MinutesPerBlock, windows[block]->middleHalf.lower);
         canvas.FillRectangle({upper.x, upper.y, lower.x - upper.x, lower.y - upper.y},
-                             pdf_colours::MiddleHalf, MiddleHalfOpacity);
-        canvas.Line(scale.Place(start, window.median), scale.Place(end, window.median),
-                    pdf_colours::Median, MedianLineWidth);
+                             pdf_palette::MiddleHalf);
     }
+    bool anyTimed = false;
+    int beyond = 0;
+    for (const Reading& reading : content.entries.readings) {
+        if (!reading.minuteOfDay) continue;
+        anyTimed = true;
+        if (scale.IsBeyond(reading.value)) {
+            ++beyond;
+            DrawBeyondMark(canvas, scale, *reading.minuteOfDay);
+            continue;
+        }
+        DrawReading(canvas, scale.Place(*reading.minuteOfDay, reading.value),
+                    BandOf(reading.value, content.unit));
+    }
+    for (std::size_t block = 0; block < windows.size(); ++block) {
+        if (!windows[block]) continue;
+        const double start = static_cast<double>(block) * MinutesPerBlock;
+        canvas.Line(scale.Place(start, windows[block]->median),
+                    scale.Place(start + MinutesPerBlock, windows[block]->median),
+                    pdf_palette::Median, MedianLineWidth);
+    }
+    DrawBeyondCount(canvas, scale, beyond, content.unit);
     if (content.figures.spread.count == 0) {
         DrawEmptyMessage(canvas, frame, NoReadings);
     } else if (!anyTimed) {
@@ -352,12 +499,9 @@ void DrawTimeOfDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCon
 }
 
 // The date of the period's day, counted from 0 at its first day.
-std::string DateOfPeriodDay(const std::string& fromDate, int day) {
+std::string DateOfPeriodDay(const SummaryContent& content, int day) {
     WorkArea work;
-    work.WorkText = fromDate;
-    DateToDayNumber(work);
-    work.WorkDayNumber += day;
-    DayNumberToDate(work);
+    DiaryDayToDate(content.days[static_cast<std::size_t>(day)], work);
     return work.WorkText;
 }
 
@@ -369,15 +513,42 @@ int DateLabelStep(int numberOfDays) {
     return DateLabelSteps.back();
 }
 
+// A line down the plot where a new year begins, with the year beside it at
+// the top, so that the dates on either side are read in their own year.
+void DrawYearEnds(PdfCanvas& canvas, const ChartScale& scale, const SummaryContent& content) {
+    const ChartFrame& frame = scale.Frame();
+    for (std::size_t day = 1; day < content.days.size(); ++day) {
+        if (content.days[day].dayOfYear != 1) continue;
+        const double x = scale.Place(static_cast<double>(day), 0).x;
+        canvas.Line({x, frame.top}, {x, frame.Bottom() + 3}, pdf_palette::YearEnd, 0.8, true);
+        canvas.Text(x + 2, frame.top + 8, std::to_string(content.days[day].year), AxisStyle);
+    }
+}
+
+// The date labels under a plot of the period's days.
+void DrawDateAxis(PdfCanvas& canvas, const ChartScale& scale, const SummaryContent& content) {
+    const ChartFrame& frame = scale.Frame();
+    const int numberOfDays = content.entries.numberOfDays;
+    const int step = DateLabelStep(numberOfDays);
+    for (int day = 0; day < numberOfDays; day += step) {
+        const double x = scale.Place(day + 0.5, 0).x;
+        canvas.Line({x, frame.Bottom()}, {x, frame.Bottom() + 2}, FrameGrey, 0.6);
+        const std::string date = DateOfPeriodDay(content, day);
+        const double half = canvas.TextWidth(date, AxisStyle) / 2;
+        canvas.Text(std::clamp(x, frame.left + half, frame.Right() - half), frame.Bottom() + 10,
+                    date, AxisStyle, Align::Centre);
+    }
+}
+
 void DrawDayByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
     const ChartFrame& frame = page.dayByDay;
     const int numberOfDays = content.entries.numberOfDays;
-    const ChartScale scale = DayByDayScale(frame, content.unit, numberOfDays);
+    const ChartScale scale = DayByDayScale(frame, ScaleTopOf(content), numberOfDays);
     canvas.Text(page.left, page.dayByDayTop + 10,
                 "The period day by day, " + UnitName(content.unit), HeadingStyle);
     DrawLegend(canvas, Right(page), page.dayByDayTop + 10,
-               {{Swatch::Dot, pdf_colours::Median, 1, "mean of the day"},
-                {Swatch::Box, pdf_colours::DayRange, 1, "lowest to highest"},
+               {{Swatch::Dot, pdf_palette::DayMean, "mean of the day"},
+                {Swatch::Box, pdf_palette::DayRange, "lowest to highest"},
                 TargetLegend});
     DrawBgScale(canvas, scale, content);
     const double dayWidth = frame.width / std::max(numberOfDays, 1);
@@ -385,6 +556,7 @@ void DrawDayByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCont
     const double pointRadius =
         std::clamp(dayWidth * DayPointShare, DayPointSmallest, DayPointLargest);
     const std::vector<Spread> days = DaySpreads(content.entries);
+    int beyond = 0;
     for (std::size_t day = 0; day < days.size(); ++day) {
         const Spread& spread = days[day];
         if (spread.count == 0) continue;
@@ -392,36 +564,123 @@ void DrawDayByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCont
         const PagePoint highest = scale.Place(along, spread.highest);
         const PagePoint lowest = scale.Place(along, spread.lowest);
         canvas.FillRectangle({highest.x - barWidth / 2, highest.y, barWidth, lowest.y - highest.y},
-                             pdf_colours::DayRange);
-        canvas.Dot(scale.Place(along, spread.mean), pointRadius, pdf_colours::Median);
+                             pdf_palette::DayRange);
+        canvas.Dot(scale.Place(along, spread.mean), pointRadius, pdf_palette::DayMean);
+        if (scale.IsBeyond(spread.highest)) {
+            ++beyond;
+            DrawBeyondMark(canvas, scale, along);
+        }
+    }
+    DrawYearEnds(canvas, scale, content);
+    if (beyond > 0) {
+        canvas.Text(frame.Right() - 2, frame.top + 8,
+                    Counted(beyond, "day") + " with readings above " +
+                        BgLimit(scale.Top(), content.unit) + ", marked on the top edge",
+                    AxisStyle, Align::Right);
     }
     if (content.figures.spread.count == 0) DrawEmptyMessage(canvas, frame, NoReadings);
-    const int step = DateLabelStep(numberOfDays);
-    for (int day = 0; day < numberOfDays; day += step) {
-        const double x = scale.Place(day + 0.5, 0).x;
-        canvas.Line({x, frame.Bottom()}, {x, frame.Bottom() + 2}, FrameGrey, 0.6);
-        const std::string date = DateOfPeriodDay(content.fromDate, day);
-        const double half = canvas.TextWidth(date, AxisStyle) / 2;
-        canvas.Text(std::clamp(x, frame.left + half, frame.Right() - half), frame.Bottom() + 10,
-                    date, AxisStyle, Align::Centre);
+    DrawDateAxis(canvas, scale, content);
+}
+
+// Each day's units of each insulin type, stacked in the type's ink, under the
+// days of the chart above; the average a day with insulin in the legend.
+void DrawInsulinByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
+    const ChartFrame& frame = page.insulinByDay;
+    const InsulinFigures& insulin = content.figures.insulin;
+    const int numberOfDays = content.entries.numberOfDays;
+    canvas.Text(page.left, page.insulinTop + 10, "Insulin units day by day, by type", HeadingStyle);
+    std::map<char, Colour> inks;
+    std::vector<LegendItem> legend;
+    for (const auto& [type, tenths] : insulin.unitTenthsByType) {
+        const Colour ink =
+            pdf_palette::InsulinTypes[inks.size() % pdf_palette::InsulinTypes.size()];
+        inks[type] = ink;
+        legend.push_back({Swatch::Box, ink,
+                          (type == ' ' ? std::string("none") : std::string(1, type)) + " " +
+                              std::string(TrimBlanks(ExactDecimalFigure(
+                                  Fraction{tenths, 10LL * insulin.daysWithInsulin}, 8))) +
+                              " a day with insulin"});
+    }
+    DrawLegend(canvas, Right(page), page.insulinTop + 10, legend);
+    std::vector<std::map<char, long long>> days(static_cast<std::size_t>(numberOfDays));
+    long long most = 0;
+    for (const Dose& dose : content.entries.doses) {
+        days[static_cast<std::size_t>(dose.day)][dose.insulinType] += dose.unitTenths;
+    }
+    for (const auto& day : days) {
+        long long total = 0;
+        for (const auto& [type, tenths] : day) total += tenths;
+        most = std::max(most, total);
+    }
+    // The scale's top: the most units of a day, rounded up to ten.
+    const long long topTenths = std::max(100LL, (most + 99) / 100 * 100);
+    canvas.StrokeRectangle(frame, FrameGrey, 0.6);
+    canvas.Text(frame.left - 4, frame.top + 2.5, std::to_string(topTenths / 10), AxisStyle,
+                Align::Right);
+    canvas.Text(frame.left - 4, frame.Bottom() + 2.5, "0", AxisStyle, Align::Right);
+    if (insulin.doses == 0) {
+        DrawEmptyMessage(canvas, frame, "No insulin doses recorded in the period");
+        return;
+    }
+    const double dayWidth = frame.width / std::max(numberOfDays, 1);
+    const double barWidth = std::clamp(dayWidth * 0.7, DayBarNarrowest, 8.0);
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        double bottom = frame.Bottom();
+        const double middle = frame.left + (static_cast<double>(day) + 0.5) * dayWidth;
+        for (const auto& [type, tenths] : days[day]) {
+            const double height =
+                frame.height * static_cast<double>(tenths) / static_cast<double>(topTenths);
+            canvas.FillRectangle({middle - barWidth / 2, bottom - height, barWidth, height},
+                                 inks[type]);
+            bottom -= height;
+        }
     }
 }
 
-void DrawStatistics(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
-    std::vector<std::string> lines = ReadingsLines(content);
-    for (const auto& block : {EstimateLines(content), EventLines(content), InsulinLines(content),
-                              ChartNoteLines(content.figures)}) {
-        lines.insert(lines.end(), block.begin(), block.end());
-    }
-    double baseline = page.statisticsTop + StatisticsLeading;
+// The user, the period and the page's number atop a page after the first.
+void DrawLaterHeader(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content,
+                     int pageNumber) {
+    const double baseline = TopMargin + 10;
+    canvas.Text(page.left, baseline,
+                std::string(SummaryTitle) + ", " + content.userId + "  " + content.fullName,
+                UserStyle);
+    canvas.Text(Right(page), baseline,
+                PeriodText(content) + "   Page " + std::to_string(pageNumber), SmallStyle,
+                Align::Right);
+    canvas.Line({page.left, baseline + 5}, {Right(page), baseline + 5}, FrameGrey, 0.5);
+}
+
+double FooterTop(const PageGeometry& page) {
+    return page.size.height - BottomMargin -
+           FooterLeading * static_cast<double>(FooterLines().size()) - SectionGap;
+}
+
+// The lines in the printed page's type from the top down; lines that would
+// reach below `bottom` go onto a new page, which then holds its header.
+// Counts the pages begun.
+void DrawLinesFlowing(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content,
+                      const std::vector<std::string>& lines, double top, double bottom,
+                      int& pageNumber) {
+    double baseline = top + StatisticsLeading;
     for (const std::string& line : lines) {
         if (line.empty()) {
             baseline += StatisticsGap;
             continue;
         }
+        if (baseline > bottom) {
+            canvas.NextPage();
+            DrawLaterHeader(canvas, page, content, ++pageNumber);
+            baseline = TopMargin + LaterHeaderHeight + StatisticsLeading;
+        }
         canvas.Text(page.left, baseline, line, StatisticsStyle);
         baseline += StatisticsLeading;
     }
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> blocks) {
+    std::vector<std::string> lines;
+    for (const auto& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
+    return lines;
 }
 
 void DrawFooter(PdfCanvas& canvas, const PageGeometry& page) {
@@ -492,27 +751,38 @@ PaperSize SizeOf(Paper paper) {
 
 PdfChartFrames ChartFramesOf(Paper paper) {
     const PageGeometry page = GeometryOf(paper);
-    return {page.timeOfDay, page.dayByDay};
+    return {page.timeOfDay, page.dayByDay, page.insulinByDay};
 }
 
 std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_view printedTime) {
     const PageGeometry page = GeometryOf(paper);
     PdfCanvas canvas(page.size.width, page.size.height);
     DrawHeader(canvas, page, content);
+    int pageNumber = 1;
+    // The first page is the sensor's where the period has sensor readings.
     if (content.sensor) {
         DrawSensorPage(canvas, page, content);
-        return canvas.Finish({std::string(SummaryTitle) + " of " + content.userId + ", " +
-                                  content.fromDate + " to " + content.toDate,
-                              std::string("glu-summary ") + GLU_VERSION,
-                              CreationDate(content.printedDate, printedTime)});
+    } else {
+        DrawRanges(canvas, page, content);
+        DrawTimeOfDay(canvas, page, content);
+        DrawLinesFlowing(canvas, page, content,
+                         Joined({ReadingsLines(content), EstimateLines(content)}),
+                         page.firstStatisticsTop, page.size.height - BottomMargin, pageNumber);
     }
-    DrawRanges(canvas, page, content);
-    DrawTimeOfDay(canvas, page, content);
+    canvas.NextPage();
+    DrawLaterHeader(canvas, page, content, ++pageNumber);
     DrawDayByDay(canvas, page, content);
-    DrawStatistics(canvas, page, content);
+    DrawInsulinByDay(canvas, page, content);
+    const std::vector<std::string> lines =
+        Joined({EventLines(content), InsulinLines(content), ChartNoteLines(content.figures),
+                PatternLines(content), CodeLines(content)});
+    // The lines stop above the footer on every page, so it fits on the last.
+    DrawLinesFlowing(canvas, page, content, lines, page.secondStatisticsTop, FooterTop(page),
+                     pageNumber);
     DrawFooter(canvas, page);
     return canvas.Finish({std::string(SummaryTitle) + " of " + content.userId + ", " +
-                              content.fromDate + " to " + content.toDate,
+                              LongDate(content.days.front()) + " to " +
+                              LongDate(content.days.back()),
                           std::string("glu-summary ") + GLU_VERSION,
                           CreationDate(content.printedDate, printedTime)});
 }

@@ -1,7 +1,10 @@
-// The summary as one page of PDF for the doctor, from the same content as the
-// printed page: a header, the time in ranges as a bar, the readings by time of
-// day against the target band, the period day by day, the printed page's
-// statistics and its footer. The layout fits A4 and US Letter.
+// The summary as PDF for the doctor, from the same content as the printed
+// page. The first page: a header, the readings in ranges as a bar with the
+// consensus goals, the readings by time of day against the target band, and
+// the readings' figures. The second: the period day by day with each day's
+// insulin by type, the events, insulin, patterns and user codes, and the
+// footer; figures that do not fit run onto a further page. The layout fits
+// A4 and US Letter.
 #pragma once
 
 #include <optional>
@@ -10,6 +13,7 @@
 
 #include "summary/chart_scale.h"
 #include "summary/pdf_canvas.h"
+#include "summary/pdf_palette.h"
 #include "summary/summary_page.h"
 
 namespace glu {
@@ -26,24 +30,12 @@ struct PaperSize {
 
 PaperSize SizeOf(Paper paper);
 
-// The colours the page is read by.
-namespace pdf_colours {
-inline constexpr Colour VeryLow{0.55, 0.07, 0.07};
-inline constexpr Colour Low{0.90, 0.22, 0.21};
-inline constexpr Colour InRange{0.26, 0.63, 0.28};
-inline constexpr Colour High{0.99, 0.85, 0.21};
-inline constexpr Colour VeryHigh{0.98, 0.55, 0.0};
-inline constexpr Colour TargetBand{0.87, 0.95, 0.88};
-inline constexpr Colour Reading{0.35, 0.43, 0.58};
-inline constexpr Colour Median{0.05, 0.17, 0.42};
-inline constexpr Colour MiddleHalf{0.45, 0.60, 0.85};
-inline constexpr Colour DayRange{0.58, 0.67, 0.82};
-}  // namespace pdf_colours
-
-// Where the two charts' plots lie on a page of the paper.
+// Where the charts' plots lie on their pages of the paper: the time of day
+// on the first page, the days and their insulin on the second.
 struct PdfChartFrames {
     ChartFrame timeOfDay;
     ChartFrame dayByDay;
+    ChartFrame insulinByDay;
 };
 
 PdfChartFrames ChartFramesOf(Paper paper);

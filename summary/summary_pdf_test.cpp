@@ -66,20 +66,22 @@ std::map<std::string, int> FigureWords(const std::string& text) {
 }
 
 // The printed page without the rows of its chart of digits, which the PDF
-// draws as a chart.
+// draws as a chart, and without the heading of each page after the first
+// (the PDF's pages are its own).
 std::string PageWithoutChartRows(const std::string& page) {
     std::istringstream lines(page);
     std::string kept;
     bool inChart = false;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("PICTURE OF THE DAY")) inChart = true;
-        if (!inChart) kept += line + "\n";
+        if (!inChart && !line.starts_with("\f")) kept += line + "\n";
         if (line.starts_with("     +---")) inChart = false;
     }
     return kept;
 }
 
 struct WordBox {
+    int page = 0;
     std::string text;
     double xMin = 0;
     double yMin = 0;
@@ -87,13 +89,19 @@ struct WordBox {
     double yMax = 0;
 };
 
+// The words of every page, each with its page counted from 1.
 std::vector<WordBox> WordBoxes(const std::string& bboxHtml) {
     static const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<WordBox> boxes;
+    int page = 0;
     for (auto match = std::sregex_iterator(bboxHtml.begin(), bboxHtml.end(), word);
          match != std::sregex_iterator(); ++match) {
-        boxes.push_back({(*match)[5], std::stod((*match)[1]), std::stod((*match)[2]),
+        if (!(*match)[1].matched) {
+            ++page;
+            continue;
+        }
+        boxes.push_back({page, (*match)[5], std::stod((*match)[1]), std::stod((*match)[2]),
                          std::stod((*match)[3]), std::stod((*match)[4])});
     }
     return boxes;
@@ -106,6 +114,7 @@ constexpr double OverlapTolerance = 1.0;
 constexpr double LeastMargin = 24;
 
 bool Overlap(const WordBox& one, const WordBox& other) {
+    if (one.page != other.page) return false;
     const double across = std::min(one.xMax, other.xMax) - std::max(one.xMin, other.xMin);
     const double down = std::min(one.yMax, other.yMax) - std::max(one.yMin, other.yMin);
     return across > OverlapTolerance && down > OverlapTolerance;
@@ -155,12 +164,17 @@ class SummaryPdfTest : public ::testing::Test {
                                         {.time = "1900", .bg = "48"}})}}));
         WriteDailyLog(directory.Path(), "NON", 1996, DailyLogBytes({{1, DayOf({})}}));
         // 06-01-95 (day 152): 06:00 300 above the band, 12:00 150 in it, 18:00
-        // 400 beyond the scale; 06-02-95: 03:00 60 below the band.
+        // 400; 06-02-95: 03:00 60 below the band, 09:00 999, more than any
+        // meter shows.
         WriteDailyLog(directory.Path(), "PIX", 1995,
                       DailyLogBytes({{152, DayOf({{.time = "0600", .bg = "300"},
                                                   {.time = "1200", .bg = "150"},
                                                   {.time = "1800", .bg = "400"}})},
-                                     {153, DayOf({{}, {}, {}, {.time = "0300", .bg = "60"}})}}));
+                                     {153, DayOf({{},
+                                                  {},
+                                                  {},
+                                                  {.time = "0300", .bg = "60"},
+                                                  {.time = "0900", .bg = "999"}})}}));
     }
 
     static std::map<int, DayRecord> AnnDays() {
@@ -201,7 +215,7 @@ class SummaryPdfTest : public ::testing::Test {
         return days;
     }
 
-    // Readings 40 to 390 mg/dl, so some lie beyond the scale.
+    // Readings 40 to 390 mg/dl, on every day of a leap year.
     static std::map<int, DayRecord> LeapYearDays() {
         std::map<int, DayRecord> days;
         for (int day = 1; day <= glu::LeapYearDays; ++day) {
@@ -252,27 +266,34 @@ struct PeriodCase {
     const char* name;
     std::vector<std::string> period;
     const char* paper;
+    int pages;
 };
 
+// A year of readings at every event holds many patterns: on Letter, shorter
+// than A4, their lines run onto a third page.
 const std::vector<PeriodCase> PeriodCases{
-    {"a month in mg/dl on A4", {"--user", "ann", "--from", "12-1-96", "--to", "12-30-96"}, "a4"},
+    {"a month in mg/dl on A4", {"--user", "ann", "--from", "12-1-96", "--to", "12-30-96"}, "a4", 2},
     {"a month in mmol/l on Letter",
      {"--user", "bob", "--from", "2-1-96", "--to", "3-1-96"},
-     "letter"},
+     "letter",
+     2},
     {"366 days, every event, on Letter",
      {"--user", "lee", "--from", "1-1-96", "--to", "12-31-96"},
-     "letter"},
-    {"366 days on A4", {"--user", "lee", "--from", "1-1-96", "--to", "12-31-96"}, "A4"},
-    {"one day", {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"}, "letter"},
-    {"no readings", {"--user", "non", "--from", "6-1-96", "--to", "6-30-96"}, "a4"},
+     "letter",
+     3},
+    {"366 days on A4", {"--user", "lee", "--from", "1-1-96", "--to", "12-31-96"}, "A4", 2},
+    {"one day", {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"}, "letter", 2},
+    {"no readings", {"--user", "non", "--from", "6-1-96", "--to", "6-30-96"}, "a4", 2},
 };
 
-TEST_F(SummaryPdfTest, OnePageWithItsFontsEmbeddedAndEveryFigureOfThePrintedPage) {
+TEST_F(SummaryPdfTest, PagesWithTheirFontsEmbeddedAndEveryFigureOfThePrintedPage) {
     for (const PeriodCase& c : PeriodCases) {
         SCOPED_TRACE(c.name);
         const std::string pdf = WritePdf(c.period, c.paper);
         const std::string info = CommandOutput("pdfinfo " + pdf);
-        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"),
+                  std::string::npos)
+            << info;
         EXPECT_NE(info.find(std::string(c.paper)[0] == 'l' ? "612 x 792 pts (letter)"
                                                            : "595.28 x 841.89 pts (A4)"),
                   std::string::npos)
@@ -333,13 +354,14 @@ TEST_F(SummaryPdfTest, NoWordOverlapsAnotherAndNoneIsCut) {
     }
 }
 
-// The page rendered as a reader's viewer shows it, two pixels to a point.
+// A page rendered as a reader's viewer shows it, two pixels to a point.
 class RenderedPage {
   public:
-    explicit RenderedPage(const std::string& pdf) : image_(nullptr, cairo_surface_destroy) {
+    RenderedPage(const std::string& pdf, int page) : image_(nullptr, cairo_surface_destroy) {
         const std::string prefix = pdf.substr(0, pdf.size() - 4);
-        CommandOutput("pdftoppm -r " + std::to_string(PixelsPerInch) + " -png -singlefile " + pdf +
-                      " " + prefix);
+        const std::string number = std::to_string(page);
+        CommandOutput("pdftoppm -r " + std::to_string(PixelsPerInch) + " -f " + number + " -l " +
+                      number + " -png -singlefile " + pdf + " " + prefix);
         image_.reset(cairo_image_surface_create_from_png((prefix + ".png").c_str()));
         EXPECT_EQ(cairo_surface_status(image_.get()), CAIRO_STATUS_SUCCESS);
     }
@@ -379,41 +401,52 @@ bool SameColour(const std::array<int, 3>& seen, const std::array<int, 3>& expect
     return true;
 }
 
-TEST_F(SummaryPdfTest, RenderedPageShowsEachReadingAndTheBandAtTheirPlace) {
+// PIX's readings drawn at their values in their ranges' colours, on a scale
+// grown to 600 mg/dl by the 999 that no meter shows, which is marked on the
+// top edge: the charts of the time of day (first page) and of the days
+// (second page).
+TEST_F(SummaryPdfTest, RenderedPagesShowEachReadingAndTheBandAtTheirPlace) {
     for (const Paper paper : {Paper::A4, Paper::Letter}) {
         SCOPED_TRACE(paper == Paper::A4 ? "A4" : "Letter");
-        const RenderedPage page(WritePdf({"--user", "PIX", "--from", "6-1-95", "--to", "6-2-95"},
-                                         paper == Paper::A4 ? "a4" : "letter"));
+        const std::string pdf = WritePdf({"--user", "PIX", "--from", "6-1-95", "--to", "6-2-95"},
+                                         paper == Paper::A4 ? "a4" : "letter");
+        const RenderedPage first(pdf, 1);
+        const RenderedPage second(pdf, 2);
         const PdfChartFrames frames = ChartFramesOf(paper);
-        const ChartScale day = TimeOfDayScale(frames.timeOfDay, BgUnit::MgPerDl);
-        const ChartScale period = DayByDayScale(frames.dayByDay, BgUnit::MgPerDl, 2);
+        const ChartScale day = TimeOfDayScale(frames.timeOfDay, 600);
+        const ChartScale period = DayByDayScale(frames.dayByDay, 600, 2);
         const std::array<int, 3> white{255, 255, 255};
+        const auto above = [](PagePoint edge) { return PagePoint{edge.x, edge.y - 2.5}; };
         const struct {
             const char* name;
+            const RenderedPage& page;
             PagePoint place;
             std::array<int, 3> colour;
         } cases[] = {
-            {"06:00 300, above the band", day.Place(360, 300), Bytes(pdf_colours::Reading)},
-            {"12:00 150, in the band", day.Place(720, 150), Bytes(pdf_colours::Reading)},
-            {"03:00 60, below it", day.Place(180, 60), Bytes(pdf_colours::Reading)},
-            // 400 lies beyond the scale: on the top edge, seen just inside it.
-            {"18:00 400, on the edge",
-             {day.Place(1080, 400).x, day.Place(1080, 400).y + 0.5},
-             Bytes(pdf_colours::Reading)},
-            {"the band at 21:00", day.Place(21 * 60, 150), Bytes(pdf_colours::TargetBand)},
-            {"the band's top", day.Place(21 * 60, 199), Bytes(pdf_colours::TargetBand)},
-            {"above the band", day.Place(21 * 60, 202), white},
-            {"below the band", day.Place(21 * 60, 95), white},
+            {"06:00 300, very high", first, day.Place(360, 300), Bytes(pdf_palette::VeryHigh)},
+            {"12:00 150, in range", first, day.Place(720, 150), Bytes(pdf_palette::InRange)},
+            {"03:00 60, low", first, day.Place(180, 60), Bytes(pdf_palette::Low)},
+            {"18:00 400, at its place", first, day.Place(1080, 400), Bytes(pdf_palette::VeryHigh)},
+            {"09:00 999, a mark over the top edge", first, above(day.Place(540, 999)),
+             Bytes(pdf_palette::BeyondMark)},
+            {"the band at 21:00", first, day.Place(21 * 60, 150), Bytes(pdf_palette::TargetBand)},
+            {"the band's top", first, day.Place(21 * 60, 199), Bytes(pdf_palette::TargetBand)},
+            {"above the band", first, day.Place(21 * 60, 206), white},
+            {"below the band", first, day.Place(21 * 60, 94), white},
             // The first day runs from 150 to 400, its mean 283.3; the second
-            // is 60 alone.
-            {"the first day's bar", period.Place(0.5, 200), Bytes(pdf_colours::DayRange)},
-            {"the first day's mean", period.Place(0.5, 283.3), Bytes(pdf_colours::Median)},
-            {"the second day's mean", period.Place(1.5, 60), Bytes(pdf_colours::Median)},
-            {"the band between the days", period.Place(1.0, 150), Bytes(pdf_colours::TargetBand)},
+            // from 60 to 999, its mean 529.5.
+            {"the first day's bar", second, period.Place(0.5, 200), Bytes(pdf_palette::DayRange)},
+            {"the first day's mean", second, period.Place(0.5, 283.3), Bytes(pdf_palette::DayMean)},
+            {"the second day's mean", second, period.Place(1.5, 529.5),
+             Bytes(pdf_palette::DayMean)},
+            {"the second day's mark", second, above(period.Place(1.5, 999)),
+             Bytes(pdf_palette::BeyondMark)},
+            {"the band between the days", second, period.Place(1.0, 150),
+             Bytes(pdf_palette::TargetBand)},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            const std::array<int, 3> seen = page.ColourAt(c.place);
+            const std::array<int, 3> seen = c.page.ColourAt(c.place);
             EXPECT_TRUE(SameColour(seen, c.colour))
                 << seen[0] << "," << seen[1] << "," << seen[2] << " instead of " << c.colour[0]
                 << "," << c.colour[1] << "," << c.colour[2];

@@ -1,6 +1,8 @@
 #include "summary/summary_program.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +10,8 @@
 #include "common/dates.h"
 #include "common/open_failure_text.h"
 #include "common/text.h"
+#include "common/text_encoding.h"
+#include "data/code_list.h"
 #include "data/diary_reader.h"
 #include "data/entry_fields.h"
 #include "data/sensor_store.h"
@@ -136,6 +140,23 @@ OutputCharset CharsetOfSetting(const Environment& environment) {
     return *charset;
 }
 
+// Each code of the period once, with its description and how often it was
+// written, the most used first.
+std::vector<CodeUse> CodeUses(const std::vector<CodeEntry>& entries, const CodeList& codeList) {
+    std::map<std::string, int> counts;
+    for (const CodeEntry& entry : entries) ++counts[entry.code];
+    std::vector<CodeUse> uses;
+    for (const auto& [code, count] : counts) {
+        const std::u32string description = codeList.DescribeCode(code);
+        const bool described = !description.empty() && description != Latin1Text(code);
+        uses.push_back({code, described ? Latin1Bytes(description) : "", count});
+    }
+    std::stable_sort(uses.begin(), uses.end(), [](const CodeUse& one, const CodeUse& other) {
+        return one.count > other.count;
+    });
+    return uses;
+}
+
 }  // namespace
 
 SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock,
@@ -164,10 +185,9 @@ SummaryContent SummaryProgram::Content() const {
     content.userId = PrintableText(TrimBlanks(userId));
     content.fullName = PrintableText(TrimBlanks(FieldText(user.fullName)));
     content.printedDate = clock_.SystemDate();
-    content.fromDate = range.fromDate;
-    content.toDate = range.toDate;
-    content.previousFromDate = range.previousFromDate;
-    content.previousToDate = range.previousToDate;
+    content.days = range.days;
+    content.previousDays = range.previousDays;
+    content.askedLastDay = range.askedLastDay;
     content.unit = BgUnitOf(user);
     content.target = TargetOf(user);
     content.events = user.events;
@@ -186,6 +206,9 @@ SummaryContent SummaryProgram::Content() const {
             ComputeSummaryFigures(CollectPeriodEntries(ReadDays(diary, range.previousDays)),
                                   content.unit, content.target);
     }
+    CodeList codeList;
+    codeList.LoadCodeList(DataPath());
+    content.codes = CodeUses(content.entries.codes, codeList);
     return content;
 }
 
@@ -194,10 +217,10 @@ void SummaryProgram::Deliver(std::ostream& out) const {
     if (const std::optional<std::string> pdf = OwnOption(options_, PdfOption)) {
         WriteOutput(*pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
     } else if (options_.outputFile) {
-        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPage(Content()), charset_), out);
+        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPages(Content()), charset_), out);
     } else {
         PrintPage(environment_, DataPath() + std::string(PrinterFileName),
-                  LayOutSummaryPage(Content()));
+                  LayOutSummaryPages(Content()));
     }
 }
 

@@ -135,7 +135,8 @@ class SummaryProgramTest : public ::testing::Test {
   protected:
     SummaryProgramTest() {
         environment.values["GLUPATH"] = directory.Path();
-        clock.date = "01-05-1996";
+        // Late enough for every period of the tests to lie before today.
+        clock.date = "12-31-1996";
         WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({Ann, Bob}));
         WriteDiary(directory.Path(), "ANN", AnnYears());
         WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(BobDays()));
@@ -174,45 +175,64 @@ TEST_F(SummaryProgramTest, WholePageAcrossTheYearsEndMatchesTheFixture) {
         expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     EXPECT_EQ(run.out, expected + "\f");
-    const std::vector<std::string> lines = PageLines(run.out);
-    EXPECT_LE(lines.size() - 1, 60u);
-    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    // Two pages, each ended by a form feed.
+    const std::size_t pageEnd = run.out.find('\f');
+    ASSERT_NE(pageEnd, std::string::npos);
+    for (const std::string& page : {run.out.substr(0, pageEnd), run.out.substr(pageEnd + 1)}) {
+        const std::vector<std::string> lines = PageLines(page);
+        EXPECT_LE(lines.size() - 1, 60u);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    }
 }
 
-TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndTheFlaggedVariation) {
+TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndWhatTooFewReadingsHide) {
     const std::vector<std::string> lines =
         Page({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});
+    // Six readings on three days are too few for shares, SD and CV; the
+    // previous period's one reading too few to compare.
     const std::vector<std::string> expected{
-        "Period: 03-01-96 to 03-03-96, 3 days       Previous period: 02-27-96 to 02-29-96",
+        "Period: 03-01-1996 to 03-03-1996, 3 days",
+        "Previous period: 02-27-1996 to 02-29-1996, 3 days",
         "",
         "READINGS, mmol/l           This period    Previous",
-        "  Readings per day                 2.0         0.3    Days in range            3",
-        "  Mean                             7.7         8.0    Days with readings       3",
-        "  In range 3.9 to 10.0, %         50.0       100.0    Readings                 6",
-        "  Standard deviation               4.3                Lowest                 2.9",
-        "  Coefficient of variation, %     55.8  above 36 %    Highest               14.0",
+        "  Days in period                     3           3    Lowest                 2.9",
+        "  Days with readings                 3           1    Highest               14.0",
+        "  Readings                           6           1    Days with 3+ readings    0",
+        "  Readings per day                 2.0         0.3",
+        "  Mean                             7.7           -",
+        "  In range 3.9 to 10.0, %            -           -",
+        "  Standard deviation                 -",
+        "  Coefficient of variation, %        -",
+        "  Too few for shares, SD and CV (need 30 on 7 days): 6 readings on 3 days.",
+        "  Previous period not compared, too few readings: 1 reading on 1 day.",
         "",
-        "CONSENSUS RANGES, mmol/l      Readings         %   Goal",
-        "  Very low     below 3.0             1      16.7   under 1 %",
-        "  Low          3.0 to 3.8            0       0.0   under 4 %",
-        "  In range     3.9 to 10.0           3      50.0   over 70 %",
-        "  High         10.1 to 13.9          1      16.7   under 25 %",
-        "  Very high    above 13.9            1      16.7   under 5 %",
-        "  Own target   4.0 to 10.0           2      33.3",
+        "READINGS IN RANGES, mmol/l    Readings         %   Goal",
+        "  Very low     below 3.0             1         -",
+        "  Low          3.0 to 3.8            0         -",
+        "  In range     3.9 to 10.0           3         -",
+        "  High         10.1 to 13.9          1         -",
+        "  Very high    above 13.9            1         -",
+        "  Below 3.9, %                       1         -   under 4 %   too few readings",
+        "  Below 3.0, %                       1         -   under 1 %   too few readings",
+        "  In range 3.9 to 10.0, %            3         -   over 70 %   too few readings",
+        "  Above 10.0, %                      2         -   under 25 %  too few readings",
+        "  Above 13.9, %                      1         -   under 5 %   too few readings",
+        "  Own target   4.0 to 10.0           2         -",
         "",
-        "Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)",
+        "Estimated A1c and GMI: too few readings (0 days with 3 or more; they need 14)",
         "",
         "BY EVENT, mmol/l                                % of own target   Avg insulin",
         "Event         Readings  Mean    SD   Low  High  Below    In Above  units types",
-        "Breakfast            3   4.1   1.3   2.9   5.5   66.7  33.3   0.0      -",
-        "Lunch                1  10.0     -  10.0  10.0    0.0 100.0   0.0      -",
-        "Dinner               2  12.0   2.8  10.1  14.0    0.0   0.0 100.0      -",
+        "Breakfast            3   4.1     -   2.9   5.5      -     -     -      -",
+        "Lunch                1  10.0     -  10.0  10.0      -     -     -      -",
+        "Dinner               2  12.0     -  10.1  14.0      -     -     -      -",
+        "An event's SD and shares need 10 of its readings: \"-\" where it has fewer.",
         "",
         "INSULIN   No insulin doses recorded in the period.",
     };
     EXPECT_EQ(Block(lines, "Period:", expected.size()), expected);
     EXPECT_EQ(lines[1],
-              "User: BOB  Bob Example                                      Printed: 01-05-1996");
+              "User: BOB  Bob Example                                      Printed: 12-31-1996");
 }
 
 TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
@@ -227,24 +247,34 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
          "70",
          "180",
          {"53", "54", "69", "70", "180", "181", "250", "251"},
-         {"CONSENSUS RANGES, mg/dl       Readings         %   Goal",
-          "  Very low     below 54              1      12.5   under 1 %",
-          "  Low          54 to 69              2      25.0   under 4 %",
-          "  In range     70 to 180             2      25.0   over 70 %",
-          "  High         181 to 250            2      25.0   under 25 %",
-          "  Very high    above 250             1      12.5   under 5 %",
-          "  Own target   70 to 180             2      25.0"}},
+         {"READINGS IN RANGES, mg/dl     Readings         %   Goal",
+          "  Very low     below 54              1         -",
+          "  Low          54 to 69              2         -",
+          "  In range     70 to 180             2         -",
+          "  High         181 to 250            2         -",
+          "  Very high    above 250             1         -",
+          "  Below 70, %                        3         -   under 4 %   too few readings",
+          "  Below 54, %                        1         -   under 1 %   too few readings",
+          "  In range 70 to 180, %              2         -   over 70 %   too few readings",
+          "  Above 180, %                       3         -   under 25 %  too few readings",
+          "  Above 250, %                       1         -   under 5 %   too few readings",
+          "  Own target   70 to 180             2         -"}},
         {"Y",
          "39",
          "100",
          {"29", "30", "38", "39", "100", "101", "139", "140"},
-         {"CONSENSUS RANGES, mmol/l      Readings         %   Goal",
-          "  Very low     below 3.0             1      12.5   under 1 %",
-          "  Low          3.0 to 3.8            2      25.0   under 4 %",
-          "  In range     3.9 to 10.0           2      25.0   over 70 %",
-          "  High         10.1 to 13.9          2      25.0   under 25 %",
-          "  Very high    above 13.9            1      12.5   under 5 %",
-          "  Own target   3.9 to 10.0           2      25.0"}},
+         {"READINGS IN RANGES, mmol/l    Readings         %   Goal",
+          "  Very low     below 3.0             1         -",
+          "  Low          3.0 to 3.8            2         -",
+          "  In range     3.9 to 10.0           2         -",
+          "  High         10.1 to 13.9          2         -",
+          "  Very high    above 13.9            1         -",
+          "  Below 3.9, %                       3         -   under 4 %   too few readings",
+          "  Below 3.0, %                       1         -   under 1 %   too few readings",
+          "  In range 3.9 to 10.0, %            2         -   over 70 %   too few readings",
+          "  Above 10.0, %                      3         -   under 25 %  too few readings",
+          "  Above 13.9, %                      1         -   under 5 %   too few readings",
+          "  Own target   3.9 to 10.0           2         -"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -264,52 +294,88 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
                                                   {.time = "0800", .bg = c.readings[7]}})}}));
         const std::vector<std::string> lines =
             Page({"--user", "EDG", "--from", "06-01-95", "--to", "06-02-95"});
-        EXPECT_EQ(Block(lines, "CONSENSUS RANGES", 7), c.block);
+        EXPECT_EQ(Block(lines, "READINGS IN RANGES", 12), c.block);
     }
+}
+
+// Readings over days from 01-01-96, six a day, so many of each value.
+std::map<int, DayRecord> ReadingsFromNewYear(
+    const std::vector<std::pair<int, std::string>>& counts) {
+    std::map<int, std::vector<EntryFields>> entries;
+    int slot = 0;
+    for (const auto& [count, value] : counts) {
+        for (int reading = 0; reading < count; ++reading, ++slot) {
+            entries[1 + slot / 6].push_back({.time = "0800", .bg = value});
+        }
+    }
+    std::map<int, DayRecord> days;
+    for (const auto& [day, dayEntries] : entries) days[day] = DayOf(dayEntries);
+    return days;
 }
 
 TEST_F(SummaryProgramTest, EmptyRangeShowsDashesAndNoEstimate) {
     struct Case {
         const char* user;
         std::string veryLow;
-        std::string previousPerDay;
+        std::string previous;
     } cases[] = {
         // BOB's diary begins with 1996: 1995 has no file, and no previous
         // period. ANN's days 152 to 181 of 1995 and the 30 before them are
         // empty records.
-        {"BOB", "  Very low     below 3.0             0         -   under 1 %", "  -"},
-        {"ANN", "  Very low     below 54              0         -   under 1 %", "0.0"},
+        {"BOB", "  Very low     below 3.0             0         -", "     -"},
+        {"ANN", "  Very low     below 54              0         -", "    30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         const std::vector<std::string> lines =
             Page({"--user", c.user, "--from", "06-01-95", "--to", "06-30-95"});
-        const std::vector<std::string> readings{
-            "  Readings per day                 0.0         " + c.previousPerDay +
-                "    Days in range           30",
-            "  Mean                               -           -    Days with readings       0",
-            "  In range " + std::string(c.user[0] == 'B' ? "3.9 to 10.0" : "70 to 180") + ", %",
-        };
-        const std::vector<std::string> block = Block(lines, "  Readings per day", 3);
-        ASSERT_EQ(block.size(), 3u);
-        EXPECT_EQ(block[0], readings[0]);
-        EXPECT_EQ(block[1], readings[1]);
-        EXPECT_TRUE(block[2].starts_with(readings[2]));
-        EXPECT_TRUE(block[2].ends_with("  -           -    Readings                 0"));
-        EXPECT_TRUE(HasLine(
-            lines,
-            "  Standard deviation                 -                Lowest                   -"));
+        const std::vector<std::string> block = Block(lines, "  Days in period", 9);
+        ASSERT_EQ(block.size(), 9u);
+        EXPECT_EQ(block[0], "  Days in period                    30      " + c.previous +
+                                "    Lowest                   -");
+        EXPECT_TRUE(block[1].starts_with("  Days with readings                 0"));
+        EXPECT_EQ(block[4], "  Mean                               -           -");
+        EXPECT_TRUE(block[5].starts_with("  In range ")) << block[5];
+        EXPECT_TRUE(block[5].ends_with("  -           -")) << block[5];
+        EXPECT_EQ(block[8],
+                  "  Too few for shares, SD and CV (need 30 on 7 days): 0 readings on 0 days.");
         EXPECT_TRUE(HasLine(lines, c.veryLow));
         EXPECT_TRUE(HasLine(
             lines,
-            "Estimated A1c and GMI: not enough readings (needs readings on 14 days, 3 a day)"));
+            "Estimated A1c and GMI: too few readings (0 days with 3 or more; they need 14)"));
         EXPECT_TRUE(HasLine(
             lines, "Breakfast            0     -     -     -     -      -     -     -      -"));
         EXPECT_TRUE(HasLine(lines, "INSULIN   No insulin doses recorded in the period."));
         EXPECT_TRUE(HasLine(
             lines,
             "Median    -     -     -     -     -     -     -     -     -     -     -     -"));
+        EXPECT_TRUE(HasLine(lines, "  No lows or highs gather at one event or time of day."));
+        EXPECT_TRUE(HasLine(lines, "  No user codes in the period."));
     }
+}
+
+// Fifty readings on nine days: 2 of 60, 35 of 120, 12 of 200 and 1 of 300.
+// 4.0 % below 70 is not under 4 %, 70.0 % in range not over 70 %; 2.0 %
+// above 250 is under 5 %.
+TEST_F(SummaryProgramTest, GoalsAreMetOnlyStrictlyBeyondTheirShare) {
+    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "GOL",
+                                                             .name = "Goal Edge",
+                                                             .events = {{.name = "Breakfast"}},
+                                                             .low = "70",
+                                                             .high = "180"}}));
+    WriteDailyLog(
+        directory.Path(), "GOL", 1996,
+        DailyLogBytes(ReadingsFromNewYear({{2, "60"}, {35, "120"}, {12, "200"}, {1, "300"}})));
+    const std::vector<std::string> lines =
+        Page({"--user", "GOL", "--from", "01-01-96", "--to", "01-09-96"});
+    const std::vector<std::string> expected{
+        "  Below 70, %                        2       4.0   under 4 %   not met",
+        "  Below 54, %                        0       0.0   under 1 %   met",
+        "  In range 70 to 180, %             35      70.0   over 70 %   not met",
+        "  Above 180, %                      13      26.0   under 25 %  not met",
+        "  Above 250, %                       1       2.0   under 5 %   met",
+    };
+    EXPECT_EQ(Block(lines, "  Below 70, %", 5), expected);
 }
 
 TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
@@ -329,74 +395,94 @@ TEST_F(SummaryProgramTest, DamagedRecordIsLeftOutAndSaid) {
     const std::vector<std::string> lines =
         Page({"--user", "CRP", "--from", "01-10-96", "--to", "01-11-96"});
     EXPECT_EQ(lines[1],
-              "User: CRP  Carl Roe                                         Printed: 01-05-1996");
-    EXPECT_TRUE(HasLine(
-        lines, "  Mean                             120           -    Days with readings       1"));
+              "User: CRP  Carl Roe                                         Printed: 12-31-1996");
+    EXPECT_TRUE(HasLine(lines, "  Mean                             120           -"));
     EXPECT_TRUE(HasLine(
         lines, "INSULIN   Days with insulin  1 of 2         Units per day with insulin       8.0"));
     EXPECT_TRUE(HasLine(lines, "3 damaged fields (time, BG or units) left out."));
 }
 
+// Doses are added as stored, to the tenth, and each total rounded once where
+// it is printed: a half unit is never lost from the day's total.
 TEST_F(SummaryProgramTest, HalfUnitsCountAsTyped) {
-    WriteWholeFile(DataFile("GLU-USU.DAT"),
-                   UserSetupBytes({{.id = "HLF",
-                                    .name = "Hal Half",
-                                    .events = {{.name = "Breakfast"}, {.name = "Lunch"}},
-                                    .low = "70",
-                                    .high = "180"}}));
-    WriteDailyLog(
-        directory.Path(), "HLF", 1996,
-        DailyLogBytes({{10, DayOf({{.time = "0730", .bg = "120", .units = "4.5", .type = "R"},
-                                   {.time = "1230", .bg = "140", .units = "6", .type = "R"}})}}));
-    const std::vector<std::string> lines =
-        Page({"--user", "HLF", "--from", "01-10-96", "--to", "01-10-96"});
-    // 4.5 and 6 units of R: 10.5 in the day, 4.5 and 6.0 by event.
-    EXPECT_TRUE(HasLine(
-        lines, "INSULIN   Days with insulin  1 of 1         Units per day with insulin      10.5"));
-    EXPECT_TRUE(HasLine(lines, "          Units by type      R 10.5"));
-    for (const std::string& line : lines) EXPECT_EQ(line.find("damaged"), std::string::npos);
-}
-
-// TIE, mg/dl: Breakfast 42, 84 and 89 on 01-10-96 to 01-12-96, a CV of
-// 36.019 % printed 36.0; doses of .5 .5 .5 .5 .5 .8 units on 01-10-96 to
-// 01-15-96, exactly 0.55 a day and a dose.
-TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
-    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "TIE",
-                                                             .name = "Tie Break",
-                                                             .events = {{.name = "Breakfast"}},
+    WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "HLF",
+                                                             .name = "Hal Half",
+                                                             .events = {{.name = "Breakfast"},
+                                                                        {.name = "Lunch"},
+                                                                        {.name = "Dinner"},
+                                                                        {.name = "Bedtime"}},
                                                              .low = "70",
                                                              .high = "180"}}));
-    WriteDailyLog(
-        directory.Path(), "TIE", 1996,
-        DailyLogBytes({{10, DayOf({{.time = "0730", .bg = "42", .units = ".5", .type = "R"}})},
-                       {11, DayOf({{.time = "0730", .bg = "84", .units = ".5", .type = "R"}})},
-                       {12, DayOf({{.time = "0730", .bg = "89", .units = ".5", .type = "R"}})},
-                       {13, DayOf({{.time = "0730", .units = ".5", .type = "R"}})},
-                       {14, DayOf({{.time = "0730", .units = ".5", .type = "R"}})},
-                       {15, DayOf({{.time = "0730", .units = ".8", .type = "R"}})}}));
-    const std::vector<std::string> lines =
-        Page({"--user", "TIE", "--from", "01-10-96", "--to", "01-15-96"});
-    EXPECT_TRUE(HasLine(
-        lines, "  Coefficient of variation, %     36.0  above 36 %    Highest                 89"));
-    EXPECT_TRUE(HasLine(
-        lines, "Breakfast            3    72    26    42    89   33.3  66.7   0.0    0.6 R"));
-    EXPECT_TRUE(HasLine(
-        lines, "INSULIN   Days with insulin  6 of 6         Units per day with insulin       0.6"));
+    struct Case {
+        const char* name;
+        std::vector<const char*> units;
+        std::string insulin;
+        std::string byType;
+        std::string perDay;
+    } cases[] = {
+        {"4.5 and 6",
+         {"4.5", "6"},
+         "INSULIN   Days with insulin  1 of 1         Units per day with insulin      10.5",
+         "          Units by type      R 10.5",
+         "          Per day by type    R 10.5"},
+        {"4.5 4.5 .5 .5",
+         {"4.5", "4.5", ".5", ".5"},
+         "INSULIN   Days with insulin  1 of 1         Units per day with insulin      10.0",
+         "          Units by type      R 10",
+         "          Per day by type    R 10.0"},
+        {"four of .5",
+         {".5", ".5", ".5", ".5"},
+         "INSULIN   Days with insulin  1 of 1         Units per day with insulin       2.0",
+         "          Units by type      R 2",
+         "          Per day by type    R 2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<EntryFields> entries;
+        for (const char* units : c.units) {
+            entries.push_back({.time = "0730", .bg = "120", .units = units, .type = "R"});
+        }
+        WriteDailyLog(directory.Path(), "HLF", 1996, DailyLogBytes({{10, DayOf(entries)}}));
+        const std::vector<std::string> lines =
+            Page({"--user", "HLF", "--from", "01-10-96", "--to", "01-10-96"});
+        EXPECT_EQ(Block(lines, "INSULIN", 3),
+                  (std::vector<std::string>{c.insulin, c.byType, c.perDay}));
+        for (const std::string& line : lines) EXPECT_EQ(line.find("damaged"), std::string::npos);
+    }
 }
 
-// Readings over days from 01-01-96, six a day, so many of each value.
-std::map<int, DayRecord> ReadingsFromNewYear(
-    const std::vector<std::pair<int, std::string>>& counts) {
-    std::map<int, std::vector<EntryFields>> entries;
-    int slot = 0;
-    for (const auto& [count, value] : counts) {
-        for (int reading = 0; reading < count; ++reading, ++slot) {
-            entries[1 + slot / 6].push_back({.time = "0800", .bg = value});
-        }
-    }
+// TIE, mg/dl: Breakfast 50, Lunch 111 and Dinner 131 on 01-10-96 to
+// 01-19-96, 30 readings on 10 days: mean 97.3, SD 35.04, a CV of 36.0002 %
+// printed 36.0; doses of .5 .5 .5 .5 .5 .8 units on 01-10-96 to 01-15-96,
+// exactly 0.55 a day and a dose.
+TEST_F(SummaryProgramTest, VariationMarkAndInsulinOnAnExactHalf) {
+    WriteWholeFile(
+        DataFile("GLU-USU.DAT"),
+        UserSetupBytes({{.id = "TIE",
+                         .name = "Tie Break",
+                         .events = {{.name = "Breakfast"}, {.name = "Lunch"}, {.name = "Dinner"}},
+                         .low = "70",
+                         .high = "180"}}));
+    const std::vector<const char*> units{".5", ".5", ".5", ".5", ".5", ".8"};
     std::map<int, DayRecord> days;
-    for (const auto& [day, dayEntries] : entries) days[day] = DayOf(dayEntries);
-    return days;
+    for (int day = 10; day <= 19; ++day) {
+        const auto dose = static_cast<std::size_t>(day - 10);
+        days[day] = DayOf({{.time = "0730",
+                            .bg = "50",
+                            .units = dose < units.size() ? units[dose] : "",
+                            .type = dose < units.size() ? "R" : ""},
+                           {.time = "1230", .bg = "111"},
+                           {.time = "1830", .bg = "131"}});
+    }
+    WriteDailyLog(directory.Path(), "TIE", 1996, DailyLogBytes(days));
+    const std::vector<std::string> lines =
+        Page({"--user", "TIE", "--from", "01-10-96", "--to", "01-19-96"});
+    EXPECT_TRUE(HasLine(lines, "  Standard deviation                35"));
+    EXPECT_TRUE(HasLine(lines, "  Coefficient of variation, %     36.0  above 36 %"));
+    EXPECT_TRUE(HasLine(
+        lines, "Breakfast           10    50     0    50    50  100.0   0.0   0.0    0.6 R"));
+    EXPECT_TRUE(HasLine(
+        lines, "INSULIN   Days with insulin  6 of 10        Units per day with insulin       0.6"));
 }
 
 TEST_F(SummaryProgramTest, EstimatesOnAnExactHalfPrintRoundedToEven) {
@@ -433,22 +519,24 @@ TEST_F(SummaryProgramTest, EstimatesOnAnExactHalfPrintRoundedToEven) {
 }
 
 TEST_F(SummaryProgramTest, DefaultsToTheThirtyDaysEndingYesterdayForGluid) {
+    clock.date = "01-05-1996";
     environment.values["GLUID"] = "ann";
     const std::vector<std::string> lines = Page({});
-    EXPECT_EQ(lines[2],
-              "Period: 12-06-95 to 01-04-96, 30 days      Previous period: 11-06-95 to 12-05-95");
+    EXPECT_EQ(lines[2], "Period: 12-06-1995 to 01-04-1996, 30 days");
+    EXPECT_EQ(lines[3], "Previous period: 11-06-1995 to 12-05-1995, 30 days");
     // 90 and 300 on 12-10-95, 14 days of 100, 150 and 200, 50 on 01-01-96 and
-    // 400 on 01-02-96: 46 readings, 29 of them in range (63.0 %); the
-    // previous period holds none.
+    // 400 on 01-02-96: 46 readings on 16 days, 14 with 3 or more, 29 of them in range (63.0 %);
+    // the previous period holds none.
     EXPECT_TRUE(HasLine(
-        lines, "  In range 70 to 180, %           63.0           -    Readings                46"));
+        lines, "  Readings                          46           0    Days with 3+ readings   14"));
+    EXPECT_TRUE(HasLine(lines, "  In range 70 to 180, %           63.0           -"));
 }
 
 // A period of a year, 1995, and the year before it: ANN's 1995 holds 90 and
 // 300 on day 344, and 100, 150 and 200 on days 353 to 365: 41 readings on 14
 // days, sum 6240, mean 152.2; 27 in range (65.9 %). Days 1 and 2 of 1996 are
 // not 1995's. The previous period, 1994, is shown once the diary holds it: 120
-// and 250 on 04-10-94 (day 100), mean 185, 50.0 % in range.
+// and 250 on 04-10-94 (day 100), too few readings to be compared.
 TEST_F(SummaryProgramTest, APeriodOfAYearHasThePreviousYearWhenTheDiaryHoldsIt) {
     struct Case {
         const char* name;
@@ -457,18 +545,27 @@ TEST_F(SummaryProgramTest, APeriodOfAYearHasThePreviousYearWhenTheDiaryHoldsIt) 
     } cases[] = {
         {"the diary begins with 1995",
          false,
-         {"Period: 01-01-95 to 12-31-95, 365 days     No previous period within the file", "",
+         {"Period: 01-01-1995 to 12-31-1995, 365 days", "No previous period within the diary", "",
           "READINGS, mg/dl            This period    Previous",
-          "  Readings per day                 0.1           -    Days in range          365",
-          "  Mean                             152           -    Days with readings      14",
-          "  In range 70 to 180, %           65.9           -    Readings                41"}},
+          "  Days in period                   365           -    Lowest                  90",
+          "  Days with readings                14           -    Highest                300",
+          "  Readings                          41           -    Days with 3+ readings   13",
+          "  Readings per day                 0.1           -",
+          "  Mean                             152           -",
+          "  In range 70 to 180, %           65.9           -"}},
         {"1994 has a file of its own",
          true,
-         {"Period: 01-01-95 to 12-31-95, 365 days     Previous period: 01-01-94 to 12-31-94", "",
+         {"Period: 01-01-1995 to 12-31-1995, 365 days",
+          "Previous period: 01-01-1994 to 12-31-1994, 365 days", "",
           "READINGS, mg/dl            This period    Previous",
-          "  Readings per day                 0.1         0.0    Days in range          365",
-          "  Mean                             152         185    Days with readings      14",
-          "  In range 70 to 180, %           65.9        50.0    Readings                41"}},
+          "  Days in period                   365         365    Lowest                  90",
+          "  Days with readings                14           1    Highest                300",
+          "  Readings                          41           2    Days with 3+ readings   13",
+          "  Readings per day                 0.1         0.0",
+          "  Mean                             152           -",
+          "  In range 70 to 180, %           65.9           -",
+          "  Standard deviation                48", "  Coefficient of variation, %     31.3",
+          "  Previous period not compared, too few readings: 2 readings on 1 day."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -497,15 +594,16 @@ TEST_F(SummaryProgramTest, APeriodWithNoRoomBeforeItHasNoPreviousPeriod) {
     } cases[] = {
         {"07-15-2026",
          {"--user", "ANN", "--from", "1/5/96"},
-         "Period: 01-05-96 to 07-14-26, 11148 days   No previous period within the file"},
+         "Period: 01-05-1996 to 07-14-2026, 11148 days"},
         {"01-05-1996",
          {"--user", "ANN", "--from", "1/1/92", "--to", "1/30/92"},
-         "Period: 01-01-92 to 01-30-92, 30 days      No previous period within the file"},
+         "Period: 01-01-1992 to 01-30-1992, 30 days"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.periodLine);
         clock.date = c.today;
-        EXPECT_EQ(Block(Page(c.arguments), "Period:", 1), std::vector<std::string>{c.periodLine});
+        EXPECT_EQ(Block(Page(c.arguments), "Period:", 2),
+                  (std::vector<std::string>{c.periodLine, "No previous period within the diary"}));
     }
 }
 
@@ -516,9 +614,11 @@ TEST_F(SummaryProgramTest, FourDigitYearsAndIsoDatesAreTheDaysTheyName) {
         std::vector<std::string> range;
         const char* period;
     } cases[] = {
-        {{"--from", "12/01/2026", "--to", "12/31/2026"}, "Period: 12-01-26 to 12-31-26, 31 days"},
-        {{"--from", "2026-12-01", "--to", "2026-12-31"}, "Period: 12-01-26 to 12-31-26, 31 days"},
-        {{"--from", "2026-12-31", "--to", "1/1/2027"}, "Period: 12-31-26 to 01-01-27, 2 days"},
+        {{"--from", "12/01/2026", "--to", "12/31/2026"},
+         "Period: 12-01-2026 to 12-31-2026, 31 days"},
+        {{"--from", "2026-12-01", "--to", "2026-12-31"},
+         "Period: 12-01-2026 to 12-31-2026, 31 days"},
+        {{"--from", "2026-12-31", "--to", "1/1/2027"}, "Period: 12-31-2026 to 01-01-2027, 2 days"},
     };
     clock.date = "01-05-2027";
     for (const Case& c : cases) {
@@ -529,6 +629,16 @@ TEST_F(SummaryProgramTest, FourDigitYearsAndIsoDatesAreTheDaysTheyName) {
         ASSERT_EQ(block.size(), 1u);
         EXPECT_EQ(block[0].substr(0, std::string(c.period).size()), c.period);
     }
+}
+
+// Today is 12-31-96: the days after it hold nothing yet.
+TEST_F(SummaryProgramTest, APeriodReachingPastTodayEndsTodayAndSaysSo) {
+    const std::vector<std::string> lines =
+        Page({"--user", "ANN", "--from", "12-20-96", "--to", "01-31-97"});
+    EXPECT_EQ(Block(lines, "Period:", 2),
+              (std::vector<std::string>{
+                  "Period: 12-20-1996 to 12-31-1996, 12 days, ends today (asked to 01-31-1997)",
+                  "Previous period: 12-08-1996 to 12-19-1996, 12 days"}));
 }
 
 TEST_F(SummaryProgramTest, PrinterGetsOneJobPerRunInItsOwnFile) {
@@ -688,6 +798,12 @@ TEST_F(SummaryProgramTest, FailuresAreOneLineAndAnExitStatus) {
          "",
          1,
          "glu-summary: unexpected argument ANN (see glu-summary --help)\n"},
+        {"a period that would begin after today",
+         {"--user", "ANN", "--from", "01-01-97", "--to", "01-10-97"},
+         path,
+         "",
+         1,
+         "glu-summary: --from 01-01-97 is after today, 12-31-96\n"},
         {"no date",
          {"--user", "ANN", "--to", "soon"},
          path,

@@ -1,5 +1,8 @@
 #include "summary/summary_range.h"
 
+#include <algorithm>
+
+#include "common/command_line.h"
 #include "common/date_range.h"
 #include "common/dates.h"
 #include "common/session.h"
@@ -50,6 +53,19 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
                                  const std::string& todayDate) {
     SummaryRange range;
     range.days = ResolveDateRange(fromText, toText, todayDate);
+    WorkArea work;
+    work.WorkText = todayDate;
+    DateToDayNumber(work);
+    const DiaryDay today = DiaryDayOf(work);
+    if (today < range.days.front()) {
+        throw CommandLineFailure(UsageErrorStatus, "--from " + DateText(range.days.front()) +
+                                                       " is after today, " + todayDate);
+    }
+    if (today < range.days.back()) {
+        range.askedLastDay = range.days.back();
+        range.days.erase(std::upper_bound(range.days.begin(), range.days.end(), today),
+                         range.days.end());
+    }
     range.fromDate = DateText(range.days.front());
     range.toDate = DateText(range.days.back());
     SetPreviousPeriod(range);

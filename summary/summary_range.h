@@ -1,5 +1,7 @@
 // The period of a summary and the period before it. The period is the date
-// range of the command line. The previous period is as many days again,
+// range of the command line, ending today at the latest: a diary holds no
+// readings yet of the days after it, and a period counted over them would
+// read as days without readings. The previous period is as many days again,
 // ending the day before the period starts, so a change between the two shows.
 #pragma once
 
@@ -15,6 +17,7 @@ struct SummaryRange {
     std::string fromDate;  // "mm-dd-yy"
     std::string toDate;
     std::vector<DiaryDay> days;
+    std::optional<DiaryDay> askedLastDay;  // the To date asked for, when after today
     std::string previousFromDate;
     std::string previousToDate;
     std::vector<DiaryDay> previousDays;
@@ -24,7 +27,7 @@ struct SummaryRange {
 void DropPreviousPeriod(SummaryRange& range);
 
 // fromText, toText and todayDate as ResolveDateRange takes them; a text that
-// is no date throws CommandLineFailure.
+// is no date, or a From date after today, throws CommandLineFailure.
 SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
                                  const std::optional<std::string>& toText,
                                  const std::string& todayDate);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/command_line.h"
+
 namespace glu {
 namespace {
+
+// The calendar's last day, 2091's, after every date these tests type.
+constexpr const char* LastDay = "12-31-91";
 
 TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
     struct Period {
@@ -40,8 +45,9 @@ TEST(ResolveSummaryRangeTest, PeriodAndPreviousPeriodWorkedByHand) {
         const auto typed = [](const char* text) {
             return text ? std::optional<std::string>(text) : std::nullopt;
         };
-        const SummaryRange range =
-            ResolveSummaryRange(typed(c.fromText), typed(c.toText), "01-05-96");
+        // A given To date is read on the calendar's last day, so that none lies after today.
+        const SummaryRange range = ResolveSummaryRange(typed(c.fromText), typed(c.toText),
+                                                       c.toText ? LastDay : "01-05-96");
         EXPECT_EQ(range.fromDate, c.period.from);
         EXPECT_EQ(range.toDate, c.period.to);
         EXPECT_EQ(range.days.size(), c.days);
@@ -61,11 +67,11 @@ TEST(ResolveSummaryRangeTest, APeriodTooEarlyForOneAsLongBeforeItHasNoPreviousPe
     } cases[] = {
         // 30 years and more from 1996: the period before would start in 1965.
         {"from 1996 to 2026", "1/5/96", nullptr, "07-15-26", false},
-        {"the calendar's first day", "01-01-92", "01-10-92", "01-05-96", false},
-        {"a day from its second day", "01-02-92", "01-02-92", "01-05-96", true},
-        {"two days from its second day", "01-02-92", "01-03-92", "01-05-96", false},
-        {"the calendar's second half", "01-01-42", "12-31-91", "01-05-96", true},
-        {"a day more", "12-31-41", "12-31-91", "01-05-96", false},
+        {"the calendar's first day", "01-01-92", "01-10-92", LastDay, false},
+        {"a day from its second day", "01-02-92", "01-02-92", LastDay, true},
+        {"two days from its second day", "01-02-92", "01-03-92", LastDay, false},
+        {"the calendar's second half", "01-01-42", "12-31-91", LastDay, true},
+        {"a day more", "12-31-41", "12-31-91", LastDay, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,15 +92,31 @@ TEST(ResolveSummaryRangeTest, APeriodTooEarlyForOneAsLongBeforeItHasNoPreviousPe
 }
 
 TEST(ResolveSummaryRangeTest, DaysFollowOneAnotherOverTheYearsEnd) {
-    const SummaryRange range = ResolveSummaryRange("12-30-95", "01-02-96", "01-05-96");
+    const SummaryRange range = ResolveSummaryRange("12-30-95", "01-02-96", LastDay);
     const std::vector<DiaryDay> days{{1995, 364}, {1995, 365}, {1996, 1}, {1996, 2}};
     EXPECT_EQ(range.days, days);
     const std::vector<DiaryDay> previous{{1995, 360}, {1995, 361}, {1995, 362}, {1995, 363}};
     EXPECT_EQ(range.previousDays, previous);
     // A leap From year reaches day 366 before the next year's day 1.
-    const SummaryRange leap = ResolveSummaryRange("12-30-88", "01-01-89", "01-05-96");
+    const SummaryRange leap = ResolveSummaryRange("12-30-88", "01-01-89", LastDay);
     const std::vector<DiaryDay> leapDays{{2088, 365}, {2088, 366}, {2089, 1}};
     EXPECT_EQ(leap.days, leapDays);
+}
+
+// The diary holds nothing yet of the days after today: a period asked to
+// reach past it ends today, and keeps the day asked for to say so; one that
+// would begin after today is refused.
+TEST(ResolveSummaryRangeTest, APeriodReachingPastTodayEndsToday) {
+    const SummaryRange range = ResolveSummaryRange("12-20-95", "01-31-96", "01-05-96");
+    EXPECT_EQ(range.toDate, "01-05-96");
+    EXPECT_EQ(range.days.size(), 17u);
+    EXPECT_EQ(range.askedLastDay, (DiaryDay{1996, 31}));
+    EXPECT_EQ(range.previousFromDate, "12-03-95");
+    EXPECT_EQ(range.previousToDate, "12-19-95");
+    const SummaryRange today = ResolveSummaryRange("12-20-95", "01-05-96", "01-05-96");
+    EXPECT_EQ(today.days.size(), 17u);
+    EXPECT_FALSE(today.askedLastDay);
+    EXPECT_THROW(ResolveSummaryRange("01-06-96", "01-31-96", "01-05-96"), CommandLineFailure);
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ int CountDays(const std::vector<int>& dayNumbers) {
     return static_cast<int>(std::set<int>(dayNumbers.begin(), dayNumbers.end()).size());
 }
 
+// The days that hold at least `least` of the readings.
+int CountDaysWithAtLeast(const std::vector<int>& dayNumbers, int least) {
+    std::map<int, int> readingsOfDay;
+    for (int day : dayNumbers) ++readingsOfDay[day];
+    return static_cast<int>(
+        std::count_if(readingsOfDay.begin(), readingsOfDay.end(),
+                      [least](const auto& day) { return day.second >= least; }));
+}
+
 std::array<EventFigures, EventCount> FiguresByEvent(const PeriodEntries& period,
                                                     OwnTargetRange target) {
     std::array<std::vector<int>, EventCount> values;
@@ -107,7 +116,9 @@ std::array<std::optional<double>, DayBlockCount> MediansByBlock(
     }
     std::array<std::optional<double>, DayBlockCount> medians;
     for (std::size_t block = 0; block < blocks.size(); ++block) {
-        if (!blocks[block].empty()) medians[block] = MedianOf(blocks[block]);
+        if (std::ssize(blocks[block]) >= MedianLeastReadings) {
+            medians[block] = MedianOf(blocks[block]);
+        }
     }
     return medians;
 }
@@ -227,6 +238,39 @@ std::optional<Fraction> UnitsPerDayWithInsulin(const InsulinFigures& insulin) {
     return Reduced(insulin.unitTenths, TenthsPerUnit * insulin.daysWithInsulin);
 }
 
+bool HasEnoughForShares(const SummaryFigures& figures) {
+    return figures.spread.count >= ShareLeastReadings && figures.daysWithReadings >= ShareLeastDays;
+}
+
+bool HasEnoughForShares(const EventFigures& event) {
+    return event.spread.count >= EventShareLeastReadings;
+}
+
+int CountInGoalRange(const std::array<int, BandCount>& bandCounts, GoalRange range) {
+    const auto count = [&bandCounts](Band band) {
+        return bandCounts[static_cast<std::size_t>(band)];
+    };
+    switch (range) {
+        case GoalRange::Below70:
+            return count(Band::VeryLow) + count(Band::Low);
+        case GoalRange::Below54:
+            return count(Band::VeryLow);
+        case GoalRange::InRange:
+            return count(Band::InRange);
+        case GoalRange::Above180:
+            return count(Band::High) + count(Band::VeryHigh);
+        case GoalRange::Above250:
+            return count(Band::VeryHigh);
+    }
+    return 0;
+}
+
+bool IsGoalMet(const RangeGoal& goal, int count, int total) {
+    const long long share = static_cast<long long>(count) * PercentOfWhole;
+    const long long limit = static_cast<long long>(goal.percent) * total;
+    return goal.sense == GoalSense::Under ? share < limit : share > limit;
+}
+
 SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
                                      OwnTargetRange target) {
     SummaryFigures figures;
@@ -242,8 +286,8 @@ SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
         days.push_back(reading.day);
     }
     figures.daysWithReadings = CountDays(days);
-    if (figures.daysWithReadings >= EstimateLeastDays &&
-        figures.spread.count >= EstimateLeastReadingsPerDay * figures.numberOfDays) {
+    figures.daysWithEstimateReadings = CountDaysWithAtLeast(days, EstimateLeastReadingsPerDay);
+    if (figures.daysWithEstimateReadings >= EstimateLeastDays) {
         figures.estimates = EstimateFromMean(ToMgPerDl(*ExactMean(figures.spread), unit));
     }
     figures.events = FiguresByEvent(period, target);

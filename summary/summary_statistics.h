@@ -98,9 +98,20 @@ struct GlucoseEstimates {
 
 GlucoseEstimates EstimateFromMean(Fraction meanMgPerDl);
 
-// The estimates need readings on this many days and this many a day on average.
+// How many readings a figure needs before it says something of the period
+// rather than of a few moments. The estimates need this many days that hold
+// at least this many readings each, wherever they lie in the period, so a
+// long and well-kept period is not hidden by its gaps.
 inline constexpr int EstimateLeastDays = 14;
 inline constexpr int EstimateLeastReadingsPerDay = 3;
+// The period's shares of readings in ranges, its SD and CV, and the previous
+// period's comparison need this many readings on this many days.
+inline constexpr int ShareLeastReadings = 30;
+inline constexpr int ShareLeastDays = 7;
+// An event's SD and shares need this many of its readings.
+inline constexpr int EventShareLeastReadings = 10;
+// A median of fewer readings is one reading or the middle of two.
+inline constexpr int MedianLeastReadings = 3;
 
 struct EventFigures {
     Spread spread;
@@ -130,16 +141,53 @@ inline constexpr int MinutesPerBlock = 120;
 struct SummaryFigures {
     int numberOfDays = 0;
     int daysWithReadings = 0;
+    int daysWithEstimateReadings = 0;  // days with EstimateLeastReadingsPerDay or more
     Spread spread;
     std::array<int, BandCount> bandCounts{};
     TargetCounts target;
     std::optional<GlucoseEstimates> estimates;  // none when there are too few readings
     std::array<EventFigures, EventCount> events;
     InsulinFigures insulin;
+    // None for a block with fewer than MedianLeastReadings timed readings.
     std::array<std::optional<double>, DayBlockCount> blockMedians;
     int readingsWithoutTime = 0;
     int unreadableFields = 0;
 };
+
+// Whether the period holds ShareLeastReadings on ShareLeastDays.
+bool HasEnoughForShares(const SummaryFigures& figures);
+// Whether the event holds EventShareLeastReadings.
+bool HasEnoughForShares(const EventFigures& event);
+
+// The shares of readings the consensus sets goals for, as the bands add up.
+enum class GoalRange { Below70, Below54, InRange, Above180, Above250 };
+inline constexpr int GoalRangeCount = 5;
+
+enum class GoalSense { Under, Over };
+
+struct RangeGoal {
+    GoalRange range;
+    GoalSense sense;
+    int percent;
+};
+
+// In the order the page prints them: under 4 %, under 1 %, over 70 %, under
+// 25 %, under 5 %.
+inline constexpr std::array<RangeGoal, GoalRangeCount> RangeGoals{{
+    {GoalRange::Below70, GoalSense::Under, 4},
+    {GoalRange::Below54, GoalSense::Under, 1},
+    {GoalRange::InRange, GoalSense::Over, 70},
+    {GoalRange::Above180, GoalSense::Under, 25},
+    {GoalRange::Above250, GoalSense::Under, 5},
+}};
+
+// The readings of the bands that make up the range.
+int CountInGoalRange(const std::array<int, BandCount>& bandCounts, GoalRange range);
+
+// Whether count of total readings lies strictly under or over the goal, as
+// the consensus writes it (< 4 %, > 70 %), decided on the counts themselves:
+// 4 of 100 readings below 70 is not under 4 %. Total above 0.
+bool IsGoalMet(const RangeGoal& goal, int count, int total);
 
 SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
                                      OwnTargetRange target);

@@ -199,7 +199,9 @@ PeriodEntries EvenPeriod(int numberOfDays, int daysWithReadings, int readings, i
     return period;
 }
 
-TEST(ComputeSummaryFiguresTest, EstimatesNeedFourteenDaysAndThreeReadingsADay) {
+// The estimates need 14 days with 3 readings or more, wherever they lie: a
+// long period with many days unrecorded keeps them.
+TEST(ComputeSummaryFiguresTest, EstimatesNeedFourteenDaysWithThreeReadingsEach) {
     struct Case {
         const char* name;
         int numberOfDays;
@@ -217,20 +219,25 @@ TEST(ComputeSummaryFiguresTest, EstimatesNeedFourteenDaysAndThreeReadingsADay) {
          .daysWithReadings = 13,
          .readings = 42,
          .shown = false},
-        {.name = "41 readings over 14 days",
+        {.name = "41 readings over 14 days: one day holds 2",
          .numberOfDays = 14,
          .daysWithReadings = 14,
          .readings = 41,
          .shown = false},
-        {.name = "14 of 30 days, 90 readings",
+        {.name = "14 of 30 days, 42 readings",
          .numberOfDays = 30,
          .daysWithReadings = 14,
-         .readings = 90,
+         .readings = 42,
          .shown = true},
-        {.name = "14 of 30 days, 89 readings",
+        {.name = "114 of 365 days, 3 readings each",
+         .numberOfDays = 365,
+         .daysWithReadings = 114,
+         .readings = 342,
+         .shown = true},
+        {.name = "every one of 30 days, 2 readings each",
          .numberOfDays = 30,
-         .daysWithReadings = 14,
-         .readings = 89,
+         .daysWithReadings = 30,
+         .readings = 60,
          .shown = false},
     };
     for (const Case& c : cases) {
@@ -239,6 +246,7 @@ TEST(ComputeSummaryFiguresTest, EstimatesNeedFourteenDaysAndThreeReadingsADay) {
             ComputeSummaryFigures(EvenPeriod(c.numberOfDays, c.daysWithReadings, c.readings, 150),
                                   BgUnit::MgPerDl, {70, 180});
         EXPECT_EQ(figures.daysWithReadings, c.daysWithReadings);
+        EXPECT_EQ(figures.daysWithEstimateReadings >= 14, c.shown);
         EXPECT_EQ(figures.estimates.has_value(), c.shown);
     }
 }
@@ -352,7 +360,9 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
         // 07:00 and 07:59, block 3
         {.value = 100, .event = 0, .minuteOfDay = 7 * 60, .day = 0},
         {.value = 140, .event = 0, .minuteOfDay = 7 * 60 + 59, .day = 1},
-        // 18:00, block 9
+        // 07:30, block 3, of another event: the block's third reading
+        {.value = 130, .event = 4, .minuteOfDay = 7 * 60 + 30, .day = 2},
+        // 18:00, block 9, alone: too few for a median
         {.value = 190, .event = 2, .minuteOfDay = 18 * 60, .day = 1},
         // no time
         {.value = 60, .event = 3, .minuteOfDay = std::nullopt, .day = 2},
@@ -368,7 +378,7 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
     EXPECT_EQ(figures.daysWithReadings, 3);
     EXPECT_EQ(figures.readingsWithoutTime, 1);
     EXPECT_EQ(figures.bandCounts[static_cast<int>(Band::Low)], 1);
-    EXPECT_EQ(figures.bandCounts[static_cast<int>(Band::InRange)], 2);
+    EXPECT_EQ(figures.bandCounts[static_cast<int>(Band::InRange)], 3);
     EXPECT_EQ(figures.bandCounts[static_cast<int>(Band::High)], 1);
     EXPECT_EQ(figures.target.below, 1);
     EXPECT_EQ(figures.target.above, 1);
@@ -388,9 +398,66 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
     const std::map<char, long long> byType{{' ', 20}, {'N', 100}, {'R', 140}};
     EXPECT_EQ(figures.insulin.unitTenthsByType, byType);
 
-    EXPECT_EQ(figures.blockMedians[3], 120.0);
-    EXPECT_EQ(figures.blockMedians[9], 190.0);
+    EXPECT_EQ(figures.blockMedians[3], 130.0);
+    EXPECT_FALSE(figures.blockMedians[9]);
     EXPECT_FALSE(figures.blockMedians[0]);
+}
+
+// Shares, SD and CV need 30 readings on 7 days; an event's, 10 readings.
+TEST(HasEnoughForSharesTest, ThirtyReadingsOnSevenDaysOrTenOfAnEvent) {
+    struct Case {
+        const char* name;
+        int days;
+        int readings;
+        bool enough;
+    } cases[] = {
+        {"30 readings on 7 days", 7, 30, true},
+        {"29 readings on 7 days", 7, 29, false},
+        {"300 readings on 6 days", 6, 300, false},
+        {"none", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryFigures figures = ComputeSummaryFigures(
+            EvenPeriod(30, c.days, c.readings, 120), BgUnit::MgPerDl, {70, 180});
+        EXPECT_EQ(HasEnoughForShares(figures), c.enough);
+    }
+    EventFigures event;
+    event.spread = SpreadOf(std::vector<int>(9, 100));
+    EXPECT_FALSE(HasEnoughForShares(event));
+    event.spread = SpreadOf(std::vector<int>(10, 100));
+    EXPECT_TRUE(HasEnoughForShares(event));
+}
+
+// The goals are for the bands added up, and met only strictly beyond them.
+TEST(RangeGoalTest, BandsAddUpAndAGoalIsMetOnlyStrictly) {
+    // Very low, low, in range, high, very high.
+    const std::array<int, BandCount> bands{1, 3, 70, 20, 6};
+    const struct {
+        GoalRange range;
+        int count;
+        bool met;  // of 100 readings
+    } cases[] = {
+        {GoalRange::Below70, 4, false},   // 4 % is not under 4 %
+        {GoalRange::Below54, 1, false},   // nor 1 % under 1 %
+        {GoalRange::InRange, 70, false},  // 70 % is not over 70 %
+        {GoalRange::Above180, 26, false}, {GoalRange::Above250, 6, false},
+    };
+    for (std::size_t index = 0; index < RangeGoals.size(); ++index) {
+        SCOPED_TRACE(index);
+        const RangeGoal& goal = RangeGoals[index];
+        EXPECT_EQ(goal.range, cases[index].range);
+        EXPECT_EQ(CountInGoalRange(bands, goal.range), cases[index].count);
+        EXPECT_EQ(IsGoalMet(goal, cases[index].count, 100), cases[index].met);
+    }
+    // One reading fewer below, one more in range: each goal met.
+    EXPECT_TRUE(IsGoalMet(RangeGoals[0], 3, 100));
+    EXPECT_TRUE(IsGoalMet(RangeGoals[1], 0, 100));
+    EXPECT_TRUE(IsGoalMet(RangeGoals[2], 71, 100));
+    EXPECT_TRUE(IsGoalMet(RangeGoals[3], 24, 100));
+    EXPECT_TRUE(IsGoalMet(RangeGoals[4], 4, 100));
+    // On the counts, not the printed figure: 1 of 101 (0.99 %) is under 1 %.
+    EXPECT_TRUE(IsGoalMet(RangeGoals[1], 1, 101));
 }
 
 }  // namespace

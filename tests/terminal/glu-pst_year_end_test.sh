@@ -92,12 +92,16 @@ on_new_years_day glu-summary --user abc --from 12-31-28 --to 01-01-29 --output -
     >"$TMUX_WORK/summary.txt" || tmux_fail "glu-summary ended with status $?"
 # This period from both years' files, the previous one from 2028's.
 cat >"$TMUX_WORK/expected-summary.txt" <<'END'
-Period: 12-31-28 to 01-01-29, 2 days       Previous period: 12-29-28 to 12-30-28
+Period: 12-31-2028 to 01-01-2029, 2 days
+Previous period: 12-29-2028 to 12-30-2028, 2 days
 
 READINGS, mg/dl            This period    Previous
-  Readings per day                 1.0         1.0    Days in range            2
-  Mean                             125         100    Days with readings       2
+  Days in period                     2           2    Lowest                 120
+  Days with readings                 2           1    Highest                130
+  Readings                           2           2    Days with 3+ readings    0
+  Readings per day                 1.0         1.0
+  Mean                             125           -
 END
-sed -n '3,7p' "$TMUX_WORK/summary.txt" | tr -d '\r' | cmp -s - "$TMUX_WORK/expected-summary.txt" ||
+sed -n '3,11p' "$TMUX_WORK/summary.txt" | tr -d '\r' | cmp -s - "$TMUX_WORK/expected-summary.txt" ||
     tmux_fail "glu-summary printed $(cat "$TMUX_WORK/summary.txt")"
 echo "PASS"

@@ -10,6 +10,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
+tmux_require_faketime
 
 data="$TMUX_WORK/data"
 mkdir -p "$data"
@@ -56,10 +57,12 @@ while kill -0 "$writer" 2>/dev/null; do
     elif ls "$data"/GLUP-JD*.DAT >/dev/null 2>&1 && ! grep -q 'error 53' "$TMUX_WORK/export.err"; then
         tmux_fail "an export beside the import failed: $(cat "$TMUX_WORK/export.err")"
     fi
-    if GLUPATH="$data/" "$GLU_BIN/glu-summary" --user jd --from 11-15-28 --to 01-14-29 \
+    # The summary's period ends today at the latest: it runs after the days.
+    if GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime '2029-01-20 10:30:00' \
+        "$GLU_BIN/glu-summary" --user jd --from 11-15-28 --to 01-14-29 \
         --output - >"$TMUX_WORK/page" 2>"$TMUX_WORK/summary.err"; then
         grep -q '^ *Blood Glucose Summary' "$TMUX_WORK/page" &&
-            grep -q '^Period: 11-15-28 to 01-14-29, 61 days' "$TMUX_WORK/page" ||
+            grep -q '^Period: 11-15-2028 to 01-14-2029, 61 days' "$TMUX_WORK/page" ||
             tmux_fail "a summary beside the import: $(head -n 3 "$TMUX_WORK/page")"
         summaries=$((summaries + 1))
     elif ls "$data"/GLUP-JD*.DAT >/dev/null 2>&1 && ! grep -q 'error 53' "$TMUX_WORK/summary.err"; then
