@@ -137,11 +137,14 @@ int SyncDirectoryOf(const std::string& name) {
 namespace {
 
 // Returns 0 when the open file is a regular file, made blocking and locked as
-// asked, else the error number.
-int PrepareDescriptor(int descriptor, const std::string& name, FileLock lock) {
+// asked, else the error number. A file to be written must have no other name:
+// a hard link that another user made in the directory to a file of the
+// user's outside it would be written as surely as a symbolic link.
+int PrepareDescriptor(int descriptor, const std::string& name, FileAccess access, FileLock lock) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return OpenErrorNumber(name, errno);
     if (!S_ISREG(status.st_mode)) return ErrorPathFileAccess;
+    if (access != FileAccess::Read && status.st_nlink > 1) return ErrorPathFileAccess;
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return OpenErrorNumber(name, errno);
@@ -195,7 +198,7 @@ int File::OpenFile(const std::string& name, FileAccess access, FileLock lock, Li
     bool created = false;
     const int descriptor = OpenDescriptor(name, access, links == Links::Followed, created);
     if (descriptor < 0) return OpenErrorNumber(name, errno);
-    const int error = PrepareDescriptor(descriptor, name, lock);
+    const int error = PrepareDescriptor(descriptor, name, access, lock);
     if (error != 0) {
         ::close(descriptor);
         return error;

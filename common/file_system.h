@@ -7,8 +7,9 @@
 // A data directory may be one that others can write to (a family's shared
 // diary), so a file of it is never opened through a symbolic link and must be
 // a regular file: a link, FIFO, device or directory in its place is refused
-// with 75, a dangling link at once. Only an input the user names himself is
-// read through a link, as a shell's "<" would read it.
+// with 75, a dangling link at once, and a file to be written must have no
+// other name (no hard link). Only an input the user names himself is read
+// through a link, as a shell's "<" would read it.
 #pragma once
 
 #include <cstddef>

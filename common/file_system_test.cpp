@@ -108,6 +108,23 @@ TEST_F(FileSystemTest, ALinkOrAnythingButARegularFileInPlaceOfADataFileIsRefused
     EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
 }
 
+// A hard link needs no more than a symbolic one to make where the system
+// does not protect hard links: a file of the user's outside the directory,
+// given another name in it, is read as a data file but never written.
+TEST_F(FileSystemTest, AFileWithAnotherNameIsReadButNeverWritten) {
+    const std::string outside = directory.FileName("outside/");
+    fs::create_directory(outside);
+    testing::WriteWholeFile(outside + "profile", "their own file");
+    fs::create_hard_link(outside + "profile", directory.FileName("GLUP-AB.DAT"));
+    File file;
+    EXPECT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), 0);
+    EXPECT_EQ(
+        file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess, FileLock::Exclusive),
+        ErrorPathFileAccess);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(testing::ReadWholeFile(outside + "profile"), "their own file");
+}
+
 // What the user names on the command line is his to make a link.
 TEST_F(FileSystemTest, AnInputTheUserNamesIsReadThroughALink) {
     directory.WriteFile("readings.csv", "a,b");

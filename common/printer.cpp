@@ -287,6 +287,11 @@ void PrinterStream::OpenFile() {
         Fail("not a regular file");
         return;
     }
+    // A hard link to a file outside would be written as surely as a symbolic one.
+    if (dataDirectoryFile_ && status.st_nlink > 1) {
+        Fail("a file with another name, never written in the data directory");
+        return;
+    }
     // Writes never block: a device or pipe that takes no more is waited for in AwaitRoom.
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
 }

@@ -102,6 +102,9 @@ TEST_F(PrinterStreamTest, TheDataDirectorysPrinterFileIsARegularFileOrNothingIsP
          "not a regular file"},
         {"a directory", [&] { std::filesystem::create_directory(DefaultFile()); },
          "Is a directory"},
+        {"a hard link to a file",
+         [&] { std::filesystem::create_hard_link(outside + "profile", DefaultFile()); },
+         "a file with another name, never written in the data directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,7 +3,8 @@
 # them may put a symbolic link or a FIFO in place of a file the programs
 # open. Each program is run as its user would run it with each of its files
 # replaced by a link to a file outside the directory, a dangling link and a
-# FIFO. None follows the link or waits on the FIFO: it stops at once with a
+# FIFO, and each file a program writes by a hard link to the file outside.
+# None follows the link or waits on the FIFO: it stops at once with a
 # message naming the file (the command-line programs with status 2), the file
 # outside keeps its bytes, and nothing is made outside the directory.
 #
@@ -29,13 +30,16 @@ daily_log_year "$start" JD 2026
 } >"$TMUX_WORK/readings.csv"
 
 # plant DIR FILE KIND: FILE of DIR replaced by a link to a file outside, a
-# dangling link into the outside directory, or a FIFO.
+# dangling link into the outside directory, a FIFO, or a hard link to the file
+# outside (which only the programs that write FILE refuse: reading it is
+# harmless).
 plant() {
     rm -f "$1/$2"
     case $3 in
         link) ln -s "$outside/target" "$1/$2" ;;
         dangling) ln -s "$outside/made" "$1/$2" ;;
         fifo) mkfifo "$1/$2" ;;
+        hardlink) ln "$outside/target" "$1/$2" ;;
     esac
 }
 
@@ -45,6 +49,7 @@ check_outside() {
         tmux_fail "$1: the file outside holds $(cat "$outside/target")"
     [ -e "$outside/made" ] && tmux_fail "$1: a file was made outside the directory"
     [ "$(ls -A "$outside")" = target ] || tmux_fail "$1: outside holds $(ls -A "$outside")"
+    [ "$(stat -c %s "$outside/target")" = 14 ] || tmux_fail "$1: the file outside grew"
 }
 
 # command_line PROGRAM FILE KIND ARGUMENT...: the program on 06-01-2026 ends
@@ -135,4 +140,15 @@ for kind in link dangling fifo; do
     screen log GLU-USU.DAT "$kind" "'$GLU_BIN/glu-log' jd"
     screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
 done
+kind=hardlink
+for file in GLUP-JD.DAT GLUP-JD-2025.DAT GLUP-JD.LCK; do
+    command_line glu-import "$file" "$kind" --user jd "$TMUX_WORK/readings.csv"
+done
+command_line glu-summary GLU-SUM.PRN "$kind" --user jd --from 12-01-25 --to 01-31-26
+screen su GLU-USU.DAT "$kind" "'$GLU_BIN/glu-su'"
+for file in GLUP-JD.DAT GLUP-JD.LCK; do
+    screen pst "$file" "$kind" "'$GLU_BIN/glu-pst' jd"
+done
+screen rpt-print GLU-RPT.PRN "$kind" "'$GLU_BIN/glu-rpt' jd"
+screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
 echo "PASS"
