@@ -342,9 +342,13 @@ Benchmark ExportBenchmark(const BenchRange& range) {
         argv.push_back(nullptr);
         std::filesystem::remove(runner->DataFile("export.csv"));
         std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
+        std::istringstream in;
         std::ostringstream err;
-        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
-                             runner->Clock(), out, err) != 0) {
+        OperatingSystemDisk disk;
+        NoProgressLine progress;
+        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
+                              out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -384,7 +388,8 @@ void StoreSensorYear(const std::string& dataPath) {
             readings.push_back(reading);
         }
     }
-    Diary diary;
+    OperatingSystemDisk disk;
+    Diary diary(disk);
     if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
     SensorMergeCount count;
     if (diary.Sensors().Merge(readings, count) || count.added != 105'120) {
@@ -405,9 +410,13 @@ Benchmark SensorExportBenchmark() {
         argv.push_back(nullptr);
         std::filesystem::remove(runner->DataFile("export.csv"));
         std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
+        std::istringstream in;
         std::ostringstream err;
-        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
-                             runner->Clock(), out, err) != 0) {
+        OperatingSystemDisk disk;
+        NoProgressLine progress;
+        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
+                              out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -478,8 +487,10 @@ std::vector<Benchmark> ImportBenchmarks() {
         std::ostringstream out;
         std::ostringstream err;
         NoProgressLine progress;
-        if (RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(), runner->Environment(),
-                             SystemTimeZone(), SystemDisk(), in, out, err, progress) != 0) {
+        OperatingSystemDisk disk;
+        if (RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
+                              out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -487,7 +498,8 @@ std::vector<Benchmark> ImportBenchmarks() {
     // The days the import stored, stored again by the floor as the import stores them.
     auto days = std::make_shared<std::vector<DayRecord>>();
     {
-        Diary diary;
+        OperatingSystemDisk disk;
+        Diary diary(disk);
         if (diary.Open(dataPath, "BEN", DiaryAccess::Read)) throw std::runtime_error("no diary");
         for (int day = 1; day <= 365; ++day) {
             DayRecord record = BlankDayRecord();
@@ -498,7 +510,8 @@ std::vector<Benchmark> ImportBenchmarks() {
     const auto readAndStore = [runner, dataPath, days] {
         RemoveDiary(dataPath);
         ReadInBlocks(runner->DataFile("sensor.csv"));
-        Diary diary;
+        OperatingSystemDisk disk;
+        Diary diary(disk);
         if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
         for (std::size_t day = 0; day < days->size(); ++day) {
             if (diary.StoreDay({SensorYear, static_cast<int>(day) + 1}, (*days)[day])) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -17,12 +18,31 @@
 #include <string>
 #include <string_view>
 
+#include "common/disk.h"
 #include "common/platform.h"
+#include "common/progress_line.h"
+#include "common/time_zone.h"
 
 namespace glu {
 
 inline constexpr int UsageErrorStatus = 1;
 inline constexpr int FileErrorStatus = 2;
+
+// What a command-line program is given besides its arguments; its main()
+// makes the real ones, a test its own.
+struct CommandLineContext {
+    const Environment& environment;
+    const Clock& clock;
+    const TimeZone& timeZone;
+    Disk& disk;
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    ProgressLine& progress;  // how far a long run has come, on err's terminal
+};
+
+// The entry of every command-line program; returns the exit status.
+using CommandLineMain = int (*)(int argc, char** argv, const CommandLineContext& context);
 
 // The message holds the text of the command line and of the files as given;
 // each program shows it its own way.

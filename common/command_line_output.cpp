@@ -1,7 +1,5 @@
 #include "common/command_line_output.h"
 
-#include <optional>
-
 #include "common/command_line.h"
 #include "common/disk.h"
 
@@ -13,9 +11,10 @@ void WriteStandardOutput(std::ostream& out, std::string_view bytes) {
     if (!out) throw CommandLineFailure(FileErrorStatus, "standard output: write failed");
 }
 
-void WriteOutputFile(const std::string& name, std::string_view bytes) {
-    const std::optional<std::string> failure = SystemDisk().WriteOutput(name, bytes);
-    if (failure) throw CommandLineFailure(FileErrorStatus, name + ": " + *failure);
+void WriteOutputFile(Disk& disk, const std::string& name, std::string_view bytes) {
+    if (FileResult failure = disk.WriteOutput(name, bytes)) {
+        throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
+    }
 }
 
 }  // namespace glu

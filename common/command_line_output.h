@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/disk.h"
+
 namespace glu {
 
 // Each throws CommandLineFailure, a file error, naming the destination and
 // the reason.
 void WriteStandardOutput(std::ostream& out, std::string_view bytes);
-void WriteOutputFile(const std::string& name, std::string_view bytes);
+void WriteOutputFile(Disk& disk, const std::string& name, std::string_view bytes);
 
 }  // namespace glu

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/command_line.h"
+#include "common/system_disk.h"
 #include "testing/file_size_limit.h"
 #include "testing/program_runner.h"
 
@@ -21,6 +22,9 @@ using glu::testing::FileSizeLimit;
 using glu::testing::ReadWholeFile;
 using glu::testing::TempDirectory;
 using glu::testing::WriteWholeFile;
+
+// The real disk holds no state, so one serves every test.
+OperatingSystemDisk disk;
 
 // How many entries the directory holds: a temporary file left behind counts.
 std::ptrdiff_t EntryCount(const std::string& directory) {
@@ -45,9 +49,9 @@ TEST(WriteOutputFileTest, ReplacesTheFileWholeAndLeavesNothingElse) {
     const TempDirectory directory;
     const std::string name = directory.Path() + "page.txt";
     WriteWholeFile(name, std::string(20000, 'x'));
-    WriteOutputFile(name, "the new page");
+    WriteOutputFile(disk, name, "the new page");
     EXPECT_EQ(ReadWholeFile(name), "the new page");
-    WriteOutputFile(directory.Path() + "new.csv", "");
+    WriteOutputFile(disk, directory.Path() + "new.csv", "");
     EXPECT_EQ(ReadWholeFile(directory.Path() + "new.csv"), "");
     EXPECT_EQ(EntryCount(directory.Path()), 2);
 }
@@ -56,9 +60,9 @@ TEST(WriteOutputFileTest, AFailureNamesTheFileAndLeavesWhatWasThere) {
     const TempDirectory directory;
     const std::string& path = directory.Path();
     WriteWholeFile(path + "page.txt", "an earlier page");
-    EXPECT_EQ(FailureOf([&] { WriteOutputFile(path + "gone/page.txt", "page"); }),
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, path + "gone/page.txt", "page"); }),
               path + "gone/page.txt: path not found (error 76)");
-    EXPECT_EQ(FailureOf([&] { WriteOutputFile(path, "page"); }), path + ": is a directory");
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, path, "page"); }), path + ": is a directory");
     EXPECT_EQ(EntryCount(path), 1);
     EXPECT_EQ(ReadWholeFile(path + "page.txt"), "an earlier page");
 }
@@ -69,7 +73,7 @@ TEST(WriteOutputFileTest, ALinkKeepsPointingAtTheFileReplaced) {
     std::filesystem::create_directory(path + "pages");
     WriteWholeFile(path + "pages/page.txt", "an earlier page");
     std::filesystem::create_symlink("pages/page.txt", path + "page.txt");
-    WriteOutputFile(path + "page.txt", "the new page");
+    WriteOutputFile(disk, path + "page.txt", "the new page");
     EXPECT_TRUE(std::filesystem::is_symlink(path + "page.txt"));
     EXPECT_EQ(ReadWholeFile(path + "pages/page.txt"), "the new page");
     EXPECT_EQ(EntryCount(path + "pages"), 1);
@@ -81,7 +85,7 @@ TEST(WriteOutputFileTest, ALinkIsWrittenThroughAsTheShellWould) {
     const TempDirectory directory;
     const std::string& path = directory.Path();
     std::filesystem::create_symlink(path + "made.txt", path + "new.txt");
-    WriteOutputFile(path + "new.txt", "the page");
+    WriteOutputFile(disk, path + "new.txt", "the page");
     EXPECT_EQ(ReadWholeFile(path + "made.txt"), "the page");
     EXPECT_TRUE(std::filesystem::is_symlink(path + "new.txt"));
 
@@ -90,7 +94,7 @@ TEST(WriteOutputFileTest, ALinkIsWrittenThroughAsTheShellWould) {
     std::filesystem::create_symlink("/dev/null", path + "to-device.txt");
     for (const char* name : {"to-pipe.txt", "to-device.txt"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(FailureOf([&] { WriteOutputFile(path + name, "page"); }),
+        EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, path + name, "page"); }),
                   path + name + ": leads to no regular file");
     }
     EXPECT_EQ(EntryCount(path), 5);
@@ -113,7 +117,8 @@ TEST(WriteOutputFileTest, ALinkTheSystemProtectsIsNotFollowed) {
     std::filesystem::create_symlink(path + "profile", link);
     constexpr uid_t Nobody = 65534;
     ASSERT_EQ(::lchown(link.c_str(), Nobody, Nobody), 0);
-    EXPECT_EQ(FailureOf([&] { WriteOutputFile(link, "page"); }), link + ": Permission denied");
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, link, "page"); }),
+              link + ": Permission denied");
     EXPECT_EQ(ReadWholeFile(path + "profile"), "their own file");
 }
 
@@ -138,7 +143,7 @@ TEST(WriteOutputFileTest, AnOutputRemovesTheTemporaryFilesThatKilledRunsLeft) {
         WriteWholeFile(path + c.name, "left");
         std::filesystem::last_write_time(path + c.name, c.changed);
     }
-    WriteOutputFile(path + "page.txt", "the page");
+    WriteOutputFile(disk, path + "page.txt", "the page");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(std::filesystem::exists(path + c.name), c.stays);
@@ -152,7 +157,7 @@ TEST(WriteOutputFileTest, TheNewFileKeepsThePermissionsOfTheOld) {
     WriteWholeFile(name, "an earlier page");
     const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     std::filesystem::permissions(name, ownerOnly);
-    WriteOutputFile(name, "the new page");
+    WriteOutputFile(disk, name, "the new page");
     EXPECT_EQ(ReadWholeFile(name), "the new page");
     EXPECT_EQ(std::filesystem::status(name).permissions(), ownerOnly);
 }
@@ -161,7 +166,7 @@ TEST(WriteOutputFileTest, AFifoOrADeviceIsNoFileToReplace) {
     const TempDirectory directory;
     const std::string name = directory.Path() + "pipe";
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    EXPECT_EQ(FailureOf([&] { WriteOutputFile(name, "page"); }),
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, name, "page"); }),
               name + ": path or file access error (error 75)");
     EXPECT_TRUE(std::filesystem::is_fifo(name));
     EXPECT_EQ(EntryCount(directory.Path()), 1);
@@ -174,7 +179,7 @@ TEST(WriteOutputFileTest, AFailedWriteLeavesTheFileAsItWas) {
     std::string failure;
     {
         const FileSizeLimit limit(1000);
-        failure = FailureOf([&] { WriteOutputFile(name, std::string(5000, 'x')); });
+        failure = FailureOf([&] { WriteOutputFile(disk, name, std::string(5000, 'x')); });
     }
     EXPECT_EQ(failure, name + ": File too large");
     EXPECT_EQ(ReadWholeFile(name), "an earlier page");

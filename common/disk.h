@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,18 +15,20 @@
 
 namespace glu {
 
-// An open file of a Disk. A read or write failure throws FatalError naming the
-// failure and the file.
+// An open file of a Disk. Each operation gives back the failure, naming its
+// error number and the file, or nothing when it succeeded.
 class DiskFile {
   public:
     virtual ~DiskFile() = default;
 
-    virtual std::int64_t Length() const = 0;
-    // Reads buffer.size() bytes at offset, fewer only at the end of the file;
-    // returns the count read.
-    virtual std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const = 0;
-    // Writes the bytes at offset; they are on the disk when it returns.
-    virtual void WriteAt(std::int64_t offset, std::string_view bytes) = 0;
+    [[nodiscard]] virtual FileResult Length(std::int64_t& length) const = 0;
+    // Reads buffer.size() bytes at offset, fewer only at the end of the file,
+    // and sets count to the count read.
+    [[nodiscard]] virtual FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
+                                            std::size_t& count) const = 0;
+    // Writes the bytes at offset; they are on the disk when it returns. A
+    // failed write leaves no part of itself at the end of the file.
+    [[nodiscard]] virtual FileResult WriteAt(std::int64_t offset, std::string_view bytes) = 0;
 };
 
 // What a name stands for on the disk. A symbolic link is Other, whatever it
@@ -43,44 +44,42 @@ class Disk {
   public:
     virtual ~Disk() = default;
 
-    // Opens name as File::Open does; returns 0 or the error number of the
-    // failure, and the open file in `file`.
-    [[nodiscard]] virtual int OpenFile(const std::string& name, FileAccess access, FileLock lock,
-                                       std::unique_ptr<DiskFile>& file) = 0;
+    // Opens name as File::Open does: the open file in `file`.
+    [[nodiscard]] virtual FileResult OpenFile(const std::string& name, FileAccess access,
+                                              FileLock lock, std::unique_ptr<DiskFile>& file) = 0;
+    // Opens for reading a file the user named, as File::OpenNamedInput does.
+    [[nodiscard]] virtual FileResult OpenNamedInput(const std::string& name,
+                                                    std::unique_ptr<DiskFile>& file) = 0;
     virtual DiskEntry Examine(const std::string& name) = 0;
     // Renames from to to and flushes the directory, so that the new name
     // survives a power cut. An existing file named to is never replaced: the
-    // rename then fails. Returns 0 or the error number.
-    [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // rename then fails.
+    [[nodiscard]] virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
     // Puts bytes in place as the whole of name: written to a new file beside
     // it in the same directory, flushed, renamed over it, the directory
     // flushed. A reader sees the old file or the new one, never a part, and a
     // failure leaves nothing behind. A link, device, FIFO or directory of
-    // that name is refused. Returns the reason of a failure, nothing once the
-    // file is in place.
-    [[nodiscard]] virtual std::optional<std::string> ReplaceFile(const std::string& name,
-                                                                 std::string_view bytes) = 0;
+    // that name is refused. A failure names the file asked for, never the
+    // temporary file beside it.
+    [[nodiscard]] virtual FileResult ReplaceFile(const std::string& name,
+                                                 std::string_view bytes) = 0;
     // Writes bytes as the whole of an output the user named. A name that is a
     // symbolic link, one the user made, is written through as a shell's ">"
     // would write it: the file it leads to is emptied and written in place,
     // opened only as the system lets the user open it through that link. Any
     // other name is put in place as ReplaceFile puts it, after the stale
-    // temporary files of the name are removed. Returns the reason of a failure.
-    [[nodiscard]] virtual std::optional<std::string> WriteOutput(const std::string& name,
-                                                                 std::string_view bytes) = 0;
+    // temporary files of the name are removed.
+    [[nodiscard]] virtual FileResult WriteOutput(const std::string& name,
+                                                 std::string_view bytes) = 0;
     // Removes the temporary files that a ReplaceFile of name ended before its
     // rename (a killed program) left beside it: those of its name pattern last
     // changed before this program started.
-    [[nodiscard]] virtual std::optional<FileOpenFailure> RemoveStaleTemporaries(
-        const std::string& name) = 0;
+    [[nodiscard]] virtual FileResult RemoveStaleTemporaries(const std::string& name) = 0;
     // The names of the files whose names start with prefix (a data path and
     // the start of a file name), in no particular order. A directory that
     // cannot be read is a failure naming it, never a directory without files.
-    [[nodiscard]] virtual std::optional<FileOpenFailure> NamesStartingWith(
-        const std::string& prefix, std::vector<std::string>& names) = 0;
+    [[nodiscard]] virtual FileResult NamesStartingWith(const std::string& prefix,
+                                                       std::vector<std::string>& names) = 0;
 };
-
-// The disk of the operating system.
-Disk& SystemDisk();
 
 }  // namespace glu

@@ -37,11 +37,7 @@ void WriteRowAtTextColumn(Console& console, std::string_view text) {
 
 }  // namespace
 
-void ShowFileOpenError(Session& session, int errorNumber, const std::string& fileName) {
-    ShowFileOpenFailure(session, FileOpenFailure{errorNumber, fileName, ""});
-}
-
-void ShowFileOpenFailure(Session& session, const FileOpenFailure& failure) {
+void ShowFileOpenError(Session& session, const FileFailure& failure) {
     const int errorNumber = failure.errorNumber;
     const std::string& fileName = failure.fileName;
     Console& console = session.console;

@@ -3,19 +3,16 @@
 // check the data directory, instead of a bare system message.
 #pragma once
 
-#include <string>
-
-#include "common/file_system.h"
+#include "common/file_failure.h"
 #include "common/session.h"
 
 namespace glu {
 
-// Written below whatever is on the screen, from the cursor's row. The set-up,
-// posting and log-sheet programs then end (the last two after a key); the
-// report program returns, to go on at its End of report step.
-void ShowFileOpenError(Session& session, int errorNumber, const std::string& fileName);
-// The same screen for a failure of the data files, with what is wrong with the
-// file on a row of its own when it opened but cannot be used.
-void ShowFileOpenFailure(Session& session, const FileOpenFailure& failure);
+// Written below whatever is on the screen, from the cursor's row: the error
+// number, the file, and what is wrong with it on a row of its own where the
+// number does not say it. The set-up, posting and log-sheet programs then end
+// (the last two after a key); the report program returns, to go on at its End
+// of report step.
+void ShowFileOpenError(Session& session, const FileFailure& failure);
 
 }  // namespace glu

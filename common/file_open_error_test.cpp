@@ -14,7 +14,7 @@ using testing::TestSession;
 int ShowOnRow5(TestSession& t, int errorNumber, const std::string& fileName) {
     t.console.SetCursor(5, 1);
     try {
-        ShowFileOpenError(t.session, errorNumber, fileName);
+        ShowFileOpenError(t.session, FileFailure{errorNumber, fileName});
     } catch (const RunEnded& ended) {
         return ended.ExitStatus();
     }
@@ -72,7 +72,7 @@ TEST(FileOpenErrorTest, StartsOnTheNextRowWhenTheCursorIsPastColumn10) {
     TestSession t(ProgramId::Report);
     t.console.SetCursor(5, 1);
     t.console.Write("Opening the daily log file");
-    ShowFileOpenError(t.session, 70, "GLUP-ABC.DAT");
+    ShowFileOpenError(t.session, FileFailure{70, "GLUP-ABC.DAT"});
     EXPECT_EQ(t.console.Row(5), "Opening the daily log file");
     EXPECT_EQ(t.console.Row(6), "         A file OPEN error has occured - Err # = 70");
     EXPECT_EQ(t.console.Row(10), "         Looking For .. GLUP-ABC.DAT");

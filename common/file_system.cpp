@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-#include "common/console.h"
+#include "common/disk.h"
 #include "common/text_encoding.h"
 
 namespace glu {
@@ -46,7 +46,7 @@ std::string DirectoryOf(const std::string& name) {
     return name.substr(0, separator);
 }
 
-int OpenErrorNumber(const std::string& name, int error) {
+int ErrorNumberOf(const std::string& name, int error) {
     switch (error) {
         case ENOENT:
             return IsDirectory(DirectoryOf(name)) ? ErrorFileNotFound : ErrorPathNotFound;
@@ -122,16 +122,17 @@ int OpenDescriptor(const std::string& name, FileAccess access, bool followLinks,
 
 }  // namespace
 
-int SyncDirectoryOf(const std::string& name) {
+FileResult SyncDirectoryOf(const std::string& name) {
     const int descriptor = OpenWithFlags(DirectoryOf(name), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return OpenErrorNumber(name, errno);
+    if (descriptor < 0) return FileFailure{ErrorNumberOf(name, errno), name};
     int result;
     do {
         result = ::fsync(descriptor);
     } while (result != 0 && errno == EINTR);
-    const int error = result == 0 ? 0 : OpenErrorNumber(name, errno);
+    const int error = result == 0 ? 0 : ErrorNumberOf(name, errno);
     ::close(descriptor);
-    return error;
+    if (error != 0) return FileFailure{error, name};
+    return std::nullopt;
 }
 
 namespace {
@@ -142,12 +143,12 @@ namespace {
 // user's outside it would be written as surely as a symbolic link.
 int PrepareDescriptor(int descriptor, const std::string& name, FileAccess access, FileLock lock) {
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return OpenErrorNumber(name, errno);
+    if (::fstat(descriptor, &status) != 0) return ErrorNumberOf(name, errno);
     if (!S_ISREG(status.st_mode)) return ErrorPathFileAccess;
     if (access != FileAccess::Read && status.st_nlink > 1) return ErrorPathFileAccess;
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return OpenErrorNumber(name, errno);
+        return ErrorNumberOf(name, errno);
     }
     if (lock == FileLock::None) return 0;
     int result;
@@ -155,7 +156,7 @@ int PrepareDescriptor(int descriptor, const std::string& name, FileAccess access
         result = ::flock(descriptor, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result == 0) return 0;
-    return errno == EWOULDBLOCK ? ErrorFileAlreadyOpen : OpenErrorNumber(name, errno);
+    return errno == EWOULDBLOCK ? ErrorFileAlreadyOpen : ErrorNumberOf(name, errno);
 }
 
 }  // namespace
@@ -183,40 +184,42 @@ File::~File() {
     Close();
 }
 
-int File::Open(const std::string& name, FileAccess access, FileLock lock) {
+FileResult File::Open(const std::string& name, FileAccess access, FileLock lock) {
     return OpenFile(name, access, lock, Links::Refused);
 }
 
-int File::OpenNamedInput(const std::string& name) {
+FileResult File::OpenNamedInput(const std::string& name) {
     return OpenFile(name, FileAccess::Read, FileLock::None, Links::Followed);
 }
 
-int File::OpenFile(const std::string& name, FileAccess access, FileLock lock, Links links) {
+FileResult File::OpenFile(const std::string& name, FileAccess access, FileLock lock, Links links) {
     Close();
     // A NUL would end the name early and open some other file.
-    if (name.empty() || name.find('\0') != std::string::npos) return ErrorBadFileName;
+    if (name.empty() || name.find('\0') != std::string::npos) {
+        return FileFailure{ErrorBadFileName, name};
+    }
     bool created = false;
     const int descriptor = OpenDescriptor(name, access, links == Links::Followed, created);
-    if (descriptor < 0) return OpenErrorNumber(name, errno);
+    if (descriptor < 0) return FileFailure{ErrorNumberOf(name, errno), name};
     const int error = PrepareDescriptor(descriptor, name, access, lock);
     if (error != 0) {
         ::close(descriptor);
-        return error;
+        return FileFailure{error, name};
     }
     // A new file's name is flushed with its directory, so the days written
     // into it survive a power cut as the days of a file that was there before
     // do. A directory that cannot be flushed fails the open, as a record that
     // cannot be flushed fails its write, and the new file goes again.
     if (created) {
-        if (const int flushError = SyncDirectoryOf(name); flushError != 0) {
+        if (FileResult flushFailure = SyncDirectoryOf(name)) {
             ::close(descriptor);
             ::unlink(name.c_str());
-            return flushError;
+            return flushFailure;
         }
     }
     descriptor_ = descriptor;
     name_ = name;
-    return 0;
+    return std::nullopt;
 }
 
 void File::Close() {
@@ -225,86 +228,102 @@ void File::Close() {
     name_.clear();
 }
 
-std::int64_t File::Length() const {
+FileResult File::Length(std::int64_t& length) const {
+    length = 0;
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) Fail("read", errno);
-    return status.st_size;
+    if (::fstat(descriptor_, &status) != 0) return Failed(errno);
+    length = status.st_size;
+    return std::nullopt;
 }
 
-std::size_t File::ReadAt(std::int64_t offset, std::span<char> buffer) const {
-    std::size_t done = 0;
-    while (done < buffer.size()) {
-        const ssize_t count = ::pread(descriptor_, buffer.data() + done, buffer.size() - done,
-                                      static_cast<off_t>(offset + done));
-        if (count < 0) {
+FileResult File::ReadAt(std::int64_t offset, std::span<char> buffer, std::size_t& count) const {
+    count = 0;
+    while (count < buffer.size()) {
+        const ssize_t read = ::pread(descriptor_, buffer.data() + count, buffer.size() - count,
+                                     static_cast<off_t>(offset + count));
+        if (read < 0) {
             if (errno == EINTR) continue;
-            Fail("read", errno);
+            return Failed(errno);
         }
-        if (count == 0) break;
-        done += static_cast<std::size_t>(count);
+        if (read == 0) break;
+        count += static_cast<std::size_t>(read);
     }
-    return done;
+    return std::nullopt;
 }
 
-void File::WriteAt(std::int64_t offset, std::string_view bytes) {
-    const std::int64_t lengthBefore = Length();
+FileResult File::WriteAt(std::int64_t offset, std::string_view bytes) {
+    std::int64_t lengthBefore = 0;
+    if (FileResult failure = Length(lengthBefore)) return failure;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
                                        static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
-            FailWrite(lengthBefore, errno);
+            return FailedWrite(lengthBefore, errno);
         }
-        if (count == 0) FailWrite(lengthBefore, ENOSPC);
+        if (count == 0) return FailedWrite(lengthBefore, ENOSPC);
         done += static_cast<std::size_t>(count);
     }
     int result;
     do {
         result = ::fsync(descriptor_);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) FailWrite(lengthBefore, errno);
+    if (result != 0) return FailedWrite(lengthBefore, errno);
+    return std::nullopt;
 }
 
-void File::SetMode(unsigned mode) {
-    if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0) Fail("write", errno);
+FileResult File::SetMode(unsigned mode) {
+    if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0) return Failed(errno);
+    return std::nullopt;
 }
 
 // What a failed write added is cut off again, so that no part of a record
 // stays at the end of the file; the failure is what the caller is told.
-void File::FailWrite(std::int64_t lengthBefore, int error) const {
+FileFailure File::FailedWrite(std::int64_t lengthBefore, int systemError) const {
     struct stat status {};
     if (::fstat(descriptor_, &status) == 0 && status.st_size > lengthBefore) {
         while (::ftruncate(descriptor_, static_cast<off_t>(lengthBefore)) != 0 && errno == EINTR) {
         }
     }
-    Fail("write", error);
+    return Failed(systemError);
 }
 
-void File::Fail(std::string_view action, int error) const {
-    throw FatalError("Cannot " + std::string(action) + " " + name_ + ": " +
-                     std::generic_category().message(error));
+FileFailure File::Failed(int systemError) const {
+    // "Any other failure" says little: the system's own words say more.
+    const int number = ErrorNumberOf(name_, systemError);
+    return FileFailure{
+        number, name_,
+        number == ErrorPathFileAccess ? std::generic_category().message(systemError) : ""};
 }
 
-int TextLineReader::Open(const std::string& name) {
+TextLineReader::TextLineReader() = default;
+
+TextLineReader::~TextLineReader() = default;
+
+FileResult TextLineReader::Open(Disk& disk, const std::string& name) {
+    file_.reset();
     fileOffset_ = 0;
     buffer_.clear();
     position_ = 0;
-    return file_.Open(name, FileAccess::Read);
+    return disk.OpenFile(name, FileAccess::Read, FileLock::None, file_);
 }
 
-bool TextLineReader::FillBuffer() {
+FileResult TextLineReader::FillBuffer(bool& filled) {
     buffer_.resize(LineBlockSize);
-    const std::size_t count = file_.ReadAt(fileOffset_, buffer_);
+    std::size_t count = 0;
+    FileResult failure = file_->ReadAt(fileOffset_, buffer_, count);
     buffer_.resize(count);
     fileOffset_ += static_cast<std::int64_t>(count);
     position_ = 0;
-    return count > 0;
+    filled = count > 0;
+    return failure;
 }
 
-bool TextLineReader::ReadLine(std::string& line, std::size_t maxLength) {
+FileResult TextLineReader::ReadLine(std::string& line, std::size_t maxLength, bool& read) {
     line.clear();
-    if (!file_.IsOpen()) return false;
+    read = false;
+    if (file_ == nullptr) return std::nullopt;
     // One character more than asked is kept, to see the CR of a CR LF.
     const std::size_t kept =
         maxLength < std::numeric_limits<std::size_t>::max() ? maxLength + 1 : maxLength;
@@ -312,7 +331,11 @@ bool TextLineReader::ReadLine(std::string& line, std::size_t maxLength) {
     bool started = false;
     bool ended = false;
     while (!ended) {
-        if (position_ == buffer_.size() && !FillBuffer()) break;
+        if (position_ == buffer_.size()) {
+            bool filled = false;
+            if (FileResult failure = FillBuffer(filled)) return failure;
+            if (!filled) break;
+        }
         started = true;
         const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
         const auto newline = std::find(begin, buffer_.end(), '\n');
@@ -324,27 +347,30 @@ bool TextLineReader::ReadLine(std::string& line, std::size_t maxLength) {
         ended = newline != buffer_.end();
         if (ended) ++position_;
     }
-    if (!started) return false;
+    if (!started) return std::nullopt;
     if (line.size() == length && !line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > maxLength) line.resize(maxLength);
-    return true;
+    read = true;
+    return std::nullopt;
 }
 
-bool TextLineReader::ReadTextLine(std::u32string& line, std::size_t maxCharacters) {
+FileResult TextLineReader::ReadTextLine(std::u32string& line, std::size_t maxCharacters,
+                                        bool& read) {
     line.clear();
     constexpr std::size_t unbounded = std::numeric_limits<std::size_t>::max();
     const std::size_t maxBytes = maxCharacters < unbounded / MaxUtf8CharacterBytes
                                      ? maxCharacters * MaxUtf8CharacterBytes
                                      : unbounded;
     std::string bytes;
-    if (!ReadLine(bytes, maxBytes)) return false;
+    if (FileResult failure = ReadLine(bytes, maxBytes, read)) return failure;
+    if (!read) return std::nullopt;
     // Enough bytes for the characters asked for are read; a character the
     // cut went through is no sign of another encoding.
     std::string_view kept = bytes;
     if (bytes.size() == maxBytes) kept.remove_suffix(CutUtf8CharacterLength(kept));
     line = DecodeText(IsValidUtf8(kept) ? kept : std::string_view(bytes));
     if (line.size() > maxCharacters) line.resize(maxCharacters);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace glu

@@ -1,8 +1,7 @@
 // The files of the platform layer: the data files opened for random access or
 // for reading, read and written at byte offsets, and text files read line by
-// line. A failed open gives the system's error number for the failure, which
-// the file-open error screen shows; a read or write failure after the open
-// throws FatalError naming the failure and the file.
+// line. Every operation that can fail gives back a FileFailure with the error
+// number of the system's error, which the file-open error screen shows.
 //
 // A data directory may be one that others can write to (a family's shared
 // diary), so a file of it is never opened through a symbolic link and must be
@@ -14,47 +13,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/file_failure.h"
+
 namespace glu {
 
-// The error numbers of failed opens.
-inline constexpr int ErrorFileNotFound = 53;
-inline constexpr int ErrorFileAlreadyOpen = 55;  // another program holds the file for writing
-inline constexpr int ErrorDeviceIo = 57;
-inline constexpr int ErrorDiskFull = 61;
-inline constexpr int ErrorBadFileName = 64;
-inline constexpr int ErrorTooManyFiles = 67;
-inline constexpr int ErrorDeviceUnavailable = 68;
-inline constexpr int ErrorPermissionDenied = 70;
-inline constexpr int ErrorPathFileAccess = 75;
-inline constexpr int ErrorPathNotFound = 76;
+class Disk;
+class DiskFile;
 
 // A data file is named by the data path as a plain prefix, so its directory
 // is whatever comes before the last separator.
 std::string DirectoryOf(const std::string& name);
 
 // The error number of a failed operation on name, from the system's error.
-int OpenErrorNumber(const std::string& name, int systemError);
+int ErrorNumberOf(const std::string& name, int systemError);
 
 // Flushes the directory that holds name, so that names made or changed in it
-// survive a power cut. Returns 0 or the error number.
-int SyncDirectoryOf(const std::string& name);
-
-// A failed open as the file-open error screen shows it.
-struct FileOpenFailure {
-    FileOpenFailure() = default;
-    FileOpenFailure(int number, std::string name, std::string why = {})
-        : errorNumber(number), fileName(std::move(name)), reason(std::move(why)) {}
-
-    int errorNumber = 0;
-    std::string fileName;  // the full name: the data path and the file's own name
-    std::string reason;    // what is wrong with a file that did open; empty for a system error
-};
+// survive a power cut.
+[[nodiscard]] FileResult SyncDirectoryOf(const std::string& name);
 
 enum class FileAccess {
     Read,          // an existing file, read only
@@ -76,37 +58,37 @@ class File {
     File& operator=(File&& other) noexcept;
     ~File();
 
-    // Closes the file held, then opens name. Returns 0, or the error number
-    // of the failure (the object then holds no file).
-    [[nodiscard]] int Open(const std::string& name, FileAccess access,
-                           FileLock lock = FileLock::None);
+    // Closes the file held, then opens name. On a failure the object holds no file.
+    [[nodiscard]] FileResult Open(const std::string& name, FileAccess access,
+                                  FileLock lock = FileLock::None);
     // Opens for reading a file the user named, through a symbolic link as a
     // shell's "<" would; it must still lead to a regular file.
-    [[nodiscard]] int OpenNamedInput(const std::string& name);
+    [[nodiscard]] FileResult OpenNamedInput(const std::string& name);
     void Close();
 
     bool IsOpen() const { return descriptor_ >= 0; }
     const std::string& Name() const { return name_; }
 
-    std::int64_t Length() const;
-    // Reads buffer.size() bytes at offset, fewer only at the end of the file;
-    // returns the count read.
-    std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const;
+    [[nodiscard]] FileResult Length(std::int64_t& length) const;
+    // Reads buffer.size() bytes at offset, fewer only at the end of the file,
+    // and sets count to the count read.
+    [[nodiscard]] FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
+                                    std::size_t& count) const;
     // Writes the bytes at offset and flushes them to the disk before it
     // returns. A write that fails (a full disk takes part of it) leaves the
     // file at its length before the write, so a record file holds whole
     // records only.
-    void WriteAt(std::int64_t offset, std::string_view bytes);
+    [[nodiscard]] FileResult WriteAt(std::int64_t offset, std::string_view bytes);
     // Gives the open file these permission bits (a replaced file's, kept).
-    void SetMode(unsigned mode);
+    [[nodiscard]] FileResult SetMode(unsigned mode);
 
   private:
     enum class Links { Refused, Followed };
 
-    [[nodiscard]] int OpenFile(const std::string& name, FileAccess access, FileLock lock,
-                               Links links);
-    [[noreturn]] void FailWrite(std::int64_t lengthBefore, int error) const;
-    [[noreturn]] void Fail(std::string_view action, int error) const;
+    [[nodiscard]] FileResult OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                                      Links links);
+    FileFailure FailedWrite(std::int64_t lengthBefore, int systemError) const;
+    FileFailure Failed(int systemError) const;
 
     int descriptor_ = -1;
     std::string name_;
@@ -118,23 +100,26 @@ class File {
 // The umask may take more away; a file that exists keeps its own.
 unsigned NewFileMode(const std::string& name);
 
-// Reads a text file line by line without holding more than a block of it and
-// the part of the line asked for.
+// Reads a text file of a Disk line by line without holding more than a block
+// of it and the part of the line asked for.
 class TextLineReader {
   public:
-    // Returns 0, or the error number of the failure.
-    [[nodiscard]] int Open(const std::string& name);
+    TextLineReader();
+    ~TextLineReader();
+
+    [[nodiscard]] FileResult Open(Disk& disk, const std::string& name);
     // The next line without its line end (LF, or CR LF), cut to maxLength
-    // characters. False at the end of the file. A read error throws FatalError.
-    bool ReadLine(std::string& line, std::size_t maxLength);
+    // characters; `read` is false at the end of the file.
+    [[nodiscard]] FileResult ReadLine(std::string& line, std::size_t maxLength, bool& read);
     // The next line as text that people write (DecodeText, each line read on
     // its own), cut to maxCharacters characters.
-    bool ReadTextLine(std::u32string& line, std::size_t maxCharacters);
+    [[nodiscard]] FileResult ReadTextLine(std::u32string& line, std::size_t maxCharacters,
+                                          bool& read);
 
   private:
-    bool FillBuffer();
+    [[nodiscard]] FileResult FillBuffer(bool& filled);
 
-    File file_;
+    std::unique_ptr<DiskFile> file_;
     std::int64_t fileOffset_ = 0;
     std::vector<char> buffer_;
     std::size_t position_ = 0;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
+#include "common/system_disk.h"
+#include "testing/file_results.h"
 #include "testing/file_size_limit.h"
 #include "testing/scratch_directory.h"
 
@@ -17,10 +18,12 @@ namespace glu {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ErrorNumber;
 
 class FileSystemTest : public ::testing::Test {
   protected:
     ScratchDirectory directory;
+    OperatingSystemDisk disk;
 };
 
 TEST_F(FileSystemTest, FailedOpensGiveTheErrorNumbers) {
@@ -63,7 +66,7 @@ TEST_F(FileSystemTest, FailedOpensGiveTheErrorNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         File file;
-        EXPECT_EQ(file.Open(c.name, c.access), c.expected);
+        EXPECT_EQ(ErrorNumber(file.Open(c.name, c.access)), c.expected);
         EXPECT_FALSE(file.IsOpen());
     }
     EXPECT_FALSE(directory.Exists("GLU"));
@@ -98,7 +101,7 @@ TEST_F(FileSystemTest, ALinkOrAnythingButARegularFileInPlaceOfADataFileIsRefused
         for (const auto& open : opens) {
             SCOPED_TRACE(std::string(name) + ", " + open.what);
             File file;
-            EXPECT_EQ(file.Open(directory.FileName(name), open.access, open.lock),
+            EXPECT_EQ(ErrorNumber(file.Open(directory.FileName(name), open.access, open.lock)),
                       ErrorPathFileAccess);
             EXPECT_FALSE(file.IsOpen());
         }
@@ -117,10 +120,10 @@ TEST_F(FileSystemTest, AFileWithAnotherNameIsReadButNeverWritten) {
     testing::WriteWholeFile(outside + "profile", "their own file");
     fs::create_hard_link(outside + "profile", directory.FileName("GLUP-AB.DAT"));
     File file;
-    EXPECT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), 0);
-    EXPECT_EQ(
-        file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess, FileLock::Exclusive),
-        ErrorPathFileAccess);
+    EXPECT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), std::nullopt);
+    EXPECT_EQ(ErrorNumber(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess,
+                                    FileLock::Exclusive)),
+              ErrorPathFileAccess);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(testing::ReadWholeFile(outside + "profile"), "their own file");
 }
@@ -132,20 +135,24 @@ TEST_F(FileSystemTest, AnInputTheUserNamesIsReadThroughALink) {
     ASSERT_EQ(::mkfifo(directory.FileName("pipe").c_str(), 0600), 0);
     fs::create_symlink(directory.FileName("pipe"), directory.FileName("to-pipe.csv"));
     File file;
-    ASSERT_EQ(file.OpenNamedInput(directory.FileName("latest.csv")), 0);
+    ASSERT_EQ(ErrorNumber(file.OpenNamedInput(directory.FileName("latest.csv"))), 0);
     std::string bytes(3, ' ');
-    EXPECT_EQ(file.ReadAt(0, bytes), 3u);
+    std::size_t count = 0;
+    EXPECT_EQ(file.ReadAt(0, bytes, count), std::nullopt);
+    EXPECT_EQ(count, 3u);
     EXPECT_EQ(bytes, "a,b");
-    EXPECT_EQ(file.OpenNamedInput(directory.FileName("to-pipe.csv")), ErrorPathFileAccess);
-    EXPECT_EQ(file.OpenNamedInput(directory.FileName("none.csv")), ErrorFileNotFound);
+    EXPECT_EQ(ErrorNumber(file.OpenNamedInput(directory.FileName("to-pipe.csv"))),
+              ErrorPathFileAccess);
+    EXPECT_EQ(ErrorNumber(file.OpenNamedInput(directory.FileName("none.csv"))), ErrorFileNotFound);
 }
 
 TEST_F(FileSystemTest, NewFileMakesTheFileOrFails) {
     File file;
-    ASSERT_EQ(file.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile), 0);
-    file.WriteAt(0, "x");
+    ASSERT_EQ(file.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile), std::nullopt);
+    ASSERT_EQ(file.WriteAt(0, "x"), std::nullopt);
     File again;
-    EXPECT_EQ(again.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile), ErrorPathFileAccess);
+    EXPECT_EQ(ErrorNumber(again.Open(directory.FileName(".T.tmp-1"), FileAccess::NewFile)),
+              ErrorPathFileAccess);
     EXPECT_EQ(directory.ReadFile(".T.tmp-1"), "x");
 }
 
@@ -156,61 +163,65 @@ TEST_F(FileSystemTest, AFileWithoutPermissionGives70) {
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
     File file;
-    EXPECT_EQ(file.Open(directory.FileName("GLU-USU.DAT"), FileAccess::RandomAccess),
+    EXPECT_EQ(ErrorNumber(file.Open(directory.FileName("GLU-USU.DAT"), FileAccess::RandomAccess)),
               ErrorPermissionDenied);
 }
 
 TEST_F(FileSystemTest, RandomAccessCreatesAMissingFileEmpty) {
     File file;
-    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), 0);
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), std::nullopt);
     EXPECT_TRUE(directory.Exists("GLUP-AB.DAT"));
-    EXPECT_EQ(file.Length(), 0);
+    std::int64_t length = -1;
+    EXPECT_EQ(file.Length(length), std::nullopt);
+    EXPECT_EQ(length, 0);
     EXPECT_EQ(file.Name(), directory.FileName("GLUP-AB.DAT"));
 }
 
 TEST_F(FileSystemTest, ASecondWriterIsRefusedAndReadersAreNot) {
     const std::string name = directory.FileName("GLU-USU.DAT");
     File writer;
-    ASSERT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+    ASSERT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), std::nullopt);
     File secondWriter;
-    EXPECT_EQ(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive),
+    EXPECT_EQ(ErrorNumber(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive)),
               ErrorFileAlreadyOpen);
     File reader;
-    EXPECT_EQ(reader.Open(name, FileAccess::RandomAccess), 0);
+    EXPECT_EQ(reader.Open(name, FileAccess::RandomAccess), std::nullopt);
     File plainReader;
-    EXPECT_EQ(plainReader.Open(name, FileAccess::Read), 0);
+    EXPECT_EQ(plainReader.Open(name, FileAccess::Read), std::nullopt);
 
     // Opening again closes the file held first, so the writer does not meet its own lock.
-    EXPECT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+    EXPECT_EQ(writer.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), std::nullopt);
     writer.Close();
-    EXPECT_EQ(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), 0);
+    EXPECT_EQ(secondWriter.Open(name, FileAccess::RandomAccess, FileLock::Exclusive), std::nullopt);
 }
 
 TEST_F(FileSystemTest, WritesAndReadsAtOffsets) {
     File file;
-    ASSERT_EQ(file.Open(directory.FileName("F.DAT"), FileAccess::RandomAccess), 0);
-    file.WriteAt(0, "abcdef");
-    file.WriteAt(4, "XYZ");
+    ASSERT_EQ(file.Open(directory.FileName("F.DAT"), FileAccess::RandomAccess), std::nullopt);
+    ASSERT_EQ(file.WriteAt(0, "abcdef"), std::nullopt);
+    ASSERT_EQ(file.WriteAt(4, "XYZ"), std::nullopt);
     EXPECT_EQ(directory.ReadFile("F.DAT"), "abcdXYZ");
-    EXPECT_EQ(file.Length(), 7);
+    std::int64_t length = 0;
+    EXPECT_EQ(file.Length(length), std::nullopt);
+    EXPECT_EQ(length, 7);
 
     std::string buffer(5, '-');
-    EXPECT_EQ(file.ReadAt(3, buffer), 4u);
+    std::size_t count = 0;
+    EXPECT_EQ(file.ReadAt(3, buffer, count), std::nullopt);
+    EXPECT_EQ(count, 4u);
     EXPECT_EQ(buffer, "dXYZ-");
-    EXPECT_EQ(file.ReadAt(100, buffer), 0u);
+    EXPECT_EQ(file.ReadAt(100, buffer, count), std::nullopt);
+    EXPECT_EQ(count, 0u);
 }
 
 TEST_F(FileSystemTest, AFailedWriteNamesTheFailureAndTheFile) {
     directory.WriteFile("GLUP-AB.DAT", "");
     File file;
-    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), 0);
-    try {
-        file.WriteAt(0, "x");
-        FAIL() << "the write to a read-only file succeeded";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot write " + directory.FileName("GLUP-AB.DAT") + ": Bad file descriptor");
-    }
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::Read), std::nullopt);
+    // Any other failure (75) carries the system's own words.
+    EXPECT_EQ(file.WriteAt(0, "x"),
+              (FileFailure{ErrorPathFileAccess, directory.FileName("GLUP-AB.DAT"),
+                           "Bad file descriptor"}));
 }
 
 // A full disk takes part of a write and refuses the rest; the part is cut off
@@ -220,7 +231,7 @@ TEST_F(FileSystemTest, AWriteThatFailsPartWayLeavesTheFileAtItsLengthBefore) {
     const std::string records(960, 'r');  // twelve records of 80 bytes
     directory.WriteFile("GLUP-AB.DAT", records);
     File file;
-    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), 0);
+    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), std::nullopt);
     const struct {
         const char* what;
         std::int64_t offset;
@@ -232,19 +243,16 @@ TEST_F(FileSystemTest, AWriteThatFailsPartWayLeavesTheFileAtItsLengthBefore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        bool failed = false;
+        FileResult failure;
         {
             const testing::FileSizeLimit limit(1000);
-            try {
-                file.WriteAt(c.offset, std::string(c.length, 'n'));
-            } catch (const FatalError& error) {
-                failed = true;
-                EXPECT_EQ(std::string(error.what()),
-                          "Cannot write " + directory.FileName("GLUP-AB.DAT") + ": File too large");
-            }
+            failure = file.WriteAt(c.offset, std::string(c.length, 'n'));
         }
-        EXPECT_TRUE(failed);
-        EXPECT_EQ(file.Length(), 960);
+        EXPECT_EQ(failure, (FileFailure{ErrorPathFileAccess, directory.FileName("GLUP-AB.DAT"),
+                                        "File too large"}));
+        std::int64_t length = 0;
+        EXPECT_EQ(file.Length(length), std::nullopt);
+        EXPECT_EQ(length, 960);
         EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 960u);
     }
 }
@@ -254,10 +262,11 @@ TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
     directory.WriteFile("T.TXT", std::string("one\r\ntwo\n\r\nin\rside\r\n") + longLine +
                                      "\r\nexact\r\n" + std::string("n\0l", 3) + "\nlast");
     TextLineReader reader;
-    ASSERT_EQ(reader.Open(directory.FileName("T.TXT")), 0);
+    ASSERT_EQ(reader.Open(disk, directory.FileName("T.TXT")), std::nullopt);
     std::vector<std::string> lines;
     std::string line;
-    while (reader.ReadLine(line, 5)) lines.push_back(line);
+    bool read = false;
+    while (!reader.ReadLine(line, 5, read) && read) lines.push_back(line);
     EXPECT_THAT(lines, ::testing::ElementsAre("one", "two", "", "in\rsi", "xxxxx", "exact",
                                               std::string("n\0l", 3), "last"));
 }
@@ -281,18 +290,22 @@ TEST_F(FileSystemTest, TextLinesAreDecodedEachOnItsOwnAndCutInCharacters) {
     for (const std::string& line : lines) file += line + "\r\n";
     directory.WriteFile("T.TXT", file);
     TextLineReader reader;
-    ASSERT_EQ(reader.Open(directory.FileName("T.TXT")), 0);
-    std::vector<std::u32string> read;
+    ASSERT_EQ(reader.Open(disk, directory.FileName("T.TXT")), std::nullopt);
+    std::vector<std::u32string> decoded;
     std::u32string line;
-    while (reader.ReadTextLine(line, 3)) read.push_back(line);
-    EXPECT_THAT(read, ::testing::ElementsAre(U"Frü", U"Frü", U"ab😀", U"a€€", U"Ã©é"));
+    bool read = false;
+    while (!reader.ReadTextLine(line, 3, read) && read) decoded.push_back(line);
+    EXPECT_THAT(decoded, ::testing::ElementsAre(U"Frü", U"Frü", U"ab😀", U"a€€", U"Ã©é"));
 }
 
 TEST_F(FileSystemTest, ATextFileThatCannotBeOpenedGivesItsErrorNumber) {
     TextLineReader reader;
-    EXPECT_EQ(reader.Open(directory.FileName("GLU-CODE.DAT")), ErrorFileNotFound);
+    EXPECT_EQ(ErrorNumber(reader.Open(disk, directory.FileName("GLU-CODE.DAT"))),
+              ErrorFileNotFound);
     std::string line = "old";
-    EXPECT_FALSE(reader.ReadLine(line, 25));
+    bool read = true;
+    EXPECT_EQ(reader.ReadLine(line, 25, read), std::nullopt);
+    EXPECT_FALSE(read);
     EXPECT_EQ(line, "");
 }
 

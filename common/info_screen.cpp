@@ -66,18 +66,18 @@ void ShowInfoScreen(Session& session) {
     // Only a regular file is read: a directory, a device or a pipe in its
     // place is skipped like a missing file, so none can hang the start-up.
     TextLineReader file;
-    if (file.Open(session.startup.DataPath + std::string(layout.fileName)) != 0) return;
+    if (file.Open(session.disk, session.startup.DataPath + std::string(layout.fileName))) return;
 
     Console& console = session.console;
     PlaceText(console, layout.start);
     std::u32string line;
-    try {
-        while (file.ReadTextLine(line, std::numeric_limits<std::size_t>::max())) {
-            console.Write(line);
-            console.NewLine();
-        }
-    } catch (const FatalError&) {
-        return;
+    for (;;) {
+        bool read = false;
+        // A file that cannot be read ends the screen where it stands.
+        if (file.ReadTextLine(line, std::numeric_limits<std::size_t>::max(), read)) return;
+        if (!read) break;
+        console.Write(line);
+        console.NewLine();
     }
 
     FinishText(console, layout.after);

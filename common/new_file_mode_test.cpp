@@ -8,11 +8,14 @@
 #include "common/command_line_output.h"
 #include "common/file_system.h"
 #include "common/printer.h"
+#include "common/system_disk.h"
+#include "testing/file_results.h"
 #include "testing/program_runner.h"
 
 namespace glu {
 namespace {
 
+using testing::ErrorNumber;
 using testing::TempDirectory;
 using testing::WriteWholeFile;
 
@@ -27,8 +30,8 @@ const Creator Creators[] = {
     {"data file",
      [](const std::string& file) {
          File data;
-         ASSERT_EQ(data.Open(file, FileAccess::RandomAccess, FileLock::Exclusive), 0);
-         data.WriteAt(0, "record\r\n");
+         ASSERT_EQ(data.Open(file, FileAccess::RandomAccess, FileLock::Exclusive), std::nullopt);
+         ASSERT_EQ(data.WriteAt(0, "record\r\n"), std::nullopt);
      }},
     {"printer file",
      [](const std::string& file) {
@@ -38,7 +41,11 @@ const Creator Creators[] = {
          printer.FormFeed();
          ASSERT_TRUE(printer.EndJob()) << printer.FailureMessage();
      }},
-    {"output file", [](const std::string& file) { WriteOutputFile(file, "date,bg\r\n"); }},
+    {"output file",
+     [](const std::string& file) {
+         OperatingSystemDisk disk;
+         WriteOutputFile(disk, file, "date,bg\r\n");
+     }},
 };
 
 // The permission bits in octal, as ls and chmod write them: "600".
@@ -122,7 +129,7 @@ TEST_F(NewFileModeTest, TheUmaskMayTakeMoreAway) {
     const std::string file = directory.Path() + "GLU-USU.DAT";
     ::umask(027);
     File data;
-    ASSERT_EQ(data.Open(file, FileAccess::RandomAccess), 0);
+    ASSERT_EQ(data.Open(file, FileAccess::RandomAccess), std::nullopt);
     EXPECT_EQ(ModeOf(file), "640");
 }
 

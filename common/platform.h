@@ -1,11 +1,12 @@
 // The rest of the platform a program run sees besides its console: the clock,
-// the environment and the command line.
+// the environment, the disk and the command line.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "common/console.h"
+#include "common/disk.h"
 
 namespace glu {
 
@@ -42,6 +43,7 @@ struct Platform {
     Console& console;
     const Clock& clock;
     const Environment& environment;
+    Disk& disk;
     std::string argumentText;
 };
 

@@ -48,12 +48,14 @@ struct Session {
         : console(platform.console),
           clock(platform.clock),
           environment(platform.environment),
+          disk(platform.disk),
           argumentText(platform.argumentText),
           program(id) {}
 
     Console& console;
     const Clock& clock;
     const Environment& environment;
+    Disk& disk;
     std::string argumentText;
     ProgramId program;
 

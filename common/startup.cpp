@@ -87,6 +87,10 @@ void EndProgram() {
     throw RunEnded(0);
 }
 
+void EndRunOnFailure(std::string_view action, const FileFailure& failure) {
+    throw FatalError("Cannot " + std::string(action) + " " + FailureMessage(failure));
+}
+
 RunOutcome RunProgram(const std::function<void()>& body) {
     try {
         body();

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "common/file_failure.h"
 #include "common/session.h"
 
 namespace glu {
@@ -34,6 +36,11 @@ void ShowBanner(Session& session);
 // The default user ID from the argument text, else GLUID: upper case, padded
 // with blanks to at least three characters, three blanks when none is given.
 std::string DefaultUserId(const std::string& argumentText, const std::string& gluid);
+
+// Ends the run on a failure of the files that no screen shows (a read or write
+// after the open): the message "Cannot <action> <file>: <reason>" is shown once
+// the terminal is restored.
+[[noreturn]] void EndRunOnFailure(std::string_view action, const FileFailure& failure);
 
 // Runs a program's body, turning the ways a run ends into its outcome.
 RunOutcome RunProgram(const std::function<void()>& body);

@@ -12,9 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/console.h"
-#include "common/disk.h"
-#include "common/open_failure_text.h"
+#include "common/system_disk.h"
 
 namespace glu {
 
@@ -30,12 +28,13 @@ class SystemDiskFile final : public DiskFile {
   public:
     explicit SystemDiskFile(File file) : file_(std::move(file)) {}
 
-    std::int64_t Length() const override { return file_.Length(); }
-    std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const override {
-        return file_.ReadAt(offset, buffer);
+    FileResult Length(std::int64_t& length) const override { return file_.Length(length); }
+    FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
+                      std::size_t& count) const override {
+        return file_.ReadAt(offset, buffer, count);
     }
-    void WriteAt(std::int64_t offset, std::string_view bytes) override {
-        file_.WriteAt(offset, bytes);
+    FileResult WriteAt(std::int64_t offset, std::string_view bytes) override {
+        return file_.WriteAt(offset, bytes);
     }
 
   private:
@@ -57,15 +56,16 @@ bool IsTemporaryOf(std::string_view candidate, std::string_view prefix) {
     return candidate.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The file system's reason from a write failure's message, which names the
-// temporary file the user never asked for.
-std::string WriteFailureReason(const std::string& message, const std::string& temporary) {
-    const std::string prefix = "Cannot write " + temporary + ": ";
-    return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+// A failure of the temporary file beside name is told of name, the file the
+// user asked for.
+FileFailure FailureOf(const std::string& name, FileFailure failure) {
+    failure.fileName = name;
+    return failure;
 }
 
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
+// A failure in the system's own words, which say more than its number here.
+FileFailure SystemFailure(const std::string& name, int error) {
+    return FileFailure{ErrorNumberOf(name, error), name, std::generic_category().message(error)};
 }
 
 int LocalYear(time_t seconds) {
@@ -95,7 +95,7 @@ bool IsSymbolicLink(const std::string& name) {
 // with the checks the system makes of every link it follows (a link in a
 // sticky directory made by another user is refused), then empties and writes
 // the file it leads to. Only a regular file is written.
-std::optional<std::string> WriteThroughLink(const std::string& name, std::string_view bytes) {
+FileResult WriteThroughLink(const std::string& name, std::string_view bytes) {
     int descriptor;
     do {
         descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
@@ -106,119 +106,118 @@ std::optional<std::string> WriteThroughLink(const std::string& name, std::string
         // A FIFO that nothing reads refuses the open that does not wait for it.
         const bool fifo =
             errno == ENXIO && ::stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
-        return fifo ? NoRegularFile : SystemReason(errno);
+        return fifo ? FileFailure{ErrorPathFileAccess, name, NoRegularFile}
+                    : SystemFailure(name, errno);
     }
-    std::optional<std::string> failure;
+    FileResult failure;
     if (::fstat(descriptor, &status) != 0) {
-        failure = SystemReason(errno);
+        failure = SystemFailure(name, errno);
     } else if (!S_ISREG(status.st_mode)) {
-        failure = NoRegularFile;
+        failure = FileFailure{ErrorPathFileAccess, name, NoRegularFile};
     } else if (::ftruncate(descriptor, 0) != 0) {
-        failure = SystemReason(errno);
+        failure = SystemFailure(name, errno);
     }
     for (std::size_t done = 0; !failure && done < bytes.size();) {
         const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            failure = SystemReason(count < 0 ? errno : ENOSPC);
+            failure = SystemFailure(name, count < 0 ? errno : ENOSPC);
         } else {
             done += static_cast<std::size_t>(count);
         }
     }
-    if (!failure && ::fsync(descriptor) != 0) failure = SystemReason(errno);
+    if (!failure && ::fsync(descriptor) != 0) failure = SystemFailure(name, errno);
     ::close(descriptor);
     return failure;
 }
 
-class OperatingSystemDisk final : public Disk {
-  public:
-    int OpenFile(const std::string& name, FileAccess access, FileLock lock,
-                 std::unique_ptr<DiskFile>& file) override {
-        File opened;
-        const int error = opened.Open(name, access, lock);
-        if (error == 0) file = std::make_unique<SystemDiskFile>(std::move(opened));
-        return error;
+}  // namespace
+
+OperatingSystemDisk::OperatingSystemDisk() : started_(Now()) {}
+
+FileResult OperatingSystemDisk::OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                                         std::unique_ptr<DiskFile>& file) {
+    File opened;
+    if (FileResult failure = opened.Open(name, access, lock)) return failure;
+    file = std::make_unique<SystemDiskFile>(std::move(opened));
+    return std::nullopt;
+}
+
+FileResult OperatingSystemDisk::OpenNamedInput(const std::string& name,
+                                               std::unique_ptr<DiskFile>& file) {
+    File opened;
+    if (FileResult failure = opened.OpenNamedInput(name)) return failure;
+    file = std::make_unique<SystemDiskFile>(std::move(opened));
+    return std::nullopt;
+}
+
+DiskEntry OperatingSystemDisk::Examine(const std::string& name) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0) {
+        if (errno == ENOENT) return {};
+        return {DiskEntry::Kind::Failed, 0, ErrorNumberOf(name, errno)};
     }
+    const DiskEntry::Kind kind =
+        S_ISREG(status.st_mode) ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other;
+    return {kind, LocalYear(status.st_mtime), 0};
+}
 
-    DiskEntry Examine(const std::string& name) override {
-        struct stat status {};
-        if (::lstat(name.c_str(), &status) != 0) {
-            if (errno == ENOENT) return {};
-            return {DiskEntry::Kind::Failed, 0, OpenErrorNumber(name, errno)};
-        }
-        const DiskEntry::Kind kind =
-            S_ISREG(status.st_mode) ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other;
-        return {kind, LocalYear(status.st_mtime), 0};
+FileResult OperatingSystemDisk::Rename(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        return FileFailure{ErrorNumberOf(to, errno), to};
     }
+    return SyncDirectoryOf(to);
+}
 
-    int Rename(const std::string& from, const std::string& to) override {
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-            return OpenErrorNumber(to, errno);
-        }
-        return SyncDirectoryOf(to);
+FileResult OperatingSystemDisk::WriteOutput(const std::string& name, std::string_view bytes) {
+    if (IsSymbolicLink(name)) return WriteThroughLink(name, bytes);
+    if (FileResult failure = RemoveStaleTemporaries(name)) {
+        // The output is named already; a leftover that stays is named too.
+        if (failure->fileName == DirectoryOf(name)) return FileFailure{failure->errorNumber, name};
+        return FileFailure{failure->errorNumber, name, FailureMessage(*failure)};
     }
+    return ReplaceFile(name, bytes);
+}
 
-    std::optional<std::string> ReplaceFile(const std::string& name,
-                                           std::string_view bytes) override;
-
-    std::optional<std::string> WriteOutput(const std::string& name,
-                                           std::string_view bytes) override {
-        if (IsSymbolicLink(name)) return WriteThroughLink(name, bytes);
-        if (const auto failure = RemoveStaleTemporaries(name)) {
-            // The output is named already; a leftover that stays is named too.
-            const std::string reason = OpenFailureReason(failure->errorNumber);
-            return failure->fileName == DirectoryOf(name) ? reason
-                                                          : failure->fileName + ": " + reason;
-        }
-        return ReplaceFile(name, bytes);
-    }
-
-    std::optional<FileOpenFailure> RemoveStaleTemporaries(const std::string& name) override;
-
-    std::optional<FileOpenFailure> NamesStartingWith(const std::string& prefix,
-                                                     std::vector<std::string>& names) override {
-        names.clear();
-        const std::size_t separator = prefix.rfind('/');
-        const std::string directoryPart =
-            separator == std::string::npos ? "" : prefix.substr(0, separator + 1);
-        const std::string namePart = prefix.substr(directoryPart.size());
-        const std::string directoryName = DirectoryOf(prefix);
-        DIR* directory = ::opendir(directoryName.c_str());
-        if (directory == nullptr) {
-            return FileOpenFailure{OpenErrorNumber(prefix, errno), directoryName};
-        }
-        // The end of the listing and a failure of it look alike but for errno.
+FileResult OperatingSystemDisk::NamesStartingWith(const std::string& prefix,
+                                                  std::vector<std::string>& names) {
+    names.clear();
+    const std::size_t separator = prefix.rfind('/');
+    const std::string directoryPart =
+        separator == std::string::npos ? "" : prefix.substr(0, separator + 1);
+    const std::string namePart = prefix.substr(directoryPart.size());
+    const std::string directoryName = DirectoryOf(prefix);
+    DIR* directory = ::opendir(directoryName.c_str());
+    if (directory == nullptr) return FileFailure{ErrorNumberOf(prefix, errno), directoryName};
+    // The end of the listing and a failure of it look alike but for errno.
+    errno = 0;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view fileName = entry->d_name;
+        if (fileName.starts_with(namePart)) names.push_back(directoryPart + std::string(fileName));
         errno = 0;
-        while (const dirent* entry = ::readdir(directory)) {
-            const std::string_view fileName = entry->d_name;
-            if (fileName.starts_with(namePart))
-                names.push_back(directoryPart + std::string(fileName));
-            errno = 0;
-        }
-        const int error = errno;
-        ::closedir(directory);
-        if (error != 0) {
-            names.clear();
-            return FileOpenFailure{OpenErrorNumber(prefix, error), directoryName};
-        }
-        return std::nullopt;
     }
+    const int error = errno;
+    ::closedir(directory);
+    if (error != 0) {
+        names.clear();
+        return FileFailure{ErrorNumberOf(prefix, error), directoryName};
+    }
+    return std::nullopt;
+}
 
-  private:
-    // A temporary file last changed before this is no replace of this run's.
-    const timespec started_ = Now();
-};
-
-std::optional<std::string> OperatingSystemDisk::ReplaceFile(const std::string& name,
-                                                            std::string_view bytes) {
+FileResult OperatingSystemDisk::ReplaceFile(const std::string& name, std::string_view bytes) {
     struct stat existing {};
     const bool exists = ::lstat(name.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return SystemReason(errno);
-    if (exists && S_ISLNK(existing.st_mode)) return "is a symbolic link";
-    if (exists && S_ISDIR(existing.st_mode)) return "is a directory";
+    if (!exists && errno != ENOENT) return SystemFailure(name, errno);
+    if (exists && S_ISLNK(existing.st_mode)) {
+        return FileFailure{ErrorPathFileAccess, name, "is a symbolic link"};
+    }
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return FileFailure{ErrorPathFileAccess, name, "is a directory"};
+    }
     // A device or a FIFO is no file to put in place: it would be replaced by
     // one, so it is refused as every open of a data file refuses it.
-    if (exists && !S_ISREG(existing.st_mode)) return OpenFailureReason(ErrorPathFileAccess);
+    if (exists && !S_ISREG(existing.st_mode)) return FileFailure{ErrorPathFileAccess, name};
     std::random_device device;
     std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
     const std::string prefix = TemporaryPrefix(name);
@@ -226,37 +225,33 @@ std::optional<std::string> OperatingSystemDisk::ReplaceFile(const std::string& n
     std::string temporary;
     for (int attempt = 0; attempt < NameAttempts && !file.IsOpen(); ++attempt) {
         temporary = prefix + std::to_string(random());
-        const int error = file.Open(temporary, FileAccess::NewFile);
+        FileResult failure = file.Open(temporary, FileAccess::NewFile);
         // Only a name that is taken is worth another.
-        if (error != 0 && Examine(temporary).kind == DiskEntry::Kind::Missing) {
-            return OpenFailureReason(error);
+        if (failure && Examine(temporary).kind == DiskEntry::Kind::Missing) {
+            return FailureOf(name, *failure);
         }
     }
-    if (!file.IsOpen()) return "no free temporary name";
+    if (!file.IsOpen()) return FileFailure{ErrorPathFileAccess, name, "no free temporary name"};
     std::error_code ignored;
-    try {
-        file.WriteAt(0, bytes);
-        // Whoever could not read the file before cannot read it now.
-        if (exists) file.SetMode(existing.st_mode & 07777);
-    } catch (const FatalError& failure) {
-        file.Close();
-        std::filesystem::remove(temporary, ignored);
-        return WriteFailureReason(failure.what(), temporary);
-    }
+    FileResult failure = file.WriteAt(0, bytes);
+    // Whoever could not read the file before cannot read it now.
+    if (!failure && exists) failure = file.SetMode(existing.st_mode & 07777);
     file.Close();
+    if (failure) {
+        std::filesystem::remove(temporary, ignored);
+        return FailureOf(name, *failure);
+    }
     if (::rename(temporary.c_str(), name.c_str()) != 0) {
         const int error = errno;
         std::filesystem::remove(temporary, ignored);
-        return SystemReason(error);
+        return SystemFailure(name, error);
     }
     // The new name is kept through a power cut once its directory is flushed.
-    const int synced = SyncDirectoryOf(name);
-    if (synced != 0) return OpenFailureReason(synced);
+    if (FileResult synced = SyncDirectoryOf(name)) return FailureOf(name, *synced);
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> OperatingSystemDisk::RemoveStaleTemporaries(
-    const std::string& name) {
+FileResult OperatingSystemDisk::RemoveStaleTemporaries(const std::string& name) {
     const std::string prefix = TemporaryPrefix(name);
     std::vector<std::string> names;
     if (auto failure = NamesStartingWith(prefix, names)) return failure;
@@ -266,16 +261,15 @@ std::optional<FileOpenFailure> OperatingSystemDisk::RemoveStaleTemporaries(
         // One that went meanwhile is gone as well as removed.
         if (::lstat(candidate.c_str(), &status) != 0 || !ChangedBefore(status, started_)) continue;
         if (::unlink(candidate.c_str()) != 0 && errno != ENOENT) {
-            return FileOpenFailure{OpenErrorNumber(candidate, errno), candidate};
+            return FileFailure{ErrorNumberOf(candidate, errno), candidate};
         }
     }
     return std::nullopt;
 }
 
-}  // namespace
-
 Disk& SystemDisk() {
-    // The operating system's disk holds no state of its own, so one serves every run.
+    // The operating system's disk holds only the moment the program started,
+    // so one serves the whole run.
     static OperatingSystemDisk disk;
     return disk;
 }

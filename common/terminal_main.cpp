@@ -24,10 +24,10 @@ std::string ProgramName(int argc, char** argv) {
 }
 
 RunOutcome RunOnConsole(const std::function<RunOutcome(const Platform&)>& program,
-                        TerminalConsole& console, std::string argumentText) {
+                        TerminalConsole& console, Disk& disk, std::string argumentText) {
     SystemClock clock;
     ProcessEnvironment environment;
-    Platform platform{console, clock, environment, std::move(argumentText)};
+    Platform platform{console, clock, environment, disk, std::move(argumentText)};
     RunOutcome outcome;
     try {
         outcome = program(platform);
@@ -42,8 +42,8 @@ RunOutcome RunOnConsole(const std::function<RunOutcome(const Platform&)>& progra
 
 }  // namespace
 
-int RunOnTerminal(const std::function<RunOutcome(const Platform&)>& program, int argc,
-                  char** argv) {
+int RunOnTerminal(const std::function<RunOutcome(const Platform&)>& program, int argc, char** argv,
+                  Disk& disk) {
     std::string name = ProgramName(argc, argv);
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::cerr << name << ": needs a terminal\n";
@@ -56,7 +56,7 @@ int RunOnTerminal(const std::function<RunOutcome(const Platform&)>& program, int
         std::cerr << name << ": " << failure.what() << '\n';
         return NoTerminalStatus;
     }
-    RunOutcome outcome = RunOnConsole(program, *console, JoinArguments(argc, argv));
+    RunOutcome outcome = RunOnConsole(program, *console, disk, JoinArguments(argc, argv));
     if (!outcome.failure.empty()) std::cerr << name << ": " << outcome.failure << '\n';
     return outcome.exitStatus;
 }

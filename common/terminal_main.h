@@ -9,10 +9,11 @@
 namespace glu {
 
 // Runs `program` with a TerminalConsole, the system clock, the process
-// environment and the joined arguments, and gives the exit status. The
+// environment, the disk and the joined arguments, and gives the exit status. The
 // terminal is restored before a failure is printed to standard error, after
 // the program's name. Without a terminal on standard input and output it
 // prints one line and gives 2, leaving the screen untouched.
-int RunOnTerminal(const std::function<RunOutcome(const Platform&)>& program, int argc, char** argv);
+int RunOnTerminal(const std::function<RunOutcome(const Platform&)>& program, int argc, char** argv,
+                  Disk& disk);
 
 }  // namespace glu

@@ -64,17 +64,16 @@ bool Matches(std::u32string_view entryCode, std::u32string_view code) {
 
 }  // namespace
 
-void CodeList::LoadCodeList(const std::string& dataPath) {
+void CodeList::LoadCodeList(Disk& disk, const std::string& dataPath) {
     entries_.clear();
     TextLineReader reader;
-    if (reader.Open(dataPath + std::string(CodeListFileName)) != 0) return;
+    if (reader.Open(disk, dataPath + std::string(CodeListFileName))) return;
     std::u32string line;
-    try {
-        while (entries_.size() < MaxCodeListEntries && reader.ReadTextLine(line, EntryLineLength)) {
-            if (IsEntryLine(line)) entries_.push_back(ParseEntryLine(line));
-        }
-    } catch (const FatalError&) {
-        // A read error ends the loading; the entries read so far stay.
+    bool read = false;
+    // A read error ends the loading; the entries read so far stay.
+    while (entries_.size() < MaxCodeListEntries &&
+           !reader.ReadTextLine(line, EntryLineLength, read) && read) {
+        if (IsEntryLine(line)) entries_.push_back(ParseEntryLine(line));
     }
 }
 

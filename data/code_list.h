@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/disk.h"
+
 namespace glu {
 
 inline constexpr std::string_view CodeListFileName = "GLU-CODE.DAT";
@@ -26,7 +28,7 @@ class CodeList {
     // Rebuilds the list from dataPath + "GLU-CODE.DAT": the first 100 entry
     // lines in file order. A file that cannot be opened or read leaves the
     // list with what was read, without a message.
-    void LoadCodeList(const std::string& dataPath);
+    void LoadCodeList(Disk& disk, const std::string& dataPath);
 
     // The description of the first entry matching code (the stored bytes of
     // a record, Latin-1), the code itself when none matches, or empty text

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/system_disk.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
@@ -31,10 +32,11 @@ class CodeListTest : public ::testing::Test {
   protected:
     void Load(std::string_view contents) {
         directory.WriteFile(CodeListFileName, contents);
-        codes.LoadCodeList(directory.DataPath());
+        codes.LoadCodeList(disk, directory.DataPath());
     }
 
     ScratchDirectory directory;
+    OperatingSystemDisk disk;
     CodeList codes;
 };
 
@@ -166,12 +168,12 @@ TEST_F(CodeListTest, EveryLoadStartsAfresh) {
     EXPECT_EQ(codes.DescribeCode("45"), U"45");
 
     std::filesystem::remove(directory.FileName(CodeListFileName));
-    codes.LoadCodeList(directory.DataPath());
+    codes.LoadCodeList(disk, directory.DataPath());
     EXPECT_TRUE(codes.Entries().empty());
     EXPECT_EQ(codes.DescribeCode("01"), U"");
 
     std::filesystem::create_directory(directory.FileName(CodeListFileName));
-    codes.LoadCodeList(directory.DataPath());
+    codes.LoadCodeList(disk, directory.DataPath());
     EXPECT_TRUE(codes.Entries().empty());
 }
 

@@ -21,19 +21,18 @@ EventEntry UsualEntry(const EventSetup& event) {
 DailyLogFile::DailyLogFile(Disk& disk)
     : diary_(disk), recordBuffer_(BlankDayRecord()), workingEntries_(BlankDayRecord().entries) {}
 
-std::optional<FileOpenFailure> DailyLogFile::OpenDailyLogFile(const std::string& dataPath,
-                                                              std::string_view userId,
-                                                              bool mustExist, DiaryAccess access) {
+FileResult DailyLogFile::OpenDailyLogFile(const std::string& dataPath, std::string_view userId,
+                                          bool mustExist, DiaryAccess access) {
     if (auto failure = diary_.Open(dataPath, userId, access)) return failure;
     if (mustExist && !diary_.HasFiles()) {
         diary_.Close();
-        return FileOpenFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)};
+        return FileFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)};
     }
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> DailyLogFile::LoadDay(DiaryDay day, std::string_view fillMode,
-                                                     const EventSetups& usualEvents) {
+FileResult DailyLogFile::LoadDay(DiaryDay day, std::string_view fillMode,
+                                 const EventSetups& usualEvents) {
     auto failure = diary_.LoadDay(day, recordBuffer_);
     if (fillMode == "A") {
         workingEntries_ = BlankDayRecord().entries;
@@ -45,7 +44,7 @@ std::optional<FileOpenFailure> DailyLogFile::LoadDay(DiaryDay day, std::string_v
     return failure;
 }
 
-std::optional<FileOpenFailure> DailyLogFile::StoreDay(DiaryDay day) {
+FileResult DailyLogFile::StoreDay(DiaryDay day) {
     recordBuffer_ = BlankDayRecord();
     recordBuffer_.entries = workingEntries_;
     return diary_.StoreDay(day, recordBuffer_);

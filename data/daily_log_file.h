@@ -18,23 +18,21 @@ namespace glu {
 
 class DailyLogFile {
   public:
-    explicit DailyLogFile(Disk& disk = SystemDisk());
+    explicit DailyLogFile(Disk& disk);
 
     // Opens the user's diary (see Diary) with the access asked for. With
     // mustExist a user without any daily log file is a failure, 53 for
     // dataPath + "GLUP-" + the ID + ".DAT".
-    std::optional<FileOpenFailure> OpenDailyLogFile(const std::string& dataPath,
-                                                    std::string_view userId, bool mustExist,
-                                                    DiaryAccess access);
+    FileResult OpenDailyLogFile(const std::string& dataPath, std::string_view userId,
+                                bool mustExist, DiaryAccess access);
 
     // Fills the working entries for the day: fillMode "A" blank, "N" the
     // usual values of the user's events with blank BG, anything else the
     // stored record. A day with no record is an empty day.
-    std::optional<FileOpenFailure> LoadDay(DiaryDay day, std::string_view fillMode,
-                                           const EventSetups& usualEvents);
+    FileResult LoadDay(DiaryDay day, std::string_view fillMode, const EventSetups& usualEvents);
 
     // Writes the working entries as the day, on the disk before it returns.
-    std::optional<FileOpenFailure> StoreDay(DiaryDay day);
+    FileResult StoreDay(DiaryDay day);
 
     void Close() { diary_.Close(); }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/system_disk.h"
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
@@ -65,7 +66,8 @@ class DailyLogFileTest : public ::testing::Test {
     }
 
     ScratchDirectory directory;
-    DailyLogFile log;
+    OperatingSystemDisk disk;
+    DailyLogFile log{disk};
     EventSetups usualEvents = BlankUserSetupRecord().events;
 };
 
@@ -207,7 +209,7 @@ TEST_F(DailyLogFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
     for (std::size_t length = days.size(); length-- > 0;) {
         SCOPED_TRACE(length);
         directory.WriteFile("GLUP-AB.DAT", days.substr(0, length));
-        DailyLogFile cut;
+        DailyLogFile cut(disk);
         ASSERT_EQ(cut.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
                   std::nullopt);
         const std::int64_t count = RecordCount();
@@ -247,13 +249,13 @@ TEST_F(DailyLogFileTest, FailedOpensGiveTheNumberAndTheFullName) {
 
 TEST_F(DailyLogFileTest, OneWriterPerFileAndReadersAlongside) {
     Open("AB ");
-    DailyLogFile secondWriter;
+    DailyLogFile secondWriter(disk);
     const auto refused =
         secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, DiaryAccess::Write);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
-    DailyLogFile reader;
+    DailyLogFile reader(disk);
     ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
     EXPECT_EQ(reader.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
               std::nullopt);

@@ -71,12 +71,11 @@ std::string Diary::LockName() const {
     return dataPath_ + shortName_ + ".LCK";
 }
 
-FileOpenFailure Diary::Damaged(const std::string& name, std::string reason) const {
-    return FileOpenFailure{ErrorPathFileAccess, name, std::move(reason)};
+FileFailure Diary::Damaged(const std::string& name, std::string reason) const {
+    return FileFailure{ErrorPathFileAccess, name, std::move(reason)};
 }
 
-std::optional<FileOpenFailure> Diary::Open(const std::string& dataPath, std::string_view userId,
-                                           DiaryAccess access) {
+FileResult Diary::Open(const std::string& dataPath, std::string_view userId, DiaryAccess access) {
     Close();
     dataPath_ = dataPath;
     userId_ = userId;
@@ -88,17 +87,19 @@ std::optional<FileOpenFailure> Diary::Open(const std::string& dataPath, std::str
     return failure;
 }
 
-std::optional<FileOpenFailure> Diary::OpenFiles() {
+FileResult Diary::OpenFiles() {
     const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
     if (access_ == DiaryAccess::Write) {
-        const int error =
-            disk_->OpenFile(LockName(), FileAccess::RandomAccess, FileLock::Exclusive, lock_);
         // A second writer, or a data path that leads nowhere, is told of the
         // diary the user knows; any other failure is the lock file's own.
-        if (error == ErrorFileAlreadyOpen || error == ErrorPathNotFound) {
-            return FileOpenFailure{error, currentName};
+        if (FileResult failure =
+                disk_->OpenFile(LockName(), FileAccess::RandomAccess, FileLock::Exclusive, lock_)) {
+            const int error = failure->errorNumber;
+            if (error == ErrorFileAlreadyOpen || error == ErrorPathNotFound) {
+                return FileFailure{error, currentName};
+            }
+            return failure;
         }
-        if (error != 0) return FileOpenFailure{error, LockName()};
         // A writer killed while it replaced the year record left its
         // temporary file; under the lock, no other writer has one now.
         if (auto failure = disk_->RemoveStaleTemporaries(YearRecordName())) return failure;
@@ -116,7 +117,7 @@ std::optional<FileOpenFailure> Diary::OpenFiles() {
     }
 }
 
-std::optional<FileOpenFailure> Diary::FindYears(bool& settled) {
+FileResult Diary::FindYears(bool& settled) {
     const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
     ownFileYears_.clear();
     std::optional<int> recorded;
@@ -139,7 +140,7 @@ std::optional<FileOpenFailure> Diary::FindYears(bool& settled) {
         if (auto failure = ReadYearRecord(again)) return failure;
         settled = again == recorded;
     }
-    std::optional<FileOpenFailure> damage;
+    FileResult damage;
     if (currentYear_ && ownFileYears_.count(*currentYear_) != 0) {
         damage =
             Damaged(OwnFileName(*currentYear_), "holds days of " + std::to_string(*currentYear_) +
@@ -163,21 +164,23 @@ void Diary::Close() {
     lock_.reset();
 }
 
-std::optional<FileOpenFailure> Diary::ReadYearRecord(std::optional<int>& year) {
+FileResult Diary::ReadYearRecord(std::optional<int>& year) {
     year.reset();
     const std::string name = YearRecordName();
     std::unique_ptr<DiskFile> file;
-    if (const int error = disk_->OpenFile(name, FileAccess::Read, FileLock::None, file)) {
-        if (error == ErrorFileNotFound) return std::nullopt;
+    if (FileResult failure = disk_->OpenFile(name, FileAccess::Read, FileLock::None, file)) {
+        if (failure->errorNumber == ErrorFileNotFound) return std::nullopt;
         // A data path that leads nowhere is told of the diary the user knows.
-        if (error == ErrorPathNotFound) {
-            return FileOpenFailure{error, dataPath_ + shortName_ + std::string(DataFileEnd)};
+        if (failure->errorNumber == ErrorPathNotFound) {
+            return FileFailure{ErrorPathNotFound,
+                               dataPath_ + shortName_ + std::string(DataFileEnd)};
         }
-        return FileOpenFailure{error, name};
+        return failure;
     }
     // One byte more than a record shows a file that is too long.
     std::string bytes(YearRecordLength + 1, ' ');
-    const std::size_t count = file->ReadAt(0, bytes);
+    std::size_t count = 0;
+    if (FileResult failure = file->ReadAt(0, bytes, count)) return failure;
     bytes.resize(count);
     const std::optional<int> read = FourDigitsOf(std::string_view(bytes).substr(0, 4));
     if (count != YearRecordLength || !bytes.ends_with("\r\n") || !read) {
@@ -191,14 +194,14 @@ std::optional<FileOpenFailure> Diary::ReadYearRecord(std::optional<int>& year) {
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> Diary::FindCurrentYear(std::optional<int> recorded) {
+FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
     currentYear_.reset();
     openFiles_.clear();
     const std::string name = dataPath_ + shortName_ + std::string(DataFileEnd);
     const DiskEntry entry = disk_->Examine(name);
     if (entry.kind == DiskEntry::Kind::Missing) return std::nullopt;
-    if (entry.kind == DiskEntry::Kind::Other) return FileOpenFailure{ErrorPathFileAccess, name};
-    if (entry.kind == DiskEntry::Kind::Failed) return FileOpenFailure{entry.errorNumber, name};
+    if (entry.kind == DiskEntry::Kind::Other) return FileFailure{ErrorPathFileAccess, name};
+    if (entry.kind == DiskEntry::Kind::Failed) return FileFailure{entry.errorNumber, name};
     if (recorded) {
         currentYear_ = recorded;
     } else {
@@ -222,10 +225,9 @@ std::optional<FileOpenFailure> Diary::FindCurrentYear(std::optional<int> recorde
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> Diary::RecordYear(int year) {
-    const std::string bytes = std::to_string(year) + "\r\n";
-    if (auto reason = disk_->ReplaceFile(YearRecordName(), bytes)) {
-        return FileOpenFailure{ErrorPathFileAccess, YearRecordName(), *reason};
+FileResult Diary::RecordYear(int year) {
+    if (FileResult failure = disk_->ReplaceFile(YearRecordName(), std::to_string(year) + "\r\n")) {
+        return failure;
     }
     recordedYear_ = year;
     return std::nullopt;
@@ -239,7 +241,7 @@ bool Diary::HasFiles() const {
     return currentYear_.has_value() || !ownFileYears_.empty();
 }
 
-std::optional<FileOpenFailure> Diary::OpenYearFile(int year, bool create, YearFile*& opened) {
+FileResult Diary::OpenYearFile(int year, bool create, YearFile*& opened) {
     opened = nullptr;
     const auto found = openFiles_.find(year);
     if (found != openFiles_.end()) {
@@ -251,12 +253,14 @@ std::optional<FileOpenFailure> Diary::OpenYearFile(int year, bool create, YearFi
     const std::string name = FileNameFor(year);
     YearFile yearFile{RecordFile(DayRecordLength, *disk_), 0, {}};
     const bool writer = access_ == DiaryAccess::Write;
-    const int error = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
-                             : yearFile.file.OpenForReading(name);
+    FileResult failure = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
+                                : yearFile.file.OpenForReading(name);
     // A reader that finds no file where the year's end just moved it finds no days.
-    if (error == ErrorFileNotFound && !writer) return std::nullopt;
-    if (error != 0) return FileOpenFailure{error, name};
-    yearFile.recordCount = yearFile.file.RecordCount();
+    if (failure && failure->errorNumber == ErrorFileNotFound && !writer) return std::nullopt;
+    if (failure) return failure;
+    if (FileResult countFailure = yearFile.file.CountRecords(yearFile.recordCount)) {
+        return countFailure;
+    }
     if (yearFile.recordCount > LongestYearDays) {
         return Damaged(
             name, "holds " + std::to_string(yearFile.recordCount) + " days, more than a year has");
@@ -267,15 +271,19 @@ std::optional<FileOpenFailure> Diary::OpenYearFile(int year, bool create, YearFi
         yearFile.days.resize(static_cast<std::size_t>(yearFile.recordCount));
         const std::span<char> bytes(reinterpret_cast<char*>(yearFile.days.data()),
                                     yearFile.days.size() * sizeof(DayRecord));
-        yearFile.days.resize(static_cast<std::size_t>(yearFile.file.ReadRecords(1, bytes)));
-        yearFile.recordCount = static_cast<std::int64_t>(yearFile.days.size());
+        std::int64_t count = 0;
+        if (FileResult readFailure = yearFile.file.ReadRecords(1, bytes, count)) {
+            return readFailure;
+        }
+        yearFile.days.resize(static_cast<std::size_t>(count));
+        yearFile.recordCount = count;
     }
     if (!isCurrent) ownFileYears_.insert(year);
     opened = &openFiles_.emplace(year, std::move(yearFile)).first->second;
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> Diary::LoadDay(DiaryDay day, DayRecord& record) {
+FileResult Diary::LoadDay(DiaryDay day, DayRecord& record) {
     record = BlankDayRecord();
     if (!IsDayOf(day)) return std::nullopt;
     // A year later than the one GLUP-<ID>.DAT holds has no days yet.
@@ -285,22 +293,24 @@ std::optional<FileOpenFailure> Diary::LoadDay(DiaryDay day, DayRecord& record) {
     if (yearFile == nullptr || day.dayOfYear > yearFile->recordCount) return std::nullopt;
     if (access_ == DiaryAccess::Read) {
         record = yearFile->days[static_cast<std::size_t>(day.dayOfYear - 1)];
-    } else if (!yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record))) {
-        record = BlankDayRecord();
+    } else {
+        bool read = false;
+        FileResult failure =
+            yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record), read);
+        if (failure || !read) record = BlankDayRecord();
+        return failure;
     }
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> Diary::EndYear() {
+FileResult Diary::EndYear() {
     const int oldYear = *currentYear_;
     const std::string currentName = FileNameFor(oldYear);
     const std::string ownName = OwnFileName(oldYear);
     // The old year's file goes to its own name first: from then on every
     // reader finds its days there, whatever the record says.
     openFiles_.erase(oldYear);
-    if (const int error = disk_->Rename(currentName, ownName)) {
-        return FileOpenFailure{error, ownName};
-    }
+    if (FileResult failure = disk_->Rename(currentName, ownName)) return failure;
     // GLUP-<ID>.DAT is now missing; the store that follows records the new
     // year and makes it.
     currentYear_.reset();
@@ -308,7 +318,7 @@ std::optional<FileOpenFailure> Diary::EndYear() {
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> Diary::StoreDay(DiaryDay day, const DayRecord& record) {
+FileResult Diary::StoreDay(DiaryDay day, const DayRecord& record) {
     if (access_ != DiaryAccess::Write || !IsDayOf(day)) {
         return Damaged(FileNameFor(day.year), "day " + std::to_string(day.dayOfYear) + " of " +
                                                   std::to_string(day.year) + " cannot be stored");
@@ -337,7 +347,7 @@ std::optional<FileOpenFailure> Diary::StoreDay(DiaryDay day, const DayRecord& re
     DayRecord stored = record;
     stored.recordEnd = RecordEnd;
     records += RecordBytes(stored);
-    yearFile->file.WriteRecords(first, records);
+    if (FileResult failure = yearFile->file.WriteRecords(first, records)) return failure;
     yearFile->recordCount = std::max<std::int64_t>(yearFile->recordCount, day.dayOfYear);
     return std::nullopt;
 }
@@ -349,7 +359,7 @@ std::optional<DiaryDay> Diary::FirstDay() {
     return DiaryDay{*oldest, 1};
 }
 
-std::optional<FileOpenFailure> Diary::LastStoredDay(std::optional<DiaryDay>& last) {
+FileResult Diary::LastStoredDay(std::optional<DiaryDay>& last) {
     last.reset();
     std::vector<int> years(ownFileYears_.begin(), ownFileYears_.end());
     if (currentYear_) years.push_back(*currentYear_);

@@ -38,7 +38,7 @@ enum class DiaryAccess {
 
 class Diary {
   public:
-    explicit Diary(Disk& disk = SystemDisk());
+    explicit Diary(Disk& disk);
     Diary(Diary&&) = default;
     Diary& operator=(Diary&&) = default;
     ~Diary();
@@ -48,8 +48,7 @@ class Diary {
     // lock, and records the year of a file from before years were recorded:
     // the year of its last change. Nothing else is created until a day is
     // stored.
-    std::optional<FileOpenFailure> Open(const std::string& dataPath, std::string_view userId,
-                                        DiaryAccess access);
+    FileResult Open(const std::string& dataPath, std::string_view userId, DiaryAccess access);
     void Close();
 
     // Whether the user has any daily log file at all.
@@ -57,11 +56,11 @@ class Diary {
 
     // The stored record of a day: blank for a year with no file and for a
     // day beyond its file's end.
-    std::optional<FileOpenFailure> LoadDay(DiaryDay day, DayRecord& record);
+    FileResult LoadDay(DiaryDay day, DayRecord& record);
     // Writes the record as the day, into the file of its year, first filling
     // any gap after that file's last day with blank days. On the disk when it
     // returns; the writer only.
-    std::optional<FileOpenFailure> StoreDay(DiaryDay day, const DayRecord& record);
+    FileResult StoreDay(DiaryDay day, const DayRecord& record);
 
     // The user's sensor store, in the diary's mode: the writer's lock guards
     // it too. Used while the diary is open.
@@ -73,30 +72,30 @@ class Diary {
     // The first day of the oldest year on file; none without files.
     std::optional<DiaryDay> FirstDay();
     // The last day stored in the newest year that has one; none without days.
-    std::optional<FileOpenFailure> LastStoredDay(std::optional<DiaryDay>& last);
+    FileResult LastStoredDay(std::optional<DiaryDay>& last);
 
   private:
     struct YearFile {
-        RecordFile file{DayRecordLength};
+        RecordFile file;
         std::int64_t recordCount = 0;
         std::vector<DayRecord> days;  // a reader's copy of the whole file
     };
 
-    std::optional<FileOpenFailure> OpenFiles();
+    FileResult OpenFiles();
     // Finds the year GLUP-<ID>.DAT holds and the years of their own files;
     // settled is false when a reader found them changing under it.
-    std::optional<FileOpenFailure> FindYears(bool& settled);
+    FileResult FindYears(bool& settled);
     bool TakesCurrentName(int year) const;
-    std::optional<FileOpenFailure> FindCurrentYear(std::optional<int> recorded);
-    std::optional<FileOpenFailure> ReadYearRecord(std::optional<int>& year);
-    std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
-    std::optional<FileOpenFailure> EndYear();
-    std::optional<FileOpenFailure> RecordYear(int year);
+    FileResult FindCurrentYear(std::optional<int> recorded);
+    FileResult ReadYearRecord(std::optional<int>& year);
+    FileResult OpenYearFile(int year, bool create, YearFile*& opened);
+    FileResult EndYear();
+    FileResult RecordYear(int year);
     std::string FileNameFor(int year) const;
     std::string OwnFileName(int year) const;
     std::string YearRecordName() const;
     std::string LockName() const;
-    FileOpenFailure Damaged(const std::string& name, std::string reason) const;
+    FileFailure Damaged(const std::string& name, std::string reason) const;
 
     Disk* disk_;
     std::string dataPath_;

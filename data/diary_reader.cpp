@@ -2,7 +2,7 @@
 
 #include "common/command_line.h"
 #include "common/date_range.h"
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 #include "common/text.h"
 #include "data/sensor_store.h"
 
@@ -10,33 +10,30 @@ namespace glu {
 
 namespace {
 
-void ThrowOnOpenFailure(const std::optional<FileOpenFailure>& failure) {
-    if (failure) {
-        throw CommandLineFailure(FileErrorStatus,
-                                 failure->fileName + ": " + FailureReason(*failure));
-    }
+void ThrowOnOpenFailure(const FileResult& failure) {
+    if (failure) throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
 }
 
 }  // namespace
 
-std::optional<FileOpenFailure> DiaryReader::OpenUserSetupFile(const std::string& dataPath) {
+DiaryReader::DiaryReader(Disk& disk) : userSetupFile_(UserSetupRecordLength, disk), days_(disk) {}
+
+FileResult DiaryReader::OpenUserSetupFile(const std::string& dataPath) {
     const std::string name = dataPath + std::string(UserSetupFileName);
     userCount_ = 0;
-    const int error = userSetupFile_.OpenForReading(name);
-    if (error != 0) return FileOpenFailure{error, name};
-    userCount_ = userSetupFile_.RecordCount();
-    return std::nullopt;
+    if (FileResult failure = userSetupFile_.OpenForReading(name)) return failure;
+    return userSetupFile_.CountRecords(userCount_);
 }
 
-bool DiaryReader::FindUserSetup(std::string_view lookupId) {
-    const std::optional<FoundUserSetup> found =
-        FindUserSetupRecord(userSetupFile_, userCount_, lookupId);
-    if (found) userSetup_ = found->record;
-    return found.has_value();
+FileResult DiaryReader::FindUserSetup(std::string_view lookupId, bool& found) {
+    std::optional<FoundUserSetup> record;
+    FileResult failure = FindUserSetupRecord(userSetupFile_, userCount_, lookupId, record);
+    if (record) userSetup_ = record->record;
+    found = record.has_value();
+    return failure;
 }
 
-std::optional<FileOpenFailure> DiaryReader::OpenDailyLogFile(const std::string& dataPath,
-                                                             std::string_view userId) {
+FileResult DiaryReader::OpenDailyLogFile(const std::string& dataPath, std::string_view userId) {
     return days_.Open(dataPath, userId, DiaryAccess::Read);
 }
 
@@ -54,10 +51,12 @@ std::vector<DiaryDay> DiaryReader::AllDays() {
     return DaysFromTo(*first, *last);
 }
 
-DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId) {
-    DiaryReader diary;
+DiaryReader OpenCommandLineDiary(Disk& disk, const std::string& dataPath, std::string_view userId) {
+    DiaryReader diary(disk);
     ThrowOnOpenFailure(diary.OpenUserSetupFile(dataPath));
-    if (!diary.FindUserSetup(userId)) {
+    bool found = false;
+    ThrowOnOpenFailure(diary.FindUserSetup(userId, found));
+    if (!found) {
         const std::string_view shown = TrimTrailingBlanks(userId);
         throw CommandLineFailure(UsageErrorStatus, dataPath + std::string(UserSetupFileName) +
                                                        ": no user '" + std::string(shown) + "'");
@@ -67,7 +66,7 @@ DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view u
     std::vector<int> sensorYears;
     ThrowOnOpenFailure(diary.Days().Sensors().YearsOnFile(sensorYears));
     if (!diary.Days().HasFiles() && sensorYears.empty()) {
-        ThrowOnOpenFailure(FileOpenFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)});
+        ThrowOnOpenFailure(FileFailure{ErrorFileNotFound, DailyLogFileName(dataPath, userId)});
     }
     return diary;
 }

@@ -21,18 +21,19 @@ namespace glu {
 
 class DiaryReader {
   public:
+    explicit DiaryReader(Disk& disk);
+
     // Opens dataPath + "GLU-USU.DAT" and counts its records.
-    std::optional<FileOpenFailure> OpenUserSetupFile(const std::string& dataPath);
+    FileResult OpenUserSetupFile(const std::string& dataPath);
 
     // Looks the ID up as FindUserSetup does: padded with blanks to three
     // characters, the first record in file order with exactly that ID wins.
-    // UserSetup() then holds it. Returns whether it was found.
-    bool FindUserSetup(std::string_view lookupId);
+    // UserSetup() then holds it; `found` tells whether it was found.
+    [[nodiscard]] FileResult FindUserSetup(std::string_view lookupId, bool& found);
 
     // Opens the user's diary for reading; each year's file is read whole at
     // its first day asked for, so that a run sees each file as it was then.
-    std::optional<FileOpenFailure> OpenDailyLogFile(const std::string& dataPath,
-                                                    std::string_view userId);
+    FileResult OpenDailyLogFile(const std::string& dataPath, std::string_view userId);
 
     // The stored record of the day: a year without a file, or a day beyond
     // its end, is an empty day. A year's file that cannot be read throws
@@ -47,7 +48,7 @@ class DiaryReader {
     const UserSetupRecord& UserSetup() const { return userSetup_; }
 
   private:
-    RecordFile userSetupFile_{UserSetupRecordLength};
+    RecordFile userSetupFile_;
     std::int64_t userCount_ = 0;
     UserSetupRecord userSetup_ = BlankUserSetupRecord();
     Diary days_;
@@ -58,6 +59,6 @@ class DiaryReader {
 // a file error, a user the set-up file does not hold a usage error, and a
 // user with neither a daily log file nor a sensor file the daily log's
 // missing file (53).
-DiaryReader OpenCommandLineDiary(const std::string& dataPath, std::string_view userId);
+DiaryReader OpenCommandLineDiary(Disk& disk, const std::string& dataPath, std::string_view userId);
 
 }  // namespace glu

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/command_line.h"
+#include "common/system_disk.h"
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
@@ -48,8 +49,15 @@ std::ptrdiff_t EntryCount(const std::string& directory) {
 
 class DiaryReaderTest : public ::testing::Test {
   protected:
+    bool Find(std::string_view key) {
+        bool found = false;
+        EXPECT_EQ(diary.FindUserSetup(key, found), std::nullopt);
+        return found;
+    }
+
     ScratchDirectory directory;
-    DiaryReader diary;
+    OperatingSystemDisk disk;
+    DiaryReader diary{disk};
 };
 
 TEST_F(DiaryReaderTest, FindsTheUserAsTheSetUpFileDoes) {
@@ -58,17 +66,18 @@ TEST_F(DiaryReaderTest, FindsTheUserAsTheSetUpFileDoes) {
                                                StoredUser("AB", "Al") + StoredUser(" A", "Ada") +
                                                StoredUser("Z", "Zoe").substr(0, 100));
     ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
-    UserSetupFile setup;
+    UserSetupFile setup(disk);
     ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
     for (const char* key : {"AB", "AB ", "ABC", " A", "ab", "ABCD", "A", "Z", ""}) {
         SCOPED_TRACE(key);
-        const bool found = setup.FindUserSetup(key);
-        EXPECT_EQ(diary.FindUserSetup(key), found);
+        bool found = false;
+        ASSERT_EQ(setup.FindUserSetup(key, found), std::nullopt);
+        EXPECT_EQ(Find(key), found);
         if (found) {
             EXPECT_EQ(RecordBytes(diary.UserSetup()), RecordBytes(setup.CurrentRecord()));
         }
     }
-    ASSERT_TRUE(diary.FindUserSetup("AB"));
+    ASSERT_TRUE(Find("AB"));
     EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
 }
 
@@ -96,7 +105,7 @@ TEST_F(DiaryReaderTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
 }
 
 // The error number and the full name of a failed open, or "opened".
-std::string Outcome(const std::optional<FileOpenFailure>& failure) {
+std::string Outcome(const FileResult& failure) {
     return failure ? std::to_string(failure->errorNumber) + " " + failure->fileName : "opened";
 }
 
@@ -118,14 +127,14 @@ TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
     File setup;
     ASSERT_EQ(setup.Open(directory.FileName(UserSetupFileName), FileAccess::RandomAccess,
                          FileLock::Exclusive),
-              0);
+              std::nullopt);
     File posting;
     ASSERT_EQ(posting.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess,
                            FileLock::Exclusive),
-              0);
+              std::nullopt);
 
     ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
-    EXPECT_TRUE(diary.FindUserSetup("AB"));
+    EXPECT_TRUE(Find("AB"));
     ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
     EXPECT_EQ(RecordBytes(diary.LoadDay(Day(3))), NumberedDay(3));
 
@@ -146,10 +155,11 @@ class CommandLineDiaryTest : public ::testing::Test {
     }
 
     ScratchDirectory directory;
+    OperatingSystemDisk disk;
 };
 
 TEST_F(CommandLineDiaryTest, OpensTheUsersSetUpAndDailyLog) {
-    DiaryReader diary = OpenCommandLineDiary(directory.DataPath(), "AB ");
+    DiaryReader diary = OpenCommandLineDiary(disk, directory.DataPath(), "AB ");
     EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
     EXPECT_EQ(FieldText(diary.LoadDay(Day(1)).entries[0].bg), "123");
     EXPECT_EQ(FieldText(diary.LoadDay(Day(2)).entries[0].bg), "   ");
@@ -177,7 +187,7 @@ TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         try {
-            OpenCommandLineDiary(c.dataPath, c.userId);
+            OpenCommandLineDiary(disk, c.dataPath, c.userId);
             ADD_FAILURE() << "no failure";
         } catch (const CommandLineFailure& failure) {
             EXPECT_EQ(failure.ExitStatus(), c.status);

@@ -234,13 +234,9 @@ TEST_F(DiaryTest, AFailedChangeIsReportedAndLeavesTheDaysAsTheyWere) {
             Diary diary = Opened(DiaryAccess::Write);
             Store(diary, {2026, 365});
         }
-        disk.FailChange(disk.ChangeCount() + failAt);
+        disk.SetFault({.at = failAt});
         Diary diary = Opened(DiaryAccess::Write);
-        try {
-            EXPECT_TRUE(diary.StoreDay({2027, 1}, DatedDay({2027, 1})).has_value());
-        } catch (const FatalError&) {
-            // A write that fails after the open is reported as a failure of the run.
-        }
+        EXPECT_EQ(diary.StoreDay({2027, 1}, DatedDay({2027, 1}))->errorNumber, ErrorDeviceIo);
         diary.Close();
         ExpectDays({{2026, 365}}, {{2027, 365}});
     }
@@ -264,7 +260,7 @@ TEST_F(DiaryTest, AReaderBesideTheYearsEndReadsAgainAndFindsTheDiarySound) {
          },
          {{2026, 365}, {2027, 1}}},
         {"the rename only, the new year not yet recorded",
-         [](MemoryDisk& shared) { ASSERT_EQ(shared.Rename(Current, OwnFile(2026)), 0); },
+         [](MemoryDisk& shared) { ASSERT_EQ(shared.Rename(Current, OwnFile(2026)), std::nullopt); },
          {{2026, 365}}},
     };
     for (const auto& c : cases) {
@@ -352,14 +348,14 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         disk.PutFile(Current, YearFileBytes(2026, {1}));
         disk.PutFile(YearRecord, "2026\r\n");
         if (c.bytes.empty()) {
-            disk.PutOther(c.name);
+            disk.PutDirectory(c.name);
         } else {
             disk.PutFile(c.name, c.bytes);
         }
         const auto namesBefore = disk.Names();
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            std::optional<FileOpenFailure> failure = diary.Open(Path, "AB", access);
+            FileResult failure = diary.Open(Path, "AB", access);
             if (!failure) {
                 DayRecord record;
                 failure = diary.LoadDay({2025, 1}, record);

@@ -2,23 +2,21 @@
 
 #include <limits>
 
-#include "common/console.h"
-
 namespace glu {
 
-int RecordFile::OpenForRandomAccess(const std::string& name, FileLock lock) {
+FileResult RecordFile::OpenForRandomAccess(const std::string& name, FileLock lock) {
     return Open(name, FileAccess::RandomAccess, lock);
 }
 
-int RecordFile::OpenForReading(const std::string& name) {
+FileResult RecordFile::OpenForReading(const std::string& name) {
     return Open(name, FileAccess::Read, FileLock::None);
 }
 
-int RecordFile::Open(const std::string& name, FileAccess access, FileLock lock) {
+FileResult RecordFile::Open(const std::string& name, FileAccess access, FileLock lock) {
     Close();
-    const int error = disk_->OpenFile(name, access, lock, file_);
-    if (error == 0) name_ = name;
-    return error;
+    FileResult failure = disk_->OpenFile(name, access, lock, file_);
+    if (!failure) name_ = name;
+    return failure;
 }
 
 void RecordFile::Close() {
@@ -26,21 +24,35 @@ void RecordFile::Close() {
     name_.clear();
 }
 
-std::int64_t RecordFile::RecordCount() const {
-    return file_->Length() / recordLength_;
+FileResult RecordFile::CountRecords(std::int64_t& count) const {
+    std::int64_t length = 0;
+    FileResult failure = file_->Length(length);
+    count = length / recordLength_;
+    return failure;
 }
 
-std::int64_t RecordFile::ReadRecords(std::int64_t first, std::span<char> records) const {
-    if (!IsValidRange(first, records.size())) return 0;
-    const std::size_t count = file_->ReadAt((first - 1) * recordLength_, records);
-    return static_cast<std::int64_t>(count) / recordLength_;
+FileResult RecordFile::ReadRecords(std::int64_t first, std::span<char> records,
+                                   std::int64_t& count) const {
+    count = 0;
+    if (!IsValidRange(first, records.size())) return std::nullopt;
+    std::size_t bytes = 0;
+    FileResult failure = file_->ReadAt((first - 1) * recordLength_, records, bytes);
+    count = static_cast<std::int64_t>(bytes) / recordLength_;
+    return failure;
 }
 
-void RecordFile::WriteRecords(std::int64_t first, std::string_view records) {
+FileResult RecordFile::ReadRecord(std::int64_t number, std::span<char> record, bool& read) const {
+    std::int64_t count = 0;
+    FileResult failure = ReadRecords(number, record, count);
+    read = count == 1;
+    return failure;
+}
+
+FileResult RecordFile::WriteRecords(std::int64_t first, std::string_view records) {
     if (!IsValidRange(first, records.size())) {
-        throw FatalError("Cannot write " + Name() + ": bad record number or length");
+        return FileFailure{ErrorPathFileAccess, Name(), "bad record number or length"};
     }
-    file_->WriteAt((first - 1) * recordLength_, records);
+    return file_->WriteAt((first - 1) * recordLength_, records);
 }
 
 // Records are whole, numbered from 1, and lie where a file offset can reach.

@@ -12,41 +12,38 @@
 #include <type_traits>
 
 #include "common/disk.h"
-#include "common/file_system.h"
 
 namespace glu {
 
 class RecordFile {
   public:
-    explicit RecordFile(std::int64_t recordLength, Disk& disk = SystemDisk())
-        : recordLength_(recordLength), disk_(&disk) {}
+    RecordFile(std::int64_t recordLength, Disk& disk) : recordLength_(recordLength), disk_(&disk) {}
 
-    // Each returns 0, or the error number of the failure.
-    [[nodiscard]] int OpenForRandomAccess(const std::string& name, FileLock lock);
-    [[nodiscard]] int OpenForReading(const std::string& name);
+    [[nodiscard]] FileResult OpenForRandomAccess(const std::string& name, FileLock lock);
+    [[nodiscard]] FileResult OpenForReading(const std::string& name);
     void Close();
 
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& Name() const { return name_; }
-    std::int64_t RecordCount() const;
+    [[nodiscard]] FileResult CountRecords(std::int64_t& count) const;
 
     // Reads the records from number first on into records (a whole number of
-    // records long); returns how many whole records it read, fewer only at the
-    // end of the file.
-    std::int64_t ReadRecords(std::int64_t first, std::span<char> records) const;
-    bool ReadRecord(std::int64_t number, std::span<char> record) const {
-        return ReadRecords(number, record) == 1;
-    }
+    // records long) and sets count to how many whole records it read, fewer
+    // only at the end of the file.
+    [[nodiscard]] FileResult ReadRecords(std::int64_t first, std::span<char> records,
+                                         std::int64_t& count) const;
+    // Reads one record; `read` is false beyond the end of the file.
+    [[nodiscard]] FileResult ReadRecord(std::int64_t number, std::span<char> record,
+                                        bool& read) const;
 
     // Writes one or more whole records from number first on, in one write,
     // flushed to the disk before it returns.
-    void WriteRecords(std::int64_t first, std::string_view records);
-    void WriteRecord(std::int64_t number, std::string_view record) { WriteRecords(number, record); }
+    [[nodiscard]] FileResult WriteRecords(std::int64_t first, std::string_view records);
 
   private:
     bool IsValidRange(std::int64_t first, std::size_t byteCount) const;
 
-    [[nodiscard]] int Open(const std::string& name, FileAccess access, FileLock lock);
+    [[nodiscard]] FileResult Open(const std::string& name, FileAccess access, FileLock lock);
 
     std::int64_t recordLength_;
     Disk* disk_;

@@ -27,7 +27,7 @@ std::string SensorFileName(const std::string& dataPath, std::string_view userId,
     return SensorFilePrefix(dataPath, userId) + std::to_string(year) + std::string(DataFileEnd);
 }
 
-std::optional<FileOpenFailure> SensorStore::YearsOnFile(std::vector<int>& years) const {
+FileResult SensorStore::YearsOnFile(std::vector<int>& years) const {
     years.clear();
     const std::string prefix = SensorFilePrefix(dataPath_, userId_);
     std::vector<std::string> names;
@@ -55,7 +55,7 @@ std::string SensorStore::FileNameFor(int year) const {
     return SensorFileName(dataPath_, userId_, year);
 }
 
-std::optional<FileOpenFailure> SensorStore::OpenYearFile(int year, bool create, YearFile*& opened) {
+FileResult SensorStore::OpenYearFile(int year, bool create, YearFile*& opened) {
     opened = nullptr;
     const auto found = openFiles_.find(year);
     if (found != openFiles_.end()) {
@@ -69,13 +69,15 @@ std::optional<FileOpenFailure> SensorStore::OpenYearFile(int year, bool create, 
         return std::nullopt;
     }
     YearFile yearFile{RecordFile(SensorDayRecordLength, *disk_), 0, {}};
-    const int error = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
-                             : yearFile.file.OpenForReading(name);
-    if (error == ErrorFileNotFound && !create) return std::nullopt;
-    if (error != 0) return FileOpenFailure{error, name};
-    yearFile.recordCount = yearFile.file.RecordCount();
+    FileResult failure = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
+                                : yearFile.file.OpenForReading(name);
+    if (failure && failure->errorNumber == ErrorFileNotFound && !create) return std::nullopt;
+    if (failure) return failure;
+    if (FileResult countFailure = yearFile.file.CountRecords(yearFile.recordCount)) {
+        return countFailure;
+    }
     if (yearFile.recordCount > LongestYearDays) {
-        return FileOpenFailure{
+        return FileFailure{
             ErrorPathFileAccess, name,
             "holds " + std::to_string(yearFile.recordCount) + " days, more than a year has"};
     }
@@ -83,15 +85,19 @@ std::optional<FileOpenFailure> SensorStore::OpenYearFile(int year, bool create, 
         yearFile.days.resize(static_cast<std::size_t>(yearFile.recordCount));
         const std::span<char> bytes(reinterpret_cast<char*>(yearFile.days.data()),
                                     yearFile.days.size() * sizeof(SensorDayRecord));
-        yearFile.days.resize(static_cast<std::size_t>(yearFile.file.ReadRecords(1, bytes)));
-        yearFile.recordCount = static_cast<std::int64_t>(yearFile.days.size());
+        std::int64_t count = 0;
+        if (FileResult readFailure = yearFile.file.ReadRecords(1, bytes, count)) {
+            return readFailure;
+        }
+        yearFile.days.resize(static_cast<std::size_t>(count));
+        yearFile.recordCount = count;
     }
     opened = &openFiles_.emplace(year, std::move(yearFile)).first->second;
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> SensorStore::VisitYearDays(int year, int firstDay, int lastDay,
-                                                          const DayRecordsVisit& visit) {
+FileResult SensorStore::VisitYearDays(int year, int firstDay, int lastDay,
+                                      const DayRecordsVisit& visit) {
     YearFile* yearFile = nullptr;
     if (auto failure = OpenYearFile(year, false, yearFile)) return failure;
     if (yearFile == nullptr) return std::nullopt;
@@ -106,17 +112,18 @@ std::optional<FileOpenFailure> SensorStore::VisitYearDays(int year, int firstDay
     std::vector<SensorDayRecord> read(static_cast<std::size_t>(last - firstDay + 1));
     const std::span<char> bytes(reinterpret_cast<char*>(read.data()),
                                 read.size() * sizeof(SensorDayRecord));
-    read.resize(static_cast<std::size_t>(yearFile->file.ReadRecords(firstDay, bytes)));
+    std::int64_t count = 0;
+    if (FileResult failure = yearFile->file.ReadRecords(firstDay, bytes, count)) return failure;
+    read.resize(static_cast<std::size_t>(count));
     visit({year, firstDay}, read);
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> SensorStore::LoadDay(DiaryDay day, StoredSensorReadings& stored) {
+FileResult SensorStore::LoadDay(DiaryDay day, StoredSensorReadings& stored) {
     return LoadDays(day, day, stored);
 }
 
-std::optional<FileOpenFailure> SensorStore::LoadDays(DiaryDay first, DiaryDay last,
-                                                     StoredSensorReadings& stored) {
+FileResult SensorStore::LoadDays(DiaryDay first, DiaryDay last, StoredSensorReadings& stored) {
     return VisitDays(first, last, [&](DiaryDay firstDay, std::span<const SensorDayRecord> days) {
         // A year of readings is many: room for them all is made once.
         stored.readings.reserve(stored.readings.size() + FilledSensorSlots(days));
@@ -127,8 +134,7 @@ std::optional<FileOpenFailure> SensorStore::LoadDays(DiaryDay first, DiaryDay la
     });
 }
 
-std::optional<FileOpenFailure> SensorStore::VisitDays(DiaryDay first, DiaryDay last,
-                                                      const DayRecordsVisit& visit) {
+FileResult SensorStore::VisitDays(DiaryDay first, DiaryDay last, const DayRecordsVisit& visit) {
     const int firstYear = std::max(first.year, FirstFourDigitYear);
     const int lastYear = std::min(last.year, LastFourDigitYear);
     for (int year = firstYear; year <= lastYear; ++year) {
@@ -140,12 +146,10 @@ std::optional<FileOpenFailure> SensorStore::VisitDays(DiaryDay first, DiaryDay l
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> SensorStore::MergeDay(DiaryDay day,
-                                                     std::span<const SensorReading> readings,
-                                                     SensorMergeCount& count) {
+FileResult SensorStore::MergeDay(DiaryDay day, std::span<const SensorReading> readings,
+                                 SensorMergeCount& count) {
     if (access_ != DiaryAccess::Write) {
-        return FileOpenFailure{ErrorPathFileAccess, FileNameFor(day.year),
-                               "is open for reading only"};
+        return FileFailure{ErrorPathFileAccess, FileNameFor(day.year), "is open for reading only"};
     }
     if (!IsDayOf(day)) {
         count.refused += static_cast<int>(readings.size());
@@ -154,9 +158,13 @@ std::optional<FileOpenFailure> SensorStore::MergeDay(DiaryDay day,
     YearFile* yearFile = nullptr;
     if (auto failure = OpenYearFile(day.year, true, yearFile)) return failure;
     SensorDayRecord record = BlankRecord<SensorDayRecord>();
-    if (day.dayOfYear <= yearFile->recordCount &&
-        !yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record))) {
-        record = BlankRecord<SensorDayRecord>();
+    if (day.dayOfYear <= yearFile->recordCount) {
+        bool read = false;
+        if (FileResult failure =
+                yearFile->file.ReadRecord(day.dayOfYear, WritableRecordBytes(record), read)) {
+            return failure;
+        }
+        if (!read) record = BlankRecord<SensorDayRecord>();
     }
     const SensorMergeCount merged = MergeSensorDay(day, readings, record);
     count += merged;
@@ -173,13 +181,12 @@ std::optional<FileOpenFailure> SensorStore::MergeDay(DiaryDay day,
     // A record always ends in CR LF, whatever the one it came from held.
     record.recordEnd = RecordEnd;
     records += RecordBytes(record);
-    yearFile->file.WriteRecords(first, records);
+    if (FileResult failure = yearFile->file.WriteRecords(first, records)) return failure;
     yearFile->recordCount = std::max<std::int64_t>(yearFile->recordCount, day.dayOfYear);
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> SensorStore::Merge(std::span<const SensorReading> readings,
-                                                  SensorMergeCount& count) {
+FileResult SensorStore::Merge(std::span<const SensorReading> readings, SensorMergeCount& count) {
     std::vector<SensorReading> ordered(readings.begin(), readings.end());
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const SensorReading& a, const SensorReading& b) { return a.day < b.day; });

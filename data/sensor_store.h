@@ -39,29 +39,26 @@ class SensorStore {
     SensorStore& operator=(SensorStore&&) = default;
 
     // The years that have a file, oldest first.
-    [[nodiscard]] std::optional<FileOpenFailure> YearsOnFile(std::vector<int>& years) const;
+    [[nodiscard]] FileResult YearsOnFile(std::vector<int>& years) const;
 
     // The readings of the day, in time order.
-    std::optional<FileOpenFailure> LoadDay(DiaryDay day, StoredSensorReadings& stored);
+    FileResult LoadDay(DiaryDay day, StoredSensorReadings& stored);
     // The readings of the days first to last, in time order.
-    std::optional<FileOpenFailure> LoadDays(DiaryDay first, DiaryDay last,
-                                            StoredSensorReadings& stored);
+    FileResult LoadDays(DiaryDay first, DiaryDay last, StoredSensorReadings& stored);
     // Gives visit the records of the days first to last that the files hold,
     // a run of days of one year at a time in day order, the run's first day
     // with them: the way through many days without holding all their readings.
     using DayRecordsVisit =
         std::function<void(DiaryDay firstDay, std::span<const SensorDayRecord> records)>;
-    std::optional<FileOpenFailure> VisitDays(DiaryDay first, DiaryDay last,
-                                             const DayRecordsVisit& visit);
+    FileResult VisitDays(DiaryDay first, DiaryDay last, const DayRecordsVisit& visit);
 
     // Adds the readings of the day to what is stored, as MergeSensorDay does,
     // and counts them into `count`. A day that gains no reading is not
     // written. The writer only.
-    std::optional<FileOpenFailure> MergeDay(DiaryDay day, std::span<const SensorReading> readings,
-                                            SensorMergeCount& count);
+    FileResult MergeDay(DiaryDay day, std::span<const SensorReading> readings,
+                        SensorMergeCount& count);
     // Merges readings of any days, a day at a time in day order.
-    std::optional<FileOpenFailure> Merge(std::span<const SensorReading> readings,
-                                         SensorMergeCount& count);
+    FileResult Merge(std::span<const SensorReading> readings, SensorMergeCount& count);
 
   private:
     friend class Diary;
@@ -69,14 +66,13 @@ class SensorStore {
     SensorStore(Disk& disk, std::string dataPath, std::string_view userId, DiaryAccess access);
 
     struct YearFile {
-        RecordFile file{SensorDayRecordLength};
+        RecordFile file;
         std::int64_t recordCount = 0;
         std::vector<SensorDayRecord> days;  // a reader's copy of the whole file
     };
 
-    std::optional<FileOpenFailure> OpenYearFile(int year, bool create, YearFile*& opened);
-    std::optional<FileOpenFailure> VisitYearDays(int year, int firstDay, int lastDay,
-                                                 const DayRecordsVisit& visit);
+    FileResult OpenYearFile(int year, bool create, YearFile*& opened);
+    FileResult VisitYearDays(int year, int firstDay, int lastDay, const DayRecordsVisit& visit);
     std::string FileNameFor(int year) const;
 
     Disk* disk_;

@@ -229,8 +229,12 @@ TEST_F(SensorStoreTest, AStopAtAnyPointLeavesWholeDays) {
 
 TEST_F(SensorStoreTest, AFailedWriteEndsTheStoreAndKeepsTheDaysBefore) {
     Merge(FiveMinuteDay({2026, 1}));
-    disk.FailChange(disk.ChangeCount() + 1);  // the write of day 2
-    EXPECT_THROW(Merge(FiveMinuteDay({2026, 2})), FatalError);
+    disk.SetFault({.errorNumber = ErrorDiskFull});  // the write of day 2
+    Diary diary = Opened(DiaryAccess::Write);
+    SensorMergeCount count;
+    EXPECT_EQ(diary.Sensors().Merge(FiveMinuteDay({2026, 2}), count),
+              (FileFailure{ErrorDiskFull, Path + "GLUS-AB-2026.DAT"}));
+    diary.Close();
     EXPECT_EQ(Load({2026, 1}, {2026, 2}).readings, FiveMinuteDay({2026, 1}));
 }
 

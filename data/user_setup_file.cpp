@@ -18,22 +18,24 @@ bool HasUserId(std::string_view record, std::string_view key) {
 
 }  // namespace
 
-std::optional<FoundUserSetup> FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
-                                                  std::string_view lookupId) {
+FileResult FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
+                               std::string_view lookupId, std::optional<FoundUserSetup>& found) {
+    found.reset();
     std::string key(lookupId);
     if (key.size() < 3) key.resize(3, ' ');
     std::vector<char> block;
     for (std::int64_t first = 1; first <= recordCount; first += LookupBlockRecords) {
         const std::int64_t wanted = std::min(LookupBlockRecords, recordCount - first + 1);
         block.resize(static_cast<std::size_t>(wanted * UserSetupRecordLength));
-        const std::int64_t read = file.ReadRecords(first, block);
+        std::int64_t read = 0;
+        if (FileResult failure = file.ReadRecords(first, block, read)) return failure;
         for (std::int64_t index = 0; index < read; ++index) {
             const std::string_view record(block.data() + index * UserSetupRecordLength,
                                           UserSetupRecordLength);
             if (HasUserId(record, key)) {
-                FoundUserSetup found{first + index, {}};
-                std::memcpy(&found.record, record.data(), sizeof found.record);
-                return found;
+                found = FoundUserSetup{first + index, {}};
+                std::memcpy(&found->record, record.data(), sizeof found->record);
+                return std::nullopt;
             }
         }
         if (read < wanted) break;
@@ -45,8 +47,9 @@ UserSetupRecord BlankUserSetupRecord() {
     return BlankRecord<UserSetupRecord>();
 }
 
-UserSetupFile::UserSetupFile()
-    : currentRecord_(BlankUserSetupRecord()),
+UserSetupFile::UserSetupFile(Disk& disk)
+    : file_(UserSetupRecordLength, disk),
+      currentRecord_(BlankUserSetupRecord()),
       defaultRecord_(BlankUserSetupRecord()),
       workingEvents_(BlankUserSetupRecord().events) {}
 
@@ -59,42 +62,47 @@ void UserSetupFile::InitDefaultUserSetup() {
     SetFieldText(defaultRecord_.bgUnit, "N");
 }
 
-std::optional<FileOpenFailure> UserSetupFile::OpenUserSetupFile(const std::string& dataPath,
-                                                                bool mustExist, FileLock lock) {
+FileResult UserSetupFile::OpenUserSetupFile(const std::string& dataPath, bool mustExist,
+                                            FileLock lock) {
     const std::string name = dataPath + std::string(UserSetupFileName);
     recordCount_ = 0;
-    int error = 0;
-    if (mustExist) error = file_.OpenForReading(name);
-    if (error == 0) error = file_.OpenForRandomAccess(name, lock);
-    if (error != 0) return FileOpenFailure{error, name};
-    recordCount_ = file_.RecordCount();
-    return std::nullopt;
+    FileResult failure;
+    if (mustExist) failure = file_.OpenForReading(name);
+    if (!failure) failure = file_.OpenForRandomAccess(name, lock);
+    if (!failure) failure = file_.CountRecords(recordCount_);
+    if (failure) file_.Close();
+    return failure;
 }
 
-bool UserSetupFile::FindUserSetup(std::string_view lookupId) {
-    const std::optional<FoundUserSetup> found = FindUserSetupRecord(file_, recordCount_, lookupId);
-    notFound_ = !found;
-    if (found) {
-        currentRecord_ = found->record;
-        currentRecordNumber_ = found->recordNumber;
+FileResult UserSetupFile::FindUserSetup(std::string_view lookupId, bool& found) {
+    std::optional<FoundUserSetup> record;
+    FileResult failure = FindUserSetupRecord(file_, recordCount_, lookupId, record);
+    notFound_ = !record;
+    if (record) {
+        currentRecord_ = record->record;
+        currentRecordNumber_ = record->recordNumber;
     } else {
         currentRecord_ = defaultRecord_;
     }
     workingEvents_ = currentRecord_.events;
-    return found.has_value();
+    found = record.has_value();
+    return failure;
 }
 
-void UserSetupFile::SaveUserSetup(std::string_view todayDate) {
+FileResult UserSetupFile::SaveUserSetup(std::string_view todayDate) {
     // After a failed look-up the record goes after the last one.
     const std::int64_t number = notFound_ ? recordCount_ + 1 : currentRecordNumber_;
     SetFieldText(currentRecord_.lastChangeDate, todayDate);
     currentRecord_.events = workingEvents_;
     currentRecord_.recordEnd = RecordEnd;
-    file_.WriteRecord(number, RecordBytes(currentRecord_));
+    if (FileResult failure = file_.WriteRecords(number, RecordBytes(currentRecord_))) {
+        return failure;
+    }
     recordCount_ = std::max(recordCount_, number);
     currentRecordNumber_ = number;
     // Saving the same user again overwrites the record just appended.
     notFound_ = false;
+    return std::nullopt;
 }
 
 }  // namespace glu

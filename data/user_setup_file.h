@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_system.h"
 #include "data/record_fields.h"
 #include "data/record_file.h"
 
@@ -79,13 +78,14 @@ struct FoundUserSetup {
 
 // The look-up of a user: the key padded with blanks to three characters (a
 // longer key never matches), the first of the file's first recordCount
-// records whose ID equals it exactly wins.
-std::optional<FoundUserSetup> FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
-                                                  std::string_view lookupId);
+// records whose ID equals it exactly wins; none when none does.
+[[nodiscard]] FileResult FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
+                                             std::string_view lookupId,
+                                             std::optional<FoundUserSetup>& found);
 
 class UserSetupFile {
   public:
-    UserSetupFile();
+    explicit UserSetupFile(Disk& disk);
 
     // Builds the record a new user starts from.
     void InitDefaultUserSetup();
@@ -93,19 +93,19 @@ class UserSetupFile {
     // Opens dataPath + "GLU-USU.DAT" and counts its records. With mustExist a
     // missing file is a failure; otherwise it is created empty. The writer
     // passes FileLock::Exclusive.
-    std::optional<FileOpenFailure> OpenUserSetupFile(const std::string& dataPath, bool mustExist,
-                                                     FileLock lock);
+    [[nodiscard]] FileResult OpenUserSetupFile(const std::string& dataPath, bool mustExist,
+                                               FileLock lock);
 
     // Looks the ID up, padded with blanks to three characters; the first
     // record in file order with exactly that ID wins. The current record then
     // holds the user's record, or the default record when none matched, and
-    // the working events hold its events. Returns whether it was found.
-    bool FindUserSetup(std::string_view lookupId);
+    // the working events hold its events. `found` tells whether it was found.
+    [[nodiscard]] FileResult FindUserSetup(std::string_view lookupId, bool& found);
 
     // Writes the current record with the working events and todayDate as its
     // date of last change: over the record found, or after the last record
     // when the last look-up failed.
-    void SaveUserSetup(std::string_view todayDate);
+    [[nodiscard]] FileResult SaveUserSetup(std::string_view todayDate);
 
     void Close() { file_.Close(); }
 
@@ -119,7 +119,7 @@ class UserSetupFile {
     bool NotFound() const { return notFound_; }
 
   private:
-    RecordFile file_{UserSetupRecordLength};
+    RecordFile file_;
     std::int64_t recordCount_ = 0;
     UserSetupRecord currentRecord_;
     UserSetupRecord defaultRecord_;

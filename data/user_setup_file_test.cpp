@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/system_disk.h"
+#include "testing/memory_disk.h"
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
@@ -24,6 +26,17 @@ std::string StoredUser(std::string id, std::string name) {
                             .events = {{}, {}, {.name = "AM-Fasting", .time = "0730"}}}});
 }
 
+// The look-up's outcome; a read failure fails the test.
+bool Find(UserSetupFile& file, std::string_view key) {
+    bool found = false;
+    EXPECT_EQ(file.FindUserSetup(key, found), std::nullopt);
+    return found;
+}
+
+void Save(UserSetupFile& file, std::string_view todayDate) {
+    EXPECT_EQ(file.SaveUserSetup(todayDate), std::nullopt);
+}
+
 class UserSetupFileTest : public ::testing::Test {
   protected:
     void SetUp() override { setup.InitDefaultUserSetup(); }
@@ -35,18 +48,19 @@ class UserSetupFileTest : public ::testing::Test {
     std::string FileBytes() const { return directory.ReadFile(UserSetupFileName); }
 
     ScratchDirectory directory;
-    UserSetupFile setup;
+    OperatingSystemDisk disk;
+    UserSetupFile setup{disk};
 };
 
 TEST_F(UserSetupFileTest, ANewUserSavedWithoutChanges) {
     Open();
     EXPECT_TRUE(directory.Exists(UserSetupFileName));
     EXPECT_EQ(setup.RecordCount(), 0);
-    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    EXPECT_FALSE(Find(setup, "AB"));
     EXPECT_TRUE(setup.NotFound());
 
     SetFieldText(setup.CurrentRecord().userId, "AB");
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
 
     EXPECT_EQ(FileBytes(),
               "AB " + Blanks(30) + Blanks(150) + "Y12 60140N" + Blanks(19) + "01-10-97\r\n");
@@ -58,11 +72,11 @@ TEST_F(UserSetupFileTest, ANewUserSavedWithoutChanges) {
 TEST_F(UserSetupFileTest, SavingPutsTheWorkingEventsIntoTheRecord) {
     directory.WriteFile(UserSetupFileName, StoredUser("XY", "First") + StoredUser("AB", "Ann"));
     Open();
-    ASSERT_TRUE(setup.FindUserSetup("AB"));
+    ASSERT_TRUE(Find(setup, "AB"));
     EXPECT_EQ(FieldText(setup.WorkingEvents()[2].name), "AM-Fasting  ");
     SetFieldText(setup.WorkingEvents()[5].name, "Bedtime");
     SetFieldRightAligned(setup.WorkingEvents()[5].usualUnits, "8");
-    setup.SaveUserSetup("12-31-97");
+    Save(setup, "12-31-97");
 
     const std::string bytes = FileBytes();
     ASSERT_EQ(bytes.size(), 444u);
@@ -97,7 +111,7 @@ TEST_F(UserSetupFileTest, LookUpsMatchTheWholePaddedKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(setup.FindUserSetup(c.key), c.found);
+        EXPECT_EQ(Find(setup, c.key), c.found);
         EXPECT_EQ(setup.NotFound(), !c.found);
         if (c.found) {
             EXPECT_EQ(setup.CurrentRecordNumber(), c.number);
@@ -113,11 +127,11 @@ TEST_F(UserSetupFileTest, LookUpsMatchTheWholePaddedKey) {
 TEST_F(UserSetupFileTest, AFailedLookUpThenTwoSavesAddsOneRecord) {
     directory.WriteFile(UserSetupFileName, StoredUser("XY", "First"));
     Open();
-    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    EXPECT_FALSE(Find(setup, "AB"));
     SetFieldText(setup.CurrentRecord().userId, "AB");
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
     SetFieldText(setup.CurrentRecord().fullName, "Ann");
-    setup.SaveUserSetup("01-11-97");
+    Save(setup, "01-11-97");
 
     EXPECT_EQ(setup.RecordCount(), 2);
     EXPECT_EQ(setup.CurrentRecordNumber(), 2);
@@ -131,9 +145,9 @@ TEST_F(UserSetupFileTest, APartialRecordIsNotCountedAndTheNextAppendOverwritesIt
     directory.WriteFile(UserSetupFileName, StoredUser("XY", "First") + "AB junk of a lost write");
     Open();
     EXPECT_EQ(setup.RecordCount(), 1);
-    EXPECT_FALSE(setup.FindUserSetup("AB"));
+    EXPECT_FALSE(Find(setup, "AB"));
     SetFieldText(setup.CurrentRecord().userId, "CD");
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
 
     const std::string bytes = FileBytes();
     ASSERT_EQ(bytes.size(), 444u);
@@ -148,14 +162,14 @@ TEST_F(UserSetupFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
     for (std::size_t length = users.size(); length-- > 0;) {
         SCOPED_TRACE(length);
         directory.WriteFile(UserSetupFileName, users.substr(0, length));
-        UserSetupFile cut;
+        UserSetupFile cut(disk);
         cut.InitDefaultUserSetup();
         ASSERT_EQ(cut.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
         EXPECT_EQ(cut.RecordCount(), static_cast<std::int64_t>(length / 222));
         EXPECT_LE(cut.RecordCount(), lastCount);
         lastCount = cut.RecordCount();
-        EXPECT_EQ(cut.FindUserSetup("AB"), length >= 222);
-        EXPECT_EQ(cut.FindUserSetup("EF"), false);
+        EXPECT_EQ(Find(cut, "AB"), length >= 222);
+        EXPECT_EQ(Find(cut, "EF"), false);
     }
 }
 
@@ -166,12 +180,12 @@ TEST_F(UserSetupFileTest, FieldsAreReadAsStored) {
     odd.replace(220, 2, std::string("\n\0", 2));   // a damaged record end
     directory.WriteFile(UserSetupFileName, odd);
     Open();
-    ASSERT_TRUE(setup.FindUserSetup("AB"));
+    ASSERT_TRUE(Find(setup, "AB"));
     EXPECT_EQ(RecordBytes(setup.CurrentRecord()), odd);
     EXPECT_EQ(FieldText(setup.WorkingEvents()[0].usualUnits), "1a2");
 
     // A save writes the record end again.
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
     EXPECT_EQ(FileBytes().substr(186, 3), std::string("\0\0x", 3));
     EXPECT_EQ(FileBytes().substr(220), "\r\n");
 }
@@ -186,17 +200,17 @@ TEST_F(UserSetupFileTest, LookUpsReachEveryRecordPast32767) {
     }
     Open();
     ASSERT_EQ(setup.RecordCount(), 40001);
-    ASSERT_TRUE(setup.FindUserSetup("ZZ"));
+    ASSERT_TRUE(Find(setup, "ZZ"));
     EXPECT_EQ(setup.CurrentRecordNumber(), 40001);
 
     SetFieldText(setup.CurrentRecord().fullName, "Zed");
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
     EXPECT_EQ(directory.FileSize(UserSetupFileName), 40001u * 222);
     EXPECT_EQ(FileBytes().substr(40000 * 222, 6), "ZZ Zed");
 
-    EXPECT_FALSE(setup.FindUserSetup("QQ"));
+    EXPECT_FALSE(Find(setup, "QQ"));
     SetFieldText(setup.CurrentRecord().userId, "QQ");
-    setup.SaveUserSetup("01-10-97");
+    Save(setup, "01-10-97");
     EXPECT_EQ(setup.CurrentRecordNumber(), 40002);
     EXPECT_EQ(FileBytes().substr(40001 * 222, 3), "QQ ");
 }
@@ -215,7 +229,7 @@ TEST_F(UserSetupFileTest, FailedOpensGiveTheNumberAndTheFullName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UserSetupFile file;
+        UserSetupFile file(disk);
         const auto failure = file.OpenUserSetupFile(c.dataPath, c.mustExist, FileLock::None);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->errorNumber, c.errorNumber);
@@ -232,13 +246,13 @@ TEST_F(UserSetupFileTest, FailedOpensGiveTheNumberAndTheFullName) {
 
 TEST_F(UserSetupFileTest, ASecondWriterGets55AndAReaderIsNotRefused) {
     Open(false, FileLock::Exclusive);
-    UserSetupFile secondWriter;
+    UserSetupFile secondWriter(disk);
     const auto refused =
         secondWriter.OpenUserSetupFile(directory.DataPath(), false, FileLock::Exclusive);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
-    UserSetupFile reader;
+    UserSetupFile reader(disk);
     EXPECT_EQ(reader.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
 
     setup.Close();
@@ -251,6 +265,29 @@ TEST_F(UserSetupFileTest, TheDataPathIsAPlainPrefix) {
     ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath() + "sub/x", false, FileLock::None),
               std::nullopt);
     EXPECT_TRUE(directory.Exists("sub/xGLU-USU.DAT"));
+}
+
+// A set-up file that cannot be read or written: the look-up and the save give
+// the failure back, and a failed save leaves the file as it was.
+TEST(UserSetupFileFaultTest, AReadOrWriteThatFailsIsGivenBack) {
+    const std::string name = "/d/GLU-USU.DAT";
+    const std::string users = StoredUser("AB", "Ann");
+    testing::MemoryDisk disk;
+    disk.PutFile(name, users);
+    UserSetupFile setup(disk);
+    setup.InitDefaultUserSetup();
+    ASSERT_EQ(setup.OpenUserSetupFile("/d/", true, FileLock::Exclusive), std::nullopt);
+
+    disk.SetFault({.on = testing::DiskFault::On::Reads, .persistent = true});
+    bool found = true;
+    EXPECT_EQ(setup.FindUserSetup("AB", found), (FileFailure{ErrorDeviceIo, name}));
+    EXPECT_FALSE(found);
+
+    disk.SetFault({.on = testing::DiskFault::On::Changes, .errorNumber = ErrorDiskFull});
+    SetFieldText(setup.CurrentRecord().userId, "CD");
+    EXPECT_EQ(setup.SaveUserSetup("01-10-97"), (FileFailure{ErrorDiskFull, name}));
+    EXPECT_EQ(setup.RecordCount(), 1);
+    EXPECT_EQ(disk.FileBytes(name), users);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "common/command_line_output.h"
 #include "common/date_range.h"
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 #include "common/utf8_text.h"
 #include "data/code_list.h"
 #include "data/diary_reader.h"
@@ -45,18 +45,15 @@ constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTe
                                                ExportOptions};
 
 // A sensor file that cannot be read is a file error naming it.
-void ThrowOnFailure(const std::optional<FileOpenFailure>& failure) {
-    if (failure) {
-        throw CommandLineFailure(FileErrorStatus,
-                                 failure->fileName + ": " + FailureReason(*failure));
-    }
+void ThrowOnFailure(const FileResult& failure) {
+    if (failure) throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
 }
 
 }  // namespace
 
-ExportProgram::ExportProgram(const Environment& environment, const Clock& clock,
+ExportProgram::ExportProgram(const Environment& environment, const Clock& clock, Disk& disk,
                              CommandLineOptions options)
-    : environment_(environment), clock_(clock), options_(std::move(options)) {}
+    : environment_(environment), clock_(clock), disk_(disk), options_(std::move(options)) {}
 
 DiaryCsvText ExportProgram::ExportDiary() const {
     const std::string userId = CommandLineUserId(options_, environment_);
@@ -70,13 +67,13 @@ DiaryCsvText ExportProgram::ExportDiary() const {
         days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     }
     const std::string dataPath = environment_.Value("GLUPATH");
-    DiaryReader diary = OpenCommandLineDiary(dataPath, userId);
+    DiaryReader diary = OpenCommandLineDiary(disk_, dataPath, userId);
     if (options_.ownOptions.contains("sensor")) {
         return {.csv = ExportSensorReadings(diary, allDays, days), .damagedFields = 0};
     }
     if (allDays) days = diary.AllDays();
     CodeList codes;
-    codes.LoadCodeList(dataPath);
+    codes.LoadCodeList(disk_, dataPath);
     return DiaryCsv(diary, codes, days);
 }
 
@@ -104,25 +101,25 @@ std::string ExportProgram::ExportSensorReadings(DiaryReader& diary, bool allDays
 
 void ExportProgram::WriteCsv(const std::string& csv, std::ostream& out) const {
     if (options_.outputFile) {
-        WriteOutputFile(*options_.outputFile, csv);
+        WriteOutputFile(disk_, *options_.outputFile, csv);
     } else {
         WriteStandardOutput(out, csv);
     }
 }
 
-int RunExportProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
-                     std::ostream& out, std::ostream& err) {
+int RunExportProgram(int argc, char** argv, const CommandLineContext& context) {
     return RunCommandLineProgram(
-        argc, argv, ExportCommandLine, out, err, [&](CommandLineOptions options) {
-            const ExportProgram program(environment, clock, std::move(options));
+        argc, argv, ExportCommandLine, context.out, context.err, [&](CommandLineOptions options) {
+            const ExportProgram program(context.environment, context.clock, context.disk,
+                                        std::move(options));
             const DiaryCsvText exported = program.ExportDiary();
-            program.WriteCsv(exported.csv, out);
+            program.WriteCsv(exported.csv, context.out);
             // The CSV keeps what the file holds; the reader is told that
             // some of it is no value a program wrote.
             if (exported.damagedFields > 0) {
-                err << "glu-export: " << exported.damagedFields
-                    << (exported.damagedFields == 1 ? " damaged field" : " damaged fields")
-                    << " (time, BG or units) written as stored\n";
+                context.err << "glu-export: " << exported.damagedFields
+                            << (exported.damagedFields == 1 ? " damaged field" : " damaged fields")
+                            << " (time, BG or units) written as stored\n";
             }
         });
 }

@@ -17,7 +17,8 @@ namespace glu {
 // One run of the export, from its options to the CSV text.
 class ExportProgram {
   public:
-    ExportProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
+    ExportProgram(const Environment& environment, const Clock& clock, Disk& disk,
+                  CommandLineOptions options);
 
     // The CSV of the user's diary over the range, or with --sensor of the
     // sensor's readings. Throws CommandLineFailure.
@@ -33,13 +34,13 @@ class ExportProgram {
 
     const Environment& environment_;
     const Clock& clock_;
+    Disk& disk_;
     CommandLineOptions options_;
 };
 
 // The whole program: parses the arguments, exports, and writes the CSV to out
 // or to the output file. A failure is one line on err; the result is the
 // exit status.
-int RunExportProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
-                     std::ostream& out, std::ostream& err);
+int RunExportProgram(int argc, char** argv, const CommandLineContext& context);
 
 }  // namespace glu

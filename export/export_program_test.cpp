@@ -13,6 +13,7 @@
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "testing/command_line_run.h"
+#include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 #include "testing/text_samples.h"
@@ -84,11 +85,8 @@ class ExportProgramTest : public ::testing::Test {
     }
 
     ExportRun Run(std::vector<std::string> arguments) {
-        return glu::testing::RunCommandLine(
-            "glu-export", std::move(arguments),
-            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-                return RunExportProgram(argc, argv, environment, clock, out, err);
-            });
+        return glu::testing::RunCommandLine(RunExportProgram, "glu-export", std::move(arguments),
+                                            environment, clock, *disk);
     }
 
     // A user EVE in dataPath whose diary holds every day of these years
@@ -113,6 +111,8 @@ class ExportProgramTest : public ::testing::Test {
 
     glu::testing::MapEnvironment environment;
     glu::testing::FixedClock clock;
+    OperatingSystemDisk systemDisk;
+    Disk* disk = &systemDisk;
 };
 
 // The code list's descriptions in the CSV by the programs' one rule for
@@ -159,6 +159,25 @@ TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
         EXPECT_EQ(run.out, c.csv);
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+// The fixtures on the in-memory disk export as on the real one, and a year's
+// file that cannot be read is a file error naming it, with no CSV at all.
+TEST_F(ExportProgramTest, AYearFileThatCannotBeReadIsAFileError) {
+    glu::testing::MemoryDisk memory;
+    memory.PutFilesOf(FixturePath);
+    disk = &memory;
+    const std::vector<std::string> arguments = {"--user",   "ann",  "--from",
+                                                "12-30-95", "--to", "1/2/96"};
+    EXPECT_EQ(Run(arguments).out, AnnCsv);
+
+    const std::string yearFile = FixturePath + "GLUP-ANN-1995.DAT";
+    memory.SetFault(
+        {.on = glu::testing::DiskFault::On::Reads, .persistent = true, .fileName = yearFile});
+    const ExportRun run = Run(arguments);
+    EXPECT_EQ(run.status, FileErrorStatus);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "glu-export: " + yearFile + ": device input/output error (error 57)\n");
 }
 
 TEST_F(ExportProgramTest, TheUserComesFromGluidAsInTheOtherPrograms) {
@@ -416,14 +435,16 @@ TEST_F(ExportProgramTest, ReadsADiaryThatAWriterHoldsLockedAndChangesNothing) {
     // As the posting program holds them: the writers' lock and the year it writes in.
     File lock;
     ASSERT_EQ(
-        lock.Open(data.Path() + "GLUP-ANN.LCK", FileAccess::RandomAccess, FileLock::Exclusive), 0);
+        lock.Open(data.Path() + "GLUP-ANN.LCK", FileAccess::RandomAccess, FileLock::Exclusive),
+        std::nullopt);
     File posting;
     ASSERT_EQ(
         posting.Open(data.Path() + "GLUP-ANN.DAT", FileAccess::RandomAccess, FileLock::Exclusive),
-        0);
+        std::nullopt);
     File setup;
     ASSERT_EQ(
-        setup.Open(data.Path() + "GLU-USU.DAT", FileAccess::RandomAccess, FileLock::Exclusive), 0);
+        setup.Open(data.Path() + "GLU-USU.DAT", FileAccess::RandomAccess, FileLock::Exclusive),
+        std::nullopt);
 
     const ExportRun run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96"});
 

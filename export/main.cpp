@@ -1,8 +1,16 @@
 #include <iostream>
+#include <memory>
 
+#include "common/system_disk.h"
+#include "common/time_zone.h"
 #include "export/export_program.h"
 
 int main(int argc, char** argv) {
-    return glu::RunExportProgram(argc, argv, glu::ProcessEnvironment(), glu::SystemClock(),
-                                 std::cout, std::cerr);
+    const glu::ProcessEnvironment environment;
+    const glu::SystemClock clock;
+    const glu::SystemTimeZone timeZone;
+    const std::unique_ptr<glu::ProgressLine> progress = glu::StandardErrorProgressLine(std::cerr);
+    return glu::RunExportProgram(argc, argv,
+                                 {environment, clock, timeZone, glu::SystemDisk(), std::cin,
+                                  std::cout, std::cerr, *progress});
 }

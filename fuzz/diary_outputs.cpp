@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/keys.h"
+#include "common/time_zone.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
@@ -141,13 +142,16 @@ CommandRun RunCommand(Program program, std::vector<std::string> arguments,
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     glu::testing::FixedClock clock;
     // Every range lies before today: the summary's period ends today at the latest.
     clock.date = "12-31-1996";
+    glu::NoProgressLine progress;
     const int status = program(static_cast<int>(arguments.size()), argv.data(),
-                               runner.Environment(), clock, out, err);
+                               {runner.Environment(), clock, glu::SystemTimeZone(),
+                                glu::fuzz::DataDisk(), in, out, err, progress});
     return {status, out.str(), err.str()};
 }
 

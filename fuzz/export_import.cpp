@@ -43,10 +43,13 @@ Run Export(const glu::Environment& environment) {
     std::vector<std::string> arguments{"glu-export", "--user", "abc", "--all"};
     std::vector<char*> argv = Argv(arguments);
     glu::testing::FixedClock clock;
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = glu::RunExportProgram(static_cast<int>(arguments.size()), argv.data(),
-                                             environment, clock, out, err);
+    glu::NoProgressLine progress;
+    const int status = glu::RunExportProgram(
+        static_cast<int>(arguments.size()), argv.data(),
+        {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
     return {status, out.str(), err.str()};
 }
 
@@ -57,9 +60,10 @@ Run Import(const glu::Environment& environment, const std::string& csv) {
     std::ostringstream out;
     std::ostringstream err;
     glu::NoProgressLine progress;
-    const int status =
-        glu::RunImportProgram(static_cast<int>(arguments.size()), argv.data(), environment,
-                              glu::SystemTimeZone(), glu::SystemDisk(), in, out, err, progress);
+    glu::testing::FixedClock clock;
+    const int status = glu::RunImportProgram(
+        static_cast<int>(arguments.size()), argv.data(),
+        {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
     return {status, out.str(), err.str()};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/system_disk.h"
 #include "testing/program_runner.h"
 
 #define FUZZ_CHECK(condition)                                                            \
@@ -29,6 +30,12 @@ inline std::string_view BytesOf(const std::uint8_t* data, std::size_t size) {
 inline const std::string& DataPath() {
     static const testing::TempDirectory directory;
     return directory.Path();
+}
+
+// The real disk of that directory.
+inline Disk& DataDisk() {
+    static OperatingSystemDisk disk;
+    return disk;
 }
 
 inline void WriteDataFile(std::string_view name, std::string_view bytes) {

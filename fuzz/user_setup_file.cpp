@@ -32,18 +32,26 @@ std::int64_t FirstWithIdOf(std::string_view file, std::int64_t number) {
     return first;
 }
 
+// Whether the look-up found the user; a file that cannot be read breaks the target.
+bool Found(glu::UserSetupFile& setup, std::string_view id) {
+    bool found = false;
+    FUZZ_CHECK(!setup.FindUserSetup(id, found));
+    return found;
+}
+
 void CheckLookUps(std::string_view file, std::int64_t count, glu::UserSetupFile& setup) {
-    glu::DiaryReader reader;
+    glu::DiaryReader reader(glu::fuzz::DataDisk());
     FUZZ_CHECK(!reader.OpenUserSetupFile(glu::fuzz::DataPath()));
     for (std::int64_t number = 1; number <= count; ++number) {
         const std::string id(RecordAt(file, number).substr(0, 3));
         const std::int64_t first = FirstWithIdOf(file, number);
-        FUZZ_CHECK(setup.FindUserSetup(id));
+        FUZZ_CHECK(Found(setup, id));
         FUZZ_CHECK(setup.CurrentRecordNumber() == first);
         FUZZ_CHECK(glu::RecordBytes(setup.CurrentRecord()) == RecordAt(file, first));
         FUZZ_CHECK(glu::RecordBytes(setup.WorkingEvents()) ==
                    RecordAt(file, first).substr(33, 150));
-        FUZZ_CHECK(reader.FindUserSetup(id));
+        bool found = false;
+        FUZZ_CHECK(!reader.FindUserSetup(id, found) && found);
         FUZZ_CHECK(glu::RecordBytes(reader.UserSetup()) == RecordAt(file, first));
     }
 }
@@ -56,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glu::fuzz::WriteDataFile(glu::UserSetupFileName, bytes);
     const auto count = static_cast<std::int64_t>(size / UserSetupRecordLength);
 
-    glu::UserSetupFile setup;
+    glu::UserSetupFile setup(glu::fuzz::DataDisk());
     setup.InitDefaultUserSetup();
     FUZZ_CHECK(!setup.OpenUserSetupFile(glu::fuzz::DataPath(), true, glu::FileLock::Exclusive));
     FUZZ_CHECK(setup.RecordCount() == count);
@@ -65,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string expected(bytes);
     if (count > 0) {
         const std::string id(bytes.substr(0, 3));
-        FUZZ_CHECK(setup.FindUserSetup(id));
-        setup.SaveUserSetup(glu::FieldText(setup.CurrentRecord().lastChangeDate));
+        FUZZ_CHECK(Found(setup, id));
+        FUZZ_CHECK(!setup.SaveUserSetup(glu::FieldText(setup.CurrentRecord().lastChangeDate)));
         expected.replace(UserSetupRecordLength - 2, 2, "\r\n");
         FUZZ_CHECK(glu::fuzz::ReadDataFile(glu::UserSetupFileName) == expected);
     }
 
     // A key of four characters is no user's.
-    FUZZ_CHECK(!setup.FindUserSetup("NEW?"));
+    FUZZ_CHECK(!Found(setup, "NEW?"));
     glu::SetFieldText(setup.CurrentRecord().userId, "NEW");
-    setup.SaveUserSetup("01-05-96");
+    FUZZ_CHECK(!setup.SaveUserSetup("01-05-96"));
     glu::UserSetupRecord added = setup.DefaultRecord();
     glu::SetFieldText(added.userId, "NEW");
     glu::SetFieldText(added.lastChangeDate, "01-05-96");

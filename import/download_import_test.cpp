@@ -67,19 +67,14 @@ class DownloadImportTest : public ::testing::Test {
     }
 
     glu::testing::CommandLineRun Import(std::vector<std::string> arguments) {
-        std::istringstream in;
-        NoProgressLine progress;
-        return glu::testing::RunCommandLine(
-            "glu-import", std::move(arguments),
-            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-                return RunImportProgram(argc, argv, environment, SystemTimeZone(), SystemDisk(), in,
-                                        out, err, progress);
-            });
+        const glu::testing::FixedClock clock;
+        return glu::testing::RunCommandLine(RunImportProgram, "glu-import", std::move(arguments),
+                                            environment, clock, disk);
     }
 
     // Every sensor reading of 2026 the store holds.
     std::vector<SensorReading> SensorReadings() {
-        Diary diary;
+        Diary diary(disk);
         EXPECT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read));
         StoredSensorReadings stored;
         EXPECT_FALSE(diary.Sensors().LoadDays(DiaryDay{2026, 1}, DiaryDay{2026, 365}, stored));
@@ -89,6 +84,7 @@ class DownloadImportTest : public ::testing::Test {
 
     TempDirectory data;
     MapEnvironment environment;
+    OperatingSystemDisk disk;
 };
 
 TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {

@@ -6,7 +6,7 @@
 
 #include "common/command_line_output.h"
 #include "common/console.h"
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 #include "data/diary.h"
 #include "data/record_file.h"
 #include "data/sensor_day_codec.h"
@@ -143,11 +143,8 @@ bool Given(const CommandLineOptions& options, std::string_view name) {
     return options.ownOptions.contains(name);
 }
 
-void ThrowOnOpenFailure(const std::optional<FileOpenFailure>& failure) {
-    if (failure) {
-        throw CommandLineFailure(FileErrorStatus,
-                                 failure->fileName + ": " + FailureReason(*failure));
-    }
+void ThrowOnOpenFailure(const FileResult& failure) {
+    if (failure) throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
 }
 
 // Wipes the progress line however the import ends, so that a failure's
@@ -190,11 +187,11 @@ ImportReport ImportProgram::Import() {
     const std::string dataPath = environment_.Value("GLUPATH");
     RecordFile users(UserSetupRecordLength, disk_);
     const std::string usersName = dataPath + std::string(UserSetupFileName);
-    if (const int error = users.OpenForReading(usersName); error != 0) {
-        ThrowOnOpenFailure(FileOpenFailure{error, usersName});
-    }
-    const std::optional<FoundUserSetup> found =
-        FindUserSetupRecord(users, users.RecordCount(), userId);
+    ThrowOnOpenFailure(users.OpenForReading(usersName));
+    std::int64_t userCount = 0;
+    ThrowOnOpenFailure(users.CountRecords(userCount));
+    std::optional<FoundUserSetup> found;
+    ThrowOnOpenFailure(FindUserSetupRecord(users, userCount, userId, found));
     if (!found) {
         const std::string_view shown =
             std::string_view(userId).substr(0, userId.find_last_not_of(' ') + 1);
@@ -259,7 +256,7 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
     const std::string& name = *options_.operand;
     const bool standardInput = name == StandardInputName;
     const std::string source = standardInput ? "standard input" : name;
-    File file;
+    std::unique_ptr<DiskFile> file;
     ReadBlock readBlock;
     if (standardInput) {
         readBlock = [this](std::span<char> buffer) {
@@ -268,12 +265,10 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
             return static_cast<std::size_t>(standardInput_.gcount());
         };
     } else {
-        const int error = file.OpenNamedInput(name);
-        if (error != 0) {
-            throw CommandLineFailure(FileErrorStatus, name + ": " + OpenFailureReason(error));
-        }
+        ThrowOnOpenFailure(disk_.OpenNamedInput(name, file));
         readBlock = [&file, offset = std::int64_t{0}](std::span<char> buffer) mutable {
-            const std::size_t count = file.ReadAt(offset, buffer);
+            std::size_t count = 0;
+            ThrowOnOpenFailure(file->ReadAt(offset, buffer, count));
             offset += static_cast<std::int64_t>(count);
             return count;
         };
@@ -303,18 +298,17 @@ std::string ImportProgram::ReportText(const ImportReport& report) const {
         {.dryRun = dryRun_, .verbose = verbose_, .replace = replace_, .window = window_});
 }
 
-int RunImportProgram(int argc, char** argv, const Environment& environment,
-                     const TimeZone& timeZone, Disk& disk, std::istream& in, std::ostream& out,
-                     std::ostream& err, ProgressLine& progress) {
+int RunImportProgram(int argc, char** argv, const CommandLineContext& context) {
     return RunCommandLineProgram(
-        argc, argv, ImportCommandLine, out, err, [&](CommandLineOptions options) {
-            ImportProgram program(environment, timeZone, disk, std::move(options), in, progress);
+        argc, argv, ImportCommandLine, context.out, context.err, [&](CommandLineOptions options) {
+            ImportProgram program(context.environment, context.timeZone, context.disk,
+                                  std::move(options), context.in, context.progress);
             const ImportReport report = program.Import();
             const std::string text = program.ReportText(report);
             if (program.DryRun()) {
-                WriteStandardOutput(out, text);
+                WriteStandardOutput(context.out, text);
             } else {
-                err << text;
+                context.err << text;
             }
         });
 }

@@ -60,8 +60,6 @@ class ImportProgram {
 // The whole program: parses the arguments, imports, and writes the report to
 // err, or with --dry-run to out. A failure is one line on err; the result is
 // the exit status.
-int RunImportProgram(int argc, char** argv, const Environment& environment,
-                     const TimeZone& timeZone, Disk& disk, std::istream& in, std::ostream& out,
-                     std::ostream& err, ProgressLine& progress);
+int RunImportProgram(int argc, char** argv, const CommandLineContext& context);
 
 }  // namespace glu

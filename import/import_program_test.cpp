@@ -41,23 +41,16 @@ using ProgramRun = glu::testing::CommandLineRun;
 
 ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std::string> arguments,
                      const std::string& input = "") {
-    std::istringstream in(input);
-    NoProgressLine progress;
-    return glu::testing::RunCommandLine(
-        "glu-import", std::move(arguments),
-        [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-            return RunImportProgram(argc, argv, environment, SystemTimeZone(), disk, in, out, err,
-                                    progress);
-        });
+    const glu::testing::FixedClock clock;
+    return glu::testing::RunCommandLine(RunImportProgram, "glu-import", std::move(arguments),
+                                        environment, clock, disk, input);
 }
 
-ProgramRun RunExport(const Environment& environment, std::vector<std::string> arguments) {
+ProgramRun RunExport(const Environment& environment, Disk& disk,
+                     std::vector<std::string> arguments) {
     const glu::testing::FixedClock clock;
-    return glu::testing::RunCommandLine(
-        "glu-export", std::move(arguments),
-        [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-            return RunExportProgram(argc, argv, environment, clock, out, err);
-        });
+    return glu::testing::RunCommandLine(RunExportProgram, "glu-export", std::move(arguments),
+                                        environment, clock, disk);
 }
 
 // Every file of a directory with its bytes.
@@ -82,7 +75,7 @@ class ImportProgramTest : public ::testing::Test {
     }
 
     ProgramRun Import(std::vector<std::string> arguments, const std::string& input = "") {
-        return RunImport(environment, SystemDisk(), std::move(arguments), input);
+        return RunImport(environment, disk, std::move(arguments), input);
     }
 
     std::string DiaryFile() const { return ReadWholeFile(data.Path() + "GLUP-ANN.DAT"); }
@@ -91,6 +84,7 @@ class ImportProgramTest : public ::testing::Test {
     glu::testing::ScopedTimeZone zone{"Europe/Berlin"};
     TempDirectory data;
     MapEnvironment environment;
+    OperatingSystemDisk disk;
 };
 
 TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
@@ -178,8 +172,9 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
 void ExpectRoundTrip(const std::string& source, const std::string& user,
                      const std::string& lost = "") {
     MapEnvironment environment;
+    OperatingSystemDisk disk;
     environment.values["GLUPATH"] = source;
-    const ProgramRun exported = RunExport(environment, {"--user", user, "--all"});
+    const ProgramRun exported = RunExport(environment, disk, {"--user", user, "--all"});
     ASSERT_EQ(exported.status, 0) << exported.err;
     ASSERT_GT(exported.out.size(), DiaryCsvHeader.size() + 2);
 
@@ -190,17 +185,15 @@ void ExpectRoundTrip(const std::string& source, const std::string& user,
         }
     }
     environment.values["GLUPATH"] = copy.Path();
-    const ProgramRun imported =
-        RunImport(environment, SystemDisk(), {"--user", user, "-"}, exported.out);
+    const ProgramRun imported = RunImport(environment, disk, {"--user", user, "-"}, exported.out);
     ASSERT_EQ(imported.status, 0) << imported.err;
     std::string expected = exported.out;
     if (!lost.empty()) expected.erase(expected.find(lost), lost.size());
-    EXPECT_EQ(RunExport(environment, {"--user", user, "--all"}).out, expected);
+    EXPECT_EQ(RunExport(environment, disk, {"--user", user, "--all"}).out, expected);
 
     // Once more: the diary holds it all already, and nothing changes.
     const std::map<std::string, std::string> before = DirectoryFiles(copy.Path());
-    const ProgramRun again =
-        RunImport(environment, SystemDisk(), {"--user", user, "-"}, exported.out);
+    const ProgramRun again = RunImport(environment, disk, {"--user", user, "-"}, exported.out);
     EXPECT_EQ(again.status, 0);
     EXPECT_TRUE(again.err.starts_with("Days changed: 0\nReadings stored: 0\n")) << again.err;
     EXPECT_EQ(DirectoryFiles(copy.Path()), before);
@@ -222,9 +215,12 @@ TEST(ImportRoundTripTest, TheDemoDiaryComesBackByteForByte) {
         for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
             WriteWholeFile(demo.Path() + name, ReadWholeFile(DemoData + name));
         }
-        ASSERT_EQ(WriteSampleDiary(demo.Path(), SampleDiaryUser, today, SampleDiaryDays,
-                                   SampleSensorDays),
-                  SampleDiaryResult::Written);
+        OperatingSystemDisk disk;
+        SampleDiaryResult result = SampleDiaryResult::NoUser;
+        ASSERT_EQ(WriteSampleDiary(disk, demo.Path(), SampleDiaryUser, today, SampleDiaryDays,
+                                   SampleSensorDays, result),
+                  std::nullopt);
+        ASSERT_EQ(result, SampleDiaryResult::Written);
         ExpectRoundTrip(demo.Path(), "dem");
     }
 }
@@ -360,7 +356,7 @@ TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
 }
 
 TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
-    Diary posting;
+    Diary posting(disk);
     ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     const ProgramRun run = Import({"-"}, TwoReadings);
@@ -374,7 +370,8 @@ TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
 
 // A day posted before the import: event 1 with its time and BG, event 2 with its usual time only.
 void PostDay(const std::string& dataPath) {
-    Diary diary;
+    OperatingSystemDisk disk;
+    Diary diary(disk);
     ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write));
     ASSERT_FALSE(diary.StoreDay(
         {2026, 5}, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "6"}})));

@@ -43,7 +43,8 @@ struct LogSheetState {
 
 class LogSheetProgram {
   public:
-    explicit LogSheetProgram(const Platform& platform) : session_(platform, ProgramId::LogSheet) {}
+    explicit LogSheetProgram(const Platform& platform)
+        : session_(platform, ProgramId::LogSheet), userSetup_(platform.disk) {}
 
     void Run();
 
@@ -103,7 +104,7 @@ void LogSheetProgram::Start() {
     // A reader takes no lock: the set-up program may hold the file meanwhile.
     if (auto failure =
             userSetup_.OpenUserSetupFile(session_.startup.DataPath, false, FileLock::None)) {
-        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+        ShowFileOpenError(session_, *failure);
     }
     printer_.emplace(session_.environment,
                      session_.startup.DataPath + std::string(PrinterFileName));
@@ -122,7 +123,11 @@ LogSheetProgram::Step LogSheetProgram::SelectUser() {
         // The field is shown empty, also for an ID given at start-up.
         WriteAt(UserIdRow, 1, "User I.D.--> [   ]");
         if (IsBlank(startup.UserId) && !ReadUserId()) return Step::End;
-        if (userSetup_.FindUserSetup(startup.UserId)) break;
+        bool found = false;
+        if (auto failure = userSetup_.FindUserSetup(startup.UserId, found)) {
+            EndRunOnFailure("read", *failure);
+        }
+        if (found) break;
         WriteAt(UserIdRow, NotFoundColumn, "Not Found");
         startup.UserId = BlankUserId;
     }

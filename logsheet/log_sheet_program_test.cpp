@@ -10,13 +10,16 @@
 
 #include "common/file_system.h"
 #include "data/user_setup_file.h"
+#include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
 namespace glu {
 namespace {
 
+using testing::DiskFault;
 using testing::EventFields;
+using testing::MemoryDisk;
 using testing::ProgramRunner;
 using testing::ReadWholeFile;
 using testing::UserFields;
@@ -127,6 +130,35 @@ TEST_F(LogSheetProgramTest, PrintsWholeSheetsAsTheFixturesHoldThem) {
         EXPECT_EQ(lines.size() - 1, c.lineEnds);
         EXPECT_EQ(lines.back(), "\f");
         EXPECT_EQ(DayLines(printed).size(), c.dayCount);
+    }
+}
+
+// The user set-up file on the in-memory disk: the sheet is the one of the
+// real disk, and a set-up file that cannot be read ends the run naming it,
+// with nothing printed.
+TEST_F(LogSheetProgramTest, TheSetUpFileIsReadFromTheDiskTheProgramIsGiven) {
+    const std::string users = runner.DataFile(std::string(UserSetupFileName));
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "readable");
+        ProgramRunner sheetRunner;
+        MemoryDisk disk;
+        disk.PutFile(sheetRunner.DataFile(std::string(UserSetupFileName)), ReadWholeFile(users));
+        if (unreadable) disk.SetFault({.on = DiskFault::On::Reads, .persistent = true});
+        sheetRunner.UseDisk(disk);
+        sheetRunner.Console().Type("jd");
+        sheetRunner.Console().Press(KeyEnter, 2);
+        sheetRunner.Console().Type("n");
+        const RunOutcome outcome = sheetRunner.Run(RunLogSheetProgram);
+        if (unreadable) {
+            EXPECT_NE(outcome.exitStatus, 0);
+            EXPECT_EQ(outcome.failure, "Cannot read " +
+                                           sheetRunner.DataFile(std::string(UserSetupFileName)) +
+                                           ": device input/output error (error 57)");
+            EXPECT_FALSE(sheetRunner.HasDataFile(PrinterFile));
+        } else {
+            EXPECT_EQ(outcome.exitStatus, 0);
+            EXPECT_EQ(sheetRunner.ReadDataFile(PrinterFile), Fixture("six_events.prn"));
+        }
     }
 }
 
@@ -516,7 +548,7 @@ TEST_F(LogSheetProgramTest, ReadsTheSetUpFileWhileTheSetUpProgramHoldsIt) {
     File writer;
     ASSERT_EQ(writer.Open(runner.DataFile(std::string(UserSetupFileName)), FileAccess::RandomAccess,
                           FileLock::Exclusive),
-              0);
+              std::nullopt);
     runner.Console().Type("jd");
     runner.Console().Press(KeyEnter, 2);
     runner.Console().Type("n");

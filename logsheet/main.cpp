@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/screen_arguments.h"
+#include "common/system_disk.h"
 #include "common/terminal_main.h"
 #include "logsheet/log_sheet_program.h"
 
@@ -28,5 +29,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-log", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunLogSheetProgram, argc, argv);
+    return glu::RunOnTerminal(glu::RunLogSheetProgram, argc, argv, glu::SystemDisk());
 }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include "posting/posting_test_support.h"
+#include "testing/memory_disk.h"
 
 namespace glu::testing {
 namespace {
@@ -223,6 +224,31 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
     EXPECT_EQ(Row(5).substr(0, 32), "Posting Date -------> [07-18-96]")
         << "the next day is not shown";
     EXPECT_EQ(Keys().PendingKeys(), 0u);
+}
+
+// A disk that stays full from the first day confirmed on: the run ends with
+// the failure named, and the days already stored are as they were.
+TEST_F(DailyLogInputTest, AFullDiskEndsTheRunAtTheFirstStoreAndChangesNoDay) {
+    MemoryDisk disk;
+    const std::string stored = DailyLogBytes({{2, UsualDay()}});
+    disk.PutFile(runner.DataFile("GLU-USU.DAT"),
+                 UserSetupBytes({TestUser("ABC", "Anne B. Carter")}));
+    disk.PutFile(runner.DataFile("GLUP-ABC.DAT"), stored);
+    disk.PutFile(runner.DataFile("GLUP-ABC.YR"), "1996\r\n");
+    disk.PutFile(runner.DataFile("GLUP-ABC.LCK"), "");
+    disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = true});
+    runner.UseDisk(disk);
+    Enter();
+    Enter();
+    Enter(), Enter("101");
+    Press(KeyEnd), Press(KeyEnter);
+    const RunOutcome outcome = Run();
+    EXPECT_NE(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.failure,
+              "Cannot write " + runner.DataFile("GLUP-ABC.DAT") + ": disk full (error 61)");
+    EXPECT_EQ(disk.FileBytes(runner.DataFile("GLUP-ABC.DAT")), stored);
+    EXPECT_EQ(disk.FaultsHit(), 1);
+    EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.DAT")) << "the real disk is never reached";
 }
 
 }  // namespace

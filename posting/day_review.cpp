@@ -2,7 +2,7 @@
 // write the day and load the next one (PgUp: the previous one). This is the
 // only place where the posting program writes.
 #include "common/dates.h"
-#include "common/open_failure_text.h"
+#include "common/startup.h"
 #include "posting/day_summary.h"
 #include "posting/posting_program.h"
 
@@ -68,7 +68,7 @@ PostingStep PostingProgram::StoreShownDay() {
     loaded.WorkYear = loadedYear_;
     loaded.WorkDayNumber = loadedRecord_;
     if (auto failure = dailyLog_.StoreDay(DiaryDayOf(loaded))) {
-        throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
+        EndRunOnFailure("write", *failure);
     }
     WorkArea& work = session_.work;
     const int step = session_.field.LastKey == KeyPgUp ? -1 : 1;

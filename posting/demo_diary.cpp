@@ -3,8 +3,9 @@
 // unless the user's daily log file is there already.
 #include <iostream>
 
-#include "common/console.h"
+#include "common/disk.h"
 #include "common/platform.h"
+#include "common/system_disk.h"
 #include "posting/sample_diary.h"
 #include "posting/sample_sensor_days.h"
 
@@ -14,17 +15,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dataPath = argv[1];
-    try {
-        const glu::SampleDiaryResult result =
-            glu::WriteSampleDiary(dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(),
-                                  glu::SampleDiaryDays, glu::SampleSensorDays);
-        if (result == glu::SampleDiaryResult::NoUser) {
-            std::cerr << "glu-demo-diary: no user " << glu::SampleDiaryUser << " in " << dataPath
-                      << "GLU-USU.DAT; no sample diary written\n";
-        }
-    } catch (const glu::FatalError& failure) {
-        std::cerr << "glu-demo-diary: " << failure.what() << "\n";
+    glu::SampleDiaryResult result = glu::SampleDiaryResult::NoUser;
+    if (const glu::FileResult failure = glu::WriteSampleDiary(
+            glu::SystemDisk(), dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(),
+            glu::SampleDiaryDays, glu::SampleSensorDays, result)) {
+        std::cerr << "glu-demo-diary: " << glu::FailureMessage(*failure) << "\n";
         return 1;
+    }
+    if (result == glu::SampleDiaryResult::NoUser) {
+        std::cerr << "glu-demo-diary: no user " << glu::SampleDiaryUser << " in " << dataPath
+                  << "GLU-USU.DAT; no sample diary written\n";
     }
     return 0;
 }

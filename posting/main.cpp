@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/screen_arguments.h"
+#include "common/system_disk.h"
 #include "common/terminal_main.h"
 #include "posting/posting_program.h"
 
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-pst", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunPostingProgram, argc, argv);
+    return glu::RunOnTerminal(glu::RunPostingProgram, argc, argv, glu::SystemDisk());
 }

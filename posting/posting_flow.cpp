@@ -61,7 +61,10 @@ void PostingProgram::ChooseUser() {
             if (session_.field.EnteredCount == 0) EndProgram();
             userId = PaddedTo(session_.work.WorkText, 3);
         }
-        if (userSetup_.FindUserSetup(userId)) return;
+        bool found = false;
+        if (auto failure = userSetup_.FindUserSetup(userId, found))
+            EndRunOnFailure("read", *failure);
+        if (found) return;
         userId = "   ";
         WriteAt(UserRow, NotFoundColumn, "Not Found");
     }
@@ -72,7 +75,7 @@ void PostingProgram::OpenUserLog() {
     // The posting program writes the diary, so it holds the writer's lock.
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldText(user.userId),
                                                   false, DiaryAccess::Write)) {
-        ShowFileOpenFailure(session_, *failure);
+        ShowFileOpenError(session_, *failure);
     }
     session_.work.TimeFormat = FieldText(user.timeFormat);
     const DiaryDay today = TodayDiaryDay();
@@ -183,7 +186,7 @@ PostingStep PostingProgram::LoadShownDay() {
 // day blank. True when a posted day was so kept.
 bool PostingProgram::LoadDayByEntryMode(DiaryDay day) {
     if (auto failure = dailyLog_.LoadDay(day, entryMode_, userSetup_.WorkingEvents())) {
-        ShowFileOpenFailure(session_, *failure);
+        ShowFileOpenError(session_, *failure);
     }
     const EventEntries& stored = dailyLog_.RecordBuffer().entries;
     if (entryMode_ != NewEntries || !HoldsAnyValue(stored)) return false;

@@ -173,7 +173,8 @@ TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorSc
 }
 
 TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
-    DailyLogFile held;
+    OperatingSystemDisk disk;
+    DailyLogFile held(disk);
     ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, DiaryAccess::Write));
     runner.SetArguments("abc");
     Press(KeyEnter);

@@ -19,7 +19,8 @@ void ShowInitializing(Session& session) {
 
 }  // namespace
 
-PostingProgram::PostingProgram(const Platform& platform) : session_(platform, ProgramId::Posting) {}
+PostingProgram::PostingProgram(const Platform& platform)
+    : session_(platform, ProgramId::Posting), userSetup_(platform.disk), dailyLog_(platform.disk) {}
 
 RunOutcome PostingProgram::Run() {
     return RunProgram([this] {
@@ -36,7 +37,7 @@ void PostingProgram::Start() {
     // Only the set-up program writes the user set-up file, so it is read unlocked.
     if (auto failure =
             userSetup_.OpenUserSetupFile(session_.startup.DataPath, true, FileLock::None)) {
-        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+        ShowFileOpenError(session_, *failure);
     }
     ShowInfoScreen(session_);
 }

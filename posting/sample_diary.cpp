@@ -6,7 +6,6 @@
 
 #include "common/console.h"
 #include "common/dates.h"
-#include "common/open_failure_text.h"
 #include "common/session.h"
 #include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
@@ -105,22 +104,27 @@ EventEntry SampleEntry(const UserSetupRecord& user, std::size_t event, bool sick
 
 }  // namespace
 
-SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view userId,
-                                   std::string_view systemDate, int days, int sensorDays) {
-    UserSetupFile users;
+FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string_view userId,
+                            std::string_view systemDate, int days, int sensorDays,
+                            SampleDiaryResult& result) {
+    result = SampleDiaryResult::NoUser;
+    UserSetupFile users(disk);
     users.InitDefaultUserSetup();
-    if (users.OpenUserSetupFile(dataPath, true, FileLock::None)) return SampleDiaryResult::NoUser;
-    if (!users.FindUserSetup(userId)) return SampleDiaryResult::NoUser;
+    if (users.OpenUserSetupFile(dataPath, true, FileLock::None)) return std::nullopt;
+    bool found = false;
+    if (FileResult failure = users.FindUserSetup(userId, found)) return failure;
+    if (!found) return std::nullopt;
     const UserSetupRecord& user = users.CurrentRecord();
 
     // The sample is written through the posting program's own store, so it
     // crosses a year's end as a user's postings do.
-    DailyLogFile diary;
+    DailyLogFile diary(disk);
     const std::string id = FieldText(user.userId);
-    if (auto failure = diary.OpenDailyLogFile(dataPath, id, false, DiaryAccess::Write)) {
-        throw FatalError("Cannot open " + failure->fileName + ": " + FailureReason(*failure));
+    if (FileResult failure = diary.OpenDailyLogFile(dataPath, id, false, DiaryAccess::Write)) {
+        return failure;
     }
-    if (diary.Days().HasFiles()) return SampleDiaryResult::AlreadyThere;
+    result = SampleDiaryResult::AlreadyThere;
+    if (diary.Days().HasFiles()) return std::nullopt;
 
     WorkArea today;
     today.WorkText = TwoDigitYearDate(systemDate);
@@ -137,12 +141,14 @@ SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view
         for (std::size_t event = 0; event < diary.WorkingEntries().size(); ++event) {
             diary.WorkingEntries()[event] = SampleEntry(user, event, sickDay, dice);
         }
-        if (auto failure = diary.StoreDay(DiaryDayOf(day))) {
-            throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
-        }
+        if (FileResult failure = diary.StoreDay(DiaryDayOf(day))) return failure;
     }
-    WriteSampleSensorDays(diary.Days(), user, DaysBefore(DiaryDayOf(today), 1), sensorDays);
-    return SampleDiaryResult::Written;
+    if (FileResult failure = WriteSampleSensorDays(diary.Days(), user,
+                                                   DaysBefore(DiaryDayOf(today), 1), sensorDays)) {
+        return failure;
+    }
+    result = SampleDiaryResult::Written;
+    return std::nullopt;
 }
 
 }  // namespace glu

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/disk.h"
+
 namespace glu {
 
 inline constexpr std::string_view SampleDiaryUser = "DEM";
@@ -21,8 +23,10 @@ enum class SampleDiaryResult {
 // the daily log file of userId in dataPath, and sensor readings over the last
 // `sensorDays` of them, when that file does not exist yet: a person's own
 // diary never gains made-up readings. The readings come from fixed seeds, so
-// a given date always gives the same diary. A write failure throws FatalError.
-SampleDiaryResult WriteSampleDiary(const std::string& dataPath, std::string_view userId,
-                                   std::string_view systemDate, int days, int sensorDays);
+// a given date always gives the same diary. `result` tells what was done; a
+// failure of the files is given back.
+[[nodiscard]] FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath,
+                                          std::string_view userId, std::string_view systemDate,
+                                          int days, int sensorDays, SampleDiaryResult& result);
 
 }  // namespace glu

@@ -22,8 +22,13 @@ class SampleDiaryTest : public PostingTest {
         AddUsers({TestUser("ABC", "Anne B. Carter"), TestUser("DEM", "Demo User")});
     }
 
-    SampleDiaryResult Write(std::string_view date = "03-15-1996") {
-        return WriteSampleDiary(runner.DataPath(), "DEM", date, 28, 14);
+    SampleDiaryResult Write(std::string_view date = "03-15-1996",
+                            const std::string& dataPath = {}) {
+        SampleDiaryResult result = SampleDiaryResult::Written;
+        EXPECT_EQ(WriteSampleDiary(disk, dataPath.empty() ? runner.DataPath() : dataPath, "DEM",
+                                   date, 28, 14, result),
+                  std::nullopt);
+        return result;
     }
 
     std::string SensorFile(int year) const {
@@ -32,12 +37,14 @@ class SampleDiaryTest : public PostingTest {
 
     // The sensor readings stored for the days, read back through the store.
     StoredSensorReadings SensorReadings(DiaryDay first, DiaryDay last) {
-        Diary diary;
+        Diary diary(disk);
         EXPECT_EQ(diary.Open(runner.DataPath(), "DEM", DiaryAccess::Read), std::nullopt);
         StoredSensorReadings stored;
         EXPECT_EQ(diary.Sensors().LoadDays(first, last, stored), std::nullopt);
         return stored;
     }
+
+    OperatingSystemDisk disk;
 };
 
 TEST_F(SampleDiaryTest, FourWeeksEndingYesterdayAreWritten) {
@@ -140,8 +147,7 @@ TEST_F(SampleDiaryTest, WithoutTheUserNothingIsWritten) {
     EXPECT_EQ(Write(), SampleDiaryResult::NoUser);
     EXPECT_FALSE(runner.HasDataFile("GLUP-DEM.DAT"));
     runner.Environment().values.clear();
-    EXPECT_EQ(WriteSampleDiary(runner.DataPath() + "none/", "DEM", "03-15-1996", 28, 14),
-              SampleDiaryResult::NoUser);
+    EXPECT_EQ(Write("03-15-1996", runner.DataPath() + "none/"), SampleDiaryResult::NoUser);
 }
 
 TEST_F(SampleDiaryTest, ADiaryOverTheYearsEndKeepsEachDayInItsYear) {

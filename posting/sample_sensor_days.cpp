@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/console.h"
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 #include "data/sensor_store.h"
 #include "posting/entry_fields.h"
 #include "posting/sample_dice.h"
@@ -164,7 +164,8 @@ SensorReading ReadingOf(DiaryDay day, int minute, double bg) {
 
 }  // namespace
 
-void WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, DiaryDay lastDay, int days) {
+FileResult WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, DiaryDay lastDay,
+                                 int days) {
     SampleDice dice(SensorSeed);
     std::vector<SensorReading> readings;
     double start = 120;
@@ -172,9 +173,7 @@ void WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, DiaryDay l
     for (int index = 0; index < days; ++index) {
         const DiaryDay day = DaysBefore(lastDay, days - 1 - index);
         DayRecord record;
-        if (auto failure = diary.LoadDay(day, record)) {
-            throw FatalError("Cannot read " + failure->fileName + ": " + FailureReason(*failure));
-        }
+        if (FileResult failure = diary.LoadDay(day, record)) return failure;
         const DayCurve curve(record, user, start, index == days - DaysBeforeTheEndOfTheHighDay,
                              dice);
         start = curve.End();
@@ -197,9 +196,7 @@ void WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, DiaryDay l
     }
     SensorStore store = diary.Sensors();
     SensorMergeCount count;
-    if (auto failure = store.Merge(readings, count)) {
-        throw FatalError("Cannot write " + failure->fileName + ": " + FailureReason(*failure));
-    }
+    return store.Merge(readings, count);
 }
 
 }  // namespace glu

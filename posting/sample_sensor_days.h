@@ -16,7 +16,8 @@ inline constexpr int SampleSensorDays = 30;
 // Stores `days` days of sensor readings ending with lastDay into the sensor
 // store of the diary, open for writing, from its stored days. The readings
 // come from a fixed seed, so the same days give the same readings. A failure
-// throws FatalError.
-void WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, DiaryDay lastDay, int days);
+// of the files is given back.
+[[nodiscard]] FileResult WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user,
+                                               DiaryDay lastDay, int days);
 
 }  // namespace glu

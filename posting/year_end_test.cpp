@@ -375,7 +375,8 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
                                     runner.DataFile("GLUP-ABC-2028.DAT"));
         }
         runner.Clock().date = "01-02-2029";
-        DailyLogFile held;
+        OperatingSystemDisk disk;
+        DailyLogFile held(disk);
         ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, DiaryAccess::Write));
         if (c.storedByTheHolder) {
             ASSERT_FALSE(held.Days().StoreDay(*c.storedByTheHolder, newYearsDay));

@@ -13,6 +13,7 @@
 
 #include "common/print_format.h"
 #include "report/report_test_support.h"
+#include "testing/memory_disk.h"
 
 namespace glu::testing {
 namespace {
@@ -217,6 +218,28 @@ TEST(ReportBadInputTest, AMissingDiaryShowsTheFileOpenError) {
     EXPECT_EQ(runner.Row(17), "         Check DOS path or missing file...");
     EXPECT_EQ(runner.Row(19), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
     EXPECT_EQ(runner.Row(25), AnotherLine);
+}
+
+// A year's file that cannot be read, on a disk that fails every read of it:
+// the report stops at its first day with the error screen, prints nothing and
+// offers another report.
+TEST(ReportBadInputTest, AnUnreadableYearFileShowsTheFileOpenError) {
+    ReportRunner runner(AnnCarter(), DiaryYears{{2088, {{360, DayOf({{.bg = "120"}})}}},
+                                                {2089, {{2, DayOf({{.bg = "130"}})}}}});
+    MemoryDisk disk;
+    disk.PutFilesOf(runner.DataPath());
+    const std::string yearFile = runner.DataFile("GLUP-ABC-2088.DAT");
+    disk.SetFault({.on = DiskFault::On::Reads, .persistent = true, .fileName = yearFile});
+    runner.UseDisk(disk);
+    runner.ScriptReport("B", "12-20-88", "01-10-89");
+    const RunOutcome outcome = runner.RunReport();
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(runner.Row(15), "         A file OPEN error has occured - Err # = 57");
+    EXPECT_EQ(runner.Row(19), "         Looking For .. " + yearFile);
+    EXPECT_EQ(runner.Row(20), "");
+    EXPECT_EQ(runner.Row(25), AnotherLine);
+    EXPECT_GE(disk.FaultsHit(), 1);
+    EXPECT_EQ(runner.Printed(), "");
 }
 
 // A failure message keeps its reason: a long destination is shortened to its

@@ -134,7 +134,10 @@ bool ParameterScreen::SelectUser() {
             userId = PadRight(session_.work.WorkText, UserIdWidth);
             WriteAt(UserIdRow, UserIdColumn, userId);
         }
-        if (userSetup_.FindUserSetup(userId)) {
+        bool found = false;
+        if (auto failure = userSetup_.FindUserSetup(userId, found))
+            EndRunOnFailure("read", *failure);
+        if (found) {
             WriteAt(UserIdRow, UserFoundColumn, "         ");
             return true;
         }

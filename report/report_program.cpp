@@ -31,7 +31,10 @@ constexpr int PrinterFailureRow = 22;
 
 class ReportProgram {
   public:
-    explicit ReportProgram(const Platform& platform) : session_(platform, ProgramId::Report) {}
+    explicit ReportProgram(const Platform& platform)
+        : session_(platform, ProgramId::Report),
+          userSetup_(platform.disk),
+          dailyLog_(platform.disk) {}
 
     void Run();
 
@@ -77,7 +80,7 @@ ReportProgram::Step ReportProgram::Start() {
     parameters_.userId = session_.startup.UserId;
     userSetup_.InitDefaultUserSetup();
     if (auto failure = userSetup_.OpenUserSetupFile(dataPath, true, FileLock::None)) {
-        ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+        ShowFileOpenError(session_, *failure);
         return Step::EndOfReport;
     }
     userSetupOpen_ = true;
@@ -105,7 +108,7 @@ ReportProgram::Step ReportProgram::RunCycle() {
     figures_ = ReportFigures{};
     escWhilePrinting_ = false;
     printout_.reset();
-    codeList_.LoadCodeList(session_.startup.DataPath);
+    codeList_.LoadCodeList(session_.disk, session_.startup.DataPath);
     switch (EditReportParameters(session_, userSetup_, codeList_, parameters_)) {
         case ParameterOutcome::Start:
             return Step::PrintReport;
@@ -124,7 +127,7 @@ ReportProgram::Step ReportProgram::PrintReport() {
     // Reports only read the diary: no lock, and nothing is ever written.
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldView(user.userId),
                                                   true, DiaryAccess::Read)) {
-        ShowFileOpenFailure(session_, *failure);
+        ShowFileOpenError(session_, *failure);
         return Step::EndOfReport;
     }
     std::string& title = session_.startup.ProgramTitle;
@@ -162,7 +165,7 @@ ReportProgram::Step ReportProgram::PrintDays() {
         const DiaryDay day{FourDigitYear(run_.currentDay.year), run_.currentDay.dayNumber};
         if (auto failure = dailyLog_.LoadDay(day, "", userSetup_.WorkingEvents())) {
             session_.console.SetCursor(FileErrorRow, 1);
-            ShowFileOpenFailure(session_, *failure);
+            ShowFileOpenError(session_, *failure);
             return Step::EndOfReport;
         }
         NameCurrentDay();

@@ -61,7 +61,9 @@ SetupStep SetupProgram::ChooseUser() {
         }
         key = LookupKey(key);
         // An ID on file stays usable, whatever it holds.
-        if (users_.FindUserSetup(key)) return EnterForm();
+        bool found = false;
+        if (auto failure = users_.FindUserSetup(key, found)) EndRunOnFailure("read", *failure);
+        if (found) return EnterForm();
         if (CanNameADiary(key)) return AdmitNewUser(key);
         // Asked for again on a row of its own: a longer preset ID leaves nothing behind.
         startup.UserId = "   ";

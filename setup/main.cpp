@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/screen_arguments.h"
+#include "common/system_disk.h"
 #include "common/terminal_main.h"
 #include "setup/setup_program.h"
 
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-su", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunSetupProgram, argc, argv);
+    return glu::RunOnTerminal(glu::RunSetupProgram, argc, argv, glu::SystemDisk());
 }

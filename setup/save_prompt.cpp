@@ -1,4 +1,5 @@
 #include "common/field_input.h"
+#include "common/startup.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -19,7 +20,9 @@ SetupStep SetupProgram::ConfirmSave() {
         return SetupStep::EditEvents;
     }
     if (session_.field.LastKey == KeyEnter) {
-        users_.SaveUserSetup(session_.startup.TodayDate);
+        if (auto failure = users_.SaveUserSetup(session_.startup.TodayDate)) {
+            EndRunOnFailure("write", *failure);
+        }
         return SetupStep::ChooseUser;
     }
     return SetupStep::ConfirmSave;

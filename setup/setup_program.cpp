@@ -7,7 +7,8 @@
 
 namespace glu {
 
-SetupProgram::SetupProgram(const Platform& platform) : session_(platform, ProgramId::Setup) {}
+SetupProgram::SetupProgram(const Platform& platform)
+    : session_(platform, ProgramId::Setup), users_(platform.disk) {}
 
 void SetupProgram::Run() {
     Start();
@@ -21,7 +22,7 @@ void SetupProgram::Start() {
     // The writer holds the file locked, so a second set-up program is refused.
     const auto failure =
         users_.OpenUserSetupFile(session_.startup.DataPath, false, FileLock::Exclusive);
-    if (failure) ShowFileOpenError(session_, failure->errorNumber, failure->fileName);
+    if (failure) ShowFileOpenError(session_, *failure);
     users_.InitDefaultUserSetup();
     ShowInfoScreen(session_);
 }

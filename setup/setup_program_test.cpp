@@ -4,6 +4,7 @@
 
 #include "common/file_system.h"
 #include "setup/setup_test_support.h"
+#include "testing/memory_disk.h"
 
 namespace glu::testing {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(SetupProgramTest, PresetIdOnFileOpensItsFormAtOnceAndAgainAfterASave) {
     Keys({KeyEsc});
     RunSetup();
     EXPECT_EQ(runner.Screen(), IdPromptScreen);
+}
+
+// The whole run on the in-memory disk: the save that Enter confirms meets a
+// full disk, the run ends naming the file, and the record on file is as it was.
+TEST_F(SetupProgramTest, AFullDiskAtTheSaveEndsTheRunAndKeepsTheRecord) {
+    const std::string onFile =
+        UserSetupBytes({{.id = "JD", .name = "Jane Doe", .date = "12-24-95"}});
+    const std::string name = runner.DataFile(UserFileName);
+    MemoryDisk disk;
+    disk.PutFile(name, onFile);
+    disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = true});
+    runner.UseDisk(disk);
+    runner.SetArguments("jd");
+    Field("Janet Doe", KeyEnd);
+    Keys({KeyEnter});
+
+    const RunOutcome outcome = RunSetup();
+
+    EXPECT_NE(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.failure, "Cannot write " + name + ": disk full (error 61)");
+    EXPECT_EQ(disk.FileBytes(name), onFile);
+    EXPECT_EQ(disk.FaultsHit(), 1);
+    EXPECT_FALSE(runner.HasDataFile(UserFileName));
 }
 
 TEST_F(SetupProgramTest, EscAtTheSavePromptWritesNothing) {
@@ -248,7 +272,7 @@ TEST_F(SetupProgramTest, ASecondSetupProgramIsRefusedWhileOneRuns) {
     File running;
     ASSERT_EQ(
         running.Open(runner.DataFile(UserFileName), FileAccess::RandomAccess, FileLock::Exclusive),
-        0);
+        std::nullopt);
     Field("jd");
 
     EXPECT_EQ(RunSetup().exitStatus, 0);

@@ -124,11 +124,9 @@ class SensorSummaryProgramTest : public ::testing::Test {
     }
 
     glu::testing::CommandLineRun Run(const std::vector<std::string>& arguments) {
-        return glu::testing::RunCommandLine(
-            "glu-summary", arguments,
-            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-                return RunSummaryProgram(argc, argv, environment, clock, out, err);
-            });
+        OperatingSystemDisk disk;
+        return glu::testing::RunCommandLine(RunSummaryProgram, "glu-summary", arguments,
+                                            environment, clock, disk);
     }
 
     std::vector<std::string> Page(std::vector<std::string> arguments) {

@@ -239,11 +239,8 @@ class SummaryPdfTest : public ::testing::Test {
     std::string DataFile(const std::string& name) const { return directory.Path() + name; }
 
     SummaryRun Run(std::vector<std::string> arguments) {
-        return glu::testing::RunCommandLine(
-            "glu-summary", std::move(arguments),
-            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-                return RunSummaryProgram(argc, argv, environment, clock, out, err);
-            });
+        return glu::testing::RunCommandLine(RunSummaryProgram, "glu-summary", std::move(arguments),
+                                            environment, clock, *disk);
     }
 
     // The PDF of a period, written to a file of the test's directory.
@@ -260,6 +257,8 @@ class SummaryPdfTest : public ::testing::Test {
     TempDirectory directory;
     glu::testing::FixedClock clock;
     glu::testing::MapEnvironment environment;
+    OperatingSystemDisk systemDisk;
+    Disk* disk = &systemDisk;
 };
 
 struct PeriodCase {

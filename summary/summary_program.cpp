@@ -8,7 +8,7 @@
 
 #include "common/command_line_output.h"
 #include "common/dates.h"
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 #include "common/text.h"
 #include "common/text_encoding.h"
 #include "data/code_list.h"
@@ -102,7 +102,7 @@ std::vector<DayRecord> ReadDays(DiaryReader& diary, const std::vector<DiaryDay>&
 // The days' sensor readings, in time order.
 std::vector<SensorReading> ReadSensorDays(DiaryReader& diary, const std::vector<DiaryDay>& days) {
     StoredSensorReadings stored;
-    if (const std::optional<FileOpenFailure> failure =
+    if (const FileResult failure =
             diary.Days().Sensors().LoadDays(days.front(), days.back(), stored)) {
         throw CommandLineFailure(FileErrorStatus,
                                  failure->fileName + ": " + FailureReason(*failure));
@@ -124,11 +124,12 @@ int MinuteOfTime(const std::string& time) {
 
 // FILE of --output or --pdf: standard output for "-", else the file replaced
 // whole.
-void WriteOutput(const std::string& destination, std::string_view bytes, std::ostream& out) {
+void WriteOutput(Disk& disk, const std::string& destination, std::string_view bytes,
+                 std::ostream& out) {
     if (destination == StandardOutputName) {
         WriteStandardOutput(out, bytes);
     } else {
-        WriteOutputFile(destination, bytes);
+        WriteOutputFile(disk, destination, bytes);
     }
 }
 
@@ -159,11 +160,12 @@ std::vector<CodeUse> CodeUses(const std::vector<CodeEntry>& entries, const CodeL
 
 }  // namespace
 
-SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock,
+SummaryProgram::SummaryProgram(const Environment& environment, const Clock& clock, Disk& disk,
                                CommandLineOptions options)
     : environment_(environment),
       charset_(CharsetOfSetting(environment)),
       clock_(clock),
+      disk_(disk),
       options_(std::move(options)) {}
 
 std::string SummaryProgram::DataPath() const {
@@ -173,7 +175,7 @@ std::string SummaryProgram::DataPath() const {
 SummaryContent SummaryProgram::Content() const {
     const std::string userId = CommandLineUserId(options_, environment_);
     SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
-    DiaryReader diary = OpenCommandLineDiary(DataPath(), userId);
+    DiaryReader diary = OpenCommandLineDiary(disk_, DataPath(), userId);
     // The previous period is shown when the diary reaches back to it.
     const std::optional<DiaryDay> firstDay = diary.Days().FirstDay();
     if (!range.previousDays.empty() && (!firstDay || range.previousDays.front() < *firstDay)) {
@@ -207,7 +209,7 @@ SummaryContent SummaryProgram::Content() const {
                                   content.unit, content.target);
     }
     CodeList codeList;
-    codeList.LoadCodeList(DataPath());
+    codeList.LoadCodeList(disk_, DataPath());
     content.codes = CodeUses(content.entries.codes, codeList);
     return content;
 }
@@ -215,21 +217,22 @@ SummaryContent SummaryProgram::Content() const {
 void SummaryProgram::Deliver(std::ostream& out) const {
     const Paper paper = PaperOf(options_);
     if (const std::optional<std::string> pdf = OwnOption(options_, PdfOption)) {
-        WriteOutput(*pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
+        WriteOutput(disk_, *pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
     } else if (options_.outputFile) {
-        WriteOutput(*options_.outputFile, PageBytes(LayOutSummaryPages(Content()), charset_), out);
+        WriteOutput(disk_, *options_.outputFile, PageBytes(LayOutSummaryPages(Content()), charset_),
+                    out);
     } else {
         PrintPage(environment_, DataPath() + std::string(PrinterFileName),
                   LayOutSummaryPages(Content()));
     }
 }
 
-int RunSummaryProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
-                      std::ostream& out, std::ostream& err) {
+int RunSummaryProgram(int argc, char** argv, const CommandLineContext& context) {
     return RunCommandLineProgram(
-        argc, argv, SummaryCommandLine, out, err, [&](CommandLineOptions options) {
-            const SummaryProgram program(environment, clock, std::move(options));
-            program.Deliver(out);
+        argc, argv, SummaryCommandLine, context.out, context.err, [&](CommandLineOptions options) {
+            const SummaryProgram program(context.environment, context.clock, context.disk,
+                                         std::move(options));
+            program.Deliver(context.out);
         });
 }
 

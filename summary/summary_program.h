@@ -18,7 +18,8 @@ namespace glu {
 class SummaryProgram {
   public:
     // Throws CommandLineFailure when GLUCHARSET names no character set.
-    SummaryProgram(const Environment& environment, const Clock& clock, CommandLineOptions options);
+    SummaryProgram(const Environment& environment, const Clock& clock, Disk& disk,
+                   CommandLineOptions options);
 
     // What the summary shows: the user, the period and its figures. Throws
     // CommandLineFailure.
@@ -34,13 +35,13 @@ class SummaryProgram {
     const Environment& environment_;
     OutputCharset charset_;
     const Clock& clock_;
+    Disk& disk_;
     CommandLineOptions options_;
 };
 
 // The whole program: parses the arguments, lays out the page and sends it to
 // the printer, to out or to the output file. A failure is one line on err;
 // the result is the exit status.
-int RunSummaryProgram(int argc, char** argv, const Environment& environment, const Clock& clock,
-                      std::ostream& out, std::ostream& err);
+int RunSummaryProgram(int argc, char** argv, const CommandLineContext& context);
 
 }  // namespace glu

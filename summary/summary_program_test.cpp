@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testing/command_line_run.h"
+#include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
@@ -145,11 +146,8 @@ class SummaryProgramTest : public ::testing::Test {
     std::string DataFile(const std::string& name) const { return directory.Path() + name; }
 
     SummaryRun Run(std::vector<std::string> arguments) {
-        return glu::testing::RunCommandLine(
-            "glu-summary", std::move(arguments),
-            [&](int argc, char** argv, std::ostream& out, std::ostream& err) {
-                return RunSummaryProgram(argc, argv, environment, clock, out, err);
-            });
+        return glu::testing::RunCommandLine(RunSummaryProgram, "glu-summary", std::move(arguments),
+                                            environment, clock, *disk);
     }
 
     std::vector<std::string> Page(const std::vector<std::string>& arguments) {
@@ -164,6 +162,8 @@ class SummaryProgramTest : public ::testing::Test {
     TempDirectory directory;
     glu::testing::FixedClock clock;
     glu::testing::MapEnvironment environment;
+    OperatingSystemDisk systemDisk;
+    Disk* disk = &systemDisk;
 };
 
 TEST_F(SummaryProgramTest, WholePageAcrossTheYearsEndMatchesTheFixture) {
@@ -183,6 +183,34 @@ TEST_F(SummaryProgramTest, WholePageAcrossTheYearsEndMatchesTheFixture) {
         EXPECT_LE(lines.size() - 1, 60u);
         for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     }
+}
+
+// The whole run on the in-memory disk: the page it writes there is the page
+// of the real disk, and a disk that stays full leaves no page and an old one
+// as it was.
+TEST_F(SummaryProgramTest, AFullDiskLeavesNoPageAndTheOldOneAsItWas) {
+    const std::vector<std::string> arguments = {"--user", "ann",    "--from",  "12-19-95",
+                                                "--to",   "1/1/96", "--output"};
+    std::vector<std::string> toStandardOutput = arguments;
+    toStandardOutput.push_back("-");
+    const std::string page = Run(toStandardOutput).out;
+    glu::testing::MemoryDisk memory;
+    memory.PutFilesOf(directory.Path());
+    disk = &memory;
+    std::vector<std::string> toFile = arguments;
+    toFile.push_back(DataFile("page.txt"));
+
+    const SummaryRun written = Run(toFile);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(memory.FileBytes(DataFile("page.txt")), page);
+
+    memory.PutFile(DataFile("page.txt"), "the old page");
+    memory.SetFault({.errorNumber = ErrorDiskFull, .persistent = true});
+    const SummaryRun full = Run(toFile);
+    EXPECT_EQ(full.status, FileErrorStatus);
+    EXPECT_EQ(full.err, "glu-summary: " + DataFile("page.txt") + ": disk full (error 61)\n");
+    EXPECT_EQ(memory.FileBytes(DataFile("page.txt")), "the old page");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("page.txt")));
 }
 
 TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndWhatTooFewReadingsHide) {

@@ -3,11 +3,11 @@
 // error and its exit status.
 #pragma once
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/command_line.h"
 
 namespace glu::testing {
 
@@ -17,13 +17,11 @@ struct CommandLineRun {
     std::string err;
 };
 
-// The program's own run, given argc and argv (the program's name first) and
-// the two streams.
-using CommandLineMain =
-    std::function<int(int argc, char** argv, std::ostream& out, std::ostream& err)>;
-
-// Runs program with programName and then the arguments as its argv.
-CommandLineRun RunCommandLine(std::string_view programName, std::vector<std::string> arguments,
-                              const CommandLineMain& program);
+// Runs program with programName and then the arguments as its argv, on the
+// environment, clock and disk given, in the time zone TZ names, with input as
+// its standard input and no progress line.
+CommandLineRun RunCommandLine(CommandLineMain program, std::string_view programName,
+                              std::vector<std::string> arguments, const Environment& environment,
+                              const Clock& clock, Disk& disk, std::string_view input = {});
 
 }  // namespace glu::testing

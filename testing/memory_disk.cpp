@@ -1,9 +1,10 @@
 #include "testing/memory_disk.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
-
-#include "common/console.h"
 
 namespace glu::testing {
 
@@ -24,35 +25,37 @@ class MemoryDiskFile final : public DiskFile {
         if (locked_ && generation_ == disk_.generation_) --node_->lockHolders;
     }
 
-    std::int64_t Length() const override {
+    FileResult Length(std::int64_t& length) const override {
         CheckAlive();
-        return static_cast<std::int64_t>(node_->bytes.size());
+        length = static_cast<std::int64_t>(node_->bytes.size());
+        return std::nullopt;
     }
 
-    std::size_t ReadAt(std::int64_t offset, std::span<char> buffer) const override {
+    FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
+                      std::size_t& count) const override {
         CheckAlive();
+        count = 0;
+        if (FileResult failure = disk_.BeginRead(name_)) return failure;
         const std::string& bytes = node_->bytes;
-        if (offset >= static_cast<std::int64_t>(bytes.size())) return 0;
-        const std::size_t count =
-            std::min(buffer.size(), bytes.size() - static_cast<std::size_t>(offset));
+        if (offset >= static_cast<std::int64_t>(bytes.size())) return std::nullopt;
+        count = std::min(buffer.size(), bytes.size() - static_cast<std::size_t>(offset));
         std::copy_n(bytes.begin() + offset, count, buffer.begin());
-        return count;
+        return std::nullopt;
     }
 
-    void WriteAt(std::int64_t offset, std::string_view bytes) override {
+    FileResult WriteAt(std::int64_t offset, std::string_view bytes) override {
         CheckAlive();
-        if (!writable_) throw FatalError("Cannot write " + name_ + ": Bad file descriptor");
-        std::size_t count = bytes.size();
+        // A file opened for reading refuses writes, as a descriptor opened
+        // read-only does (EBADF, any other failure).
+        if (!writable_) return FileFailure{ErrorPathFileAccess, name_};
         try {
-            if (!disk_.BeginChange()) {
-                throw FatalError("Cannot write " + name_ + ": Input/output error");
-            }
+            if (FileResult failure = disk_.BeginChange(name_)) return failure;
         } catch (const MemoryDisk::Stopped&) {
-            count = std::min(disk_.tornBytes_, bytes.size());
-            Put(offset, bytes.substr(0, count));
+            Put(offset, bytes.substr(0, std::min(disk_.tornBytes_, bytes.size())));
             throw;
         }
-        Put(offset, bytes.substr(0, count));
+        Put(offset, bytes);
+        return std::nullopt;
     }
 
   private:
@@ -80,32 +83,56 @@ void MemoryDisk::CheckRunning() const {
     if (stopped_) throw Stopped{};
 }
 
-bool MemoryDisk::BeginChange() {
+void MemoryDisk::SetFault(DiskFault fault) {
+    fault_ = std::move(fault);
+    faultCount_ = 0;
+    faultsHit_ = 0;
+}
+
+FileResult MemoryDisk::Faulted(DiskFault::On on, const std::string& name) {
+    if (!fault_ || fault_->on != on) return std::nullopt;
+    if (!fault_->fileName.empty() && fault_->fileName != name) return std::nullopt;
+    ++faultCount_;
+    const bool fails =
+        faultCount_ == fault_->at || (fault_->persistent && faultCount_ > fault_->at);
+    if (!fails) return std::nullopt;
+    ++faultsHit_;
+    return FileFailure{fault_->errorNumber, name};
+}
+
+FileResult MemoryDisk::BeginChange(const std::string& name) {
     CheckRunning();
     ++changeCount_;
     if (changeCount_ == stopAt_) {
         stopped_ = true;
         throw Stopped{};
     }
-    return changeCount_ != failAt_;
+    return Faulted(DiskFault::On::Changes, name);
 }
 
-int MemoryDisk::OpenFile(const std::string& name, FileAccess access, FileLock lock,
-                         std::unique_ptr<DiskFile>& file) {
+FileResult MemoryDisk::BeginRead(const std::string& name) {
+    return Faulted(DiskFault::On::Reads, name);
+}
+
+FileResult MemoryDisk::OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                                std::unique_ptr<DiskFile>& file) {
     CheckRunning();
     auto found = names_.find(name);
-    if (found != names_.end() && access == FileAccess::NewFile) return ErrorPathFileAccess;
+    if (found != names_.end() && access == FileAccess::NewFile) {
+        return FileFailure{ErrorPathFileAccess, name};
+    }
     if (found == names_.end()) {
-        if (access == FileAccess::Read) return ErrorFileNotFound;
-        if (!BeginChange()) return ErrorDeviceIo;
+        if (access == FileAccess::Read) return FileFailure{ErrorFileNotFound, name};
+        if (FileResult failure = BeginChange(name)) return failure;
         found = names_.emplace(name, std::make_shared<Node>()).first;
     }
     const std::shared_ptr<Node>& node = found->second;
-    if (!node->regular) return ErrorPathFileAccess;
+    // A directory or a device opens, but is no file of records.
+    if (node->kind != Node::Kind::RegularFile) return FileFailure{ErrorPathFileAccess, name};
     const bool locked = lock == FileLock::Exclusive;
-    if (locked && node->lockHolders > 0) return ErrorFileAlreadyOpen;
+    if (locked && node->lockHolders > 0) return FileFailure{ErrorFileAlreadyOpen, name};
     file = std::make_unique<MemoryDiskFile>(*this, node, name, access != FileAccess::Read, locked);
-    return 0;
+    return std::nullopt;
 }
 
 DiskEntry MemoryDisk::Examine(const std::string& name) {
@@ -113,40 +140,47 @@ DiskEntry MemoryDisk::Examine(const std::string& name) {
     const auto found = names_.find(name);
     if (found == names_.end()) return {};
     const Node& node = *found->second;
-    return {node.regular ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other,
+    return {node.kind == Node::Kind::RegularFile ? DiskEntry::Kind::RegularFile
+                                                 : DiskEntry::Kind::Other,
             node.modificationYear};
 }
 
-int MemoryDisk::Rename(const std::string& from, const std::string& to) {
+FileResult MemoryDisk::Rename(const std::string& from, const std::string& to) {
     CheckRunning();
     const auto found = names_.find(from);
-    if (found == names_.end()) return ErrorFileNotFound;
-    if (names_.count(to) != 0) return ErrorPathFileAccess;
-    if (!BeginChange()) return ErrorDeviceIo;
+    if (found == names_.end()) return FileFailure{ErrorFileNotFound, to};
+    if (names_.count(to) != 0) return FileFailure{ErrorPathFileAccess, to};
+    if (FileResult failure = BeginChange(to)) return failure;
     std::shared_ptr<Node> node = found->second;
     names_.erase(found);
     names_[to] = std::move(node);
-    return 0;
+    return std::nullopt;
 }
 
-std::optional<std::string> MemoryDisk::ReplaceFile(const std::string& name,
-                                                   std::string_view bytes) {
+FileResult MemoryDisk::ReplaceFile(const std::string& name, std::string_view bytes) {
     CheckRunning();
     const auto found = names_.find(name);
-    if (found != names_.end() && !found->second->regular) return "is a directory";
-    if (!BeginChange()) return "Input/output error";
+    if (found != names_.end()) {
+        if (found->second->kind == Node::Kind::Directory) {
+            return FileFailure{ErrorPathFileAccess, name, "is a directory"};
+        }
+        if (found->second->kind == Node::Kind::Device) {
+            return FileFailure{ErrorPathFileAccess, name};
+        }
+    }
+    if (FileResult failure = BeginChange(name)) return failure;
     auto node = std::make_shared<Node>();
     node->bytes = std::string(bytes);
     names_[name] = std::move(node);
     return std::nullopt;
 }
 
-std::optional<FileOpenFailure> MemoryDisk::NamesStartingWith(const std::string& prefix,
-                                                             std::vector<std::string>& names) {
+FileResult MemoryDisk::NamesStartingWith(const std::string& prefix,
+                                         std::vector<std::string>& names) {
     CheckRunning();
     if (beforeListing_) std::exchange(beforeListing_, nullptr)();
     names.clear();
-    if (listingError_ != 0) return FileOpenFailure{listingError_, DirectoryOf(prefix)};
+    if (listingError_ != 0) return FileFailure{listingError_, DirectoryOf(prefix)};
     for (const auto& [name, node] : names_) {
         if (name.starts_with(prefix)) names.push_back(name);
     }
@@ -156,7 +190,7 @@ std::optional<FileOpenFailure> MemoryDisk::NamesStartingWith(const std::string& 
 void MemoryDisk::Restart() {
     stopped_ = false;
     stopAt_ = 0;
-    failAt_ = 0;
+    fault_.reset();
     ++generation_;
     for (auto& [name, node] : names_) node->lockHolders = 0;
 }
@@ -168,9 +202,25 @@ void MemoryDisk::PutFile(const std::string& name, std::string bytes, int modific
     names_[name] = std::move(node);
 }
 
-void MemoryDisk::PutOther(const std::string& name) {
+void MemoryDisk::PutFilesOf(const std::string& directory) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        PutFile(directory + entry.path().filename().string(), bytes.str());
+    }
+}
+
+void MemoryDisk::PutDirectory(const std::string& name) {
     auto node = std::make_shared<Node>();
-    node->regular = false;
+    node->kind = Node::Kind::Directory;
+    names_[name] = std::move(node);
+}
+
+void MemoryDisk::PutDevice(const std::string& name) {
+    auto node = std::make_shared<Node>();
+    node->kind = Node::Kind::Device;
     names_[name] = std::move(node);
 }
 

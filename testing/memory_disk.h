@@ -1,7 +1,9 @@
-// A disk held in memory for the tests of the data files: files, their locks
-// and renames behave as on a local file system, and any operation can be
-// made to fail, or the disk made to stop dead at it as a killed program or a
-// power cut would leave it.
+// A disk held in memory for the tests: files, their locks and renames behave
+// as on a local file system, a directory or a device in a file's place is
+// answered as the real disk answers it, and any operation can be made to fail
+// (as SQLite's test file system fails them: once or from then on, a read or a
+// change, a full disk or an I/O error) or the disk made to stop dead at it as
+// a killed program or a power cut would leave it.
 #pragma once
 
 #include <cstdint>
@@ -16,38 +18,52 @@
 
 namespace glu::testing {
 
+// A fault put on the disk: the at-th operation of its kind from now on fails
+// with errorNumber and changes nothing; a persistent fault fails every one
+// after it too. With a file name, only the operations on that file count.
+struct DiskFault {
+    enum class On {
+        Changes,  // an open that creates a file, a write, a rename, a replace
+        Reads,    // a read of an open file's bytes
+    };
+    On on = On::Changes;
+    int at = 1;
+    int errorNumber = ErrorDeviceIo;  // or ErrorDiskFull
+    bool persistent = false;
+    std::string fileName = {};
+};
+
 class MemoryDisk final : public Disk {
   public:
     // Thrown by the operation at which the disk stops, and by every one after it.
     struct Stopped {};
 
-    int OpenFile(const std::string& name, FileAccess access, FileLock lock,
-                 std::unique_ptr<DiskFile>& file) override;
+    FileResult OpenFile(const std::string& name, FileAccess access, FileLock lock,
+                        std::unique_ptr<DiskFile>& file) override;
     DiskEntry Examine(const std::string& name) override;
-    int Rename(const std::string& from, const std::string& to) override;
-    std::optional<std::string> ReplaceFile(const std::string& name,
-                                           std::string_view bytes) override;
-    // A memory disk holds no links, and its replace leaves no temporary file.
-    std::optional<std::string> WriteOutput(const std::string& name,
-                                           std::string_view bytes) override {
+    // A memory disk holds no links: a named input is a file like any other.
+    FileResult OpenNamedInput(const std::string& name, std::unique_ptr<DiskFile>& file) override {
+        return OpenFile(name, FileAccess::Read, FileLock::None, file);
+    }
+    FileResult Rename(const std::string& from, const std::string& to) override;
+    FileResult ReplaceFile(const std::string& name, std::string_view bytes) override;
+    // Nor does its replace leave a temporary file.
+    FileResult WriteOutput(const std::string& name, std::string_view bytes) override {
         return ReplaceFile(name, bytes);
     }
-    std::optional<FileOpenFailure> RemoveStaleTemporaries(const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<FileOpenFailure> NamesStartingWith(const std::string& prefix,
-                                                     std::vector<std::string>& names) override;
+    FileResult RemoveStaleTemporaries(const std::string&) override { return std::nullopt; }
+    FileResult NamesStartingWith(const std::string& prefix,
+                                 std::vector<std::string>& names) override;
 
-    // The operations that change the disk (an open that creates a file, a
-    // write, a rename, a replace) are counted from 1.
+    // The operations that change the disk are counted from 1.
     int ChangeCount() const { return changeCount_; }
-    // Operation number `number` fails: an open, rename or replace with error
-    // 57, a write with FatalError, and nothing is changed.
-    void FailChange(int number) { failAt_ = number; }
-    // The disk stops at operation `number`: a write lands only its first
+    // Replaces any fault set before; the count of operations it failed starts at 0.
+    void SetFault(DiskFault fault);
+    int FaultsHit() const { return faultsHit_; }
+    // The disk stops at change `number`: a write lands only its first
     // tornBytes bytes, any other change does not happen, and every operation
     // from then on throws Stopped. Restart() brings the disk back as it was
-    // left, with no file open and no lock held.
+    // left, with no file open, no lock held and no fault.
     void StopAtChange(int number, std::size_t tornBytes = 0) {
         stopAt_ = number;
         tornBytes_ = tornBytes;
@@ -64,25 +80,36 @@ class MemoryDisk final : public Disk {
 
     // The tests' own view of the files, outside the counted operations.
     void PutFile(const std::string& name, std::string bytes, int modificationYear = 2026);
-    void PutOther(const std::string& name);  // a directory or a device of that name
+    void PutDirectory(const std::string& name);
+    void PutDevice(const std::string& name);  // such as a terminal or /dev/null
+    // The regular files of a real directory (its path ends in "/"), each under
+    // its full name, as a program's data files were laid out for a test.
+    void PutFilesOf(const std::string& directory);
     std::optional<std::string> FileBytes(const std::string& name) const;
     std::vector<std::string> Names() const;
 
     struct Node {
+        enum class Kind { RegularFile, Directory, Device };
         std::string bytes;
         int modificationYear = 2026;
-        bool regular = true;
+        Kind kind = Kind::RegularFile;
         int lockHolders = 0;
     };
 
   private:
-    // Counts a change; false when it must fail, throws when the disk stops.
-    bool BeginChange();
+    // Counts a change of name; the fault's failure when it must fail; throws
+    // when the disk stops.
+    FileResult BeginChange(const std::string& name);
+    // The fault's failure when this read of name must fail.
+    FileResult BeginRead(const std::string& name);
+    FileResult Faulted(DiskFault::On on, const std::string& name);
     void CheckRunning() const;
 
     std::map<std::string, std::shared_ptr<Node>> names_;
     int changeCount_ = 0;
-    int failAt_ = 0;
+    std::optional<DiskFault> fault_;
+    int faultCount_ = 0;  // the operations the fault has counted
+    int faultsHit_ = 0;
     int stopAt_ = 0;
     std::size_t tornBytes_ = 0;
     bool stopped_ = false;

@@ -98,7 +98,7 @@ void ProgramRunner::RemoveDiary(std::string_view id) const {
 }
 
 RunOutcome ProgramRunner::Run(const ProgramEntry& program) {
-    Platform platform{console_, clock_, environment_, arguments_};
+    Platform platform{console_, clock_, environment_, *disk_, arguments_};
     return program(platform);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/platform.h"
+#include "common/system_disk.h"
 #include "testing/memory_console.h"
 
 namespace glu::testing {
@@ -71,6 +72,10 @@ class ProgramRunner {
     FixedClock& Clock() { return clock_; }
     MapEnvironment& Environment() { return environment_; }
     void SetArguments(std::string text) { arguments_ = std::move(text); }
+    // The disk the program runs on: the real one of the data directory unless
+    // the test gives another, such as a MemoryDisk whose files are named by
+    // DataFile.
+    void UseDisk(Disk& disk) { disk_ = &disk; }
 
     // The data directory with its trailing "/", and files in it by name.
     const std::string& DataPath() const { return dataDirectory_.Path(); }
@@ -94,6 +99,8 @@ class ProgramRunner {
     MemoryConsole console_;
     FixedClock clock_;
     MapEnvironment environment_;
+    OperatingSystemDisk systemDisk_;
+    Disk* disk_ = &systemDisk_;
     std::string arguments_;
 };
 

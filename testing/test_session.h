@@ -3,17 +3,19 @@
 #pragma once
 
 #include "common/session.h"
+#include "common/system_disk.h"
 #include "testing/program_runner.h"
 
 namespace glu::testing {
 
 struct TestSession {
     explicit TestSession(ProgramId program = ProgramId::Posting, int videoMode = 3)
-        : console(videoMode), session(Platform{console, clock, environment, ""}, program) {}
+        : console(videoMode), session(Platform{console, clock, environment, disk, ""}, program) {}
 
     MemoryConsole console;
     FixedClock clock;
     MapEnvironment environment;
+    OperatingSystemDisk disk;
     Session session;
 };
 

@@ -15,6 +15,7 @@
 
 #include "common/console.h"
 #include "common/platform.h"
+#include "common/system_disk.h"
 #include "common/terminal_main.h"
 
 namespace glu {
@@ -78,5 +79,5 @@ RunOutcome ShowKeys(const Platform& platform) {
 }  // namespace glu
 
 int main(int argc, char** argv) {
-    return glu::RunOnTerminal(glu::ShowKeys, argc, argv);
+    return glu::RunOnTerminal(glu::ShowKeys, argc, argv, glu::SystemDisk());
 }

@@ -1,4 +1,4 @@
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace glu {
 namespace {
 
-TEST(OpenFailureReasonTest, NamesEveryErrorNumberOfAFailedOpen) {
+TEST(ErrorNumberReasonTest, NamesEveryErrorNumberOfAFailedOpen) {
     const struct {
         int errorNumber;
         const char* reason;
@@ -27,7 +27,7 @@ TEST(OpenFailureReasonTest, NamesEveryErrorNumberOfAFailedOpen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errorNumber);
-        EXPECT_EQ(OpenFailureReason(c.errorNumber), c.reason);
+        EXPECT_EQ(ErrorNumberReason(c.errorNumber), c.reason);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "common/open_failure_text.h"
+#include "common/file_failure.h"
 
 #include <array>
 #include <string_view>
@@ -7,12 +7,12 @@ namespace glu {
 
 namespace {
 
-struct OpenFailureText {
+struct ErrorNumberText {
     int errorNumber;
     std::string_view reason;
 };
 
-constexpr std::array<OpenFailureText, 10> OpenFailureTexts{{
+constexpr std::array<ErrorNumberText, 10> ErrorNumberTexts{{
     {ErrorFileNotFound, "file not found"},
     {ErrorFileAlreadyOpen, "file already open"},
     {ErrorDeviceIo, "device input/output error"},
@@ -27,16 +27,20 @@ constexpr std::array<OpenFailureText, 10> OpenFailureTexts{{
 
 }  // namespace
 
-std::string OpenFailureReason(int errorNumber) {
+std::string ErrorNumberReason(int errorNumber) {
     std::string reason = "open failed";
-    for (const OpenFailureText& text : OpenFailureTexts) {
+    for (const ErrorNumberText& text : ErrorNumberTexts) {
         if (text.errorNumber == errorNumber) reason = text.reason;
     }
     return reason + " (error " + std::to_string(errorNumber) + ")";
 }
 
-std::string FailureReason(const FileOpenFailure& failure) {
-    return failure.reason.empty() ? OpenFailureReason(failure.errorNumber) : failure.reason;
+std::string FailureReason(const FileFailure& failure) {
+    return failure.reason.empty() ? ErrorNumberReason(failure.errorNumber) : failure.reason;
+}
+
+std::string FailureMessage(const FileFailure& failure) {
+    return failure.fileName + ": " + FailureReason(failure);
 }
 
 }  // namespace glu

@@ -1,0 +1,92 @@
+#include "testing/memory_disk.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/file_results.h"
+
+namespace glu::testing {
+namespace {
+
+// The error numbers of writes 1 to 4 to one file, each of one byte.
+std::vector<int> WriteOutcomes(MemoryDisk& disk, const std::string& name) {
+    std::unique_ptr<DiskFile> file;
+    EXPECT_EQ(disk.OpenFile(name, FileAccess::RandomAccess, FileLock::None, file), std::nullopt);
+    std::vector<int> outcomes;
+    for (int write = 0; write < 4; ++write) {
+        outcomes.push_back(ErrorNumber(file->WriteAt(write, "x")));
+    }
+    return outcomes;
+}
+
+TEST(MemoryDiskTest, AFaultIsTransientOrPersistentAndKeepsToItsFile) {
+    const struct {
+        const char* what;
+        DiskFault fault;
+        std::vector<int> outcomes;  // of writes 1 to 4 to /d/A.DAT
+    } cases[] = {
+        {"the second write fails once", {.at = 2}, {0, 57, 0, 0}},
+        {"a full disk from the second write on",
+         {.at = 2, .errorNumber = ErrorDiskFull, .persistent = true},
+         {0, 61, 61, 61}},
+        {"a fault of another file", {.persistent = true, .fileName = "/d/B.DAT"}, {0, 0, 0, 0}},
+        {"a fault on reads", {.on = DiskFault::On::Reads, .persistent = true}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryDisk disk;
+        disk.PutFile("/d/A.DAT", "");
+        disk.SetFault(c.fault);
+        EXPECT_EQ(WriteOutcomes(disk, "/d/A.DAT"), c.outcomes);
+        // A failed write changes nothing: its byte stays a hole, or is never there.
+        std::string expected;
+        for (std::size_t write = 0; write < c.outcomes.size(); ++write) {
+            if (c.outcomes[write] == 0) {
+                expected.resize(write, '\0');
+                expected += 'x';
+            }
+        }
+        EXPECT_EQ(disk.FileBytes("/d/A.DAT"), expected);
+    }
+}
+
+TEST(MemoryDiskTest, AReadFaultFailsTheReadAndGivesNoBytes) {
+    MemoryDisk disk;
+    disk.PutFile("/d/A.DAT", "abc");
+    std::unique_ptr<DiskFile> file;
+    ASSERT_EQ(disk.OpenFile("/d/A.DAT", FileAccess::Read, FileLock::None, file), std::nullopt);
+    disk.SetFault({.on = DiskFault::On::Reads});
+    std::string buffer(3, '-');
+    std::size_t count = 9;
+    EXPECT_EQ(file->ReadAt(0, buffer, count), (FileFailure{ErrorDeviceIo, "/d/A.DAT"}));
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(file->ReadAt(0, buffer, count), std::nullopt);
+    EXPECT_EQ(buffer, "abc");
+    EXPECT_EQ(disk.FaultsHit(), 1);
+}
+
+// A directory or a device where a file should be is answered as the real disk
+// answers it.
+TEST(MemoryDiskTest, ADirectoryOrADeviceIsNoFile) {
+    MemoryDisk disk;
+    disk.PutDirectory("/d/DIR");
+    disk.PutDevice("/d/DEV");
+    for (const char* name : {"/d/DIR", "/d/DEV"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<DiskFile> file;
+        for (const FileAccess access : {FileAccess::Read, FileAccess::RandomAccess}) {
+            EXPECT_EQ(ErrorNumber(disk.OpenFile(name, access, FileLock::None, file)),
+                      ErrorPathFileAccess);
+        }
+        EXPECT_EQ(disk.Examine(name).kind, DiskEntry::Kind::Other);
+    }
+    EXPECT_EQ(disk.ReplaceFile("/d/DIR", "x"),
+              (FileFailure{ErrorPathFileAccess, "/d/DIR", "is a directory"}));
+    EXPECT_EQ(disk.ReplaceFile("/d/DEV", "x"), (FileFailure{ErrorPathFileAccess, "/d/DEV"}));
+}
+
+}  // namespace
+}  // namespace glu::testing
