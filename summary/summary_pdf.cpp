@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "summary/chart_figures.h"
 #include "summary/figure_text.h"
+#include "summary/range_bar.h"
 #include "summary/sensor_pdf.h"
 
 namespace glu {
@@ -178,14 +179,11 @@ void FillBand(PdfCanvas& canvas, const ChartFrame& area, std::size_t band) {
     }
 }
 
-// A range with readings takes at least this width of the bar, so none vanishes.
-constexpr double NarrowestSegment = 2;
-constexpr double SegmentGap = 1;
 constexpr double SegmentLabelGap = 4;
 
-// Each range's share of the bar, a white gap between neighbours, and its
-// percentage written over it, moved along where neighbours would overlap and
-// tied to its segment by a tick.
+// Each range's segment of the bar (range_bar.h), and its percentage written
+// over it, moved along where neighbours would overlap and tied to its
+// segment by a tick.
 void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures& figures,
                   double labelBaseline) {
     const int total = figures.spread.count;
@@ -195,41 +193,20 @@ void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures
                     Align::Centre);
         return;
     }
-    std::vector<std::size_t> shown;
-    for (std::size_t band = 0; band < BandCount; ++band) {
-        if (figures.bandCounts[band] > 0) shown.push_back(band);
-    }
-    // Narrow segments take their least width from the others in proportion.
-    const double room = bar.width - SegmentGap * static_cast<double>(shown.size() - 1);
-    double narrowRoom = 0;
-    int wideCount = 0;
-    for (std::size_t band : shown) {
-        const double width = room * figures.bandCounts[band] / total;
-        if (width < NarrowestSegment) {
-            narrowRoom += NarrowestSegment;
-        } else {
-            wideCount += figures.bandCounts[band];
-        }
-    }
     const bool enough = HasEnoughForShares(figures);
-    double left = bar.left;
     double labelRight = bar.left - SegmentLabelGap;
-    for (std::size_t band : shown) {
-        const double share = room * figures.bandCounts[band] / total;
-        const double width = share < NarrowestSegment
-                                 ? NarrowestSegment
-                                 : (room - narrowRoom) * figures.bandCounts[band] / wideCount;
-        const ChartFrame segment{left, bar.top, width, bar.height};
-        FillBand(canvas, segment, band);
+    for (const RangeBarSegment& segment : RangeBarSegments(figures.bandCounts, bar.width)) {
+        const auto band = static_cast<std::size_t>(segment.band);
+        const double left = bar.left + segment.left;
+        FillBand(canvas, {left, bar.top, segment.width, bar.height}, band);
         const std::string label = enough ? PercentText(figures.bandCounts[band], total)
                                          : Counted(figures.bandCounts[band], "reading");
         const double labelWidth = canvas.TextWidth(label, SegmentStyle);
-        const double middle = left + width / 2;
+        const double middle = left + segment.width / 2;
         const double start = std::max(middle - labelWidth / 2, labelRight + SegmentLabelGap);
         canvas.Text(start, labelBaseline, label, SegmentStyle);
         canvas.Line({middle, labelBaseline + 1.5}, {middle, bar.top}, FrameGrey, 0.4);
         labelRight = start + labelWidth;
-        left += width + SegmentGap;
     }
 }
 
