@@ -263,6 +263,47 @@ TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndWhatTooFewReadingsHide) {
               "User: BOB  Bob Example                                      Printed: 12-31-1996");
 }
 
+// BOB's six readings of a day (2.9, 3.9, 5.5, 10.0, 10.1, 14.0) on each of
+// 03-01-96 to 03-07-96: 42 readings on 7 days, enough for every figure.
+// Worked by hand: mean 464 / 6 = 7.73 (7.7); SD root((42 x 316316 - 3248^2) /
+// (42 x 41)) = 39.86 tenths (4.0); CV 51.5 %, above 36 %; each day 1 very low,
+// 3 in range, 1 high, 1 very high: 16.7, 0.0, 50.0, 16.7 and 16.7 %; own
+// target 4.0 to 10.0: 5.5 and 10.0, 33.3 %.
+TEST_F(SummaryProgramTest, MmolFiguresInTenthsOnceThereAreEnoughReadings) {
+    std::map<int, DayRecord> days;
+    for (int day = 61; day <= 67; ++day) {
+        std::vector<EntryFields> entries;
+        for (const char* value : {"29", "39", "55", "100", "101", "140"}) {
+            entries.push_back({.time = "0800", .bg = value});
+        }
+        days[day] = DayOf(entries);
+    }
+    WriteDailyLog(directory.Path(), "BOB", 1996, DailyLogBytes(days));
+    const std::vector<std::string> lines =
+        Page({"--user", "BOB", "--from", "3-1-96", "--to", "3-7-96"});
+    const std::vector<std::string> expected{
+        "  Mean                             7.7           -",
+        "  In range 3.9 to 10.0, %         50.0           -",
+        "  Standard deviation               4.0",
+        "  Coefficient of variation, %     51.5  above 36 %",
+        "  Previous period not compared, too few readings: 0 readings on 0 days.",
+        "",
+        "READINGS IN RANGES, mmol/l    Readings         %   Goal",
+        "  Very low     below 3.0             7      16.7",
+        "  Low          3.0 to 3.8            0       0.0",
+        "  In range     3.9 to 10.0          21      50.0",
+        "  High         10.1 to 13.9          7      16.7",
+        "  Very high    above 13.9            7      16.7",
+        "  Below 3.9, %                       7      16.7   under 4 %   not met",
+        "  Below 3.0, %                       7      16.7   under 1 %   not met",
+        "  In range 3.9 to 10.0, %           21      50.0   over 70 %   not met",
+        "  Above 10.0, %                     14      33.3   under 25 %  not met",
+        "  Above 13.9, %                      7      16.7   under 5 %   not met",
+        "  Own target   4.0 to 10.0          14      33.3",
+    };
+    EXPECT_EQ(Block(lines, "  Mean", expected.size()), expected);
+}
+
 TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
     struct Case {
         const char* unit;
