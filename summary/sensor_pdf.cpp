@@ -206,7 +206,12 @@ void DrawRangesBar(PdfCanvas& canvas, double left, double right, double top, dou
         if (minutes > 0) {
             segment = LeastSegment +
                       free * static_cast<double>(minutes) / static_cast<double>(time.activeMinutes);
-            canvas.FillRectangle({left, bottom - segment, BarWidth, segment}, BandColours[band]);
+            const ChartFrame area{left, bottom - segment, BarWidth, segment};
+            canvas.FillRectangle(area, BandColours[band]);
+            if (pdf_palette::IsHatched(static_cast<Band>(band))) {
+                canvas.HatchRectangle(area, pdf_palette::Hatch, pdf_palette::HatchSpacing,
+                                      pdf_palette::HatchWidth);
+            }
         }
         const double middle = bottom - segment / 2;
         const double baseline =
