@@ -25,6 +25,11 @@ std::string SystemClock::SystemTime() const {
     return FormatNow("%H:%M:%S");
 }
 
+int SystemYear(const Clock& clock) {
+    const std::string date = clock.SystemDate();
+    return date.size() == 10 ? std::atoi(date.c_str() + 6) : 0;
+}
+
 std::string ProcessEnvironment::Value(std::string_view name) const {
     const char* value = std::getenv(std::string(name).c_str());
     return value ? value : "";

@@ -24,6 +24,9 @@ class Environment {
     virtual std::string Value(std::string_view name) const = 0;
 };
 
+// The clock's year, four digits.
+int SystemYear(const Clock& clock);
+
 // The clock and environment of the operating system.
 class SystemClock final : public Clock {
   public:

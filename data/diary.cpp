@@ -190,6 +190,10 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
         return Damaged(name, "names the year " + std::to_string(*read) +
                                  ", outside the calendar of 1992 to 2091");
     }
+    if (latestYear_ && *read > *latestYear_) {
+        return Damaged(name, "names the year " + std::to_string(*read) +
+                                 ", later than this year, " + std::to_string(*latestYear_));
+    }
     year = read;
     return std::nullopt;
 }

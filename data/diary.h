@@ -51,6 +51,11 @@ class Diary {
     FileResult Open(const std::string& dataPath, std::string_view userId, DiaryAccess access);
     void Close();
 
+    // A year record later than the clock's year is refused at the open: no
+    // day of such a year can have been posted, and taking it would show this
+    // year's days as that year's. Kept across opens.
+    void RefuseYearsAfter(int clockYear) { latestYear_ = clockYear; }
+
     // Whether the user has any daily log file at all.
     bool HasFiles() const;
 
@@ -105,6 +110,7 @@ class Diary {
     std::unique_ptr<DiskFile> lock_;
     std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing
     std::optional<int> recordedYear_;  // the year of GLUP-<ID>.YR, when there is one
+    std::optional<int> latestYear_;    // the clock's year, when the program gave it
     std::set<int> ownFileYears_;       // the years with a file of their own name
     std::map<int, YearFile> openFiles_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,37 @@ TEST_F(DiaryTest, AWriterNeverSetsTheYearRecordBack) {
     EXPECT_EQ(disk.FileBytes(OwnFile(2026)), YearFileBytes(2026, {360}));
     EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2027, {2}));
     ExpectDays({{2026, 360}, {2027, 2}}, {{2027, 360}, {2026, 2}});
+}
+
+// A year record later than the clock's year names a year no day was posted
+// in: taken, it would show this year's days as that year's and send the
+// next day of this year to a second file. Every program refuses it.
+TEST_F(DiaryTest, AYearRecordLaterThanTheClocksYearIsRefused) {
+    disk.PutFile(Current, YearFileBytes(2027, {1}));
+    const struct {
+        const char* record;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {"2091\r\n", "names the year 2091, later than this year, 2027"},
+        {"2028\r\n", "names the year 2028, later than this year, 2027"},
+        {"2027\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        disk.PutFile(YearRecord, c.record);
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            Diary diary(disk);
+            diary.RefuseYearsAfter(2027);
+            const auto failure = diary.Open(Path, "AB", access);
+            EXPECT_EQ(failure.has_value(), c.reason.has_value());
+            if (failure && c.reason) {
+                EXPECT_EQ(failure->fileName, YearRecord);
+                EXPECT_EQ(failure->reason, *c.reason);
+            }
+        }
+        EXPECT_EQ(disk.FileBytes(YearRecord), c.record);
+        EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2027, {1}));
+    }
 }
 
 TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {

@@ -96,6 +96,19 @@ TEST_F(DailyLogInputTest, AFileOfMoreDaysThanAYearHasIsNamedAndLeftAlone) {
     EXPECT_EQ(LogYear(), "1996\r\n");
 }
 
+// A year record later than the clock's year names a year no day was posted
+// in (no date after today is taken): taking it would show this year's days
+// as that year's and send the next day of this year to a second file of it.
+TEST_F(DailyLogInputTest, AYearRecordLaterThanTheClocksYearIsNamedAndLeftAlone) {
+    runner.WriteDailyLog("ABC", 2091, ForeignLog());
+    Run();
+    EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 75");
+    EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.YR"));
+    EXPECT_EQ(Row(9), "         names the year 2091, later than this year, 1996");
+    EXPECT_EQ(Log(), ForeignLog());
+    EXPECT_EQ(LogYear(), "2091\r\n");
+}
+
 TEST_F(DailyLogInputTest, ARecordOfCodeZeroShowsAsAnEmptyDay) {
     runner.WriteDailyLog("ABC", 1996, ForeignLog());
     Enter("01-01-96");

@@ -73,6 +73,7 @@ void PostingProgram::ChooseUser() {
 void PostingProgram::OpenUserLog() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     // The posting program writes the diary, so it holds the writer's lock.
+    dailyLog_.Days().RefuseYearsAfter(SystemYear(session_.clock));
     if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldText(user.userId),
                                                   false, DiaryAccess::Write)) {
         ShowFileOpenError(session_, *failure);

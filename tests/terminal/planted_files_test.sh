@@ -3,8 +3,9 @@
 # them may put a symbolic link or a FIFO in place of a file the programs
 # open. Each program is run as its user would run it with each of its files
 # replaced by a link to a file outside the directory, a dangling link and a
-# FIFO, and each file a program writes by a hard link to the file outside.
-# None follows the link or waits on the FIFO: it stops at once with a
+# FIFO, and each file a program writes by a hard link to the file outside;
+# and glu-pst is given a year record later than the clock's year. None
+# follows the link, waits on the FIFO or takes the year: it stops at once with a
 # message naming the file (the command-line programs with status 2), the file
 # outside keeps its bytes, and nothing is made outside the directory.
 #
@@ -30,9 +31,9 @@ daily_log_year "$start" JD 2026
 } >"$TMUX_WORK/readings.csv"
 
 # plant DIR FILE KIND: FILE of DIR replaced by a link to a file outside, a
-# dangling link into the outside directory, a FIFO, or a hard link to the file
+# dangling link into the outside directory, a FIFO, a hard link to the file
 # outside (which only the programs that write FILE refuse: reading it is
-# harmless).
+# harmless), or (a year record) one of a year later than the clock's.
 plant() {
     rm -f "$1/$2"
     case $3 in
@@ -40,6 +41,7 @@ plant() {
         dangling) ln -s "$outside/made" "$1/$2" ;;
         fifo) mkfifo "$1/$2" ;;
         hardlink) ln "$outside/target" "$1/$2" ;;
+        later-year) printf '2091\r\n' >"$1/$2" ;;
     esac
 }
 
@@ -151,4 +153,7 @@ for file in GLUP-JD.DAT GLUP-JD.LCK; do
 done
 screen rpt-print GLU-RPT.PRN "$kind" "'$GLU_BIN/glu-rpt' jd"
 screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
+# A year record of 2091 on 06-01-2026 would show this year's days as 2091's
+# and send the next day of 2026 to a second file of 2026.
+screen pst GLUP-JD.YR later-year "'$GLU_BIN/glu-pst' jd"
 echo "PASS"
