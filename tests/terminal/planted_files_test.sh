@@ -13,7 +13,9 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-tmux_require_faketime
+# The programs run on the system's clock, after the diary's years: a screen
+# program is ended by killing its terminal, and faketime's library would
+# leave its shared memory behind in /dev/shm at every kill.
 
 start="$TMUX_WORK/start"
 outside="$TMUX_WORK/outside"
@@ -54,7 +56,7 @@ check_outside() {
     [ "$(stat -c %s "$outside/target")" = 14 ] || tmux_fail "$1: the file outside grew"
 }
 
-# command_line PROGRAM FILE KIND ARGUMENT...: the program on 06-01-2026 ends
+# command_line PROGRAM FILE KIND ARGUMENT...: the program ends
 # at once with status 2 and a message naming the planted file.
 command_line() {
     program=$1
@@ -65,8 +67,7 @@ command_line() {
     rm -rf "$dir"
     cp -r "$start" "$dir"
     plant "$dir" "$file" "$kind"
-    GLUPATH="$dir/" GLUPRN= ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" timeout 20 \
-        faketime '2026-06-01 10:30:00' "$GLU_BIN/$program" "$@" >/dev/null 2>"$TMUX_WORK/err"
+    GLUPATH="$dir/" GLUPRN= timeout 20 "$GLU_BIN/$program" "$@" >/dev/null 2>"$TMUX_WORK/err"
     status=$?
     [ "$status" = 2 ] ||
         tmux_fail "$program, $file a $kind: status $status: $(cat "$TMUX_WORK/err")"
@@ -75,7 +76,7 @@ command_line() {
     check_outside "$program, $file a $kind"
 }
 
-# screen SESSION FILE KIND COMMAND: the screen program on 06-01-2026 shows a
+# screen SESSION FILE KIND COMMAND: the screen program shows a
 # message naming the planted file after the keys that `keys_of` gives for
 # SESSION.
 screen() {
@@ -86,8 +87,7 @@ screen() {
     rm -rf "$dir"
     cp -r "$start" "$dir"
     plant "$dir" "$file" "$kind"
-    tmux_start "$session" 80 25 "env TERM=xterm-256color GLUPATH='$dir/' GLUPRN= \
-ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '2026-06-01 10:30:00' $4"
+    tmux_start "$session" 80 25 "env TERM=xterm-256color GLUPATH='$dir/' GLUPRN= $4"
     keys_of "$session"
     tmux_wait_for "$session" "$file"
     check_outside "$session, $file a $kind"
@@ -114,7 +114,7 @@ keys_of() {
             tmux_wait_for "$1" '^User I\.D\.--> \[   \]'
             tmux_text "$1" jd
             tmux_keys "$1" Enter
-            tmux_wait_for "$1" '^Starting Date -------> \[06-01-26\]'
+            tmux_wait_for "$1" '^Starting Date -------> \['
             tmux_keys "$1" Enter
             ;;
     esac
@@ -153,7 +153,7 @@ for file in GLUP-JD.DAT GLUP-JD.LCK; do
 done
 screen rpt-print GLU-RPT.PRN "$kind" "'$GLU_BIN/glu-rpt' jd"
 screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
-# A year record of 2091 on 06-01-2026 would show this year's days as 2091's
+# A year record of 2091 would show this year's days as 2091's
 # and send the next day of 2026 to a second file of 2026.
 screen pst GLUP-JD.YR later-year "'$GLU_BIN/glu-pst' jd"
 echo "PASS"
