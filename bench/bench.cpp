@@ -36,7 +36,7 @@
 #include "common/keys.h"
 #include "common/progress_line.h"
 #include "common/time_zone.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/diary.h"
 #include "data/record_fields.h"
 #include "data/sensor_reading.h"

@@ -47,10 +47,4 @@ inline constexpr std::int64_t DayRecordLength = sizeof(DayRecord);
 // An empty day: 78 blanks and CR LF.
 DayRecord BlankDayRecord();
 
-// A user's daily log file: "GLUP-" and the user ID without its trailing
-// blanks, the short name; with the data path in front and ".DAT" after it,
-// the file name.
-std::string DailyLogShortName(std::string_view userId);
-std::string DailyLogFileName(const std::string& dataPath, std::string_view userId);
-
 }  // namespace glu

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "common/date_range.h"
 #include "common/dates.h"
+#include "common/text.h"
+#include "data/sensor_day_record.h"
 #include "data/sensor_store.h"
 
 namespace glu {
@@ -59,8 +62,16 @@ std::string Diary::FileNameFor(int year) const {
     return dataPath_ + ShortNameFor(year) + std::string(DataFileEnd);
 }
 
+std::string Diary::CurrentFileName() const {
+    return dataPath_ + shortName_ + std::string(DataFileEnd);
+}
+
+std::string Diary::OwnFilePrefix() const {
+    return dataPath_ + shortName_ + "-";
+}
+
 std::string Diary::OwnFileName(int year) const {
-    return dataPath_ + shortName_ + "-" + std::to_string(year) + std::string(DataFileEnd);
+    return OwnFilePrefix() + std::to_string(year) + std::string(DataFileEnd);
 }
 
 std::string Diary::YearRecordName() const {
@@ -78,8 +89,8 @@ FileFailure Diary::Damaged(const std::string& name, std::string reason) const {
 FileResult Diary::Open(const std::string& dataPath, std::string_view userId, DiaryAccess access) {
     Close();
     dataPath_ = dataPath;
-    userId_ = userId;
-    shortName_ = DailyLogShortName(userId);
+    userId_ = TrimTrailingBlanks(userId);
+    shortName_ = "GLUP-" + userId_;
     access_ = access;
     // A diary that cannot be used holds nothing open, the writer's lock included.
     auto failure = OpenFiles();
@@ -87,8 +98,20 @@ FileResult Diary::Open(const std::string& dataPath, std::string_view userId, Dia
     return failure;
 }
 
+FileResult Diary::OpenExisting(const std::string& dataPath, std::string_view userId,
+                               DiaryAccess access) {
+    if (FileResult failure = Open(dataPath, userId, access)) return failure;
+    std::vector<int> sensorYears;
+    FileResult failure = SensorYearsOnFile(sensorYears);
+    if (!failure && !HasFiles() && sensorYears.empty()) {
+        failure = FileFailure{ErrorFileNotFound, CurrentFileName()};
+    }
+    if (failure) Close();
+    return failure;
+}
+
 FileResult Diary::OpenFiles() {
-    const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
+    const std::string currentName = CurrentFileName();
     if (access_ == DiaryAccess::Write) {
         // A second writer, or a data path that leads nowhere, is told of the
         // diary the user knows; any other failure is the lock file's own.
@@ -117,22 +140,27 @@ FileResult Diary::OpenFiles() {
     }
 }
 
+FileResult Diary::YearsNamed(const std::string& prefix, std::set<int>& years) const {
+    years.clear();
+    std::vector<std::string> names;
+    if (auto failure = disk_->NamesStartingWith(prefix, names)) return failure;
+    for (const std::string& name : names) {
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
+        const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
+        if (year && IsCalendarYear(*year)) years.insert(*year);
+    }
+    return std::nullopt;
+}
+
 FileResult Diary::FindYears(bool& settled) {
-    const std::string currentName = dataPath_ + shortName_ + std::string(DataFileEnd);
+    const std::string currentName = CurrentFileName();
     ownFileYears_.clear();
     std::optional<int> recorded;
     if (auto failure = ReadYearRecord(recorded)) return failure;
     recordedYear_ = recorded;
     if (auto failure = FindCurrentYear(recorded)) return failure;
-    const std::string ownPrefix = dataPath_ + shortName_ + "-";
-    std::vector<std::string> names;
-    if (auto failure = disk_->NamesStartingWith(ownPrefix, names)) return failure;
-    for (const std::string& name : names) {
-        const std::string_view rest = std::string_view(name).substr(ownPrefix.size());
-        if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
-        const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
-        if (year && IsCalendarYear(*year)) ownFileYears_.insert(*year);
-    }
+    if (auto failure = YearsNamed(OwnFilePrefix(), ownFileYears_)) return failure;
     if (access_ == DiaryAccess::Read) {
         // The record read again tells of a year's end since the first read, as
         // the writer records the new year before it makes the new file.
@@ -172,8 +200,7 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
         if (failure->errorNumber == ErrorFileNotFound) return std::nullopt;
         // A data path that leads nowhere is told of the diary the user knows.
         if (failure->errorNumber == ErrorPathNotFound) {
-            return FileFailure{ErrorPathNotFound,
-                               dataPath_ + shortName_ + std::string(DataFileEnd)};
+            return FileFailure{ErrorPathNotFound, CurrentFileName()};
         }
         return failure;
     }
@@ -201,7 +228,7 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
 FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
     currentYear_.reset();
     openFiles_.clear();
-    const std::string name = dataPath_ + shortName_ + std::string(DataFileEnd);
+    const std::string name = CurrentFileName();
     const DiskEntry entry = disk_->Examine(name);
     if (entry.kind == DiskEntry::Kind::Missing) return std::nullopt;
     if (entry.kind == DiskEntry::Kind::Other) return FileFailure{ErrorPathFileAccess, name};
@@ -238,7 +265,38 @@ FileResult Diary::RecordYear(int year) {
 }
 
 SensorStore Diary::Sensors() const {
-    return SensorStore(*disk_, dataPath_, userId_, access_);
+    return SensorStore(*this, access_);
+}
+
+std::string Diary::SensorFilePrefix() const {
+    return dataPath_ + "GLUS-" + userId_ + "-";
+}
+
+std::string Diary::SensorFileName(int year) const {
+    return SensorFilePrefix() + std::to_string(year) + std::string(DataFileEnd);
+}
+
+FileResult Diary::SensorYearsOnFile(std::vector<int>& years) const {
+    std::set<int> found;
+    FileResult failure = YearsNamed(SensorFilePrefix(), found);
+    years.assign(found.begin(), found.end());
+    return failure;
+}
+
+FileResult Diary::OpenSensorFile(int year, bool create, std::optional<RecordFile>& file) const {
+    file.reset();
+    const std::string name = SensorFileName(year);
+    const bool writer = access_ == DiaryAccess::Write;
+    // A writer's open makes the file, which only a store may do.
+    if (writer && !create && disk_->Examine(name).kind == DiskEntry::Kind::Missing) {
+        return std::nullopt;
+    }
+    RecordFile opened(SensorDayRecordLength, *disk_);
+    FileResult failure = writer ? opened.OpenForRandomAccess(name, FileLock::Exclusive)
+                                : opened.OpenForReading(name);
+    if (failure && failure->errorNumber == ErrorFileNotFound && !create) return std::nullopt;
+    if (!failure) file = std::move(opened);
+    return failure;
 }
 
 bool Diary::HasFiles() const {
@@ -361,6 +419,15 @@ std::optional<DiaryDay> Diary::FirstDay() {
     if (!ownFileYears_.empty()) oldest = *ownFileYears_.begin();
     if (!oldest) return std::nullopt;
     return DiaryDay{*oldest, 1};
+}
+
+FileResult Diary::DaysOnFile(std::vector<DiaryDay>& days) {
+    days.clear();
+    std::optional<DiaryDay> last;
+    if (FileResult failure = LastStoredDay(last)) return failure;
+    const std::optional<DiaryDay> first = FirstDay();
+    if (first && last) days = DaysFromTo(*first, *last);
+    return std::nullopt;
 }
 
 FileResult Diary::LastStoredDay(std::optional<DiaryDay>& last) {

@@ -1,9 +1,11 @@
-// A user's diary: the daily log files of every year, keyed by (year, day of
+// A user's diary, the one way into a user's files: every program reads and
+// writes them through it, a reader or the writer in its own mode, and only
+// this code knows their names. The daily log files are keyed by (year, day of
 // the year). A day record holds no year, so each file holds the days of one
 // calendar year: "GLUP-" + ID + ".DAT" the year it holds, recorded in
 // "GLUP-" + ID + ".YR", and each earlier year a file of the same layout named
-// for it, "GLUP-" + ID + "-2026.DAT". This is the only code that opens daily
-// log files.
+// for it, "GLUP-" + ID + "-2026.DAT". Beside them the sensor store keeps a
+// file a year, "GLUS-" + ID + "-2026.DAT", opened here for it (SensorStore).
 //
 // Storing a day later than the year GLUP-<ID>.DAT holds is the year's end:
 // the file is renamed to its year's name, the new year is recorded, and a new
@@ -48,7 +50,13 @@ class Diary {
     // lock, and records the year of a file from before years were recorded:
     // the year of its last change. Nothing else is created until a day is
     // stored.
-    FileResult Open(const std::string& dataPath, std::string_view userId, DiaryAccess access);
+    [[nodiscard]] FileResult Open(const std::string& dataPath, std::string_view userId,
+                                  DiaryAccess access);
+    // Opens the diary as Open does, for a program that only has something to
+    // do with a diary that is there: a user with neither a daily log file nor
+    // a sensor file fails with 53, for GLUP-<ID>.DAT.
+    [[nodiscard]] FileResult OpenExisting(const std::string& dataPath, std::string_view userId,
+                                          DiaryAccess access);
     void Close();
 
     // A year record later than the clock's year is refused at the open: no
@@ -61,23 +69,37 @@ class Diary {
 
     // The stored record of a day: blank for a year with no file and for a
     // day beyond its file's end.
-    FileResult LoadDay(DiaryDay day, DayRecord& record);
+    [[nodiscard]] FileResult LoadDay(DiaryDay day, DayRecord& record);
     // Writes the record as the day, into the file of its year, first filling
     // any gap after that file's last day with blank days. On the disk when it
     // returns; the writer only.
-    FileResult StoreDay(DiaryDay day, const DayRecord& record);
+    [[nodiscard]] FileResult StoreDay(DiaryDay day, const DayRecord& record);
 
     // The user's sensor store, in the diary's mode: the writer's lock guards
-    // it too. Used while the diary is open.
+    // it too. Used while the diary is open and stays where it is.
     SensorStore Sensors() const;
+    // The sensor store's side of the door: the years with a sensor file,
+    // oldest first, and year's file opened in the diary's mode, the writer's
+    // under the lock. Only create makes a missing file; without it a year
+    // without one leaves `file` empty.
+    [[nodiscard]] FileResult SensorYearsOnFile(std::vector<int>& years) const;
+    [[nodiscard]] FileResult OpenSensorFile(int year, bool create,
+                                            std::optional<RecordFile>& file) const;
+    // "GLUS-DEM-2026.DAT" after the data path.
+    std::string SensorFileName(int year) const;
 
     // The name of the file that holds or will hold year's days, without the
     // data path and ".DAT": "GLUP-DEM" or "GLUP-DEM-2025".
     std::string ShortNameFor(int year) const;
+    // The diary's own name, that of GLUP-<ID>.DAT: "GLUP-DEM".
+    const std::string& ShortName() const { return shortName_; }
     // The first day of the oldest year on file; none without files.
     std::optional<DiaryDay> FirstDay();
     // The last day stored in the newest year that has one; none without days.
-    FileResult LastStoredDay(std::optional<DiaryDay>& last);
+    [[nodiscard]] FileResult LastStoredDay(std::optional<DiaryDay>& last);
+    // Every day on file, from the first day of the oldest year to the last
+    // day stored; none without days.
+    [[nodiscard]] FileResult DaysOnFile(std::vector<DiaryDay>& days);
 
   private:
     struct YearFile {
@@ -96,16 +118,21 @@ class Diary {
     FileResult OpenYearFile(int year, bool create, YearFile*& opened);
     FileResult EndYear();
     FileResult RecordYear(int year);
+    // The years of the files named prefix + four digits + ".DAT".
+    [[nodiscard]] FileResult YearsNamed(const std::string& prefix, std::set<int>& years) const;
     std::string FileNameFor(int year) const;
+    std::string CurrentFileName() const;
+    std::string OwnFilePrefix() const;  // "GLUP-<ID>-", before the year of an own file
     std::string OwnFileName(int year) const;
+    std::string SensorFilePrefix() const;  // "GLUS-<ID>-", before the year
     std::string YearRecordName() const;
     std::string LockName() const;
     FileFailure Damaged(const std::string& name, std::string reason) const;
 
     Disk* disk_;
     std::string dataPath_;
-    std::string userId_;
-    std::string shortName_;  // "GLUP-" + the ID without trailing blanks
+    std::string userId_;     // without its trailing blanks, as it names the files
+    std::string shortName_;  // "GLUP-" + the ID
     DiaryAccess access_ = DiaryAccess::Read;
     std::unique_ptr<DiskFile> lock_;
     std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing

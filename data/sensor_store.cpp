@@ -14,46 +14,14 @@ bool IsDayOf(DiaryDay day) {
            day.dayOfYear <= YearLength(TwoDigitYear(day.year));
 }
 
-constexpr std::string_view DataFileEnd = ".DAT";
-
-// "GLUS-" + the ID without its trailing blanks + "-", after the data path.
-std::string SensorFilePrefix(const std::string& dataPath, std::string_view userId) {
-    return dataPath + "GLUS-" + std::string(TrimTrailingBlanks(userId)) + "-";
-}
-
 }  // namespace
 
-std::string SensorFileName(const std::string& dataPath, std::string_view userId, int year) {
-    return SensorFilePrefix(dataPath, userId) + std::to_string(year) + std::string(DataFileEnd);
-}
-
 FileResult SensorStore::YearsOnFile(std::vector<int>& years) const {
-    years.clear();
-    const std::string prefix = SensorFilePrefix(dataPath_, userId_);
-    std::vector<std::string> names;
-    if (auto failure = disk_->NamesStartingWith(prefix, names)) return failure;
-    for (const std::string& name : names) {
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
-        if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
-        const std::string_view digits = rest.substr(0, 4);
-        if (!std::all_of(digits.begin(), digits.end(),
-                         [](char c) { return c >= '0' && c <= '9'; })) {
-            continue;
-        }
-        const int year = std::stoi(std::string(digits));
-        if (year >= FirstFourDigitYear && year <= LastFourDigitYear) years.push_back(year);
-    }
-    std::sort(years.begin(), years.end());
-    return std::nullopt;
+    return diary_->SensorYearsOnFile(years);
 }
 
-SensorStore::SensorStore(Disk& disk, std::string dataPath, std::string_view userId,
-                         DiaryAccess access)
-    : disk_(&disk), dataPath_(std::move(dataPath)), userId_(userId), access_(access) {}
-
-std::string SensorStore::FileNameFor(int year) const {
-    return SensorFileName(dataPath_, userId_, year);
-}
+SensorStore::SensorStore(const Diary& diary, DiaryAccess access)
+    : diary_(&diary), access_(access) {}
 
 FileResult SensorStore::OpenYearFile(int year, bool create, YearFile*& opened) {
     opened = nullptr;
@@ -62,17 +30,12 @@ FileResult SensorStore::OpenYearFile(int year, bool create, YearFile*& opened) {
         opened = &found->second;
         return std::nullopt;
     }
-    const std::string name = FileNameFor(year);
+    std::optional<RecordFile> file;
+    if (FileResult failure = diary_->OpenSensorFile(year, create, file)) return failure;
+    if (!file) return std::nullopt;
     const bool writer = access_ == DiaryAccess::Write;
-    // A writer's open makes the file, which only a store may do.
-    if (writer && !create && disk_->Examine(name).kind == DiskEntry::Kind::Missing) {
-        return std::nullopt;
-    }
-    YearFile yearFile{RecordFile(SensorDayRecordLength, *disk_), 0, {}};
-    FileResult failure = writer ? yearFile.file.OpenForRandomAccess(name, FileLock::Exclusive)
-                                : yearFile.file.OpenForReading(name);
-    if (failure && failure->errorNumber == ErrorFileNotFound && !create) return std::nullopt;
-    if (failure) return failure;
+    const std::string name = file->Name();
+    YearFile yearFile{std::move(*file), 0, {}};
     if (FileResult countFailure = yearFile.file.CountRecords(yearFile.recordCount)) {
         return countFailure;
     }
@@ -149,7 +112,8 @@ FileResult SensorStore::VisitDays(DiaryDay first, DiaryDay last, const DayRecord
 FileResult SensorStore::MergeDay(DiaryDay day, std::span<const SensorReading> readings,
                                  SensorMergeCount& count) {
     if (access_ != DiaryAccess::Write) {
-        return FileFailure{ErrorPathFileAccess, FileNameFor(day.year), "is open for reading only"};
+        return FileFailure{ErrorPathFileAccess, diary_->SensorFileName(day.year),
+                           "is open for reading only"};
     }
     if (!IsDayOf(day)) {
         count.refused += static_cast<int>(readings.size());

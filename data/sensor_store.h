@@ -1,8 +1,9 @@
-// A user's sensor store: every reading of a glucose sensor, a file a year,
-// "GLUS-" + ID + "-" + the year + ".DAT", a SensorDayRecord per day numbered
-// by the day of the year. A year with no file, and a day beyond its file's
-// end, holds no readings. The store is opened from the user's Diary, in its
-// mode and under its writer's lock, and is used while the diary is open.
+// A user's sensor store: every reading of a glucose sensor, a file a year
+// (named and opened by the user's Diary, the one door to the files), a
+// SensorDayRecord per day numbered by the day of the year. A year with no
+// file, and a day beyond its file's end, holds no readings. The store is
+// opened from the Diary, in its mode and under its writer's lock, and is used
+// while the diary is open.
 //
 // A reader takes each year's file whole at its first day asked for, so that
 // a run sees each year as it was then and a range is read in one read a
@@ -20,8 +21,6 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "common/disk.h"
-#include "common/file_system.h"
 #include "data/diary.h"
 #include "data/record_file.h"
 #include "data/sensor_day_codec.h"
@@ -29,9 +28,6 @@
 #include "data/sensor_reading.h"
 
 namespace glu {
-
-// The file of a user's sensor readings of year: "GLUS-DEM-2026.DAT" after the data path.
-std::string SensorFileName(const std::string& dataPath, std::string_view userId, int year);
 
 class SensorStore {
   public:
@@ -63,7 +59,7 @@ class SensorStore {
   private:
     friend class Diary;
 
-    SensorStore(Disk& disk, std::string dataPath, std::string_view userId, DiaryAccess access);
+    SensorStore(const Diary& diary, DiaryAccess access);
 
     struct YearFile {
         RecordFile file;
@@ -73,11 +69,7 @@ class SensorStore {
 
     FileResult OpenYearFile(int year, bool create, YearFile*& opened);
     FileResult VisitYearDays(int year, int firstDay, int lastDay, const DayRecordsVisit& visit);
-    std::string FileNameFor(int year) const;
-
-    Disk* disk_;
-    std::string dataPath_;
-    std::string userId_;
+    const Diary* diary_;
     DiaryAccess access_;
     std::map<int, YearFile> openFiles_;
 };

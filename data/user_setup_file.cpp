@@ -43,6 +43,21 @@ FileResult FindUserSetupRecord(const RecordFile& file, std::int64_t recordCount,
     return std::nullopt;
 }
 
+FileResult ReadUserSetup(Disk& disk, const std::string& dataPath, std::string_view lookupId,
+                         std::optional<UserSetupRecord>& user) {
+    user.reset();
+    RecordFile file(UserSetupRecordLength, disk);
+    if (FileResult failure = file.OpenForReading(dataPath + std::string(UserSetupFileName))) {
+        return failure;
+    }
+    std::int64_t count = 0;
+    if (FileResult failure = file.CountRecords(count)) return failure;
+    std::optional<FoundUserSetup> found;
+    FileResult failure = FindUserSetupRecord(file, count, lookupId, found);
+    if (found) user = found->record;
+    return failure;
+}
+
 UserSetupRecord BlankUserSetupRecord() {
     return BlankRecord<UserSetupRecord>();
 }

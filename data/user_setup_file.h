@@ -83,6 +83,13 @@ struct FoundUserSetup {
                                              std::string_view lookupId,
                                              std::optional<FoundUserSetup>& found);
 
+// The set-up record of lookupId in dataPath + "GLU-USU.DAT", read once
+// without a lock as a reader of the file reads it, looked up as
+// FindUserSetupRecord looks it up; none when the file does not hold it.
+[[nodiscard]] FileResult ReadUserSetup(Disk& disk, const std::string& dataPath,
+                                       std::string_view lookupId,
+                                       std::optional<UserSetupRecord>& user);
+
 class UserSetupFile {
   public:
     explicit UserSetupFile(Disk& disk);

@@ -7,6 +7,7 @@
 #include "common/session.h"
 #include "common/text.h"
 #include "common/utf8_text.h"
+#include "data/command_line_diary.h"
 #include "data/entry_fields.h"
 #include "export/csv_row.h"
 
@@ -119,16 +120,17 @@ std::string IsoDateOf(DiaryDay day) {
     return IsoDate(work.WorkText, work.WorkYear);
 }
 
-DiaryCsvText DiaryCsv(DiaryReader& diary, const CodeList& codes,
+DiaryCsvText DiaryCsv(const UserSetupRecord& user, Diary& diary, const CodeList& codes,
                       const std::vector<DiaryDay>& days) {
-    const UserColumns userColumns = ColumnsOf(diary.UserSetup());
+    const UserColumns userColumns = ColumnsOf(user);
     DiaryCsvText text;
     std::string& csv = text.csv;
     csv.reserve((days.size() * EventCount + 1) * TypicalRowLength);
     csv += DiaryCsvHeader;
     csv += "\r\n";
     for (const DiaryDay& day : days) {
-        const DayRecord record = diary.LoadDay(day);
+        DayRecord record = BlankDayRecord();
+        ThrowOnFileFailure(diary.LoadDay(day, record));
         const EventEntries& entries = record.entries;
         if (std::none_of(entries.begin(), entries.end(), IsRecordedEvent)) continue;
         const DayColumns dayColumns = ColumnsOf(day);

@@ -11,7 +11,7 @@
 
 #include "common/dates.h"
 #include "data/code_list.h"
-#include "data/diary_reader.h"
+#include "data/diary.h"
 #include "data/entry_fields.h"
 
 namespace glu {
@@ -31,7 +31,9 @@ struct DiaryCsvText {
     int damagedFields = 0;
 };
 
-// The user is the diary's set-up record.
-DiaryCsvText DiaryCsv(DiaryReader& diary, const CodeList& codes, const std::vector<DiaryDay>& days);
+// The days of user's diary as CSV. A year's file that cannot be read throws
+// CommandLineFailure, a file error naming it.
+DiaryCsvText DiaryCsv(const UserSetupRecord& user, Diary& diary, const CodeList& codes,
+                      const std::vector<DiaryDay>& days);
 
 }  // namespace glu

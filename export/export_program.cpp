@@ -8,7 +8,7 @@
 #include "common/file_failure.h"
 #include "common/utf8_text.h"
 #include "data/code_list.h"
-#include "data/diary_reader.h"
+#include "data/command_line_diary.h"
 #include "data/sensor_store.h"
 #include "export/diary_csv.h"
 #include "export/sensor_csv.h"
@@ -44,11 +44,6 @@ constexpr std::array<ProgramOption, 2> ExportOptions{{{"all", false}, {"sensor",
 constexpr CommandLineProgram ExportCommandLine{"glu-export", UsageText, RecordTextToUtf8,
                                                ExportOptions};
 
-// A sensor file that cannot be read is a file error naming it.
-void ThrowOnFailure(const FileResult& failure) {
-    if (failure) throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
-}
-
 }  // namespace
 
 ExportProgram::ExportProgram(const Environment& environment, const Clock& clock, Disk& disk,
@@ -67,32 +62,32 @@ DiaryCsvText ExportProgram::ExportDiary() const {
         days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     }
     const std::string dataPath = environment_.Value("GLUPATH");
-    DiaryReader diary = OpenCommandLineDiary(disk_, dataPath, userId);
+    CommandLineDiary opened = OpenCommandLineDiary(disk_, dataPath, userId);
     if (options_.ownOptions.contains("sensor")) {
-        return {.csv = ExportSensorReadings(diary, allDays, days), .damagedFields = 0};
+        return {.csv = ExportSensorReadings(opened, allDays, days), .damagedFields = 0};
     }
-    if (allDays) days = diary.AllDays();
+    if (allDays) ThrowOnFileFailure(opened.diary.DaysOnFile(days));
     CodeList codes;
     codes.LoadCodeList(disk_, dataPath);
-    return DiaryCsv(diary, codes, days);
+    return DiaryCsv(opened.user, opened.diary, codes, days);
 }
 
-std::string ExportProgram::ExportSensorReadings(DiaryReader& diary, bool allDays,
+std::string ExportProgram::ExportSensorReadings(CommandLineDiary& opened, bool allDays,
                                                 const std::vector<DiaryDay>& days) const {
-    SensorStore store = diary.Days().Sensors();
+    SensorStore store = opened.diary.Sensors();
     DiaryDay first = allDays ? DiaryDay{} : days.front();
     DiaryDay last = allDays ? DiaryDay{} : days.back();
     if (allDays) {
         // Every day of every year that has a file.
         std::vector<int> years;
-        ThrowOnFailure(store.YearsOnFile(years));
+        ThrowOnFileFailure(store.YearsOnFile(years));
         if (!years.empty()) {
             first = {years.front(), 1};
             last = {years.back(), static_cast<int>(LongestYearDays)};
         }
     }
-    SensorCsv csv(BgUnitOf(diary.UserSetup()));
-    ThrowOnFailure(store.VisitDays(
+    SensorCsv csv(BgUnitOf(opened.user));
+    ThrowOnFileFailure(store.VisitDays(
         first, last, [&](DiaryDay firstDay, std::span<const SensorDayRecord> records) {
             csv.AddDays(firstDay, records);
         }));

@@ -9,7 +9,7 @@
 
 #include "common/command_line.h"
 #include "common/platform.h"
-#include "data/diary_reader.h"
+#include "data/command_line_diary.h"
 #include "export/diary_csv.h"
 
 namespace glu {
@@ -29,7 +29,7 @@ class ExportProgram {
 
   private:
     // The readings of the range's days, or of every year on file.
-    std::string ExportSensorReadings(DiaryReader& diary, bool allDays,
+    std::string ExportSensorReadings(CommandLineDiary& opened, bool allDays,
                                      const std::vector<DiaryDay>& days) const;
 
     const Environment& environment_;

@@ -10,7 +10,7 @@
 
 #include "common/dates.h"
 #include "common/file_system.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "testing/command_line_run.h"
 #include "testing/memory_disk.h"

@@ -14,7 +14,7 @@
 
 #include "common/keys.h"
 #include "common/time_zone.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
 #include "fuzz/fuzz_support.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/keys.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "fuzz/fuzz_support.h"
 #include "posting/posting_program.h"

@@ -5,10 +5,10 @@
 // CR LF) and nothing else; a new user goes after the last whole record.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "data/diary_reader.h"
 #include "data/user_setup_file.h"
 #include "fuzz/fuzz_support.h"
 
@@ -40,8 +40,6 @@ bool Found(glu::UserSetupFile& setup, std::string_view id) {
 }
 
 void CheckLookUps(std::string_view file, std::int64_t count, glu::UserSetupFile& setup) {
-    glu::DiaryReader reader(glu::fuzz::DataDisk());
-    FUZZ_CHECK(!reader.OpenUserSetupFile(glu::fuzz::DataPath()));
     for (std::int64_t number = 1; number <= count; ++number) {
         const std::string id(RecordAt(file, number).substr(0, 3));
         const std::int64_t first = FirstWithIdOf(file, number);
@@ -50,9 +48,9 @@ void CheckLookUps(std::string_view file, std::int64_t count, glu::UserSetupFile&
         FUZZ_CHECK(glu::RecordBytes(setup.CurrentRecord()) == RecordAt(file, first));
         FUZZ_CHECK(glu::RecordBytes(setup.WorkingEvents()) ==
                    RecordAt(file, first).substr(33, 150));
-        bool found = false;
-        FUZZ_CHECK(!reader.FindUserSetup(id, found) && found);
-        FUZZ_CHECK(glu::RecordBytes(reader.UserSetup()) == RecordAt(file, first));
+        std::optional<glu::UserSetupRecord> read;
+        FUZZ_CHECK(!glu::ReadUserSetup(glu::fuzz::DataDisk(), glu::fuzz::DataPath(), id, read));
+        FUZZ_CHECK(read && glu::RecordBytes(*read) == RecordAt(file, first));
     }
 }
 

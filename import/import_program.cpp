@@ -7,6 +7,7 @@
 #include "common/command_line_output.h"
 #include "common/console.h"
 #include "common/file_failure.h"
+#include "data/command_line_diary.h"
 #include "data/diary.h"
 #include "data/record_file.h"
 #include "data/sensor_day_codec.h"
@@ -143,10 +144,6 @@ bool Given(const CommandLineOptions& options, std::string_view name) {
     return options.ownOptions.contains(name);
 }
 
-void ThrowOnOpenFailure(const FileResult& failure) {
-    if (failure) throw CommandLineFailure(FileErrorStatus, FailureMessage(*failure));
-}
-
 // Wipes the progress line however the import ends, so that a failure's
 // message starts a line of its own.
 class ProgressScope {
@@ -185,20 +182,7 @@ ImportProgram::ImportProgram(const Environment& environment, const TimeZone& tim
 ImportReport ImportProgram::Import() {
     const std::string userId = CommandLineUserId(options_, environment_);
     const std::string dataPath = environment_.Value("GLUPATH");
-    RecordFile users(UserSetupRecordLength, disk_);
-    const std::string usersName = dataPath + std::string(UserSetupFileName);
-    ThrowOnOpenFailure(users.OpenForReading(usersName));
-    std::int64_t userCount = 0;
-    ThrowOnOpenFailure(users.CountRecords(userCount));
-    std::optional<FoundUserSetup> found;
-    ThrowOnOpenFailure(FindUserSetupRecord(users, userCount, userId, found));
-    if (!found) {
-        const std::string_view shown =
-            std::string_view(userId).substr(0, userId.find_last_not_of(' ') + 1);
-        throw CommandLineFailure(UsageErrorStatus,
-                                 usersName + ": no user '" + std::string(shown) + "'");
-    }
-    user_ = found->record;
+    user_ = CommandLineUser(disk_, dataPath, userId);
 
     const ProgressScope progressScope(progress_);
     const ImportedFile file = ReadFile(user_);
@@ -214,16 +198,16 @@ ImportReport ImportProgram::Import() {
     // Only a file that has been read and checked whole opens the diary: the
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
-    ThrowOnOpenFailure(
+    ThrowOnFileFailure(
         diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
     std::size_t dayCount = 0;
     for (const auto& [day, imported] : file.days) {
         progress_.Show("glu-import: storing day " + std::to_string(++dayCount) + " of " +
                        std::to_string(file.days.size()));
         DayRecord stored = BlankDayRecord();
-        ThrowOnOpenFailure(diary.LoadDay(day, stored));
+        ThrowOnFileFailure(diary.LoadDay(day, stored));
         const MergedDay merged = MergeDay(stored, imported, replace_);
-        if (merged.Changed() && !dryRun_) ThrowOnOpenFailure(diary.StoreDay(day, merged.record));
+        if (merged.Changed() && !dryRun_) ThrowOnFileFailure(diary.StoreDay(day, merged.record));
         AddMergedDay(report, day, stored, imported, merged);
     }
     StoreSensorDays(diary, file.sensorDays, report);
@@ -240,12 +224,12 @@ void ImportProgram::StoreSensorDays(const Diary& diary, const SensorDays& days,
         if (dryRun_) {
             // What a merge would do, on a copy of the stored day.
             StoredSensorReadings stored;
-            ThrowOnOpenFailure(sensors.LoadDay(day, stored));
+            ThrowOnFileFailure(sensors.LoadDay(day, stored));
             SensorDayRecord record = BlankRecord<SensorDayRecord>();
             MergeSensorDay(day, stored.readings, record);
             report.sensors += MergeSensorDay(day, readings, record);
         } else {
-            ThrowOnOpenFailure(sensors.MergeDay(day, readings, report.sensors));
+            ThrowOnFileFailure(sensors.MergeDay(day, readings, report.sensors));
         }
     }
     report.skipped[static_cast<std::size_t>(SkipReason::SensorSameSlot)] += report.sensors.extra;
@@ -265,10 +249,10 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
             return static_cast<std::size_t>(standardInput_.gcount());
         };
     } else {
-        ThrowOnOpenFailure(disk_.OpenNamedInput(name, file));
+        ThrowOnFileFailure(disk_.OpenNamedInput(name, file));
         readBlock = [&file, offset = std::int64_t{0}](std::span<char> buffer) mutable {
             std::size_t count = 0;
-            ThrowOnOpenFailure(file->ReadAt(offset, buffer, count));
+            ThrowOnFileFailure(file->ReadAt(offset, buffer, count));
             offset += static_cast<std::int64_t>(count);
             return count;
         };

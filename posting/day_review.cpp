@@ -56,7 +56,7 @@ void PostingProgram::ReturnToLoadedDay() {
 }
 
 void PostingProgram::ShowDaySummary() {
-    const DaySummary summary = ComputeDaySummary(dailyLog_.WorkingEntries());
+    const DaySummary summary = ComputeDaySummary(postingDay_.WorkingEntries());
     WriteAt(SummaryRow, SummaryColumn, DaySummaryText(summary, IsMmolUser()));
     WriteAt(DamageRow, SummaryColumn, DamageText(summary.damagedFields));
 }
@@ -67,7 +67,7 @@ PostingStep PostingProgram::StoreShownDay() {
     WorkArea loaded;
     loaded.WorkYear = loadedYear_;
     loaded.WorkDayNumber = loadedRecord_;
-    if (auto failure = dailyLog_.StoreDay(DiaryDayOf(loaded))) {
+    if (auto failure = postingDay_.Store(diary_, DiaryDayOf(loaded))) {
         EndRunOnFailure("write", *failure);
     }
     WorkArea& work = session_.work;

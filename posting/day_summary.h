@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 
 namespace glu {
 

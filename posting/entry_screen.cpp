@@ -1,7 +1,7 @@
 // The daily entry screen: the six daily events of the user as a grid of
 // time, BG, units, insulin type and user code, edited field by field in the
 // working entries. Nothing is written to the file here.
-#include "posting/entry_fields.h"
+#include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
 namespace glu {
@@ -52,7 +52,7 @@ void PostingProgram::ShowEntryRows() {
 }
 
 void PostingProgram::ShowEntryRow(int event) {
-    const EventEntry& entry = dailyLog_.WorkingEntries()[static_cast<std::size_t>(event - 1)];
+    const EventEntry& entry = postingDay_.WorkingEntries()[static_cast<std::size_t>(event - 1)];
     const int row = ScreenRowOf(event);
     auto show = [&](const FieldColumns& columns, const std::string& value) {
         WriteAt(row, columns.open, "[" + value);
@@ -111,7 +111,7 @@ void PostingProgram::TakeTypedValue(int row, int column, int width, FieldKind ki
 }
 
 void PostingProgram::EditEntryField(GridPosition position) {
-    EventEntry& entry = dailyLog_.WorkingEntries()[static_cast<std::size_t>(position.event - 1)];
+    EventEntry& entry = postingDay_.WorkingEntries()[static_cast<std::size_t>(position.event - 1)];
     const int row = ScreenRowOf(position.event);
     const bool mmol = IsMmolUser();
     // Whatever key ended the field, Esc included, a typed value is kept. The

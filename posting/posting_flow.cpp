@@ -4,7 +4,7 @@
 #include "common/file_open_error.h"
 #include "common/startup.h"
 #include "common/text.h"
-#include "posting/entry_fields.h"
+#include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
 namespace glu {
@@ -73,14 +73,14 @@ void PostingProgram::ChooseUser() {
 void PostingProgram::OpenUserLog() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     // The posting program writes the diary, so it holds the writer's lock.
-    dailyLog_.Days().RefuseYearsAfter(SystemYear(session_.clock));
-    if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldText(user.userId),
-                                                  false, DiaryAccess::Write)) {
+    diary_.RefuseYearsAfter(SystemYear(session_.clock));
+    if (auto failure =
+            diary_.Open(session_.startup.DataPath, FieldText(user.userId), DiaryAccess::Write)) {
         ShowFileOpenError(session_, *failure);
     }
     session_.work.TimeFormat = FieldText(user.timeFormat);
     const DiaryDay today = TodayDiaryDay();
-    session_.startup.ProgramTitle = baseTitle_ + " - " + dailyLog_.ShortName(today.year);
+    session_.startup.ProgramTitle = baseTitle_ + " - " + diary_.ShortNameFor(today.year);
     ShowHeader(session_);
     WriteAt(UserRow, 1, "Posting for " + FieldText(user.fullName));
 }
@@ -186,12 +186,13 @@ PostingStep PostingProgram::LoadShownDay() {
 // writes the usual values over what was posted; mode A is the way to start a
 // day blank. True when a posted day was so kept.
 bool PostingProgram::LoadDayByEntryMode(DiaryDay day) {
-    if (auto failure = dailyLog_.LoadDay(day, entryMode_, userSetup_.WorkingEvents())) {
+    if (auto failure =
+            postingDay_.Load(diary_, day, EntryFillOf(entryMode_), userSetup_.WorkingEvents())) {
         ShowFileOpenError(session_, *failure);
     }
-    const EventEntries& stored = dailyLog_.RecordBuffer().entries;
+    const EventEntries& stored = postingDay_.RecordBuffer().entries;
     if (entryMode_ != NewEntries || !HoldsAnyValue(stored)) return false;
-    dailyLog_.WorkingEntries() = stored;
+    postingDay_.WorkingEntries() = stored;
     return true;
 }
 
@@ -210,7 +211,7 @@ DiaryDay PostingProgram::TodayDiaryDay() {
 }
 
 void PostingProgram::ShowTitleFor(int year) {
-    const std::string title = baseTitle_ + " - " + dailyLog_.ShortName(year);
+    const std::string title = baseTitle_ + " - " + diary_.ShortNameFor(year);
     if (title == session_.startup.ProgramTitle) return;
     session_.startup.ProgramTitle = title;
     ShowTitle(session_);

@@ -174,8 +174,8 @@ TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorSc
 
 TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
     OperatingSystemDisk disk;
-    DailyLogFile held(disk);
-    ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, DiaryAccess::Write));
+    Diary held(disk);
+    ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write));
     runner.SetArguments("abc");
     Press(KeyEnter);
     EXPECT_EQ(Run().exitStatus, 0);

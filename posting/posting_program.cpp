@@ -20,7 +20,7 @@ void ShowInitializing(Session& session) {
 }  // namespace
 
 PostingProgram::PostingProgram(const Platform& platform)
-    : session_(platform, ProgramId::Posting), userSetup_(platform.disk), dailyLog_(platform.disk) {}
+    : session_(platform, ProgramId::Posting), userSetup_(platform.disk), diary_(platform.disk) {}
 
 RunOutcome PostingProgram::Run() {
     return RunProgram([this] {

@@ -10,9 +10,10 @@
 #include "common/field_input.h"
 #include "common/platform.h"
 #include "common/session.h"
-#include "data/daily_log_file.h"
+#include "data/diary.h"
 #include "data/user_setup_file.h"
 #include "posting/field_moves.h"
+#include "posting/posting_day.h"
 
 namespace glu {
 
@@ -95,7 +96,8 @@ class PostingProgram {
 
     Session session_;
     UserSetupFile userSetup_;
-    DailyLogFile dailyLog_;
+    Diary diary_;
+    PostingDay postingDay_;
 
     // What the posting keeps for the whole run.
     std::string baseTitle_;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "data/daily_log_file.h"
 #include "data/user_setup_file.h"
+#include "posting/posting_day.h"
 #include "posting/posting_program.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"

@@ -7,9 +7,10 @@
 #include "common/console.h"
 #include "common/dates.h"
 #include "common/session.h"
-#include "data/daily_log_file.h"
+#include "data/diary.h"
 #include "data/user_setup_file.h"
-#include "posting/entry_fields.h"
+#include "posting/entry_forms.h"
+#include "posting/posting_day.h"
 #include "posting/sample_dice.h"
 #include "posting/sample_sensor_days.h"
 
@@ -118,13 +119,12 @@ FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string
 
     // The sample is written through the posting program's own store, so it
     // crosses a year's end as a user's postings do.
-    DailyLogFile diary(disk);
+    Diary diary(disk);
+    PostingDay posted;
     const std::string id = FieldText(user.userId);
-    if (FileResult failure = diary.OpenDailyLogFile(dataPath, id, false, DiaryAccess::Write)) {
-        return failure;
-    }
+    if (FileResult failure = diary.Open(dataPath, id, DiaryAccess::Write)) return failure;
     result = SampleDiaryResult::AlreadyThere;
-    if (diary.Days().HasFiles()) return std::nullopt;
+    if (diary.HasFiles()) return std::nullopt;
 
     WorkArea today;
     today.WorkText = TwoDigitYearDate(systemDate);
@@ -138,13 +138,13 @@ FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string
         // A day now and then was never posted, as in a real diary.
         if (back > 1 && dice.OneIn(14)) continue;
         const bool sickDay = dice.OneIn(20);
-        for (std::size_t event = 0; event < diary.WorkingEntries().size(); ++event) {
-            diary.WorkingEntries()[event] = SampleEntry(user, event, sickDay, dice);
+        for (std::size_t event = 0; event < posted.WorkingEntries().size(); ++event) {
+            posted.WorkingEntries()[event] = SampleEntry(user, event, sickDay, dice);
         }
-        if (FileResult failure = diary.StoreDay(DiaryDayOf(day))) return failure;
+        if (FileResult failure = posted.Store(diary, DiaryDayOf(day))) return failure;
     }
-    if (FileResult failure = WriteSampleSensorDays(diary.Days(), user,
-                                                   DaysBefore(DiaryDayOf(today), 1), sensorDays)) {
+    if (FileResult failure =
+            WriteSampleSensorDays(diary, user, DaysBefore(DiaryDayOf(today), 1), sensorDays)) {
         return failure;
     }
     result = SampleDiaryResult::Written;

@@ -11,7 +11,7 @@
 #include "common/console.h"
 #include "common/file_failure.h"
 #include "data/sensor_store.h"
-#include "posting/entry_fields.h"
+#include "posting/entry_forms.h"
 #include "posting/sample_dice.h"
 
 namespace glu {

@@ -376,10 +376,10 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         }
         runner.Clock().date = "01-02-2029";
         OperatingSystemDisk disk;
-        DailyLogFile held(disk);
-        ASSERT_FALSE(held.OpenDailyLogFile(runner.DataPath(), "ABC", false, DiaryAccess::Write));
+        Diary held(disk);
+        ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write));
         if (c.storedByTheHolder) {
-            ASSERT_FALSE(held.Days().StoreDay(*c.storedByTheHolder, newYearsDay));
+            ASSERT_FALSE(held.StoreDay(*c.storedByTheHolder, newYearsDay));
         }
         const auto files = FilesOnDisk();
         if (!c.halfway) {

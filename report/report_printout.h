@@ -11,7 +11,7 @@
 #include "common/day_sequence.h"
 #include "common/printer.h"
 #include "data/code_list.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "report/report_parameters.h"
 #include "report/report_statistics.h"

@@ -9,7 +9,7 @@
 #include "common/printer.h"
 #include "common/startup.h"
 #include "data/code_list.h"
-#include "data/daily_log_file.h"
+#include "data/diary.h"
 #include "data/user_setup_file.h"
 #include "report/detail_report.h"
 #include "report/list_report.h"
@@ -32,9 +32,7 @@ constexpr int PrinterFailureRow = 22;
 class ReportProgram {
   public:
     explicit ReportProgram(const Platform& platform)
-        : session_(platform, ProgramId::Report),
-          userSetup_(platform.disk),
-          dailyLog_(platform.disk) {}
+        : session_(platform, ProgramId::Report), userSetup_(platform.disk), diary_(platform.disk) {}
 
     void Run();
 
@@ -56,7 +54,8 @@ class ReportProgram {
 
     Session session_;
     UserSetupFile userSetup_;
-    DailyLogFile dailyLog_;
+    Diary diary_;
+    DayRecord day_ = BlankDayRecord();  // the day being printed
     CodeList codeList_;
     ReportParameters parameters_;
     ReportRun run_;
@@ -125,14 +124,13 @@ ReportProgram::Step ReportProgram::PrintReport() {
     session_.work.TimeFormat = FieldText(user.timeFormat);
     session_.console.SetCursor(FileErrorRow, 1);
     // Reports only read the diary: no lock, and nothing is ever written.
-    if (auto failure = dailyLog_.OpenDailyLogFile(session_.startup.DataPath, FieldView(user.userId),
-                                                  true, DiaryAccess::Read)) {
+    if (auto failure = diary_.OpenExisting(session_.startup.DataPath, FieldView(user.userId),
+                                           DiaryAccess::Read)) {
         ShowFileOpenError(session_, *failure);
         return Step::EndOfReport;
     }
     std::string& title = session_.startup.ProgramTitle;
-    if (title.find('-') == std::string::npos)
-        title += " - " + DailyLogShortName(FieldView(user.userId));
+    if (title.find('-') == std::string::npos) title += " - " + diary_.ShortName();
     session_.field.MessageText = "* * Esc = Terminate Processing * *";
     ShowMessageLine(session_);
     StartPrintout();
@@ -143,10 +141,10 @@ void ReportProgram::StartPrintout() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     const std::string& type = parameters_.reportType;
     printout_.emplace(ReportPrintout{
-        *printer_, parameters_, user, userSetup_.WorkingEvents(), dailyLog_.WorkingEntries(),
-        codeList_, figures_, run_, session_.clock.SystemDate(), session_.startup.ProgramTitle,
-        session_.work.TimeFormat, ReadTargetRange(user), user.bgUnit[0] == 'Y',
-        user.insulinDependent[0] == 'Y', type == "L" || type == "C"});
+        *printer_, parameters_, user, userSetup_.WorkingEvents(), day_.entries, codeList_, figures_,
+        run_, session_.clock.SystemDate(), session_.startup.ProgramTitle, session_.work.TimeFormat,
+        ReadTargetRange(user), user.bgUnit[0] == 'Y', user.insulinDependent[0] == 'Y',
+        type == "L" || type == "C"});
 }
 
 ReportProgram::Step ReportProgram::PrintDays() {
@@ -163,14 +161,13 @@ ReportProgram::Step ReportProgram::PrintDays() {
         run_.currentDay = run_.dayCounter == 1 ? sequence.First() : sequence.Next(run_.currentDay);
         // Each day is read from its own year's file.
         const DiaryDay day{FourDigitYear(run_.currentDay.year), run_.currentDay.dayNumber};
-        if (auto failure = dailyLog_.LoadDay(day, "", userSetup_.WorkingEvents())) {
+        if (auto failure = diary_.LoadDay(day, day_)) {
             session_.console.SetCursor(FileErrorRow, 1);
             ShowFileOpenError(session_, *failure);
             return Step::EndOfReport;
         }
         NameCurrentDay();
-        ComputeDayFigures(dailyLog_.WorkingEntries(), parameters_.selection, printout.targets,
-                          figures_);
+        ComputeDayFigures(day_.entries, parameters_.selection, printout.targets, figures_);
         // Only here is a page begun, so one day's lines never split across pages.
         if (run_.pageNumber == 0 || run_.lineCount > PageLineLimit) PrintPageHeader(printout);
         PrintDayPrefix(printout);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 
 namespace glu {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/keys.h"
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "report/report_program.h"
 #include "testing/program_runner.h"

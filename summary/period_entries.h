@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/daily_log_file.h"
+#include "data/day_record.h"
 #include "data/entry_fields.h"
 
 namespace glu {

@@ -12,7 +12,7 @@
 #include "common/text.h"
 #include "common/text_encoding.h"
 #include "data/code_list.h"
-#include "data/diary_reader.h"
+#include "data/command_line_diary.h"
 #include "data/entry_fields.h"
 #include "data/sensor_store.h"
 #include "summary/event_times.h"
@@ -92,21 +92,18 @@ OwnTargetRange TargetOf(const UserSetupRecord& user) {
 }
 
 // The days' records, one per day in order.
-std::vector<DayRecord> ReadDays(DiaryReader& diary, const std::vector<DiaryDay>& days) {
-    std::vector<DayRecord> records;
-    records.reserve(days.size());
-    for (const DiaryDay& day : days) records.push_back(diary.LoadDay(day));
+std::vector<DayRecord> ReadDays(Diary& diary, const std::vector<DiaryDay>& days) {
+    std::vector<DayRecord> records(days.size(), BlankDayRecord());
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        ThrowOnFileFailure(diary.LoadDay(days[index], records[index]));
+    }
     return records;
 }
 
 // The days' sensor readings, in time order.
-std::vector<SensorReading> ReadSensorDays(DiaryReader& diary, const std::vector<DiaryDay>& days) {
+std::vector<SensorReading> ReadSensorDays(Diary& diary, const std::vector<DiaryDay>& days) {
     StoredSensorReadings stored;
-    if (const FileResult failure =
-            diary.Days().Sensors().LoadDays(days.front(), days.back(), stored)) {
-        throw CommandLineFailure(FileErrorStatus,
-                                 failure->fileName + ": " + FailureReason(*failure));
-    }
+    ThrowOnFileFailure(diary.Sensors().LoadDays(days.front(), days.back(), stored));
     return std::move(stored.readings);
 }
 
@@ -175,13 +172,14 @@ std::string SummaryProgram::DataPath() const {
 SummaryContent SummaryProgram::Content() const {
     const std::string userId = CommandLineUserId(options_, environment_);
     SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
-    DiaryReader diary = OpenCommandLineDiary(disk_, DataPath(), userId);
+    CommandLineDiary opened = OpenCommandLineDiary(disk_, DataPath(), userId);
+    Diary& diary = opened.diary;
     // The previous period is shown when the diary reaches back to it.
-    const std::optional<DiaryDay> firstDay = diary.Days().FirstDay();
+    const std::optional<DiaryDay> firstDay = diary.FirstDay();
     if (!range.previousDays.empty() && (!firstDay || range.previousDays.front() < *firstDay)) {
         DropPreviousPeriod(range);
     }
-    const UserSetupRecord& user = diary.UserSetup();
+    const UserSetupRecord& user = opened.user;
 
     SummaryContent content;
     content.userId = PrintableText(TrimBlanks(userId));

@@ -1,4 +1,4 @@
-#include "data/daily_log_file.h"
+#include "posting/posting_day.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +46,18 @@ DiaryDay Day(int dayOfYear) {
     return {ThisYear(), dayOfYear};
 }
 
-class DailyLogFileTest : public ::testing::Test {
+class PostingDayTest : public ::testing::Test {
   protected:
+    // Opens the diary as the posting program does, or as the report does:
+    // one that must be there.
     void Open(std::string_view userId = "AB ", bool mustExist = false,
               DiaryAccess access = DiaryAccess::Write) {
-        ASSERT_EQ(log.OpenDailyLogFile(directory.DataPath(), userId, mustExist, access),
-                  std::nullopt);
+        ASSERT_EQ(OpenIn(diary, directory.DataPath(), userId, mustExist, access), std::nullopt);
+    }
+    static FileResult OpenIn(Diary& opened, const std::string& dataPath, std::string_view userId,
+                             bool mustExist, DiaryAccess access) {
+        return mustExist ? opened.OpenExisting(dataPath, userId, access)
+                         : opened.Open(dataPath, userId, access);
     }
 
     std::string FileBytes() const { return directory.ReadFile("GLUP-AB.DAT"); }
@@ -67,11 +73,12 @@ class DailyLogFileTest : public ::testing::Test {
 
     ScratchDirectory directory;
     OperatingSystemDisk disk;
-    DailyLogFile log{disk};
+    Diary diary{disk};
+    PostingDay log;
     EventSetups usualEvents = BlankUserSetupRecord().events;
 };
 
-TEST_F(DailyLogFileTest, TheFileIsNamedByTheIdWithoutTrailingBlanks) {
+TEST_F(PostingDayTest, TheFileIsNamedByTheIdWithoutTrailingBlanks) {
     struct Case {
         const char* userId;
         const char* shortName;
@@ -79,20 +86,20 @@ TEST_F(DailyLogFileTest, TheFileIsNamedByTheIdWithoutTrailingBlanks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userId);
         Open(c.userId);
-        ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
-        EXPECT_EQ(log.ShortName(ThisYear()), c.shortName);
-        EXPECT_EQ(log.ShortName(ThisYear() - 1),
+        ASSERT_EQ(log.Store(diary, Day(1)), std::nullopt);
+        EXPECT_EQ(diary.ShortNameFor(ThisYear()), c.shortName);
+        EXPECT_EQ(diary.ShortNameFor(ThisYear() - 1),
                   std::string(c.shortName) + "-" + std::to_string(ThisYear() - 1));
         EXPECT_TRUE(directory.Exists(std::string(c.shortName) + ".DAT"));
     }
 }
 
-TEST_F(DailyLogFileTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
+TEST_F(PostingDayTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
     Open();
     EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
     log.WorkingEntries()[0] =
         EntryOf({.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"});
-    ASSERT_EQ(log.StoreDay(Day(10)), std::nullopt);
+    ASSERT_EQ(log.Store(diary, Day(10)), std::nullopt);
 
     const std::string day = "0730123 12R01" + std::string(65, ' ') + "\r\n";
     EXPECT_EQ(FileBytes(), Repeat(BlankRecord, 9) + day);
@@ -101,20 +108,20 @@ TEST_F(DailyLogFileTest, AFirstPostFillsTheDaysBeforeWithBlankRecords) {
     EXPECT_EQ(directory.ReadFile("GLUP-AB.YR"), std::to_string(ThisYear()) + "\r\n");
 }
 
-TEST_F(DailyLogFileTest, TheLastDayOfTheYearInAnEmptyFile) {
+TEST_F(PostingDayTest, TheLastDayOfTheYearInAnEmptyFile) {
     Open();
     log.WorkingEntries()[3] = EntryOf({.time = "1200", .bg = "140"});
-    ASSERT_EQ(log.StoreDay(Day(365)), std::nullopt);
+    ASSERT_EQ(log.Store(diary, Day(365)), std::nullopt);
     EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 29200u);
     EXPECT_EQ(FileBytes().substr(0, 364 * 80), Repeat(BlankRecord, 364));
     EXPECT_EQ(FileBytes().substr(364 * 80 + 39, 13), "1200140      ");
 }
 
-TEST_F(DailyLogFileTest, RewritingADayKeepsTheCount) {
+TEST_F(PostingDayTest, RewritingADayKeepsTheCount) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 365));
     Open();
     log.WorkingEntries()[1] = EntryOf({.time = "0900", .bg = "77"});
-    ASSERT_EQ(log.StoreDay(Day(5)), std::nullopt);
+    ASSERT_EQ(log.Store(diary, Day(5)), std::nullopt);
     EXPECT_EQ(RecordCount(), 365);
 
     std::string expected = Repeat(PostedDay(), 365);
@@ -122,40 +129,55 @@ TEST_F(DailyLogFileTest, RewritingADayKeepsTheCount) {
     EXPECT_EQ(FileBytes(), expected);
 }
 
-TEST_F(DailyLogFileTest, DaysOutsideTheYearAreNotStored) {
+TEST_F(PostingDayTest, DaysOutsideTheYearAreNotStored) {
     directory.WriteFile("GLUP-AB.DAT", PostedDay());
     Open();
     log.WorkingEntries()[0] =
         EntryOf({.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"});
     for (const DiaryDay day : {Day(0), Day(-1), Day(367), Day(40000), DiaryDay{1991, 1}}) {
         SCOPED_TRACE(day.dayOfYear);
-        EXPECT_TRUE(log.StoreDay(day).has_value());
+        EXPECT_TRUE(log.Store(diary, day).has_value());
     }
     EXPECT_EQ(FileBytes(), PostedDay());
 }
 
-TEST_F(DailyLogFileTest, AGapAfterAPartialRecordOverwritesIt) {
+TEST_F(PostingDayTest, AGapAfterAPartialRecordOverwritesIt) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 3) + "0730123 12R01 lost");
     Open();
-    ASSERT_EQ(log.StoreDay(Day(6)), std::nullopt);
+    ASSERT_EQ(log.Store(diary, Day(6)), std::nullopt);
     EXPECT_EQ(FileBytes(), Repeat(PostedDay(), 3) + Repeat(BlankRecord, 3));
 }
 
-TEST_F(DailyLogFileTest, AMissingDayAndABlankRecordLoadAlike) {
+TEST_F(PostingDayTest, AMissingDayAndABlankRecordLoadAlike) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 149) + BlankRecord);
     Open("AB ", true, DiaryAccess::Read);
     for (std::int64_t recordNo : {150, 200, 366, 0, 367}) {
         SCOPED_TRACE(recordNo);
         log.WorkingEntries()[0] =
             EntryOf({.time = "0100", .bg = "1", .units = "1", .type = "X", .code = "XX"});
-        EXPECT_EQ(log.LoadDay(Day(static_cast<int>(recordNo)), "", usualEvents), std::nullopt);
+        EXPECT_EQ(log.Load(diary, Day(static_cast<int>(recordNo)), EntryFill::Stored, usualEvents),
+                  std::nullopt);
         EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
         EXPECT_EQ(RecordBytes(log.RecordBuffer()), BlankRecord);
     }
     EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 150u * 80);
 }
 
-TEST_F(DailyLogFileTest, TheFillModeDecidesTheWorkingEntries) {
+TEST(EntryFillTest, EachEntryModeFillsAsThePostingScreenTakesIt) {
+    const struct {
+        const char* mode;
+        EntryFill fill;
+    } cases[] = {
+        {"A", EntryFill::Blank},  {"N", EntryFill::UsualValues}, {"U", EntryFill::Stored},
+        {"S", EntryFill::Stored}, {"n", EntryFill::Stored},      {"", EntryFill::Stored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(EntryFillOf(c.mode), c.fill);
+    }
+}
+
+TEST_F(PostingDayTest, TheFillModeDecidesTheWorkingEntries) {
     directory.WriteFile("GLUP-AB.DAT", PostedDay());
     SetFieldText(usualEvents[0].usualTime, "0745");
     SetFieldRightAligned(usualEvents[0].usualUnits, "10");
@@ -163,39 +185,39 @@ TEST_F(DailyLogFileTest, TheFillModeDecidesTheWorkingEntries) {
     SetFieldText(usualEvents[0].usualCode, "AB");
     Open();
 
-    log.LoadDay(Day(1), "", usualEvents);
+    ASSERT_EQ(log.Load(diary, Day(1), EntryFill::Stored, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), PostedDay().substr(0, 78));
 
-    log.LoadDay(Day(1), "A", usualEvents);
+    ASSERT_EQ(log.Load(diary, Day(1), EntryFill::Blank, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), std::string(78, ' '));
     EXPECT_EQ(RecordBytes(log.RecordBuffer()), PostedDay());
 
     // The usual values, and blank BG whatever the day holds.
-    log.LoadDay(Day(1), "N", usualEvents);
+    ASSERT_EQ(log.Load(diary, Day(1), EntryFill::UsualValues, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), "0745    10RAB" + std::string(65, ' '));
-    log.LoadDay(Day(2), "N", usualEvents);
+    ASSERT_EQ(log.Load(diary, Day(2), EntryFill::UsualValues, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), "0745    10RAB" + std::string(65, ' '));
 
-    log.LoadDay(Day(1), "N", usualEvents);
-    ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
+    ASSERT_EQ(log.Load(diary, Day(1), EntryFill::UsualValues, usualEvents), std::nullopt);
+    ASSERT_EQ(log.Store(diary, Day(1)), std::nullopt);
     EXPECT_EQ(FileBytes(), "0745    10RAB" + std::string(65, ' ') + "\r\n");
 }
 
-TEST_F(DailyLogFileTest, FieldsAreReadAsStored) {
+TEST_F(PostingDayTest, FieldsAreReadAsStored) {
     std::string odd = PostedDay();
     odd.replace(4, 3, std::string("\0x\0", 3));  // BG of entry 1
     odd.replace(20, 3, "abc");                   // units of entry 2
     directory.WriteFile("GLUP-AB.DAT", odd);
     Open("AB ", true, DiaryAccess::Read);
-    log.LoadDay(Day(1), "", usualEvents);
+    ASSERT_EQ(log.Load(diary, Day(1), EntryFill::Stored, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), odd.substr(0, 78));
     EXPECT_EQ(FieldText(log.WorkingEntries()[1].units), "abc");
 }
 
-TEST_F(DailyLogFileTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
+TEST_F(PostingDayTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 400));
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
-        const auto failure = log.OpenDailyLogFile(directory.DataPath(), "AB ", false, access);
+        const auto failure = diary.Open(directory.DataPath(), "AB ", access);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, directory.DataPath() + "GLUP-AB.DAT");
         EXPECT_EQ(failure->reason, "holds 400 days, more than a year has");
@@ -203,28 +225,30 @@ TEST_F(DailyLogFileTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
     EXPECT_EQ(FileBytes(), Repeat(PostedDay(), 400));
 }
 
-TEST_F(DailyLogFileTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
+TEST_F(PostingDayTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
     const std::string days = PostedDay() + PostedDay() + PostedDay();
     std::int64_t lastCount = 3;
     for (std::size_t length = days.size(); length-- > 0;) {
         SCOPED_TRACE(length);
         directory.WriteFile("GLUP-AB.DAT", days.substr(0, length));
-        DailyLogFile cut(disk);
-        ASSERT_EQ(cut.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
-                  std::nullopt);
+        Diary cut(disk);
+        ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
+        PostingDay cutDay;
         const std::int64_t count = RecordCount();
         EXPECT_EQ(count, static_cast<std::int64_t>(length / 80));
         EXPECT_LE(count, lastCount);
         lastCount = count;
         for (std::int64_t recordNo = 1; recordNo <= 3; ++recordNo) {
-            cut.LoadDay(Day(static_cast<int>(recordNo)), "", usualEvents);
-            EXPECT_EQ(Entries(cut.WorkingEntries()),
+            ASSERT_EQ(
+                cutDay.Load(cut, Day(static_cast<int>(recordNo)), EntryFill::Stored, usualEvents),
+                std::nullopt);
+            EXPECT_EQ(Entries(cutDay.WorkingEntries()),
                       recordNo <= count ? PostedDay().substr(0, 78) : std::string(78, ' '));
         }
     }
 }
 
-TEST_F(DailyLogFileTest, FailedOpensGiveTheNumberAndTheFullName) {
+TEST_F(PostingDayTest, FailedOpensGiveTheNumberAndTheFullName) {
     struct Case {
         const char* what;
         std::string dataPath;
@@ -238,7 +262,7 @@ TEST_F(DailyLogFileTest, FailedOpensGiveTheNumberAndTheFullName) {
         SCOPED_TRACE(c.what);
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             if (!c.mustExist && access == DiaryAccess::Read) continue;
-            const auto failure = log.OpenDailyLogFile(c.dataPath, "AB ", c.mustExist, access);
+            const auto failure = OpenIn(diary, c.dataPath, "AB ", c.mustExist, access);
             ASSERT_TRUE(failure.has_value());
             EXPECT_EQ(failure->errorNumber, c.errorNumber);
             EXPECT_EQ(failure->fileName, c.dataPath + "GLUP-AB.DAT");
@@ -247,24 +271,21 @@ TEST_F(DailyLogFileTest, FailedOpensGiveTheNumberAndTheFullName) {
     EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
 }
 
-TEST_F(DailyLogFileTest, OneWriterPerFileAndReadersAlongside) {
+TEST_F(PostingDayTest, OneWriterPerFileAndReadersAlongside) {
     Open("AB ");
-    DailyLogFile secondWriter(disk);
-    const auto refused =
-        secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, DiaryAccess::Write);
+    Diary secondWriter(disk);
+    const auto refused = secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
-    DailyLogFile reader(disk);
-    ASSERT_EQ(log.StoreDay(Day(1)), std::nullopt);
-    EXPECT_EQ(reader.OpenDailyLogFile(directory.DataPath(), "AB ", true, DiaryAccess::Read),
-              std::nullopt);
+    Diary reader(disk);
+    ASSERT_EQ(log.Store(diary, Day(1)), std::nullopt);
+    EXPECT_EQ(reader.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
 
     // The same user again, then the next user: the file held is closed first.
     Open("AB ");
     Open("CD ");
-    EXPECT_EQ(secondWriter.OpenDailyLogFile(directory.DataPath(), "AB ", false, DiaryAccess::Write),
-              std::nullopt);
+    EXPECT_EQ(secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write), std::nullopt);
 }
 
 }  // namespace

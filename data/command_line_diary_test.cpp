@@ -1,4 +1,4 @@
-#include "data/diary_reader.h"
+#include "data/command_line_diary.h"
 
 #include <gtest/gtest.h>
 
@@ -47,61 +47,69 @@ std::ptrdiff_t EntryCount(const std::string& directory) {
                          std::filesystem::directory_iterator());
 }
 
-class DiaryReaderTest : public ::testing::Test {
+class CommandLineReadTest : public ::testing::Test {
   protected:
-    bool Find(std::string_view key) {
-        bool found = false;
-        EXPECT_EQ(diary.FindUserSetup(key, found), std::nullopt);
-        return found;
+    // The user ReadUserSetup finds; a failure fails the test.
+    std::optional<UserSetupRecord> Read(std::string_view key) {
+        std::optional<UserSetupRecord> user;
+        EXPECT_EQ(ReadUserSetup(disk, directory.DataPath(), key, user), std::nullopt);
+        return user;
+    }
+    // The day as a reader of the diary loads it; a failure fails the test.
+    std::string Load(DiaryDay day) {
+        DayRecord record = BlankDayRecord();
+        EXPECT_EQ(diary.LoadDay(day, record), std::nullopt);
+        return std::string(RecordBytes(record));
     }
 
     ScratchDirectory directory;
     OperatingSystemDisk disk;
-    DiaryReader diary{disk};
+    Diary diary{disk};
 };
 
-TEST_F(DiaryReaderTest, FindsTheUserAsTheSetUpFileDoes) {
+TEST_F(CommandLineReadTest, FindsTheUserAsTheSetUpFileDoes) {
     // A partial record at the end is no record.
     directory.WriteFile(UserSetupFileName, StoredUser("AB", "Ann") + StoredUser("ABC", "Abe") +
                                                StoredUser("AB", "Al") + StoredUser(" A", "Ada") +
                                                StoredUser("Z", "Zoe").substr(0, 100));
-    ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
     UserSetupFile setup(disk);
     ASSERT_EQ(setup.OpenUserSetupFile(directory.DataPath(), true, FileLock::None), std::nullopt);
     for (const char* key : {"AB", "AB ", "ABC", " A", "ab", "ABCD", "A", "Z", ""}) {
         SCOPED_TRACE(key);
         bool found = false;
         ASSERT_EQ(setup.FindUserSetup(key, found), std::nullopt);
-        EXPECT_EQ(Find(key), found);
-        if (found) {
-            EXPECT_EQ(RecordBytes(diary.UserSetup()), RecordBytes(setup.CurrentRecord()));
+        const std::optional<UserSetupRecord> read = Read(key);
+        EXPECT_EQ(read.has_value(), found);
+        if (found && read) {
+            EXPECT_EQ(RecordBytes(*read), RecordBytes(setup.CurrentRecord()));
         }
     }
-    ASSERT_TRUE(Find("AB"));
-    EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
+    const std::optional<UserSetupRecord> ann = Read("AB");
+    ASSERT_TRUE(ann.has_value());
+    EXPECT_EQ(FieldText(ann->fullName), "Ann" + std::string(27, ' '));
 }
 
-TEST_F(DiaryReaderTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
+TEST_F(CommandLineReadTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
     // A whole leap year, then half a record, which is no day.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(366) + NumberedDay(367).substr(0, 40));
-    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
-    const DayRecord blank = BlankDayRecord();
+    ASSERT_EQ(diary.Open(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
+    const std::string blank(RecordBytes(BlankDayRecord()));
     for (const int day : {1, 200, 365}) {
         SCOPED_TRACE(day);
-        EXPECT_EQ(RecordBytes(diary.LoadDay(Day(day))), NumberedDay(day));
+        EXPECT_EQ(Load(Day(day)), NumberedDay(day));
     }
     // This year has 365 days.
     for (const int day : {0, -1, 366, 367, 401}) {
         SCOPED_TRACE(day);
-        EXPECT_EQ(RecordBytes(diary.LoadDay(Day(day))), RecordBytes(blank));
+        EXPECT_EQ(Load(Day(day)), blank);
     }
 
     // A file cut short: the days past its end, and a partial last record, are empty.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(2) + NumberedDay(3).substr(0, 79));
-    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB"), std::nullopt);
-    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(2))), NumberedDay(2));
-    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(3))), RecordBytes(blank));
-    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(4))), RecordBytes(blank));
+    ASSERT_EQ(diary.Open(directory.DataPath(), "AB", DiaryAccess::Read), std::nullopt);
+    EXPECT_EQ(Load(Day(2)), NumberedDay(2));
+    EXPECT_EQ(Load(Day(3)), blank);
+    EXPECT_EQ(Load(Day(4)), blank);
 }
 
 // The error number and the full name of a failed open, or "opened".
@@ -109,17 +117,22 @@ std::string Outcome(const FileResult& failure) {
     return failure ? std::to_string(failure->errorNumber) + " " + failure->fileName : "opened";
 }
 
-TEST_F(DiaryReaderTest, FailedOpensGiveTheNumberAndTheFullName) {
+TEST_F(CommandLineReadTest, FailedOpensGiveTheNumberAndTheFullName) {
     const std::string& path = directory.DataPath();
-    EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path)), "53 " + path + "GLU-USU.DAT");
-    EXPECT_EQ(Outcome(diary.OpenUserSetupFile(path + "gone/")), "76 " + path + "gone/GLU-USU.DAT");
-    // A user who never posted has a diary without files.
-    EXPECT_EQ(Outcome(diary.OpenDailyLogFile(path, "A  ")), "opened");
-    EXPECT_FALSE(diary.Days().HasFiles());
+    std::optional<UserSetupRecord> user;
+    EXPECT_EQ(Outcome(ReadUserSetup(disk, path, "AB", user)), "53 " + path + "GLU-USU.DAT");
+    EXPECT_EQ(Outcome(ReadUserSetup(disk, path + "gone/", "AB", user)),
+              "76 " + path + "gone/GLU-USU.DAT");
+    // A user who never posted has a diary without files, which a program
+    // that needs one is refused.
+    EXPECT_EQ(Outcome(diary.Open(path, "A  ", DiaryAccess::Read)), "opened");
+    EXPECT_FALSE(diary.HasFiles());
+    EXPECT_EQ(Outcome(diary.OpenExisting(path, "A  ", DiaryAccess::Read)),
+              "53 " + path + "GLUP-A.DAT");
     EXPECT_EQ(EntryCount(path), 0);
 }
 
-TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
+TEST_F(CommandLineReadTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
     const std::string users = StoredUser("AB", "Ann");
     const std::string days = NumberedDays(3);
     directory.WriteFile(UserSetupFileName, users);
@@ -133,10 +146,9 @@ TEST_F(DiaryReaderTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
                            FileLock::Exclusive),
               std::nullopt);
 
-    ASSERT_EQ(diary.OpenUserSetupFile(directory.DataPath()), std::nullopt);
-    EXPECT_TRUE(Find("AB"));
-    ASSERT_EQ(diary.OpenDailyLogFile(directory.DataPath(), "AB "), std::nullopt);
-    EXPECT_EQ(RecordBytes(diary.LoadDay(Day(3))), NumberedDay(3));
+    EXPECT_TRUE(Read("AB").has_value());
+    ASSERT_EQ(diary.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
+    EXPECT_EQ(Load(Day(3)), NumberedDay(3));
 
     EXPECT_EQ(directory.ReadFile(UserSetupFileName), users);
     EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), days);
@@ -159,10 +171,13 @@ class CommandLineDiaryTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineDiaryTest, OpensTheUsersSetUpAndDailyLog) {
-    DiaryReader diary = OpenCommandLineDiary(disk, directory.DataPath(), "AB ");
-    EXPECT_EQ(FieldText(diary.UserSetup().fullName), "Ann" + std::string(27, ' '));
-    EXPECT_EQ(FieldText(diary.LoadDay(Day(1)).entries[0].bg), "123");
-    EXPECT_EQ(FieldText(diary.LoadDay(Day(2)).entries[0].bg), "   ");
+    CommandLineDiary opened = OpenCommandLineDiary(disk, directory.DataPath(), "AB ");
+    EXPECT_EQ(FieldText(opened.user.fullName), "Ann" + std::string(27, ' '));
+    DayRecord record = BlankDayRecord();
+    ASSERT_EQ(opened.diary.LoadDay(Day(1), record), std::nullopt);
+    EXPECT_EQ(FieldText(record.entries[0].bg), "123");
+    ASSERT_EQ(opened.diary.LoadDay(Day(2), record), std::nullopt);
+    EXPECT_EQ(FieldText(record.entries[0].bg), "   ");
 }
 
 TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {

@@ -1,4 +1,4 @@
-#include "posting/entry_fields.h"
+#include "posting/entry_forms.h"
 
 #include <algorithm>
 
