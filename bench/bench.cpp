@@ -438,13 +438,14 @@ std::vector<Benchmark> ExportBenchmarks() {
     return benchmarks;
 }
 
-// glu-import: a year of a sensor's readings, one every 15 minutes, into an
-// empty diary, against reading the same CSV and storing the days it gives.
+// glu-import: a year of a sensor's readings, one every 15 or 5 minutes, into
+// an empty diary, against reading the same CSV and storing what the import
+// stored: its days through the diary and its sensor readings through the
+// sensor store, each day on the disk before the next as the import does.
 
 constexpr int SensorYear = 2025;
-constexpr int SensorReadingsPerDay = 24 * 4;
 
-std::string SensorYearCsv() {
+std::string SensorYearCsv(int minutesApart) {
     std::string csv = "Device Timestamp,Historic Glucose mg/dL\r\n";
     for (int day = 1; day <= 365; ++day) {
         WorkArea work;
@@ -452,10 +453,10 @@ std::string SensorYearCsv() {
         work.WorkDayNumber = day;
         DayNumberToDate(work);  // "mm-dd-yy"
         const std::string date = work.WorkText.substr(0, 6) + std::to_string(SensorYear);
-        for (int reading = 0; reading < SensorReadingsPerDay; ++reading) {
+        for (int minute = 0; minute < 24 * 60; minute += minutesApart) {
             char row[64];
-            std::snprintf(row, sizeof row, "%s %02d:%02d,%d\r\n", date.c_str(), reading / 4,
-                          reading % 4 * 15, 70 + (day * 37 + reading * 11) % 160);
+            std::snprintf(row, sizeof row, "%s %02d:%02d,%d\r\n", date.c_str(), minute / 60,
+                          minute % 60, 70 + (day * 37 + minute / minutesApart * 11) % 160);
             csv += row;
         }
     }
@@ -465,16 +466,41 @@ std::string SensorYearCsv() {
 // Removes the user's diary files, so that each run starts from an empty diary.
 void RemoveDiary(const std::string& dataPath) {
     for (const auto& entry : std::filesystem::directory_iterator(dataPath)) {
-        if (entry.path().filename().string().starts_with("GLUP-BEN")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("GLUP-BEN") || name.starts_with("GLUS-BEN")) {
             std::filesystem::remove(entry.path());
         }
     }
 }
 
-std::vector<Benchmark> ImportBenchmarks() {
+// What an import left in the diary: the days it stored and the sensor's readings.
+struct StoredYear {
+    std::map<int, DayRecord> days;
+    std::vector<SensorReading> readings;
+};
+
+StoredYear ReadStoredYear(const std::string& dataPath) {
+    StoredYear stored;
+    OperatingSystemDisk disk;
+    Diary diary(disk);
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Read)) throw std::runtime_error("no diary");
+    for (int day = 1; day <= 365; ++day) {
+        DayRecord record = BlankDayRecord();
+        if (diary.LoadDay({SensorYear, day}, record)) throw std::runtime_error("no day");
+        if (RecordBytes(record) != RecordBytes(BlankDayRecord())) stored.days[day] = record;
+    }
+    StoredSensorReadings sensor;
+    if (diary.Sensors().LoadDays({SensorYear, 1}, {SensorYear, 365}, sensor)) {
+        throw std::runtime_error("no sensor readings");
+    }
+    stored.readings = std::move(sensor.readings);
+    return stored;
+}
+
+Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
     auto runner = std::make_shared<testing::ProgramRunner>();
     runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
-    const std::string csv = SensorYearCsv();
+    const std::string csv = SensorYearCsv(minutesApart);
     runner->WriteDataFile("sensor.csv", csv);
     const std::string dataPath = runner->DataPath();
     const auto importYear = [runner, dataPath] {
@@ -495,32 +521,35 @@ std::vector<Benchmark> ImportBenchmarks() {
         }
     };
     importYear();
-    // The days the import stored, stored again by the floor as the import stores them.
-    auto days = std::make_shared<std::vector<DayRecord>>();
-    {
-        OperatingSystemDisk disk;
-        Diary diary(disk);
-        if (diary.Open(dataPath, "BEN", DiaryAccess::Read)) throw std::runtime_error("no diary");
-        for (int day = 1; day <= 365; ++day) {
-            DayRecord record = BlankDayRecord();
-            if (diary.LoadDay({SensorYear, day}, record)) throw std::runtime_error("no day");
-            days->push_back(record);
-        }
-    }
-    const auto readAndStore = [runner, dataPath, days] {
+    const auto stored = std::make_shared<StoredYear>(ReadStoredYear(dataPath));
+    const std::size_t rows = static_cast<std::size_t>(365 * 24 * 60 / minutesApart);
+    if (stored->readings.size() != rows) throw std::runtime_error("the import lost readings");
+    const auto readAndStore = [runner, dataPath, stored] {
         RemoveDiary(dataPath);
         ReadInBlocks(runner->DataFile("sensor.csv"));
         OperatingSystemDisk disk;
         Diary diary(disk);
         if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
-        for (std::size_t day = 0; day < days->size(); ++day) {
-            if (diary.StoreDay({SensorYear, static_cast<int>(day) + 1}, (*days)[day])) {
+        for (const auto& [day, record] : stored->days) {
+            if (diary.StoreDay({SensorYear, day}, record)) {
                 throw std::runtime_error("cannot store a day");
             }
         }
+        SensorMergeCount count;
+        if (diary.Sensors().Merge(stored->readings, count)) {
+            throw std::runtime_error("cannot store the sensor's readings");
+        }
     };
-    return {{"glu-import, 35,040 readings, " + std::to_string(csv.size()) + " bytes", importYear,
-             readAndStore}};
+    return {"glu-import, " + std::to_string(minutesApart) + "-minute sensor, " +
+                std::to_string(rows) + " rows, " + std::to_string(csv.size()) + " bytes",
+            importYear, readAndStore, targetRatio};
+}
+
+// An import of a sensor's readings must stay near the cost of storing them.
+constexpr double SensorImportTargetRatio = 2.0;
+
+std::vector<Benchmark> ImportBenchmarks() {
+    return {ImportBenchmark(15, TargetRatio), ImportBenchmark(5, SensorImportTargetRatio)};
 }
 
 // The benchmark table: one entry per program, each giving its named cases.
