@@ -36,8 +36,9 @@ int DaysIn(int year) {
     return glu::YearLength(glu::TwoDigitYear(year));
 }
 
+// The files as a person sees them listed, not as the diary names them.
 std::string FileOf(int year) {
-    return glu::SensorFileName(std::string(DataPath), UserId, year);
+    return std::string(DataPath) + "GLUS-FZ-" + std::to_string(year) + ".DAT";
 }
 
 // Any bytes, or a record's bytes over and over, cut anywhere.
