@@ -8,16 +8,24 @@ constexpr int LowLimit = 70;
 constexpr int VeryLowLimit = 54;
 constexpr int HighLimit = 250;
 
-bool IsBeyond(int mgdl, EpisodeKind kind) {
+// A kind's limit, and whether an episode lies above it or below.
+struct EpisodeLimit {
+    int mgdl;
+    bool above;
+
+    bool IsBeyond(int value) const { return above ? value > mgdl : value < mgdl; }
+};
+
+EpisodeLimit LimitOf(EpisodeKind kind) {
     switch (kind) {
         case EpisodeKind::Low:
-            return mgdl < LowLimit;
+            return {LowLimit, false};
         case EpisodeKind::VeryLow:
-            return mgdl < VeryLowLimit;
+            return {VeryLowLimit, false};
         case EpisodeKind::High:
-            return mgdl > HighLimit;
+            return {HighLimit, true};
     }
-    return false;
+    return {LowLimit, false};
 }
 
 // The readings beyond the limit since the last one on the other side, and
@@ -32,10 +40,10 @@ struct Run {
 
 }  // namespace
 
-std::vector<SensorEpisode> SensorEpisodesOf(std::span<const SensorReading> readings,
-                                            const SensorPeriod& period, EpisodeKind kind) {
+std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind) {
     std::vector<SensorEpisode> episodes;
-    const std::vector<TimedReading> timed = TimedReadingsOf(readings, period);
+    const std::vector<TimedReading>& timed = timeline.readings;
+    const EpisodeLimit limit = LimitOf(kind);
     Run run;
     const auto close = [&] {
         if (run.isEpisode) {
@@ -49,7 +57,7 @@ std::vector<SensorEpisode> SensorEpisodesOf(std::span<const SensorReading> readi
     for (const TimedReading& reading : timed) {
         if (reading.start > covered) close();
         covered = reading.start + reading.minutes;
-        if (IsBeyond(reading.mgdl, kind)) {
+        if (limit.IsBeyond(reading.mgdl)) {
             if (!run.first) run.first = &reading;
             run.beyondMinutes += reading.minutes;
             run.returnedMinutes = 0;

@@ -30,7 +30,6 @@ struct SensorEpisode {
     int minutes = 0;  // from its first reading beyond the limit to the end of its last
 };
 
-std::vector<SensorEpisode> SensorEpisodesOf(std::span<const SensorReading> readings,
-                                            const SensorPeriod& period, EpisodeKind kind);
+std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind);
 
 }  // namespace glu

@@ -116,7 +116,8 @@ TEST(SensorEpisodesOfTest, FifteenMinutesBeyondBeginAndFifteenBackEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FoundIn(SensorEpisodesOf(c.readings, WholeDaysPeriod(FirstDay, 2), c.kind)),
+        EXPECT_EQ(FoundIn(SensorEpisodesOf(
+                      SensorTimelineOf(c.readings, WholeDaysPeriod(FirstDay, 2)), c.kind)),
                   c.episodes);
     }
 }

@@ -40,12 +40,12 @@ Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucose
 
 }  // namespace
 
-EventGlucose EventGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period,
-                            std::span<const EventTime> times) {
-    const std::vector<TimedReading> timed = TimedReadingsOf(readings, period);
+EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times) {
+    const std::vector<TimedReading>& timed = timeline.readings;
     EventGlucose glucose;
     for (const EventTime& time : times) {
-        const long long at = DaysFrom(period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
+        const long long at =
+            DaysFrom(timeline.period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
         if (const auto day = DayAround(timed, at)) glucose.days.push_back(*day);
     }
     if (glucose.days.empty()) return glucose;

@@ -46,7 +46,6 @@ struct EventGlucose {
 };
 
 // times: the event's, one a day, in any order.
-EventGlucose EventGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period,
-                            std::span<const EventTime> times);
+EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times);
 
 }  // namespace glu

@@ -83,7 +83,7 @@ TEST(EventGlucoseOfTest, GlucoseThenThePeakOfTheNextThreeHoursAndTheLows) {
         SCOPED_TRACE(c.name);
         const EventTime times[] = {c.time};
         const EventGlucose glucose =
-            EventGlucoseOf(c.readings, WholeDaysPeriod(FirstDay, 2), times);
+            EventGlucoseOf(SensorTimelineOf(c.readings, WholeDaysPeriod(FirstDay, 2)), times);
         EXPECT_EQ(SeenOn(glucose), c.seen);
         EXPECT_EQ(glucose.medianThen.has_value(), !c.seen.empty());
     }
@@ -95,7 +95,8 @@ TEST(EventGlucoseOfTest, ThePeriodsMedianOfEachFigureOverItsDays) {
         readings.push_back(reading);
     }
     const EventTime twoDays[] = {{FirstDay, 420}, {SecondDay, 480}};
-    const EventGlucose glucose = EventGlucoseOf(readings, WholeDaysPeriod(FirstDay, 2), twoDays);
+    const EventGlucose glucose =
+        EventGlucoseOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2)), twoDays);
     ASSERT_EQ(SeenOn(glucose), (std::vector<Seen>{{100, 200, 100, 15, 0}, {150, 160, 10, 15, 1}}));
     // Two days: half-way between the two.
     EXPECT_EQ(RoundedToDecimals(*glucose.medianThen, 1), 125);
@@ -105,8 +106,10 @@ TEST(EventGlucoseOfTest, ThePeriodsMedianOfEachFigureOverItsDays) {
     EXPECT_EQ(RoundedToDecimals(*glucose.medianReadingsBelow70, 1), 0.5);
     // A day of a time outside the period adds nothing.
     const EventTime withOneOutside[] = {{FirstDay, 420}, {SecondDay, 480}, {{2026, 120}, 420}};
-    EXPECT_EQ(EventGlucoseOf(readings, WholeDaysPeriod(FirstDay, 2), withOneOutside).days.size(),
-              2u);
+    EXPECT_EQ(
+        EventGlucoseOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2)), withOneOutside)
+            .days.size(),
+        2u);
 }
 
 }  // namespace

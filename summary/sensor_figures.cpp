@@ -1,6 +1,5 @@
 #include "summary/sensor_figures.h"
 
-#include <set>
 #include <vector>
 
 namespace glu {
@@ -20,22 +19,32 @@ constexpr long long TenthsPerLow = 8;
 constexpr long long TenthsPerVeryHigh = 10;
 constexpr long long TenthsPerHigh = 5;
 
+// The consensus band of a sensor's value, on the mg/dl integer.
+constexpr std::size_t BandIndexOf(int mgdl) {
+    if (mgdl < 54) return static_cast<std::size_t>(Band::VeryLow);
+    if (mgdl < 70) return static_cast<std::size_t>(Band::Low);
+    if (mgdl <= 180) return static_cast<std::size_t>(Band::InRange);
+    if (mgdl <= 250) return static_cast<std::size_t>(Band::High);
+    return static_cast<std::size_t>(Band::VeryHigh);
+}
+
 long long MinutesIn(const SensorTimeInRanges& time, Band band) {
     return time.bandMinutes[static_cast<std::size_t>(band)];
 }
 
 }  // namespace
 
-SensorCoverage SensorCoverageOf(std::span<const SensorReading> readings,
-                                const SensorPeriod& period) {
+SensorCoverage SensorCoverageOf(const SensorTimeline& timeline) {
     SensorCoverage coverage;
+    const SensorPeriod& period = timeline.period;
     coverage.periodMinutes = period.minutes;
-    std::set<DiaryDay> days;
-    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+    // The readings are in time order, so each new day is a change of day.
+    std::optional<DiaryDay> lastDay;
+    for (const TimedReading& reading : timeline.readings) {
         coverage.activeMinutes += reading.minutes;
-        days.insert(reading.day);
+        if (reading.day != lastDay) ++coverage.daysCovered;
+        lastDay = reading.day;
     }
-    coverage.daysCovered = static_cast<int>(days.size());
     if (period.minutes > 0) {
         coverage.activePercent = Fraction{coverage.activeMinutes * PercentOfWhole, period.minutes};
     }
@@ -45,13 +54,11 @@ SensorCoverage SensorCoverageOf(std::span<const SensorReading> readings,
     return coverage;
 }
 
-SensorTimeInRanges SensorTimeInRangesOf(std::span<const SensorReading> readings,
-                                        const SensorPeriod& period) {
+SensorTimeInRanges SensorTimeInRangesOf(const SensorTimeline& timeline) {
     SensorTimeInRanges time;
-    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+    for (const TimedReading& reading : timeline.readings) {
         time.activeMinutes += reading.minutes;
-        time.bandMinutes[static_cast<std::size_t>(BandOf(reading.mgdl, BgUnit::MgPerDl))] +=
-            reading.minutes;
+        time.bandMinutes[BandIndexOf(reading.mgdl)] += reading.minutes;
         if (reading.mgdl >= TightRangeLow && reading.mgdl <= TightRangeHigh) {
             time.tightMinutes += reading.minutes;
         }
@@ -110,9 +117,9 @@ std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time) {
     return risk;
 }
 
-SensorGlucose SensorGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period) {
+SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
     std::vector<int> values;
-    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
+    for (const TimedReading& reading : timeline.readings) {
         values.push_back(reading.mgdl);
     }
     SensorGlucose glucose;

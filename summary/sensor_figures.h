@@ -27,8 +27,7 @@ struct SensorCoverage {
     bool sufficient = false;
 };
 
-SensorCoverage SensorCoverageOf(std::span<const SensorReading> readings,
-                                const SensorPeriod& period);
+SensorCoverage SensorCoverageOf(const SensorTimeline& timeline);
 
 // The time in range 70 to 140 that a tight target asks for.
 inline constexpr int TightRangeLow = 70;
@@ -40,8 +39,7 @@ struct SensorTimeInRanges {
     long long activeMinutes = 0;
 };
 
-SensorTimeInRanges SensorTimeInRangesOf(std::span<const SensorReading> readings,
-                                        const SensorPeriod& period);
+SensorTimeInRanges SensorTimeInRangesOf(const SensorTimeline& timeline);
 
 // minutes as a percentage of the active time, and as minutes of an average
 // day; none without active time.
@@ -100,6 +98,6 @@ struct SensorGlucose {
     std::optional<Fraction> gmiPercent;
 };
 
-SensorGlucose SensorGlucoseOf(std::span<const SensorReading> readings, const SensorPeriod& period);
+SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline);
 
 }  // namespace glu

@@ -75,7 +75,7 @@ TEST(SensorCoverageOfTest, ActiveTimeDaysAndTheConsensusRuleOf70PercentAnd14Days
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SensorCoverage coverage = SensorCoverageOf(c.readings, c.period);
+        const SensorCoverage coverage = SensorCoverageOf(SensorTimelineOf(c.readings, c.period));
         EXPECT_EQ(coverage.activeMinutes, c.activeMinutes);
         EXPECT_EQ(coverage.periodMinutes, c.period.minutes);
         EXPECT_EQ(coverage.daysCovered, c.daysCovered);
@@ -83,7 +83,7 @@ TEST(SensorCoverageOfTest, ActiveTimeDaysAndTheConsensusRuleOf70PercentAnd14Days
         EXPECT_EQ(RoundedToDecimals(*coverage.activePercent, 3), RoundedToDecimals(c.percent, 3));
         EXPECT_EQ(coverage.sufficient, c.sufficient);
     }
-    const SensorCoverage none = SensorCoverageOf({}, {FirstDay, 1, 0});
+    const SensorCoverage none = SensorCoverageOf(SensorTimelineOf({}, {FirstDay, 1, 0}));
     EXPECT_FALSE(none.activePercent);
     EXPECT_FALSE(none.sufficient);
 }
@@ -102,8 +102,8 @@ TEST(SensorTimeInRangesOfTest, EachValueFallsInItsBandOnTheMgPerDlInteger) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "value " << c.value);
-        const SensorTimeInRanges time =
-            SensorTimeInRangesOf(ReadingsEvery(15, {c.value}), WholeDaysPeriod(FirstDay, 1));
+        const SensorTimeInRanges time = SensorTimeInRangesOf(
+            SensorTimelineOf(ReadingsEvery(15, {c.value}), WholeDaysPeriod(FirstDay, 1)));
         std::array<long long, BandCount> expected{};
         expected[static_cast<std::size_t>(c.band)] = 15;
         EXPECT_EQ(time.bandMinutes, expected);
@@ -117,7 +117,8 @@ TEST(SensorTimeInRangesOfTest, TimeNotCountWeighsEachReading) {
     // is no time of the sensor's), 300 at 01:00 for 15.
     std::vector<SensorReading> readings = ReadingsEvery(5, {100, 200});
     readings.push_back(ReadingsEvery(5, {300}, 60).front());
-    const SensorTimeInRanges time = SensorTimeInRangesOf(readings, WholeDaysPeriod(FirstDay, 1));
+    const SensorTimeInRanges time =
+        SensorTimeInRangesOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 1)));
     EXPECT_EQ(time.activeMinutes, 35);
     EXPECT_EQ(time.bandMinutes, (std::array<long long, BandCount>{0, 0, 5, 15, 15}));
     // By count each band would hold a third; by time high holds 15 of 35.
@@ -258,7 +259,8 @@ TEST(SensorGlucoseOfTest, MeanSdCvAndGmiEachReadingOnceWithHiAndLoCounted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SensorGlucose glucose = SensorGlucoseOf(c.readings, WholeDaysPeriod(FirstDay, 1));
+        const SensorGlucose glucose =
+            SensorGlucoseOf(SensorTimelineOf(c.readings, WholeDaysPeriod(FirstDay, 1)));
         ASSERT_TRUE(glucose.mean);
         EXPECT_DOUBLE_EQ(glucose.mean->Value(), c.mean);
         ASSERT_EQ(glucose.variationPercent.has_value(), c.cv.has_value());
@@ -269,7 +271,7 @@ TEST(SensorGlucoseOfTest, MeanSdCvAndGmiEachReadingOnceWithHiAndLoCounted) {
         ASSERT_TRUE(glucose.gmiPercent);
         EXPECT_NEAR(glucose.gmiPercent->Value(), c.gmi, 1e-9);
     }
-    const SensorGlucose none = SensorGlucoseOf({}, WholeDaysPeriod(FirstDay, 1));
+    const SensorGlucose none = SensorGlucoseOf(SensorTimelineOf({}, WholeDaysPeriod(FirstDay, 1)));
     EXPECT_FALSE(none.mean);
     EXPECT_FALSE(none.gmiPercent);
 }

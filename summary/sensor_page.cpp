@@ -94,30 +94,30 @@ std::string LimitText(int mgdl, BgUnit unit) {
 SensorSummary ComputeSensorSummary(
     std::span<const SensorReading> readings, const SensorPeriod& period,
     const std::array<std::vector<EventTime>, EventCount>& eventTimes) {
+    const SensorTimeline timeline = SensorTimelineOf(readings, period);
     SensorSummary sensor;
     sensor.period = period;
-    sensor.readings = static_cast<int>(TimedReadingsOf(readings, period).size());
-    sensor.coverage = SensorCoverageOf(readings, period);
-    sensor.time = SensorTimeInRangesOf(readings, period);
-    sensor.glucose = SensorGlucoseOf(readings, period);
+    sensor.readings = static_cast<int>(timeline.readings.size());
+    sensor.coverage = SensorCoverageOf(timeline);
+    sensor.time = SensorTimeInRangesOf(timeline);
+    sensor.glucose = SensorGlucoseOf(timeline);
     sensor.risk = GlycemiaRiskOf(sensor.time);
-    sensor.lowEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::Low);
-    sensor.veryLowEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::VeryLow);
-    sensor.highEpisodes = SensorEpisodesOf(readings, period, EpisodeKind::High);
-    sensor.drawnProfile = SensorProfileOf(readings, period, MinutesPerDrawnWindow);
-    sensor.printedProfile = SensorProfileOf(readings, period, MinutesPerPrintedWindow);
+    sensor.lowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::Low);
+    sensor.veryLowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::VeryLow);
+    sensor.highEpisodes = SensorEpisodesOf(timeline, EpisodeKind::High);
+    sensor.drawnProfile = SensorProfileOf(timeline, MinutesPerDrawnWindow);
+    sensor.printedProfile = SensorProfileOf(timeline, MinutesPerPrintedWindow);
     for (std::size_t event = 0; event < sensor.events.size(); ++event) {
-        sensor.events[event] = EventGlucoseOf(readings, period, eventTimes[event]);
+        sensor.events[event] = EventGlucoseOf(timeline, eventTimes[event]);
     }
     const int recent = std::min(period.days, RecentDayCount);
     DiaryDay day = period.firstDay;
     for (int index = 0; index < period.days; ++index, day = NextDiaryDay(day)) {
         if (index >= period.days - recent) sensor.recentDays.push_back(day);
     }
-    for (const TimedReading& reading : TimedReadingsOf(readings, period)) {
-        if (reading.start >= static_cast<long long>(period.days - recent) * MinutesInADay) {
-            sensor.recentReadings.push_back(reading);
-        }
+    const long long recentStart = static_cast<long long>(period.days - recent) * MinutesInADay;
+    for (const TimedReading& reading : timeline.readings) {
+        if (reading.start >= recentStart) sensor.recentReadings.push_back(reading);
     }
     return sensor;
 }

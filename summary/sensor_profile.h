@@ -30,12 +30,16 @@ struct ProfileWindow {
 };
 
 // minutesPerWindow divides the day; the windows from midnight on.
-std::vector<ProfileWindow> SensorProfileOf(std::span<const SensorReading> readings,
-                                           const SensorPeriod& period, int minutesPerWindow);
+std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int minutesPerWindow);
+
+// How many of a window's values are each mg/dl value: a sensor's values are
+// whole numbers of 1 to 999, so a window is counted, not sorted.
+inline constexpr int MostSensorMgPerDl = 999;
+using ValueCounts = std::array<int, MostSensorMgPerDl + 1>;
 
 // The charts' percentile rule (see percentiles.h), held exactly: of the values
 // in order, counted from 0, the p-th lies at place (n - 1) x p / 100, between
-// two places in proportion. values sorted and not empty.
-Fraction ExactPercentileOf(std::span<const int> sortedValues, int percent);
+// two places in proportion. total: the values counted, above 0.
+Fraction ExactPercentileOf(const ValueCounts& counts, int total, int percent);
 
 }  // namespace glu

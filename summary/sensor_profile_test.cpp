@@ -20,12 +20,20 @@ TEST(ExactPercentileOfTest, PlacesBetweenValuesHeldExactly) {
         {"five values", {100, 120, 140, 160, 180}, {104, 120, 140, 160, 176}},
         // Places 0.05, 0.25, 0.5, 0.75, 0.95.
         {"two values", {100, 201}, {105.05, 125.25, 150.5, 175.75, 195.95}},
+        // Repeated values and the ends of the scale: places 0.45, 2.25, 4.5, 6.75, 8.55.
+        {"ten values, some alike",
+         {1, 1, 50, 50, 50, 60, 60, 999, 999, 999},
+         {1, 50, 55, 764.25, 999}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ValueCounts counts{};
+        for (int value : c.sorted) ++counts[static_cast<std::size_t>(value)];
         for (std::size_t k = 0; k < ProfilePercents.size(); ++k) {
             SCOPED_TRACE(ProfilePercents[k]);
-            EXPECT_EQ(RoundedToDecimals(ExactPercentileOf(c.sorted, ProfilePercents[k]), 2),
+            EXPECT_EQ(RoundedToDecimals(ExactPercentileOf(counts, static_cast<int>(c.sorted.size()),
+                                                          ProfilePercents[k]),
+                                        2),
                       c.percentiles[k]);
         }
     }
@@ -40,8 +48,8 @@ TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
         readings.push_back(reading);
     }
     readings.push_back(ReadingsEvery(5, {Hi}, 1435, {FirstDay.year, 101}).front());
-    const auto profile =
-        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 2), MinutesPerDrawnWindow);
+    const auto profile = SensorProfileOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2)),
+                                         MinutesPerDrawnWindow);
     ASSERT_EQ(profile.size(), 48u);
     EXPECT_EQ(profile[0].readings, 12);
     // 100 to 210 in steps of 10: place 5.5 of 11 gives the median 155; place
@@ -61,8 +69,8 @@ TEST(SensorProfileOfTest, EachDaysReadingsGoToTheirHalfHourOfTheDay) {
 
 TEST(SensorProfileOfTest, WindowEdgesAt29And30Minutes) {
     std::vector<SensorReading> readings = ReadingsEvery(1, {100, 200}, 29);
-    const auto profile =
-        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1), MinutesPerDrawnWindow);
+    const auto profile = SensorProfileOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 1)),
+                                         MinutesPerDrawnWindow);
     EXPECT_EQ(profile[0].readings, 1);
     EXPECT_EQ(profile[1].readings, 1);
     EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[2], 0), 100);
@@ -73,8 +81,8 @@ TEST(SensorProfileOfTest, ThePrintedPagesTwoHourWindows) {
     // 01:59 in the first window, 02:00 in the second, 23:59 in the last.
     std::vector<SensorReading> readings = ReadingsEvery(1, {100, 200}, 119);
     readings.push_back(ReadingsEvery(1, {300}, 1439).front());
-    const auto profile =
-        SensorProfileOf(readings, WholeDaysPeriod(FirstDay, 1), MinutesPerPrintedWindow);
+    const auto profile = SensorProfileOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 1)),
+                                         MinutesPerPrintedWindow);
     ASSERT_EQ(profile.size(), 12u);
     EXPECT_EQ(profile[0].readings, 1);
     EXPECT_EQ(profile[1].readings, 1);

@@ -31,15 +31,22 @@ long long DaysFrom(DiaryDay first, DiaryDay day) {
     return days;
 }
 
-std::vector<TimedReading> TimedReadingsOf(std::span<const SensorReading> readings,
-                                          const SensorPeriod& period) {
-    std::vector<TimedReading> timed;
+SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
+                                const SensorPeriod& period) {
+    SensorTimeline timeline{period, {}};
+    std::vector<TimedReading>& timed = timeline.readings;
     timed.reserve(readings.size());
+    // The readings come a day at a time, so a day's offset is worked out once.
+    DiaryDay offsetDay;
+    long long dayOffset = 0;
     int highest = HighMarkAtLeast;
     int lowest = LowMarkAtMost;
     for (const SensorReading& reading : readings) {
-        const long long start =
-            DaysFrom(period.firstDay, reading.day) * MinutesInADay + reading.minuteOfDay;
+        if (reading.day != offsetDay) {
+            offsetDay = reading.day;
+            dayOffset = DaysFrom(period.firstDay, reading.day) * MinutesInADay;
+        }
+        const long long start = dayOffset + reading.minuteOfDay;
         if (start < 0 || start >= period.minutes) continue;
         timed.push_back({.start = start,
                          .minutes = 0,
@@ -59,7 +66,7 @@ std::vector<TimedReading> TimedReadingsOf(std::span<const SensorReading> reading
         if (timed[k].mark == SensorMark::High) timed[k].mgdl = highest;
         if (timed[k].mark == SensorMark::Low) timed[k].mgdl = lowest;
     }
-    return timed;
+    return timeline;
 }
 
 }  // namespace glu

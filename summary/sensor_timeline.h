@@ -52,10 +52,16 @@ struct TimedReading {
 inline constexpr int HighMarkAtLeast = 400;
 inline constexpr int LowMarkAtMost = 40;
 
+// The period's readings laid on its minutes, made once for all its figures.
+struct SensorTimeline {
+    SensorPeriod period;
+    std::vector<TimedReading> readings;
+};
+
 // The readings inside the period, in time order as the store keeps them (one
 // a minute at most), each with the time it stands for: to the next reading,
 // at most 15 minutes, and never past the period's end.
-std::vector<TimedReading> TimedReadingsOf(std::span<const SensorReading> readings,
-                                          const SensorPeriod& period);
+SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
+                                const SensorPeriod& period);
 
 }  // namespace glu

@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing_readings;
 
-TEST(TimedReadingsOfTest, EachReadingStandsForTheTimeToTheNextAtMost15Minutes) {
+TEST(SensorTimelineOfTest, EachReadingStandsForTheTimeToTheNextAtMost15Minutes) {
     struct Case {
         const char* name;
         std::vector<SensorReading> readings;
@@ -60,7 +60,7 @@ TEST(TimedReadingsOfTest, EachReadingStandsForTheTimeToTheNextAtMost15Minutes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<TimedReading> timed = TimedReadingsOf(c.readings, c.period);
+        const std::vector<TimedReading> timed = SensorTimelineOf(c.readings, c.period).readings;
         std::vector<long long> starts;
         std::vector<int> minutes;
         for (const TimedReading& reading : timed) {
@@ -72,7 +72,7 @@ TEST(TimedReadingsOfTest, EachReadingStandsForTheTimeToTheNextAtMost15Minutes) {
     }
 }
 
-TEST(TimedReadingsOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReading) {
+TEST(SensorTimelineOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReading) {
     struct Case {
         const char* name;
         std::vector<int> values;
@@ -89,7 +89,7 @@ TEST(TimedReadingsOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReading
         SCOPED_TRACE(c.name);
         std::vector<int> counted;
         for (const TimedReading& reading :
-             TimedReadingsOf(ReadingsEvery(5, c.values), WholeDaysPeriod(FirstDay, 1))) {
+             SensorTimelineOf(ReadingsEvery(5, c.values), WholeDaysPeriod(FirstDay, 1)).readings) {
             counted.push_back(reading.mgdl);
         }
         EXPECT_EQ(counted, c.counted);
