@@ -439,8 +439,9 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
             const double x = plot.left + plot.width * hour / 24;
             canvas.Line({x, plot.top}, {x, plot.Bottom()}, GridGrey, 0.3);
         }
+        // The hours at the grid lines, clear of the next chart's.
         if (row == 1 || index + DayChartColumns >= sensor.recentDays.size()) {
-            for (int hour = 0; hour <= 24; hour += 12) {
+            for (int hour = 6; hour < 24; hour += 6) {
                 canvas.Text(plot.left + plot.width * hour / 24, plot.Bottom() + 8,
                             std::to_string(hour), AxisStyle, Align::Centre);
             }

@@ -15,6 +15,8 @@ namespace glu {
 inline constexpr double SensorSummaryHeight = 232;
 inline constexpr double SensorProfilePlotHeight = 190;
 inline constexpr double SensorDaysHeight = 168;
+// The episodes' columns at most: past that, a line says how many more.
+inline constexpr double SensorEpisodesHeight = 120;
 
 // The figures on the left, the ranges' bar with its labels on the right, the
 // combined goals below.

@@ -237,7 +237,7 @@ std::map<std::string, int> FigureWords(const std::vector<std::string>& lines) {
     return figures;
 }
 
-TEST_F(SensorSummaryProgramTest, ThePdfsFirstPageShowsEveryFigureOfTheSensorsPrintedBlocks) {
+TEST_F(SensorSummaryProgramTest, ThePdfShowsEveryFigureOfTheSensorsPrintedBlocksAndEachEpisode) {
     const std::vector<std::string> period{"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"};
     const std::vector<std::string> lines = Page(period);
     std::vector<std::string> sensorLines;
@@ -251,8 +251,21 @@ TEST_F(SensorSummaryProgramTest, ThePdfsFirstPageShowsEveryFigureOfTheSensorsPri
     const std::string pdf = directory.Path() + "sue.pdf";
     arguments.insert(arguments.end(), {"--pdf", pdf});
     ASSERT_EQ(Run(arguments).status, 0);
+    EXPECT_NE(CommandOutput("pdfinfo " + pdf).find("Pages:           2\n"), std::string::npos);
+    // The first page alone carries the consensus summary and the profile.
     const std::string firstPage = CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -");
-    std::istringstream pdfText(firstPage);
+    for (const char* words : {"Sensor active", "Glycaemia risk index", "Goals of the consensus",
+                              "Profile by time of day"}) {
+        EXPECT_NE(firstPage.find(words), std::string::npos) << words;
+    }
+    // The second page: each day's chart, each episode by day, time and length.
+    const std::string secondPage = CommandOutput("pdftotext -f 2 -l 2 " + pdf + " -");
+    for (const char* words :
+         {"Tue 03-10", "Low (below 70): 1", "Very low (below 54): 1", "High (above 250): 1",
+          "Tue 03-10 06:00 45 min", "Tue 03-10 10:00 90 min"}) {
+        EXPECT_NE(secondPage.find(words), std::string::npos) << words;
+    }
+    std::istringstream pdfText(firstPage + secondPage);
     std::vector<std::string> pdfLines;
     for (std::string line; std::getline(pdfText, line);) pdfLines.push_back(line);
     const std::map<std::string, int> pdfFigures = FigureWords(pdfLines);

@@ -162,9 +162,13 @@ void DrawHeader(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
     canvas.Text(page.left, top + 32, "User: " + content.userId + "  " + content.fullName,
                 UserStyle);
     canvas.Text(right, top + 32, PeriodText(content), BodyStyle, Align::Right);
+    const std::string meterDays = std::to_string(content.figures.daysWithReadings) + " of " +
+                                  std::to_string(content.figures.numberOfDays);
     canvas.Text(page.left, top + 45,
-                "Days with readings: " + std::to_string(content.figures.daysWithReadings) + " of " +
-                    std::to_string(content.figures.numberOfDays),
+                content.sensor ? "Days with sensor readings: " +
+                                     std::to_string(content.sensor->coverage.daysCovered) +
+                                     ", with meter readings: " + meterDays
+                               : "Days with readings: " + meterDays,
                 BodyStyle);
     canvas.Text(right, top + 45, PreviousPeriodText(content), BodyStyle, Align::Right);
     canvas.Line({page.left, top + 52}, {right, top + 52}, FrameGrey, 0.5);
@@ -748,14 +752,26 @@ std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_v
     }
     canvas.NextPage();
     DrawLaterHeader(canvas, page, content, ++pageNumber);
-    DrawDayByDay(canvas, page, content);
-    DrawInsulinByDay(canvas, page, content);
+    double linesTop = page.secondStatisticsTop;
+    // A sensor user's second page shows the sensor's last days and its
+    // episodes where a meter user's shows the period day by day.
+    if (content.sensor) {
+        DrawSensorDays(canvas, {page.left, page.dayByDayTop, page.width, SensorDaysHeight},
+                       *content.sensor, content.unit);
+        const double episodesTop = page.dayByDayTop + SensorDaysHeight + SectionGap;
+        linesTop =
+            DrawSensorEpisodes(canvas, {page.left, episodesTop, page.width, SensorEpisodesHeight},
+                               *content.sensor) +
+            SectionGap;
+    } else {
+        DrawDayByDay(canvas, page, content);
+        DrawInsulinByDay(canvas, page, content);
+    }
     const std::vector<std::string> lines =
         Joined({EventLines(content), InsulinLines(content), ChartNoteLines(content.figures),
                 PatternLines(content), CodeLines(content)});
     // The lines stop above the footer on every page, so it fits on the last.
-    DrawLinesFlowing(canvas, page, content, lines, page.secondStatisticsTop, FooterTop(page),
-                     pageNumber);
+    DrawLinesFlowing(canvas, page, content, lines, linesTop, FooterTop(page), pageNumber);
     DrawFooter(canvas, page);
     return canvas.Finish({std::string(SummaryTitle) + " of " + content.userId + ", " +
                               LongDate(content.days.front()) + " to " +
