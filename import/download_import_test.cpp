@@ -114,6 +114,8 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
         std::string dailyLog;
         std::vector<SensorReading> sensor;
         std::string bgUnit = "N";  // the user's: "Y" keeps mmol/l
+        // How the report says the order of day and month was settled.
+        std::string dateOrder = "no date of the file leaves it open";
     } cases[] = {
         {"Medtronic CareLink",
          {"carelink_780g.csv"},
@@ -138,7 +140,10 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
               {November3 + 2, DayOf({{}, {}, {}, {}, {}, {.time = "0158", .bg = "59"}})}}),
          Joined({SensorRun(November3, "06:55", 5, {112, 115, 119, 123, 126}),
                  SensorRun(November3 + 1, "11:50", 5, {165, 171, 178, 183}),
-                 SensorRun(November3 + 2, "01:50", 5, {64, 61, 58, 62})})},
+                 SensorRun(November3 + 2, "01:50", 5, {64, 61, 58, 62})}),
+         "N",
+         // No day above 12: read day first, the days would jump a month at a time.
+         "month first (the rows' time order, day after day)"},
         {"Glooko", glookoFiles("glooko_en/"), {}, threeDaysOfDoses, glookoSensor},
         {"Glooko", glookoFiles("glooko_de/"), {}, threeDaysOfDoses, glookoSensor},
         {"mySugr",
@@ -200,6 +205,8 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
                 EXPECT_EQ(run.status, 0) << run.err;
                 EXPECT_EQ(run.out, "");
                 EXPECT_TRUE(run.err.starts_with("Layout: " + c.download)) << run.err;
+                EXPECT_NE(run.err.find("\nDate order: " + c.dateOrder + "\n"), std::string::npos)
+                    << run.err;
             }
             EXPECT_EQ(ReadWholeFile(data.Path() + "GLUP-ANN.DAT"), c.dailyLog);
             EXPECT_EQ(SensorReadings(), c.sensor);

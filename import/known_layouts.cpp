@@ -177,10 +177,11 @@ constexpr std::array CareLinkKinds{
     KindName{"CLOSED_LOOP_AUTO_INSULIN", Kind::Basal},
 };
 
-// CareLink's export of the older Paradigm pumps: one section, US dates with
-// a two-digit year (11/3/26), and a Raw-Type naming each row's record, which
-// tells a meter's reading from its control solution test and a bolus from
-// the day's insulin total.
+// CareLink's export of the older Paradigm pumps: one section, dates with a
+// two-digit year (11/3/26) in the order of the country the program was set
+// for, which the file settles, and a Raw-Type naming each row's record,
+// which tells a meter's reading from its control solution test and a bolus
+// from the day's insulin total.
 constexpr std::array CareLinkParadigmColumns{
     Column("date", Role::Date),
     Column("time", Role::Time),
@@ -324,7 +325,7 @@ constexpr std::array Layouts{
     KnownLayout{"Medtronic CareLink", CareLinkColumns, CareLinkKinds, DateOrder::Open, AlwaysHeader,
                 CareLinkSection},
     KnownLayout{"Medtronic CareLink (Paradigm)", CareLinkParadigmColumns, CareLinkParadigmKinds,
-                DateOrder::MonthFirst, AlwaysHeader, OneSection},
+                DateOrder::Open, AlwaysHeader, OneSection},
     KnownLayout{"Glooko CGM", GlookoCgmColumns, NoKinds, DateOrder::Open, AlwaysHeader, OneSection},
     KnownLayout{"Glooko BG", GlookoBgColumns, NoKinds, DateOrder::Open, AlwaysHeader, OneSection},
     KnownLayout{"Glooko bolus", GlookoBolusColumns, NoKinds, DateOrder::Open, AlwaysHeader,
