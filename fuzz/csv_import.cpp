@@ -1,8 +1,12 @@
 // A CSV file of any bytes read for import, for a user in mg/dl or in mmol/l
 // and with a window, both taken from the last bytes. The
 // file is refused with a line no later than its last, or it gives only days
-// the diary holds, each with clean values a record can store, and every row
-// after the header is a stored entry or a skipped row.
+// the diary holds, each with clean values a record can store, and sensor
+// readings of those days a slot can hold. Every row after the header of the
+// diary's own CSV is a stored entry or a skipped row; a reading list's rows
+// give no more entries and no more sensor readings than there are rows, as
+// a row's meal dose and correction make one entry, and one row may be both
+// kept and counted (a dose beside its meal's carbohydrates).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -76,8 +80,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (entry->bg) FUZZ_CHECK(!glu::ReadEntryBg(glu::FieldView(*entry->bg)).blank);
         }
     }
+    std::int64_t sensorReadings = 0;
+    for (const auto& [day, readings] : file.sensorDays) {
+        FUZZ_CHECK(day.year >= 1992 && day.year <= 2091);
+        for (const glu::SensorReading& reading : readings) {
+            ++sensorReadings;
+            FUZZ_CHECK(reading.day == day);
+            FUZZ_CHECK(reading.minuteOfDay >= 0 && reading.minuteOfDay < 24 * 60);
+            FUZZ_CHECK(reading.mark == glu::SensorMark::None
+                           ? reading.mgdl >= 1 && reading.mgdl <= 999
+                           : reading.mgdl == 0);
+        }
+    }
+    FUZZ_CHECK(sensorReadings == file.sensorReadings);
     std::int64_t skipped = 0;
     for (const std::int64_t count : file.skipped) skipped += count;
-    FUZZ_CHECK(entries + skipped == file.rows);
+    if (file.readingList) {
+        FUZZ_CHECK(entries <= file.rows && sensorReadings <= file.rows);
+    } else {
+        FUZZ_CHECK(entries + skipped == file.rows);
+    }
     return 0;
 }
