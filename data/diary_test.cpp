@@ -355,6 +355,76 @@ TEST_F(DiaryTest, AYearRecordLaterThanTheClocksYearIsRefused) {
     }
 }
 
+// A program that needs a diary is refused one that has no file at all, with
+// 53 for the current file; a daily log file of any year or a sensor file is
+// a diary, and names that only look like the user's files are none.
+TEST_F(DiaryTest, AnExistingDiaryHasADailyLogFileOrASensorFile) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        bool exists;
+    } cases[] = {
+        {"no file", {}, false},
+        {"files of others and names like its own",
+         {Path + "GLUP-ABC.DAT", Path + "GLUS-ABC-2026.DAT", Path + "GLUS-AB-26.DAT",
+          Path + "GLUS-AB-2026.TXT", Path + "GLUP-AB.LCK", YearRecord},
+         false},
+        {"the current file", {Current}, true},
+        {"an earlier year's file", {OwnFile(2025)}, true},
+        {"a sensor file only", {Path + "GLUS-AB-2026.DAT"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk = MemoryDisk();
+        for (const std::string& name : c.files) {
+            disk.PutFile(name, name == YearRecord ? "2026\r\n" : "");
+        }
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            Diary diary(disk);
+            const FileResult failure = diary.OpenExisting(Path, "AB ", access);
+            if (c.exists) {
+                EXPECT_EQ(failure, std::nullopt);
+            } else {
+                EXPECT_EQ(failure, (FileFailure{ErrorFileNotFound, Current}));
+                // Refused, it holds no lock: the next writer gets in.
+                Diary writer(disk);
+                EXPECT_EQ(writer.Open(Path, "AB", DiaryAccess::Write), std::nullopt);
+            }
+        }
+    }
+}
+
+// The sensor store's files are named and opened by the diary, in its mode: a
+// reader never makes one, the writer only when it stores.
+TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
+    disk.PutFile(Path + "GLUS-AB-2025.DAT", "");
+    disk.PutFile(Path + "GLUS-AB-1066.DAT", "");
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
+        Diary diary = Opened(access);
+        EXPECT_EQ(diary.SensorFileName(2026), Path + "GLUS-AB-2026.DAT");
+        std::vector<int> years;
+        ASSERT_EQ(diary.SensorYearsOnFile(years), std::nullopt);
+        EXPECT_EQ(years, std::vector<int>{2025});
+        std::optional<RecordFile> file;
+        ASSERT_EQ(diary.OpenSensorFile(2026, false, file), std::nullopt);
+        EXPECT_FALSE(file.has_value());
+        ASSERT_EQ(diary.OpenSensorFile(2025, false, file), std::nullopt);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(file->Name(), Path + "GLUS-AB-2025.DAT");
+    }
+    EXPECT_FALSE(disk.FileBytes(Path + "GLUS-AB-2026.DAT").has_value());
+    Diary writer = Opened(DiaryAccess::Write);
+    std::optional<RecordFile> made;
+    ASSERT_EQ(writer.OpenSensorFile(2026, true, made), std::nullopt);
+    EXPECT_TRUE(made.has_value());
+    EXPECT_EQ(disk.FileBytes(Path + "GLUS-AB-2026.DAT"), "");
+    // The writer holds the year's file as it holds the daily log: a second
+    // writer's lock is refused first.
+    Diary second(disk);
+    EXPECT_EQ(second.Open(Path, "AB", DiaryAccess::Write)->errorNumber, ErrorFileAlreadyOpen);
+}
+
 TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
     const struct {
         const char* what;
