@@ -43,8 +43,6 @@ constexpr double BarWidth = 34;
 constexpr double LeastSegment = 2;  // a band of any time shows
 constexpr double SegmentGap = 0.8;
 
-constexpr int ScaleLeast = 400;  // mg/dl: the top of every sensor chart at least
-constexpr int ScaleStep = 50;
 constexpr int DayChartColumns = 7;
 constexpr double PrintedProfileHeight = 50;
 
@@ -67,13 +65,6 @@ std::string BgWithUnit(std::optional<Fraction> mgdl, BgUnit unit) {
 // A limit in mg/dl as the user's unit writes it.
 std::string LimitText(int mgdl, BgUnit unit) {
     return Trimmed(SensorBgFigure(Fraction{mgdl, 1}, unit, 8));
-}
-
-// The top of a sensor chart in mg/dl: 400, or the highest value drawn rounded
-// up to the next 50, so that nothing is drawn but at its value.
-int ScaleTopFor(int highest) {
-    const int top = std::max(highest, ScaleLeast);
-    return (top + ScaleStep - 1) / ScaleStep * ScaleStep;
 }
 
 double YOf(const ChartFrame& frame, double mgdl, int top) {
@@ -358,7 +349,8 @@ void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSu
             highest = std::max(highest, static_cast<int>(window.percentiles.back().Value() + 0.5));
         }
     }
-    const int top = ScaleTopFor(highest);
+    // The scale of every chart of the page: 400, or the highest drawn rounded up to 50.
+    const int top = ScaleTop(BgUnit::MgPerDl, highest);
     DrawTargetBand(canvas, plot, top);
     const double windowWidth = plot.width / static_cast<double>(sensor.drawnProfile.size());
     std::optional<PagePoint> lastMedian;
@@ -404,7 +396,8 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
     int highest = 0;
     for (const TimedReading& reading : sensor.recentReadings)
         highest = std::max(highest, reading.mgdl);
-    const int top = ScaleTopFor(highest);
+    // The scale of every chart of the page: 400, or the highest drawn rounded up to 50.
+    const int top = ScaleTop(BgUnit::MgPerDl, highest);
     const long long firstStart =
         static_cast<long long>(sensor.period.days - static_cast<int>(sensor.recentDays.size())) *
         MinutesInADay;
