@@ -276,7 +276,7 @@ void DrawReading(PdfCanvas& canvas, PagePoint place, Band band) {
     canvas.Dot(place, ReadingRadius, colour);
 }
 
-enum class Swatch { Dot, RangeDots, Line, Box };
+enum class Swatch { Dot, RangeDots, Line, Box, HatchedBox };
 
 struct LegendItem {
     Swatch swatch;
@@ -321,6 +321,11 @@ void DrawLegend(PdfCanvas& canvas, double right, double baseline,
                 break;
             case Swatch::Box:
                 canvas.FillRectangle({left, middle - 3.5, SwatchWidth, 7}, item.colour);
+                break;
+            case Swatch::HatchedBox:
+                canvas.FillRectangle({left, middle - 3.5, SwatchWidth, 7}, item.colour);
+                canvas.HatchRectangle({left, middle - 3.5, SwatchWidth, 7}, pdf_palette::Hatch,
+                                      pdf_palette::HatchSpacing, pdf_palette::HatchWidth);
                 break;
         }
         left += SwatchWidthOf(item) + SwatchGap;
@@ -563,24 +568,45 @@ void DrawDayByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCont
     DrawDateAxis(canvas, scale, content);
 }
 
+// An insulin type's ink: the palette's in turn, hatched the second time round.
+struct TypeInk {
+    Colour colour;
+    bool hatched = false;
+};
+
+void FillTypeInk(PdfCanvas& canvas, const ChartFrame& area, const TypeInk& ink) {
+    canvas.FillRectangle(area, ink.colour);
+    if (ink.hatched) {
+        canvas.HatchRectangle(area, pdf_palette::Hatch, pdf_palette::HatchSpacing,
+                              pdf_palette::HatchWidth);
+    }
+}
+
 // Each day's units of each insulin type, stacked in the type's ink, under the
-// days of the chart above; the average a day with insulin in the legend.
+// days of the chart above; the units a day with insulin of each type in the
+// legend, as many as the line holds (the figures below list them all).
 void DrawInsulinByDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
     const ChartFrame& frame = page.insulinByDay;
     const InsulinFigures& insulin = content.figures.insulin;
     const int numberOfDays = content.entries.numberOfDays;
-    canvas.Text(page.left, page.insulinTop + 10, "Insulin units day by day, by type", HeadingStyle);
-    std::map<char, Colour> inks;
+    const std::string heading = "Insulin units day by day, by type; a day with insulin:";
+    canvas.Text(page.left, page.insulinTop + 10, heading, HeadingStyle);
+    const double legendRoom = page.width - canvas.TextWidth(heading, HeadingStyle) - LegendGap;
+    std::map<char, TypeInk> inks;
     std::vector<LegendItem> legend;
+    double legendWidth = 0;
     for (const auto& [type, tenths] : insulin.unitTenthsByType) {
-        const Colour ink =
-            pdf_palette::InsulinTypes[inks.size() % pdf_palette::InsulinTypes.size()];
+        const std::size_t turn = inks.size();
+        const TypeInk ink{pdf_palette::InsulinTypes[turn % pdf_palette::InsulinTypes.size()],
+                          turn / pdf_palette::InsulinTypes.size() % 2 == 1};
         inks[type] = ink;
-        legend.push_back({Swatch::Box, ink,
-                          (type == ' ' ? std::string("none") : std::string(1, type)) + " " +
-                              std::string(TrimBlanks(ExactDecimalFigure(
-                                  Fraction{tenths, 10LL * insulin.daysWithInsulin}, 8))) +
-                              " a day with insulin"});
+        const LegendItem item{ink.hatched ? Swatch::HatchedBox : Swatch::Box, ink.colour,
+                              (type == ' ' ? std::string("none") : std::string(1, type)) + " " +
+                                  std::string(TrimBlanks(ExactDecimalFigure(
+                                      Fraction{tenths, 10LL * insulin.daysWithInsulin}, 8)))};
+        legendWidth +=
+            SwatchWidthOf(item) + SwatchGap + canvas.TextWidth(item.text, LegendStyle) + LegendGap;
+        if (legendWidth <= legendRoom) legend.push_back(item);
     }
     DrawLegend(canvas, Right(page), page.insulinTop + 10, legend);
     std::vector<std::map<char, long long>> days(static_cast<std::size_t>(numberOfDays));
@@ -611,8 +637,8 @@ void DrawInsulinByDay(PdfCanvas& canvas, const PageGeometry& page, const Summary
         for (const auto& [type, tenths] : days[day]) {
             const double height =
                 frame.height * static_cast<double>(tenths) / static_cast<double>(topTenths);
-            canvas.FillRectangle({middle - barWidth / 2, bottom - height, barWidth, height},
-                                 inks[type]);
+            FillTypeInk(canvas, {middle - barWidth / 2, bottom - height, barWidth, height},
+                        inks[type]);
             bottom -= height;
         }
     }
