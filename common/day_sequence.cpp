@@ -15,4 +15,10 @@ YearDay DaySequence::Next(YearDay day) const {
     return {day.year == 99 ? 0 : day.year + 1, 1};
 }
 
+YearDay DaySequence::Last() const {
+    YearDay day = first_;
+    for (int count = 1; count < numberOfDays_; ++count) day = Next(day);
+    return day;
+}
+
 }  // namespace glu

@@ -29,6 +29,8 @@ class DaySequence {
 
     YearDay First() const { return first_; }
     YearDay Next(YearDay day) const;
+    // The day the range ends on: the To day, in the From year or the next.
+    YearDay Last() const;
 
   private:
     YearDay first_;

@@ -83,7 +83,10 @@ FileResult UserSetupFile::OpenUserSetupFile(const std::string& dataPath, bool mu
     recordCount_ = 0;
     FileResult failure;
     if (mustExist) failure = file_.OpenForReading(name);
-    if (!failure) failure = file_.OpenForRandomAccess(name, lock);
+    // A reader, which takes no lock, keeps the file open for reading only, so
+    // that it runs on a diary it may not change (a backup, a read-only mount).
+    const bool reader = mustExist && lock == FileLock::None;
+    if (!failure && !reader) failure = file_.OpenForRandomAccess(name, lock);
     if (!failure) failure = file_.CountRecords(recordCount_);
     if (failure) file_.Close();
     return failure;

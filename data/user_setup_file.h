@@ -99,7 +99,8 @@ class UserSetupFile {
 
     // Opens dataPath + "GLU-USU.DAT" and counts its records. With mustExist a
     // missing file is a failure; otherwise it is created empty. The writer
-    // passes FileLock::Exclusive.
+    // passes FileLock::Exclusive; a reader, which needs the file and takes no
+    // lock, has it open for reading only.
     [[nodiscard]] FileResult OpenUserSetupFile(const std::string& dataPath, bool mustExist,
                                                FileLock lock);
 

@@ -158,7 +158,8 @@ TEST(ReportBadInputTest, AFromDateAfterTheToDateRunsIntoTheNextYear) {
     runner.ScriptReport("B", "03-10-95", "03-05-95");
     RunWithoutTouchingTheData(runner);
     const std::vector<std::string> lines = PrintedLines(runner.Printed());
-    EXPECT_EQ(lines[3], PrintedLine({{1, "Date Range: 03-10-95 TO 03-05-95"},
+    // The header names the days printed, never the To date as typed.
+    EXPECT_EQ(lines[3], PrintedLine({{1, "Date Range: 03-10-95 TO 03-04-96"},
                                      {48, "Blood Glucose Detail Report"}}));
     EXPECT_EQ(lines[13].substr(0, 13), "    FRI 03-10");
     EXPECT_NE(runner.Printed().find("Total Days Printed -->  361\r\n"), std::string::npos);

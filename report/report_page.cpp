@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/column_placement.h"
+#include "common/dates.h"
+#include "common/day_sequence.h"
 #include "common/print_format.h"
 #include "common/text.h"
 #include "data/entry_fields.h"
@@ -17,6 +19,14 @@ constexpr int UsualTimeColumn = 30;
 constexpr int UsualUnitsColumn = 38;
 constexpr int UsualTypeColumn = 43;
 constexpr int BodyColumn = 5;
+
+std::string DateOf(YearDay day) {
+    WorkArea work;
+    work.WorkYear = day.year;
+    work.WorkDayNumber = day.dayNumber;
+    DayNumberToDate(work);
+    return work.WorkText;
+}
 
 void PrintCentred(PrinterStream& out, const std::string& text) {
     out.PrintAtColumn(CentredColumn(text.size()), text);
@@ -46,7 +56,10 @@ void PrintEventLines(ReportPrintout& printout) {
 void PrintFirstPageBlock(ReportPrintout& printout) {
     PrinterStream& out = printout.out;
     const ReportParameters& parameters = printout.parameters;
-    out.Print("Date Range: " + parameters.fromDate + " TO " + parameters.toDate);
+    // The days the report covers, as the day loop walks them: a To date
+    // earlier in the year than the From date is a day of the next year.
+    const DaySequence sequence(parameters.fromYear, parameters.fromDay, parameters.toDay);
+    out.Print("Date Range: " + DateOf(sequence.First()) + " TO " + DateOf(sequence.Last()));
     out.PrintAtColumn(RangeTitleColumn, parameters.reportTitle);
     out.EndLine();
     out.PrintAtColumn(RangeTitleColumn, FieldView(printout.user.fullName));

@@ -1,7 +1,9 @@
 #!/bin/sh
 # glu-rpt in a real terminal: the user from the command line, End to accept
 # the default 30 days ending yesterday, the report printed into a file, then
-# a second cycle cancelled at its confirmation and Esc to leave.
+# a second cycle cancelled at its confirmation and Esc to leave. Then the
+# same report of the diary on a read-only mount, as a backup may be: glu-rpt
+# only reads.
 #
 #   glu-rpt_test.sh GLU-RPT EXPECTED-REPORT
 set -u
@@ -67,4 +69,26 @@ cmp -s "$TMUX_WORK/GLUP-JD.DAT" "$data/GLUP-JD.DAT" || tmux_fail "the diary chan
 cmp -s "$TMUX_WORK/GLUP-JD.YR" "$data/GLUP-JD.YR" || tmux_fail "the record of the diary's year changed"
 [ "$(ls "$data" | sort | tr '\n' ' ')" = "GLU-CODE.DAT GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR report.prn " ] ||
     tmux_fail "the data directory holds other files: $(ls "$data")"
+
+# The diary mounted read-only in a namespace of its own, where one can be made.
+rm "$data/report.prn"
+printed="$TMUX_WORK/read-only.prn"
+if unshare -m sh -c "mount --bind '$data' '$data' && mount -o remount,bind,ro '$data'" 2>/dev/null; then
+    rm -f "$TMUX_WORK/status"
+    tmux_start read_only 80 25 "unshare -m sh -c \"mount --bind '$data' '$data' && \
+mount -o remount,bind,ro '$data' && cd '$data' && exec env TERM=xterm-256color GLUPATH='$data/' \
+GLUPRN='$printed' ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '1996-01-05 10:30:00' '$program' jd\"; \
+echo \$? >'$TMUX_WORK/status'"
+    tmux_wait_for read_only '^    Report Type\. \(Bgs/Insulin/List/Code\) -> \[B\]$'
+    tmux_keys read_only End
+    tmux_wait_for read_only '^ESC to Cancel - HOME/UPAR to Edit - ENTER to Begin --> \[ \]'
+    tmux_keys read_only Enter
+    tmux_wait_for read_only '^ESC to Exit  -  ENTER for another Report --> \[ \]'
+    tmux_keys read_only Escape
+    tmux_wait_until read_only "$TMUX_TIMEOUT" "glu-rpt to end" test -s "$TMUX_WORK/status"
+    [ "$(cat "$TMUX_WORK/status")" = 0 ] || tmux_fail "glu-rpt on a read-only diary ended with $(cat "$TMUX_WORK/status")"
+    cmp "$expected" "$printed" || tmux_fail "the report of the read-only diary differs from $expected"
+else
+    echo "no read-only mount can be made here: that part is left out"
+fi
 echo "PASS"
