@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/time_zone.h"
 #include "import/import_test_support.h"
 
 namespace glu {
@@ -188,6 +189,106 @@ std::string UnknownLayout(const std::string& found) {
            "or reading after, and its unit: Glucose Value (mg/dL), Historic Glucose mmol/L) and a "
            "unit (unit, bg unit, uom); to import it anyway, name its columns with --date-column, "
            "--time-column, --bg-column and --kind-column, and its unit with --unit";
+}
+
+TEST(CsvImportTest, TheOrderOfDayAndMonthIsSettledByTheFileOrGivenNeverGuessed) {
+    const std::string header = "datetime,Strip Glucose mg/dL\n";
+    // Three days across two midnights, written day first: read month first
+    // they would be a month apart.
+    const std::string dayFirstDays =
+        "01/02/2026 23:50,101\n02/02/2026 01:50,102\n02/02/2026 23:50,103\n03/02/2026 01:50,104\n";
+    struct Case {
+        std::string rows;
+        DateOrder given;
+        std::vector<std::string> readings;
+        std::string dateOrder;
+    } cases[] = {
+        {dayFirstDays,
+         DateOrder::Open,
+         {"2026-02-01 5 2350 101 line 2", "2026-02-02 5 2350 103 line 4",
+          "2026-02-02 6 0150 102 line 3", "2026-02-03 6 0150 104 line 5"},
+         "day first (the rows' time order, day after day)"},
+        // Newest first, as some apps write them.
+        {"03/02/2026 01:50,104\n02/02/2026 23:50,103\n02/02/2026 01:50,102\n01/02/2026 23:50,101\n",
+         DateOrder::Open,
+         {"2026-02-01 5 2350 101 line 5", "2026-02-02 5 2350 103 line 3",
+          "2026-02-02 6 0150 102 line 4", "2026-02-03 6 0150 104 line 2"},
+         "day first (the rows' time order, day after day)"},
+        // Out of time order one way, in it the other.
+        {"01/05/2026 07:00,101\n01/06/2026 07:00,102\n02/01/2026 07:00,103\n",
+         DateOrder::Open,
+         {"2026-01-05 1 0700 101 line 2", "2026-01-06 1 0700 102 line 3",
+          "2026-02-01 1 0700 103 line 4"},
+         "month first (the rows' time order)"},
+        {"01/02/2026 07:00,101\n03/04/2026 07:00,102\n",
+         DateOrder::DayFirst,
+         {"2026-02-01 1 0700 101 line 2", "2026-04-03 1 0700 102 line 3"},
+         "day first (as --date-order gives it)"},
+        {"01/02/2026 07:00,101\n03/04/2026 07:00,102\n",
+         DateOrder::MonthFirst,
+         {"2026-01-02 1 0700 101 line 2", "2026-03-04 1 0700 102 line 3"},
+         "month first (as --date-order gives it)"},
+        {"2026-01-02 07:00,101\n",
+         DateOrder::Open,
+         {"2026-01-02 1 0700 101 line 2"},
+         "no date of the file leaves it open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const ImportedFile file =
+            ImportCsv(header + c.rows, SixEventUser("N"), {.dateOrder = c.given});
+        EXPECT_EQ(Readings(file), c.readings);
+        EXPECT_EQ(file.dateOrder, c.dateOrder);
+    }
+    const CsvRowError contradicted = ImportFailure(
+        header + "13/01/2026 07:00,101\n", SixEventUser("N"), {.dateOrder = DateOrder::MonthFirst});
+    EXPECT_EQ(contradicted.Line(), 2);
+    EXPECT_STREQ(contradicted.what(), "'13/01/2026 07:00' is no date read month first");
+}
+
+TEST(CsvImportTest, UtcTimesBecomeLocalByTheFilesOffsetElseByTheTimeZone) {
+    const glu::testing::ScopedTimeZone zone("America/New_York");
+    const SystemTimeZone system;
+    struct Case {
+        std::string csv;
+        std::vector<std::string> readings;
+        std::string times;
+    } cases[] = {
+        // New York is five hours behind UTC in January and four in July.
+        {"timestamp,Strip Glucose mg/dL\n2026-01-05T12:10:00Z,101\n2026-07-05T11:10:00Z,102\n",
+         {"2026-01-05 1 0710 101 line 2", "2026-07-05 1 0710 102 line 3"},
+         "UTC in the file, made local by TZ=America/New_York"},
+        {"timestamp,Strip Glucose mg/dL\n2026-01-05T13:10:00+01:00,101\n",
+         {"2026-01-05 1 0710 101 line 2"},
+         "UTC in the file, made local by TZ=America/New_York"},
+        // Across midnight into the day before.
+        {"timestamp,Strip Glucose mg/dL\n2026-01-06T04:00:00.000Z,101\n",
+         {"2026-01-05 5 2300 101 line 2"},
+         "UTC in the file, made local by TZ=America/New_York"},
+        {"timestamp,Strip Glucose mg/dL\n2026-01-05 07:10,101\n",
+         {"2026-01-05 1 0710 101 line 2"},
+         "the device's clock, as the file gives them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const ImportedFile file = ImportCsv(c.csv, SixEventUser("N"), {.timeZone = &system});
+        EXPECT_EQ(Readings(file), c.readings);
+        EXPECT_EQ(file.times, c.times);
+    }
+}
+
+TEST(CsvImportTest, AUtf16FileReadsAsItsText) {
+    const std::string text = "timestamp,Strip Glucose mg/dL\r\n2026-01-05 07:10,101\r\n";
+    std::string littleEndian = "\xFF\xFE";
+    std::string bigEndian = "\xFE\xFF";
+    for (const char c : text) {
+        littleEndian += {c, '\0'};
+        bigEndian += {'\0', c};
+    }
+    for (const std::string& csv : {littleEndian, bigEndian}) {
+        EXPECT_EQ(Readings(ImportCsv(csv, SixEventUser("N"))),
+                  std::vector<std::string>{"2026-01-05 1 0710 101 line 2"});
+    }
 }
 
 TEST(CsvImportTest, EveryRefusalNamesItsLineAndWhatIsWrong) {

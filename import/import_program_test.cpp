@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "data/diary.h"
 #include "data/record_file.h"
+#include "data/sensor_day_record.h"
+#include "data/sensor_store.h"
 #include "export/diary_csv.h"
 #include "export/export_program.h"
 #include "import/import_test_support.h"
@@ -164,6 +167,371 @@ TEST_F(ImportProgramTest, TheCommonLayoutsOfReadingListsGiveTheExactRecords) {
         EXPECT_EQ(DiaryFile(), c.dailyLog);
         EXPECT_EQ(ReadWholeFile(data.Path() + "GLUP-ANN.YR"), "2026\r\n");
     }
+}
+
+// A year's sensor file from its days' readings, "0634 108,2358 HI,0321 LO",
+// each day a record at its day of the year after blank ones.
+std::string SensorFileBytes(const std::map<int, std::string>& days) {
+    std::string bytes;
+    const int last = days.empty() ? 0 : days.rbegin()->first;
+    for (int day = 1; day <= last; ++day) {
+        std::string record(static_cast<std::size_t>(SensorDayRecordLength), ' ');
+        record.replace(record.size() - 2, 2, "\r\n");
+        const auto found = days.find(day);
+        std::string_view rest = found == days.end() ? "" : std::string_view(found->second);
+        while (!rest.empty()) {
+            const std::string_view reading = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), reading.size() + 1));
+            const int minute = std::stoi(std::string(reading.substr(0, 2))) * 60 +
+                               std::stoi(std::string(reading.substr(2, 2)));
+            std::string value(reading.substr(5));
+            value = value == "HI" || value == "LO" ? value + " "
+                                                   : std::string(3 - value.size(), ' ') + value;
+            record.replace(static_cast<std::size_t>(minute / 5 * 4), 4,
+                           std::to_string(minute % 5) + value);
+        }
+        bytes += record;
+    }
+    return bytes;
+}
+
+TEST_F(ImportProgramTest, EachKnownLayoutImportsEveryReadingDoseAndDate) {
+    // The events: Fasting 07:00, Lunch 12:00 (usual insulin R), Afternoon
+    // 15:00, Supper 18:00, Bedtime 23:00, Night 02:00.
+    struct Case {
+        std::string fixture;
+        const char* bgUnit;
+        std::string dailyLog;
+        std::map<int, std::string> sensorDays;
+        std::string report;  // from its Layout line on
+    } cases[] = {
+        // US dates and 12-hour times, mg/dL, a Libre 2: a scan beside the
+        // historic readings, a strip reading and the dose and food of
+        // breakfast, a meal dose and its correction summed, HI and LO scans.
+        {"libreview_us.csv",
+         "N",
+         DailyLogBytes({{5, DayOf({{.time = "0715", .bg = "125", .units = "6"},
+                                   {.time = "1230", .units = "5.5", .type = "R"}})},
+                        {6, DayOf({{.time = "0731", .units = "20"}})}}),
+         {{5, "0634 108,0649 112,0704 118,0710 121,1234 165,2358 HI"},
+          {6, "0004 250,0319 62,0321 LO,0730 140"}},
+         "Layout: LibreView\n"
+         "Rows read: 18\n"
+         "Sensor readings stored: 10\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 3\n"
+         "Days changed: 2\n"
+         "Already in the diary: 0\n"
+         "Not kept: 3\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 2\n"
+         "Values kept: 0\n"
+         "Date order: month first (the rows' time order, day after day)\n"
+         "Times: the device's clock, as the file gives them\n"},
+        // European dates with no day above 12, mmol/L with decimal commas, a
+        // Libre 3 every five minutes, saved as UTF-16.
+        {"libreview_eu_utf16.csv",
+         "Y",
+         DailyLogBytes({{3, DayOf({{.time = "0702", .bg = "61", .units = "4.5"}})}}),
+         {{2, "2350 101,2355 97"}, {3, "0000 95,0005 92,2355 214"}, {4, "0000 220,0005 216"}},
+         "Layout: LibreView\n"
+         "Rows read: 9\n"
+         "Sensor readings stored: 7\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 1\n"
+         "Days changed: 1\n"
+         "Already in the diary: 0\n"
+         "Not kept: 0\n"
+         "Values kept: 0\n"
+         "Date order: day first (the rows' time order, day after day)\n"
+         "Times: the device's clock, as the file gives them\n"},
+        // The rows of patient, device and alert information carry no date and
+        // no reading; High and Low are kept as marks.
+        {"clarity_us.csv",
+         "N",
+         DailyLogBytes({{5, DayOf({{.time = "0705", .bg = "121", .units = "5"}})},
+                        {6, DayOf({{.time = "0740", .units = "18"}})}}),
+         {{5, "0657 112,0702 118,0707 124,1202 HI"}, {6, "0312 LO,0317 41"}},
+         "Layout: Dexcom Clarity\n"
+         "Rows read: 17\n"
+         "Sensor readings stored: 6\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 2\n"
+         "Days changed: 2\n"
+         "Already in the diary: 0\n"
+         "Not kept: 8\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 7\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
+        {"clarity_uk.csv",
+         "Y",
+         DailyLogBytes({{5, DayOf({{.time = "0705", .bg = "67", .units = "5"}})},
+                        {6, DayOf({{.time = "0740", .units = "18"}})}}),
+         {{5, "0657 112,0702 119,0707 124,1202 HI"}, {6, "0312 LO,0317 41"}},
+         "Layout: Dexcom Clarity\n"
+         "Rows read: 17\n"
+         "Sensor readings stored: 6\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 2\n"
+         "Days changed: 2\n"
+         "Already in the diary: 0\n"
+         "Not kept: 8\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 7\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
+        {"clarity_de.csv",
+         "N",
+         DailyLogBytes(
+             {{5, DayOf({{.time = "0708", .units = "4.5"}, {.time = "1205", .bg = "260"}})}}),
+         {{5, "0658 104,0703 109,1203 HI"}, {6, "0258 LO"}},
+         "Layout: Dexcom Clarity (Deutsch)\n"
+         "Rows read: 11\n"
+         "Sensor readings stored: 4\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 1\n"
+         "Days changed: 1\n"
+         "Already in the diary: 0\n"
+         "Not kept: 5\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 4\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
+        // No header; UTC, made local by TZ: 23:27 UTC is 00:27 of the next day in Berlin.
+        {"nightscout_entries.tsv",
+         "N",
+         "",
+         {{5, "0702 112,0707 118,0712 125"}, {6, "0027 140,0032 138"}},
+         "Layout: Nightscout entries\n"
+         "Rows read: 5\n"
+         "Sensor readings stored: 5\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 0\n"
+         "Doses stored: 0\n"
+         "Days changed: 0\n"
+         "Already in the diary: 0\n"
+         "Not kept: 0\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: UTC in the file, made local by TZ=Europe/Berlin\n"},
+        // Epoch milliseconds, made local by the file's own offset column.
+        {"nightscout_entries_header.csv",
+         "N",
+         DailyLogBytes({{5, DayOf({{.time = "0709", .bg = "126"}})}}),
+         {{5, "0702 112,0707 118,0712 125"}},
+         "Layout: Nightscout entries\n"
+         "Rows read: 5\n"
+         "Sensor readings stored: 3\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 0\n"
+         "Days changed: 1\n"
+         "Already in the diary: 0\n"
+         "Not kept: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 1\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: UTC in the file, made local by its offset column\n"},
+        // UTC times of a user in Los Angeles, by the file's offset, not by TZ.
+        {"tidepool.csv",
+         "N",
+         DailyLogBytes({{5, DayOf({{.time = "0709", .bg = "126", .units = "5.5"}})}}),
+         {{5, "0702 112,0707 117,2357 159"}, {6, "0002 155"}},
+         "Layout: Tidepool\n"
+         "Rows read: 8\n"
+         "Sensor readings stored: 4\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 1\n"
+         "Days changed: 1\n"
+         "Already in the diary: 0\n"
+         "Not kept: 2\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  basal rates, which the diary does not keep: 1\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: UTC in the file, made local by its offset column\n"},
+        {"xdrip.csv",
+         "N",
+         DailyLogBytes({{5, DayOf({{.time = "0705", .bg = "121", .units = "5"}})}}),
+         {{5, "0659 112,0704 118,0709 123"}, {6, "0158 72"}},
+         "Layout: xDrip+\n"
+         "Rows read: 6\n"
+         "Sensor readings stored: 4\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 1\n"
+         "Doses stored: 1\n"
+         "Days changed: 1\n"
+         "Already in the diary: 0\n"
+         "Not kept: 1\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "Values kept: 0\n"
+         "Date order: no date of the file leaves it open\n"
+         "Times: the device's clock, as the file gives them\n"},
+        // A food row's grams and a medication's units are never readings.
+        {"diabetes_pilot.csv",
+         "N",
+         DailyLogBytes(
+             {{5, DayOf({{.time = "0705", .bg = "118", .units = "6"},
+                         {.time = "1230", .bg = "135", .units = "4", .type = "R"}})},
+              {6,
+               DayOf(
+                   {{.time = "0655", .bg = "97"}, {}, {}, {}, {.time = "2200", .units = "22"}})}}),
+         {},
+         "Layout: Diabetes Pilot\n"
+         "Rows read: 9\n"
+         "Sensor readings stored: 0\n"
+         "Sensor readings already in the store: 0\n"
+         "Meter readings stored: 3\n"
+         "Doses stored: 3\n"
+         "Days changed: 2\n"
+         "Already in the diary: 0\n"
+         "Not kept: 3\n"
+         "  carbohydrates, which the diary does not keep: 1\n"
+         "  rows of another kind (notes, alerts, ketones, device rows): 2\n"
+         "Values kept: 0\n"
+         "Date order: month first (the rows' time order, day after day)\n"
+         "Times: the device's clock, as the file gives them\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        for (const auto& [name, bytes] : DirectoryFiles(data.Path())) {
+            if (name != "GLU-USU.DAT") std::filesystem::remove(data.Path() + name);
+        }
+        UserFields user = SixEventUser(c.bgUnit);
+        user.events[1].type = "R";
+        WriteUser(user);
+        const ProgramRun run = Import({Fixtures + c.fixture});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.report);
+        const std::map<std::string, std::string> files = DirectoryFiles(data.Path());
+        EXPECT_EQ(files.contains("GLUP-ANN.DAT") ? files.at("GLUP-ANN.DAT") : "", c.dailyLog);
+        EXPECT_EQ(files.contains("GLUS-ANN-2026.DAT") ? files.at("GLUS-ANN-2026.DAT") : "",
+                  SensorFileBytes(c.sensorDays));
+        // A second import of the same file changes nothing.
+        const ProgramRun again = Import({Fixtures + c.fixture});
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(DirectoryFiles(data.Path()), files);
+    }
+}
+
+TEST_F(ImportProgramTest, TheSensorExportComesBackByteForByte) {
+    for (const auto& [fixture, bgUnit] :
+         {std::pair{"clarity_us.csv", "N"}, std::pair{"libreview_eu_utf16.csv", "Y"}}) {
+        SCOPED_TRACE(fixture);
+        const TempDirectory source;
+        const TempDirectory copy;
+        MapEnvironment sourceEnvironment = environment;
+        sourceEnvironment.values["GLUPATH"] = source.Path();
+        MapEnvironment copyEnvironment = environment;
+        copyEnvironment.values["GLUPATH"] = copy.Path();
+        for (const TempDirectory* directory : {&source, &copy}) {
+            WriteWholeFile(directory->Path() + "GLU-USU.DAT",
+                           UserSetupBytes({SixEventUser(bgUnit)}));
+        }
+        ASSERT_EQ(RunImport(sourceEnvironment, disk, {Fixtures + fixture}).status, 0);
+        const ProgramRun exported = RunExport(sourceEnvironment, disk, {"--sensor", "--all"});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        ASSERT_TRUE(exported.out.starts_with("date,time,bg,bg_unit,mark\r\n"));
+
+        const ProgramRun imported = RunImport(copyEnvironment, disk, {"-"}, exported.out);
+        EXPECT_EQ(imported.status, 0);
+        EXPECT_TRUE(imported.err.starts_with("Layout: the diary's sensor readings\n"))
+            << imported.err;
+        EXPECT_EQ(RunExport(copyEnvironment, disk, {"--sensor", "--all"}).out, exported.out);
+    }
+}
+
+TEST_F(ImportProgramTest, ALayoutNotKnownImportsByTheColumnsNamed) {
+    // The worked example of the manual page.
+    const std::string csv =
+        "Zeit;Wert;Einheit\n"
+        "2026-01-05 07:02;6,2;mmol/l\n"
+        "2026-01-05 07:07;6,5;mmol/l\n";
+    const ProgramRun refused = Import({"-"}, csv);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("the columns found: 'Zeit', 'Wert', 'Einheit'"), std::string::npos)
+        << refused.err;
+    const ProgramRun run = Import({"--date-column", "Zeit", "--bg-column", "Wert", "--bg-kind",
+                                   "sensor", "--unit", "mmol", "-"},
+                                  csv);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(data.Path() + "GLUS-ANN-2026.DAT"),
+              SensorFileBytes({{5, "0702 112,0707 117"}}));
+    // A kind column sorts the rows as a known layout's type column does.
+    std::filesystem::remove(data.Path() + "GLUS-ANN-2026.DAT");
+    const ProgramRun kinds = Import({"--date-column", "when", "--bg-column", "value",
+                                     "--kind-column", "what", "--unit", "mg", "-"},
+                                    "when,what,value\n"
+                                    "2026-01-05 07:02,CGM,112\n"
+                                    "2026-01-05 07:05,Fingerstick,121\n"
+                                    "2026-01-05 07:06,Bolus,5\n"
+                                    "2026-01-05 07:07,Carbs,40\n");
+    EXPECT_EQ(kinds.status, 0) << kinds.err;
+    EXPECT_EQ(ReadWholeFile(data.Path() + "GLUS-ANN-2026.DAT"), SensorFileBytes({{5, "0702 112"}}));
+    EXPECT_EQ(DiaryFile(),
+              DailyLogBytes({{5, DayOf({{.time = "0705", .bg = "121", .units = "5"}})}}));
+}
+
+// Fourteen days of a Libre 3 every five minutes, thirteen readings lost to
+// gaps: 4,019 readings, every one of them kept.
+TEST_F(ImportProgramTest, FourteenDaysOfFiveMinuteReadingsAreKeptWhole) {
+    std::string csv =
+        "Glucose Data,Generated on,01-15-2026 08:00 AM UTC,Generated by,Dana Example\r\n"
+        "Device,Serial Number,Device Timestamp,Record Type,Historic Glucose mg/dL,Scan Glucose "
+        "mg/dL,Strip Glucose mg/dL\r\n";
+    int rows = 0;
+    for (int day = 1; day <= 14; ++day) {
+        for (int minute = 0; minute < MinutesPerDay; minute += 5) {
+            if (day == 7 && minute >= 600 && minute < 665) continue;
+            char row[96];
+            std::snprintf(row, sizeof row,
+                          "FreeStyle Libre 3,ABC,01-%02d-2026 %02d:%02d,0,%d,,\r\n", day,
+                          minute / 60, minute % 60, 70 + (day * 13 + minute) % 150);
+            csv += row;
+            ++rows;
+        }
+    }
+    ASSERT_EQ(rows, 4019);
+    const ProgramRun run = Import({"-"}, csv);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Sensor readings stored: 4019\n"), std::string::npos) << run.err;
+    Diary diary(disk);
+    ASSERT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read));
+    StoredSensorReadings stored;
+    ASSERT_FALSE(diary.Sensors().LoadDays({2026, 1}, {2026, 14}, stored));
+    EXPECT_EQ(stored.readings.size(), 4019u);
+    EXPECT_EQ(stored.readings.front(), (SensorReading{{2026, 1}, 0, 70 + 13 % 150}));
+    EXPECT_EQ(stored.readings.back(),
+              (SensorReading{{2026, 14}, 1435, 70 + (14 * 13 + 1435) % 150}));
+}
+
+// A 250 after breakfast at 08:55 beside a dose posted at 07:44: the reading
+// never takes the dose's time.
+TEST_F(ImportProgramTest, AMeterReadingNeverTakesTheTimeOfADosePostedBeforeIt) {
+    Diary posting(disk);
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));
+    ASSERT_FALSE(posting.StoreDay({2026, 5}, DayOf({{.time = "0744", .units = "6"}})));
+    posting.Close();
+    const std::string csv = "timestamp,glucose mg/dL\n2026-01-05 08:55,250\n";
+    EXPECT_NE(Import({"--window", "120", "-"}, csv)
+                  .err.find("  2026-01-05 event 1 Fasting: the reading at 08:55 kept "
+                            "out, the event's time is 07:44 (--replace sets it) "
+                            "(line 2)\n"),
+              std::string::npos);
+    EXPECT_EQ(DiaryFile(), DailyLogBytes({{5, DayOf({{.time = "0744", .units = "6"}})}}));
+    EXPECT_EQ(Import({"--window", "120", "--replace", "-"}, csv).status, 0);
+    EXPECT_EQ(DiaryFile(),
+              DailyLogBytes({{5, DayOf({{.time = "0855", .bg = "250", .units = "6"}})}}));
 }
 
 // Exports a diary, imports the CSV into a directory holding only the same

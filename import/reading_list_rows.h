@@ -32,7 +32,7 @@ namespace glu {
 
 struct ReadingListSettings {
     int window = 90;                        // minutes either side of an event's usual time
-    std::optional<BgUnit> unit;             // for a file that names none
+    std::optional<BgUnit> unit = {};        // for a file that names none
     DateOrder dateOrder = DateOrder::Open;  // Open: the file settles it
     const TimeZone* timeZone = nullptr;     // for UTC times; none: they stay UTC
     ColumnNames columns{};                  // the columns a person names, if any
