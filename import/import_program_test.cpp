@@ -802,6 +802,31 @@ TEST_F(ImportProgramTest, AStoredValueIsKeptUnlessReplaced) {
     }
 }
 
+TEST_F(ImportProgramTest, ADoseNeverGoesOverAStoredOneUnlessReplaced) {
+    PostDay(data.Path());  // event 2 holds 6 units at 12:00
+    const std::string csv =
+        "date,time,Type,Value,Label\n"
+        "1/5/2026,12:02,Medication,3,Humalog\n"
+        "1/5/2026,12:20,Medication,1.5,Humalog\n"
+        "1/6/2026,12:02,Medication,2,Humalog\n";
+    const ProgramRun run = Import({"-"}, csv);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("  2026-01-05 event 2 Lunch: units 6 kept, the file has 4.5 (line 2)\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(
+        DiaryFile(),
+        DailyLogBytes({{5, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "6"}})},
+                       {6, DayOf({{}, {.time = "1202", .units = "2"}})}}));
+    // Replacing, the doses' sum replaces the stored dose; their time never
+    // stands against the event's.
+    EXPECT_EQ(Import({"--replace", "-"}, csv).status, 0);
+    EXPECT_EQ(DiaryFile(),
+              DailyLogBytes(
+                  {{5, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "4.5"}})},
+                   {6, DayOf({{}, {.time = "1202", .units = "2"}})}}));
+}
+
 TEST_F(ImportProgramTest, ADryRunReportsWhatWouldBeStoredAndWritesNothing) {
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     const ProgramRun run = Import({"--dry-run", "-"}, TwoReadings + "2026-01-05 09:00,99\n");
