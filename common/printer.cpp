@@ -318,9 +318,17 @@ void PrinterStream::StartCommand() {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    // A group of its own, so that a job given up ends all the command started.
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    // A program that can give a job up puts the command in a group of its
+    // own, so that ending the group ends all the command started. One that
+    // cannot leaves it in its own group, where Ctrl+C at the terminal ends
+    // the command with the program, as it ends a shell's pipeline.
+    commandGrouped_ = static_cast<bool>(stopWanted_);
+    short spawnFlags = POSIX_SPAWN_SETSIGDEF;
+    if (commandGrouped_) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        spawnFlags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, spawnFlags);
 
     const char* arguments[] = {"sh", "-c", command_.c_str(), nullptr};
     int result = posix_spawn(&commandId_, "/bin/sh", &actions, &attributes,
@@ -443,7 +451,8 @@ void PrinterStream::Abandon(const std::string& reason) {
 
 void PrinterStream::EndCommand() {
     if (commandId_ > 0) {
-        kill(-commandId_, SIGTERM);
+        const pid_t ended = commandGrouped_ ? -commandId_ : commandId_;
+        kill(ended, SIGTERM);
         int status = 0;
         pid_t waited = 0;
         for (int slice = 0; slice < CommandEndSlices && waited == 0; ++slice) {
@@ -451,7 +460,7 @@ void PrinterStream::EndCommand() {
             if (waited == 0) SleepOneSlice();
         }
         if (waited == 0) {
-            kill(-commandId_, SIGKILL);
+            kill(ended, SIGKILL);
             while (waitpid(commandId_, &status, 0) < 0 && errno == EINTR) {
             }
         }

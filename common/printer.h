@@ -28,7 +28,9 @@
 // meanwhile gives a stop check, asked every WaitSliceMilliseconds, which can
 // give the job up. A job given up, or left open by a run that ends by an
 // exception, is abandoned: the output not taken is dropped and the print
-// command, in a process group of its own, is ended with all it started.
+// command is ended; with a stop check it runs in a process group of its own
+// and is ended with all it started. Without one it stays in the program's
+// group, so that Ctrl+C at the terminal ends it with the program.
 #pragma once
 
 #include <sys/types.h>
@@ -117,6 +119,7 @@ class PrinterStream {
     JobState state_ = JobState::Idle;
     int descriptor_ = -1;
     pid_t commandId_ = -1;
+    bool commandGrouped_ = false;  // the command leads a process group of its own
     std::FILE* commandOutput_ = nullptr;
     bool commandStoppedReading_ = false;
     std::string pending_;

@@ -198,6 +198,30 @@ TEST_F(PrinterStreamTest, PipesEachJobToTheCommand) {
     EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
 }
 
+// A screen program gives a job up by ending the command's own process group;
+// a program without a stop check leaves the command in its group, so that
+// Ctrl+C at the terminal ends a command that never ends with the program.
+TEST_F(PrinterStreamTest, ACommandHasAGroupOfItsOwnOnlyWhereTheJobCanBeGivenUp) {
+    const std::string path = directory.Path() + "group";
+    SetPrinter("|cat >/dev/null; awk '{ print $5 == $1 }' /proc/$$/stat > '" + path + "'");
+    const struct {
+        const char* what;
+        bool stopCheck;
+        const char* leadsItsGroup;
+    } cases[] = {
+        {"a screen program's job", true, "1\n"},
+        {"a command-line program's job", false, "0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrinterStream printer(environment, DefaultFile());
+        if (c.stopCheck) printer.SetStopCheck([] { return false; });
+        PrintSmallPage(printer);
+        EXPECT_TRUE(printer.EndJob()) << printer.FailureMessage();
+        EXPECT_EQ(ReadWholeFile(path), c.leadsItsGroup);
+    }
+}
+
 TEST_F(PrinterStreamTest, TheCommandsOwnOutputIsKeptOffTheTerminal) {
     SetPrinter("|cat; echo request id is 7; echo warning >&2");
     PrinterStream printer(environment, DefaultFile());
