@@ -904,6 +904,45 @@ std::map<std::string, std::string> DiskFiles(const glu::testing::MemoryDisk& dis
     return files;
 }
 
+// The diary on a disk that stays full, or whose daily log cannot be read (its
+// file holds the day the readings go to, so that the day is read first):
+// the import ends with a file error naming the file, and every file is as it
+// was.
+TEST(ImportInterruptedTest, AFullDiskOrAnUnreadableFileEndsTheImportAndChangesNothing) {
+    const std::string path = "/data/";
+    const std::string current = path + "GLUP-ANN.DAT";
+    const struct {
+        const char* what;
+        glu::testing::DiskFault fault;
+        std::string message;
+    } cases[] = {
+        {"a full disk",
+         {.errorNumber = ErrorDiskFull, .persistent = true},
+         "glu-import: " + current + ": disk full (error 61)\n"},
+        {"a daily log that cannot be read",
+         {.on = glu::testing::DiskFault::On::Reads, .persistent = true, .fileName = current},
+         "glu-import: " + current + ": device input/output error (error 57)\n"},
+    };
+    MapEnvironment environment;
+    environment.values["GLUPATH"] = path;
+    environment.values["GLUID"] = "ann";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        glu::testing::MemoryDisk disk;
+        disk.PutFile(path + "GLU-USU.DAT", UserSetupBytes({SixEventUser("N")}));
+        disk.PutFile(current, DailyLogBytes(std::map<int, std::string>{{5, DayBytes({})}}));
+        disk.PutFile(path + "GLUP-ANN.YR", "2026\r\n");
+        disk.PutFile(path + "GLUP-ANN.LCK", "");
+        const std::map<std::string, std::string> before = DiskFiles(disk);
+        disk.SetFault(c.fault);
+        const ProgramRun run = RunImport(environment, disk, {"-"}, TwoReadings);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_GE(disk.FaultsHit(), 1);
+        EXPECT_EQ(DiskFiles(disk), before);
+    }
+}
+
 TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesIt) {
     const std::string path = "/data/";
     // Three days across a year's end, so the year's files change too.
