@@ -130,6 +130,9 @@ for kind in link dangling fifo; do
         command_line glu-import "$file" "$kind" --user jd "$TMUX_WORK/readings.csv"
     done
     command_line glu-summary GLU-SUM.PRN "$kind" --user jd --from 12-01-25 --to 01-31-26
+    # The sensor store's file of a year, read by both.
+    command_line glu-export GLUS-JD-2026.DAT "$kind" --user jd --sensor --from 12-01-25 --to 01-31-26
+    command_line glu-summary GLUS-JD-2026.DAT "$kind" --user jd --from 12-01-25 --to 01-31-26
 
     screen su GLU-USU.DAT "$kind" "'$GLU_BIN/glu-su'"
     for file in GLU-USU.DAT GLUP-JD.DAT GLUP-JD.YR GLUP-JD.LCK; do
