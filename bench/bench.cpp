@@ -45,6 +45,7 @@
 #include "export/export_program.h"
 #include "import/import_program.h"
 #include "report/report_program.h"
+#include "summary/summary_program.h"
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
@@ -60,6 +61,9 @@ constexpr double TargetRatio = 5.0;
 // A sensor's readings are many and short: their export must stay near the
 // bytes it reads and writes.
 constexpr double SensorExportTargetRatio = 3.0;
+// The summary's printed page of a sensor's 90 days: its figures are sums and
+// counts over readings already in memory, so it must stay near its reading.
+constexpr double SensorSummaryTextTargetRatio = 3.0;
 
 struct Benchmark {
     std::string name;
@@ -552,6 +556,82 @@ std::vector<Benchmark> ImportBenchmarks() {
     return {ImportBenchmark(15, TargetRatio), ImportBenchmark(5, SensorImportTargetRatio)};
 }
 
+// glu-summary over 90 days of a 5-minute sensor, 25,920 readings, beside the
+// diary's six readings a day, as the printed page and as PDF, each against
+// reading the same records (the period's days and the 90 before them, and the
+// sensor's year, which the store reads whole) and writing the same bytes.
+
+constexpr int SensorSummaryYear = 1996;
+constexpr int SensorSummaryDays = 90;  // 01-01-96 to 03-30-96
+constexpr int SensorSummaryPreviousDays = 90;
+
+void StoreSensorDays(const std::string& dataPath) {
+    std::vector<SensorReading> readings;
+    for (int day = 1; day <= SensorSummaryDays; ++day) {
+        for (int slot = 0; slot < SensorSlotsPerDay; ++slot) {
+            const int minute = slot * 5;
+            // Meals rise at 08:00, 13:00 and 19:00; every sixth night falls low.
+            const int hour = minute / 60;
+            int value = 110 + (day * 37 + slot * 11) % 40;
+            if (hour == 8 || hour == 13 || hour == 19) value += 90 + (day * 13) % 70;
+            if (day % 6 == 0 && hour == 3) value = 50 + day % 10;
+            readings.push_back({{SensorSummaryYear, day}, minute, value});
+        }
+    }
+    OperatingSystemDisk disk;
+    Diary diary(disk);
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+    SensorMergeCount count;
+    if (diary.Sensors().Merge(readings, count) ||
+        count.added != SensorSummaryDays * SensorSlotsPerDay) {
+        throw std::runtime_error("cannot store the sensor's days");
+    }
+}
+
+Benchmark SensorSummaryBenchmark(bool pdf) {
+    auto runner = std::make_shared<testing::ProgramRunner>();
+    runner->Clock().date = "01-05-1997";
+    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    WriteBenchDiary(*runner);
+    StoreSensorDays(runner->DataPath());
+    const std::string output = runner->DataFile("summary.out");
+    const auto summarize = [runner, pdf, output] {
+        std::string arguments[] = {"glu-summary", "--user", "BEN",     "--from",
+                                   "1/1/96",      "--to",   "3/30/96", pdf ? "--pdf" : "--output",
+                                   output};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        OperatingSystemDisk disk;
+        NoProgressLine progress;
+        if (RunSummaryProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                              {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
+                               out, err, progress}) != 0) {
+            throw std::runtime_error(err.str());
+        }
+    };
+    summarize();
+    const auto bytes = std::make_shared<std::string>(runner->ReadDataFile("summary.out"));
+    const auto readAndWrite = [runner, bytes] {
+        std::filesystem::remove(runner->DataFile("floor.out"));
+        ReadRecords(runner->DataFile("GLUP-BEN.DAT"), DayRecordLength, SensorSummaryDays);
+        ReadRecords(runner->DataFile("GLUP-BEN-1995.DAT"), DayRecordLength,
+                    SensorSummaryPreviousDays);
+        ReadInBlocks(runner->DataFile("GLUS-BEN-1996.DAT"));
+        AppendBytes(runner->DataFile("floor.out"), *bytes);
+    };
+    return {std::string("glu-summary ") + (pdf ? "--pdf" : "text") + ", 25,920 readings, " +
+                std::to_string(bytes->size()) + " bytes",
+            summarize, readAndWrite, pdf ? TargetRatio : SensorSummaryTextTargetRatio};
+}
+
+std::vector<Benchmark> SummaryBenchmarks() {
+    return {SensorSummaryBenchmark(false), SensorSummaryBenchmark(true)};
+}
+
 // The benchmark table: one entry per program, each giving its named cases.
 struct BenchmarkSet {
     std::string_view program;
@@ -562,6 +642,7 @@ const BenchmarkSet BenchmarkSets[] = {
     {"glu-rpt", ReportBenchmarks},
     {"glu-export", ExportBenchmarks},
     {"glu-import", ImportBenchmarks},
+    {"glu-summary", SummaryBenchmarks},
 };
 
 int RunBenchmarks(std::string_view only) {
