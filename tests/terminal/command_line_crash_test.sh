@@ -1,8 +1,9 @@
 #!/bin/sh
 # The command-line writers killed at their file operations under strace, and
 # given a full disk or an I/O error at each write and flush: glu-import
-# storing seven days across the year's end, and glu-demo-diary laying out the
-# demo's sample diary and its sensor's days. After each kill every day stored
+# storing seven days across the year's end and three days of a sensor's
+# readings across another, and glu-demo-diary laying out the demo's sample
+# diary and its sensor's days. After each kill every day stored
 # before it is intact and the files hold whole records; after an error the
 # program ends with a message naming the file (glu-import with status 2); the
 # next run ends normally, glu-import's with every day stored and no temporary
@@ -144,6 +145,48 @@ next_run() {
 }
 tamper import "$start" JD 2 "env GLUPATH=DATA/" "$import"
 echo "glu-import: $(wc -l <"$TMUX_WORK/import.points") file operations"
+
+# glu-import: JD's sensor of 12-31-28 to 01-02-29, a reading every five
+# minutes, as a download lists them: each day goes to the sensor file of its
+# year.
+start="$TMUX_WORK/sensor-import"
+mkdir -p "$start"
+cp "$TMUX_WORK/import/GLU-USU.DAT" "$start/"
+awk 'BEGIN {
+    printf "Device Timestamp,Historic Glucose mg/dL\r\n"
+    split("12-31-2028 01-01-2029 01-02-2029", days, " ")
+    for (day = 1; day <= 3; ++day)
+        for (minute = 2; minute < 1440; minute += 5)
+            printf "%s %02d:%02d,%d\r\n", days[day], minute / 60, minute % 60,
+                70 + (day * 37 + minute) % 180
+}' >"$TMUX_WORK/sensor.csv"
+import="'$GLU_BIN/glu-import' --user jd '$TMUX_WORK/sensor.csv'"
+
+# sensor_exported DIR ID: the sensor's readings as glu-export --sensor --all reads them.
+sensor_exported() {
+    GLUPATH="$1/" "$GLU_BIN/glu-export" --user "$2" --sensor --all 2>&1
+}
+
+traced="$TMUX_WORK/sensor-import-traced"
+cp -r "$start" "$traced"
+env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/sensor-import.trace" -e trace="$CRASH_TRACED" \
+    "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/sensor.csv" 2>/dev/null ||
+    tmux_fail "the traced sensor import failed"
+keep_reference "$traced" JD
+sensor_exported "$traced" JD >"$TMUX_WORK/reference-sensor.csv"
+[ "$(grep -c '^20' "$TMUX_WORK/reference-sensor.csv")" = 864 ] &&
+    [ "$(ls "$TMUX_WORK/reference" | tr '\n' ' ')" = "GLUS-JD-2028.DAT GLUS-JD-2029.DAT " ] ||
+    tmux_fail "the traced sensor import stored: $(ls "$TMUX_WORK/reference")"
+crash_points "$TMUX_WORK/sensor-import.trace" "$traced" >"$TMUX_WORK/sensor-import.points"
+
+next_run() {
+    GLUPATH="$1/" sh -c "$import" >/dev/null 2>&1 || tmux_fail "the sensor import after failed"
+    crash_no_leftovers "$1"
+    [ "$(sensor_exported "$1" JD)" = "$(cat "$TMUX_WORK/reference-sensor.csv")" ] ||
+        tmux_fail "the sensor import after left: $(sensor_exported "$1" JD | head -n 3)"
+}
+tamper sensor-import "$start" JD 2 "env GLUPATH=DATA/" "$import"
+echo "glu-import of a sensor: $(wc -l <"$TMUX_WORK/sensor-import.points") file operations"
 
 # glu-demo-diary: 120 days of DEM ending yesterday, a few never posted, and
 # the sensor's readings of the last 30. The diary's operations repeat day
