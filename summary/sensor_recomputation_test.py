@@ -59,9 +59,15 @@ def main():
     for name in os.listdir(os.path.join(SOURCE, "demo")):
         with open(os.path.join(SOURCE, "demo", name), "rb") as source:
             open(os.path.join(work, name), "wb").write(source.read())
-    subprocess.run([SHIM, NOW, DEMO_DIARY, work + "/"], check=True, stdout=subprocess.DEVNULL)
+    # faketime's library is loaded ahead of a sanitizer's run-time in a
+    # sanitized build, which the sanitizer would refuse.
+    options = os.environ.get("ASAN_OPTIONS", "")
+    env = dict(os.environ, GLUPATH=work + "/",
+               ASAN_OPTIONS=(options + ":" if options else "") + "verify_asan_link_order=0")
+    subprocess.run([SHIM, NOW, DEMO_DIARY, work + "/"], check=True, stdout=subprocess.DEVNULL,
+                   env=env)
     page = subprocess.run([SHIM, NOW, SUMMARY, "--user", "DEM", "--output", "-"], check=True,
-                          capture_output=True, env=dict(os.environ, GLUPATH=work + "/"))
+                          capture_output=True, env=env)
     lines = page.stdout.decode("utf-8").split("\r\n")
 
     def line(label):
