@@ -180,6 +180,12 @@ std::string ImportReportText(const ImportReport& report, const UserSetupRecord& 
         if (report.skipped[reason] == 0) continue;
         text += Count("  " + SkipReasonText(static_cast<SkipReason>(reason), settings.window),
                       report.skipped[reason]);
+        // A sensor's readings in a list whose columns do not say whose they
+        // are were read as a meter's: most of them lose to a nearer one.
+        if (list && report.layoutName.empty() &&
+            static_cast<SkipReason>(reason) == SkipReason::NearerReading) {
+            text += "    (a sensor's readings? --bg-kind sensor keeps every one of them)\n";
+        }
     }
     if (settings.verbose) {
         for (const SkippedRow& row : report.skippedRows) {

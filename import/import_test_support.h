@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "import/csv_import.h"
 #include "import/csv_reader.h"
 #include "testing/record_builder.h"
+#include "testing/scoped_time_zone.h"
 
 namespace glu::testing {
 
@@ -27,31 +25,6 @@ inline UserFields SixEventUser(std::string bgUnit) {
                        {.name = "Night", .time = "0200"}},
             .bgUnit = std::move(bgUnit)};
 }
-
-// TZ set for as long as it lives, as a user's shell sets it; the time zone
-// read from it is the system's.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        const char* before = std::getenv("TZ");
-        if (before) before_ = before;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-    ~ScopedTimeZone() {
-        if (before_) {
-            setenv("TZ", before_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> before_;
-};
 
 inline ReadBlock ReadFromText(const std::string& text) {
     auto offset = std::make_shared<std::size_t>(0);

@@ -42,6 +42,8 @@ echo "$screen" | grep -q 'glu-import: reading' &&
     tmux_fail "the progress line is left on the screen: $screen"
 echo "$screen" | grep -Eq '^Days changed: 40$' || tmux_fail "no report: $screen"
 echo "$screen" | grep -Eq '^Meter readings stored: 120$' || tmux_fail "no report: $screen"
+echo "$screen" | grep -Fq "(a sensor's readings? --bg-kind sensor keeps every one of them)" ||
+    tmux_fail "no word of --bg-kind: $screen"
 tmux_kill import
 
 # Standard error into a file: the report alone, nothing of the progress.
@@ -53,4 +55,10 @@ head -n 1 "$TMUX_WORK/report.txt" | grep -q '^Layout: a list read by its column 
 if grep -q "$(printf '\r')" "$TMUX_WORK/report.txt"; then
     tmux_fail "the report holds the progress line"
 fi
+# The same readings said to be a sensor's: every one of them kept.
+rm -f "$data"/GLUP-ANN.* "$data"/GLUS-ANN-*
+GLUPATH="$data/" "$GLU_BIN/glu-import" --user ann --bg-kind sensor "$readings" \
+    2>"$TMUX_WORK/sensor.txt" || tmux_fail "glu-import --bg-kind sensor ended with status $?"
+grep -q '^Sensor readings stored: 11520$' "$TMUX_WORK/sensor.txt" ||
+    tmux_fail "not every sensor reading kept: $(cat "$TMUX_WORK/sensor.txt")"
 echo "glu-import terminal test passed"
