@@ -23,6 +23,8 @@ struct EventEntry {
     Field<3> units;
     Field<1> insulinType;
     Field<2> userCode;
+
+    bool operator==(const EventEntry&) const = default;
 };
 
 using EventEntries = std::array<EventEntry, EventCount>;

@@ -71,13 +71,15 @@ TEST_F(DailyLogInputTest, ADayWithDamagedFieldsSaysSoBelowItsSummary) {
     Enter("u");
     Press(KeyEnd);
     Run();
-    EXPECT_EQ(Row(21), "              5 damaged fields (time, BG or units) not counted");
+    EXPECT_EQ(Row(21), "              Stores events 1 2");
+    EXPECT_EQ(Row(22), "              5 damaged fields (time, BG or units) not counted");
     Enter("01-03-96");
     Enter("u");
     Press(KeyEnd);
     Run();
     EXPECT_EQ(Row(20), "              Average BG This Day =    3      5   <--Total Units");
-    EXPECT_EQ(Row(21), "");
+    EXPECT_EQ(Row(21), "              Stores events 1");
+    EXPECT_EQ(Row(22), "");
 }
 
 // A year has 366 days at most: a longer file is not a year's daily log, and
@@ -118,7 +120,8 @@ TEST_F(DailyLogInputTest, ARecordOfCodeZeroShowsAsAnEmptyDay) {
         SCOPED_TRACE(row);
         EXPECT_EQ(Row(row).substr(24), "[       ]  [    ]   [   ]     [ ]    [  ]");
     }
-    EXPECT_EQ(Row(20), "");
+    EXPECT_EQ(Row(20), "              Average BG This Day =    -      0   <--Total Units");
+    EXPECT_EQ(Row(21), "              Stores no event");
     EXPECT_EQ(Log(), ForeignLog());
 }
 
@@ -221,7 +224,7 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
     Press(KeyHome);
     Enter("07-18-96");  // day 200 needs 16,000 bytes
     Enter();
-    Press(KeyEnd), Press(KeyEnter);
+    Press(KeyEnd), Press(KeyEnter), Type("y");
     RunOutcome outcome;
     {
         FileSizeLimit limit(4096);

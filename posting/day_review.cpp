@@ -1,17 +1,22 @@
 // The day summary below the grid and its one-key prompt: the confirming keys
 // write the day and load the next one (PgUp: the previous one). This is the
 // only place where the posting program writes.
+#include <algorithm>
+
 #include "common/dates.h"
 #include "common/startup.h"
 #include "posting/day_summary.h"
+#include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
 namespace glu {
 namespace {
 
 constexpr int SummaryRow = 20;
-constexpr int DamageRow = 21;
+constexpr int StoredEventsRow = 21;
+constexpr int DamageRow = 22;
 constexpr int SummaryColumn = 15;
+constexpr std::string_view TakenPrompt = "Store the usual doses as taken?  (y/N) --> [ ]";
 
 // A field no program wrote is in neither figure; the user is told so, that
 // the day's figures are not taken for the whole day.
@@ -32,13 +37,15 @@ PostingStep PostingProgram::ReviewDay() {
             ? "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]"
             : "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
     ShowMessageLine(session_);
-    WriteAt(SummaryRow, 1, std::string(ScreenColumns, ' '));
-    WriteAt(DamageRow, 1, std::string(ScreenColumns, ' '));
+    for (int row = SummaryRow; row <= DamageRow; ++row) {
+        WriteAt(row, 1, std::string(ScreenColumns, ' '));
+    }
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::ReviewDay);
 
     const Key& key = session_.field.LastKey;
     if (key == KeyUp || key == KeyShiftTab) return PostingStep::EditEntries;
+    if (IsUntouchedUsualDay() && !ConfirmUsualDosesTaken()) return PostingStep::ReviewDay;
     return StoreShownDay();
 }
 
@@ -55,9 +62,30 @@ void PostingProgram::ReturnToLoadedDay() {
     ShowLoadedDateAndMode();
 }
 
+// A day of mode N that nobody typed in holds the usual doses only because
+// they were offered: stored at one key, they would stand in the diary as
+// doses taken.
+bool PostingProgram::IsUntouchedUsualDay() const {
+    const EventEntries& entries = postingDay_.WorkingEntries();
+    return entryMode_ == NewEntries && !postedBefore_ && entries == offeredEntries_ &&
+           std::any_of(entries.begin(), entries.end(), HoldsEventValue);
+}
+
+// The confirming key is kept, so that PgUp still stores and steps back.
+bool PostingProgram::ConfirmUsualDosesTaken() {
+    const Key confirming = session_.field.LastKey;
+    session_.field.MessageText = std::string(TakenPrompt);
+    ShowMessageLine(session_);
+    const Key& answer = session_.field.LastKey;
+    if (answer != "Y" && answer != "y") return false;
+    session_.field.LastKey = confirming;
+    return true;
+}
+
 void PostingProgram::ShowDaySummary() {
     const DaySummary summary = ComputeDaySummary(postingDay_.WorkingEntries());
     WriteAt(SummaryRow, SummaryColumn, DaySummaryText(summary, IsMmolUser()));
+    WriteAt(StoredEventsRow, SummaryColumn, StoredEventsText(postingDay_.WorkingEntries()));
     WriteAt(DamageRow, SummaryColumn, DamageText(summary.damagedFields));
 }
 

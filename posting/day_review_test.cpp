@@ -22,7 +22,8 @@ TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
     Enter();
     Enter("s");
     Run();
-    EXPECT_EQ(Row(20), "") << "no reading: no summary";
+    EXPECT_EQ(Row(20), "              Average BG This Day =    -      0   <--Total Units");
+    EXPECT_EQ(Row(21), "              Stores no event");
     EXPECT_EQ(Row(25), ScanMessage);
 
     Enter();
@@ -41,6 +42,64 @@ TEST_F(DayReviewTest, ScanningNeverPostedDaysWritesABlankRecordForEach) {
     EXPECT_EQ(Log().size(), 5u * 80);
     EXPECT_EQ(Row(5), DateAndModeRow("01-05-96", "S"));
     EXPECT_EQ(Row(25), FutureDayRefusal);
+}
+
+// Mode N offers the usual doses; a day nobody typed in is stored only when the
+// user says they were taken, so that stepping through days makes up no doses.
+TEST_F(DayReviewTest, AnUntouchedUsualDayIsStoredOnlyWhenItsDosesAreConfirmedTaken) {
+    const std::string_view taken = "Store the usual doses as taken?  (y/N) --> [ ]";
+    Enter();  // 01-04-96
+    Enter();  // mode N
+    Press(KeyEnd);
+    Run();
+    // No reading: the summary shows the units that would be stored, and which events.
+    EXPECT_EQ(Row(20), "              Average BG This Day =    -      22   <--Total Units");
+    EXPECT_EQ(Row(21), "              Stores events 1 3 4 6");
+
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;  // after End at the untouched day
+        std::string log;
+        std::string_view message;
+    } cases[] = {
+        {"the first key asks", {KeyEnter}, "", taken},
+        {"PgDn asks too", {KeyPgDn}, "", taken},
+        {"anything but Y stores nothing",
+         {KeyEnter, Key("n")},
+         "",
+         "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]"},
+        {"Enter at the question stores nothing",
+         {KeyPgUp, KeyEnter},
+         "",
+         "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]"},
+        {"Y stores the day",
+         {KeyEnter, Key("y")},
+         DailyLogBytes({{4, UsualDay()}}),
+         "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.RemoveDiary("ABC");
+        Enter();
+        Enter();
+        Press(KeyEnd);
+        for (const Key& key : c.keys) Press(key);
+        Run();
+        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(Row(25), c.message);
+    }
+
+    // A day with anything typed is stored at the confirming key, as always.
+    runner.RemoveDiary("ABC");
+    Enter();
+    Enter();
+    Enter("7");
+    Press(KeyEnd);
+    Press(KeyEnter);
+    Run();
+    std::string typed = UsualDay();
+    typed.replace(0, 4, "0700");
+    EXPECT_EQ(Log(), DailyLogBytes({{4, typed}}));
 }
 
 TEST_F(DayReviewTest, UpAtTheScanPromptEditsAndHomeGoesToTheDate) {
@@ -127,6 +186,7 @@ TEST_F(DayReviewTest, ConfirmingStepsAcrossTheYearsEnd) {
         Enter();
         Press(KeyEnd);
         Press(c.key);
+        Type("y");
         Run();
         const std::string log = runner.ReadDataFile(std::string(c.file));
         ASSERT_EQ(log.size(), static_cast<std::size_t>(c.written) * 80);
@@ -150,6 +210,7 @@ TEST_F(DayReviewTest, WritingRecord200IntoTenRecordsFillsTheGapWithBlankRecords)
     Enter();
     Press(KeyEnd);
     Press(KeyEnter);
+    Type("y");
     Run();
     const std::string log = Log();
     ASSERT_EQ(log.size(), 200u * 80);
@@ -195,7 +256,8 @@ TEST_F(DayReviewTest, NavigatingInModeNNeverBlanksAPostedDay) {
     Enter();         // 01-04-96, never posted
     Enter();         // mode N
     Press(KeyEnd);   // the day summary
-    Press(KeyPgUp);  // stores 01-04 and opens 01-03, posted before
+    Press(KeyPgUp);  // stores 01-04, its usual doses taken, and opens 01-03, posted before
+    Type("y");
     Run();
     EXPECT_EQ(Row(5), DateAndModeRow("01-03-96", "N"));
     EXPECT_EQ(Row(7), notice);

@@ -2,6 +2,7 @@
 
 #include "common/print_format.h"
 #include "data/entry_fields.h"
+#include "posting/entry_forms.h"
 
 namespace glu {
 namespace {
@@ -29,14 +30,26 @@ DaySummary ComputeDaySummary(const EventEntries& entries) {
 }
 
 std::string DaySummaryText(const DaySummary& summary, bool mmol) {
-    if (summary.bgCount == 0) return "";
-    const long long average = RoundHalfEven(static_cast<double>(summary.bgSum) / summary.bgCount);
     std::string text = "Average BG This Day = ";
-    text += mmol ? FormatPicture(static_cast<double>(average) / 10.0, "##.#")
-                 : FormatPicture(static_cast<double>(average), " ###");
+    if (summary.bgCount == 0) {
+        text += "   -";
+    } else {
+        const long long average =
+            RoundHalfEven(static_cast<double>(summary.bgSum) / summary.bgCount);
+        text += mmol ? FormatPicture(static_cast<double>(average) / 10.0, "##.#")
+                     : FormatPicture(static_cast<double>(average), " ###");
+    }
     text.resize(UnitsColumn - SummaryColumn, ' ');
     return text + FormatNumber(RoundHalfEven(UnitsOfTenths(summary.totalUnitTenths))) +
            "  <--Total Units";
+}
+
+std::string StoredEventsText(const EventEntries& entries) {
+    std::string events;
+    for (std::size_t event = 0; event < entries.size(); ++event) {
+        if (HoldsEventValue(entries[event])) events += " " + std::to_string(event + 1);
+    }
+    return events.empty() ? "Stores no event" : "Stores events" + events;
 }
 
 }  // namespace glu

@@ -20,7 +20,12 @@ struct DaySummary {
 DaySummary ComputeDaySummary(const EventEntries& entries);
 
 // The summary row from column 15: the average in mg/dl (" ###") or mmol/l
-// ("##.#") and the total units at column 46; empty when the day has no reading.
+// ("##.#"), "   -" for a day without a reading, and the total units at
+// column 46, always, so that the user sees the doses confirmed.
 std::string DaySummaryText(const DaySummary& summary, bool mmol);
+
+// Which events storing the day keeps, by number: those with a BG, units or
+// a code ("Stores events 1 3 4"), or "Stores no event" for a day without one.
+std::string StoredEventsText(const EventEntries& entries);
 
 }  // namespace glu

@@ -37,10 +37,11 @@ TEST(DaySummaryTest, TheAverageCountsReadingsAboveZeroAndRoundsHalvesToEven) {
          {{.bg = "55"}, {.bg = "60"}},
          true,
          std::string(Summary) + " 5.8" + "      0   <--Total Units"},
-        {"no reading: nothing, not even the units",
+        // The doses confirmed are shown whether or not the day has a reading.
+        {"no reading: the units all the same",
          {{.units = "10", .type = "R"}, {.bg = "0", .units = "4", .type = "R"}},
          false,
-         ""},
+         std::string(Summary) + "   -" + "      14   <--Total Units"},
         // Damaged fields, as no program writes them, are no readings.
         {"letters, points and signs beside a reading",
          {{.bg = "abc"}, {.bg = "-5"}, {.bg = "9.9"}, {.bg = "."}, {.bg = "150"}},

@@ -62,6 +62,10 @@ bool HoldsAnyValue(const EventEntries& entries) {
     });
 }
 
+bool HoldsEventValue(const EventEntry& entry) {
+    return !HasNoValue(entry.bg) || !HasNoValue(entry.units) || !HasNoValue(entry.userCode);
+}
+
 std::string ShownTime(const Field<4>& time, std::string_view timeFormat) {
     if (HasNoValue(time)) return std::string(7, ' ');
     return ShownStoredTime(FieldView(time), timeFormat);

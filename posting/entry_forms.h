@@ -25,6 +25,8 @@ bool HasNoValue(const Field<N>& field) {
 
 // Whether any field of the entries holds a value: a day posted before.
 bool HoldsAnyValue(const EventEntries& entries);
+// Whether storing the entry keeps an event: a BG, units or a code.
+bool HoldsEventValue(const EventEntry& entry);
 
 // Seven characters in the user's time form; seven blanks for no time. The
 // field editor is given the same.

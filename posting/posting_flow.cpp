@@ -174,10 +174,11 @@ PostingStep PostingProgram::LoadShownDay() {
     loadedRecord_ = session_.work.WorkDayNumber;
     loadedYear_ = session_.work.WorkYear;
     const DiaryDay day = DiaryDayOf(session_.work);
-    const bool postedBefore = LoadDayByEntryMode(day);
+    postedBefore_ = LoadDayByEntryMode(day);
+    offeredEntries_ = postingDay_.WorkingEntries();
     ShowTitleFor(day.year);
     ShowEntryRows();
-    ShowPostedBefore(postedBefore);
+    ShowPostedBefore(postedBefore_);
     return entryMode_ == ScanEntries ? PostingStep::ReviewDay : PostingStep::EditEntries;
 }
 

@@ -38,6 +38,7 @@ TEST_F(PostingFlowTest, YesterdayOnNewYearsDayIsRecord365AndDownOffersRecord1) {
     Enter();          // entry mode N
     Press(KeyEnd);    // the day summary
     Press(KeyEnter);  // confirmed
+    Type("y");        // the usual doses taken
     Run();
     ASSERT_EQ(Log().size(), 365u * 80);
     EXPECT_EQ(LogRecord(365), UsualDay());
@@ -62,6 +63,7 @@ TEST_F(PostingFlowTest, DownOnDecember31PostsRecord1) {
     Enter();
     Press(KeyEnd);
     Press(KeyEnter);
+    Type("y");
     Run();
     EXPECT_EQ(Log(), UsualDay());
     // Today was stored: no later day is offered, the date is asked for again.
@@ -295,6 +297,7 @@ TEST_F(PostingFlowTest, ATypedDateIsTheDayItNames) {
         Enter();
         Press(KeyEnd);
         Press(KeyEnter);
+        Type("y");
         Run();
         ASSERT_EQ(Log("DEF").size(), static_cast<std::size_t>(c.record) * 80);
         EXPECT_EQ(LogRecord(c.record, "DEF"), UsualDay());

@@ -78,6 +78,8 @@ class PostingProgram {
     PostingStep ReviewDay();
     void ReturnToLoadedDay();
     void ShowDaySummary();
+    bool IsUntouchedUsualDay() const;
+    bool ConfirmUsualDosesTaken();
     PostingStep StoreShownDay();
 
     // Where Esc, End and Home lead; End is ignored while no day is loaded, so
@@ -102,11 +104,13 @@ class PostingProgram {
     // What the posting keeps for the whole run.
     std::string baseTitle_;
     std::string entryMode_{NewEntries};
-    std::string dateText_;     // the posting date as shown, "mm-dd-yy"
-    std::string pendingDate_;  // a refused date as typed, offered again
-    std::string dateRefusal_;  // why it was refused
-    int loadedRecord_ = 0;     // the day in the working entries; 0 while none is loaded
-    int loadedYear_ = 0;       // the year of the posting date that loaded it
+    std::string dateText_;           // the posting date as shown, "mm-dd-yy"
+    std::string pendingDate_;        // a refused date as typed, offered again
+    std::string dateRefusal_;        // why it was refused
+    EventEntries offeredEntries_{};  // the working entries as the day was loaded
+    bool postedBefore_ = false;      // the day loaded in mode N was posted before
+    int loadedRecord_ = 0;           // the day in the working entries; 0 while none is loaded
+    int loadedYear_ = 0;             // the year of the posting date that loaded it
     bool firstSelection_ = true;
 };
 

@@ -106,8 +106,10 @@ class YearEndTest : public PostingTest {
 // and loads the next or the previous one.
 TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
     const std::string usual = UsualDay();
-    const std::vector<Key> oneDay = {KeyEnd, KeyEnter};
-    const std::vector<Key> twoDays = {KeyEnd, KeyEnter, KeyEnd, KeyEnter};
+    // Each day is left as mode N offers it: its usual doses confirmed as taken.
+    const Key taken("y");
+    const std::vector<Key> oneDay = {KeyEnd, KeyEnter, taken};
+    const std::vector<Key> twoDays = {KeyEnd, KeyEnter, taken, KeyEnd, KeyEnter, taken};
     struct Case {
         const char* name;
         DiaryYears before;
@@ -132,7 +134,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
           {2029, {{1, PostedDay(2029, 1)}}}},
          "01-02-2029",
          "12-31-28",
-         {KeyEnd, KeyPgUp},
+         {KeyEnd, KeyPgUp, taken},
          {{2028, {{1, PostedDay(2028, 1)}, {365, PostedDay(2028, 365)}, {366, usual}}},
           {2029, {{1, PostedDay(2029, 1)}}}},
          "12-30-28",
@@ -150,7 +152,7 @@ TEST_F(YearEndTest, EachDayIsStoredInTheFileOfItsYear) {
          {{2028, {{1, PostedDay(2028, 1)}, {365, PostedDay(2028, 365)}}}},
          "01-02-2029",
          "",
-         {KeyEnd, KeyPgUp, KeyEnd, KeyPgUp},
+         {KeyEnd, KeyPgUp, taken, KeyEnd, KeyPgUp, taken},
          {{2028, {{1, PostedDay(2028, 1)}, {365, PostedDay(2028, 365)}, {366, usual}}},
           {2029, {{1, usual}}}},
          "12-30-28",
@@ -397,6 +399,8 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         Enter();
         Press(KeyEnd);
         Press(KeyEnter);
+        // A day the holder stored was posted before; one it did not is offered.
+        if (c.halfway) Type("y");
         Run();
         EXPECT_EQ(Row(5), DateAndModeRow("01-02-29", "N"));
         EXPECT_EQ(ReadWholeFile(runner.DataFile("GLUP-ABC-2028.DAT")),
@@ -435,8 +439,10 @@ TEST_F(YearEndTest, AFileFromBeforeKeepsItsDatesAndMovesWholeAtTheYearsEnd) {
     Enter();
     Press(KeyEnd);
     Press(KeyPgUp);  // stores 01-01-29 and loads 12-31-28
+    Type("y");
     Press(KeyEnd);
     Press(KeyEnter);
+    Type("y");
     Run();
     EXPECT_EQ(FilesOnDisk(),
               (std::map<std::string, std::string>{{"GLUP-ABC-2028.DAT", before + UsualDay()},

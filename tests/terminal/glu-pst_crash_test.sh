@@ -36,10 +36,11 @@ reach() {
     fi
 }
 OpenError='^Press any key to EXIT\.\. \[ \]'
+Taken='Store the usual doses as taken\?  \(y/N\) --> \[ \]'
 
 # post SESSION DIR COMMAND: the stream posted by COMMAND (glu-pst jd, or it
 # under strace) in tmux: each day of the usual values confirmed at its
-# summary, then Esc twice to end. Stops when the program ends on the way.
+# summary and its doses as taken, then Esc twice to end. Stops when the program ends on the way.
 post() {
     rm -f "$TMUX_WORK/$1.pid" "$TMUX_WORK/$1.pid.status"
     tmux_kill "$1"
@@ -54,7 +55,12 @@ post() {
         tmux_keys "$1" End
         reach "$1" 'Enter = OK  --> \[ \]' || return 0
         tmux_keys "$1" Enter
-        reach "$1" "^Posting Date -------> \\[$next\\]" || return 0
+        # A day a killed run stored is posted before: only a new one asks.
+        reach "$1" "^$Taken|^Posting Date -------> \\[$next\\]" || return 0
+        if tmux_screen_has "$1" "^$Taken"; then
+            tmux_keys "$1" y
+            reach "$1" "^Posting Date -------> \\[$next\\]" || return 0
+        fi
     done
     reach "$1" '^Esc = Cancel - Home/End/Up' || return 0
     tmux_keys "$1" Escape
