@@ -12,6 +12,7 @@
 namespace glu {
 namespace {
 
+using testing::DiskFault;
 using testing::MemoryDisk;
 
 const std::string Path = "/data/";
@@ -236,6 +237,61 @@ TEST_F(SensorStoreTest, AFailedWriteEndsTheStoreAndKeepsTheDaysBefore) {
               (FileFailure{ErrorDiskFull, Path + "GLUS-AB-2026.DAT"}));
     diary.Close();
     EXPECT_EQ(Load({2026, 1}, {2026, 2}).readings, FiveMinuteDay({2026, 1}));
+}
+
+// A disk that fails from some point on, full or giving I/O errors, to writes
+// or to reads: the store stops at the first failure, naming the file; the
+// days stored before it are whole, and once the disk is mended the same
+// readings stored again give the whole of them.
+TEST_F(SensorStoreTest, AFailingDiskStopsTheStoreAtWholeDays) {
+    const std::vector<DiaryDay> days = {{2026, 364}, {2026, 365}, {2027, 1}, {2027, 2}};
+    std::vector<SensorReading> readings;
+    for (const DiaryDay day : days) {
+        const std::vector<SensorReading> one = FiveMinuteDay(day);
+        readings.insert(readings.end(), one.begin(), one.end());
+    }
+    struct {
+        const char* what;
+        DiskFault fault;
+        std::string failingFile;
+    } cases[] = {
+        {"a full disk from the second day's write on",
+         {.at = 2, .errorNumber = ErrorDiskFull, .persistent = true},
+         SensorFile(2026)},
+        {"an I/O error at the new year's file",
+         {.at = 3, .errorNumber = ErrorDeviceIo, .persistent = true},
+         SensorFile(2027)},
+        {"last year's file unreadable",
+         {.on = DiskFault::On::Reads, .persistent = true, .fileName = SensorFile(2026)},
+         SensorFile(2026)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk = MemoryDisk();
+        Merge({readings.front()});  // last year's file is there before the fault
+        disk.SetFault(c.fault);
+        {
+            Diary diary = Opened(DiaryAccess::Write);
+            SensorMergeCount count;
+            const FileResult failure = diary.Sensors().Merge(readings, count);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->fileName, c.failingFile);
+            EXPECT_EQ(failure->errorNumber, c.fault.errorNumber);
+        }
+        disk.Restart();  // the disk mended, the program run again
+        const StoredSensorReadings stored = Load({2026, 1}, {2027, 365});
+        EXPECT_EQ(stored.damagedSlots, 0);
+        for (const DiaryDay day : days) {
+            std::vector<SensorReading> one;
+            for (const SensorReading& reading : stored.readings) {
+                if (reading.day == day) one.push_back(reading);
+            }
+            EXPECT_TRUE(one == FiveMinuteDay(day) || one.size() <= 1)  // none, or day 364's first
+                << "day " << day.dayOfYear << " of " << day.year << ": " << one.size();
+        }
+        Merge(readings);
+        EXPECT_EQ(Load({2026, 1}, {2027, 365}).readings, readings);
+    }
 }
 
 }  // namespace

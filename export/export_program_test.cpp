@@ -303,6 +303,24 @@ TEST_F(ExportProgramTest, SensorExportsEveryReadingOfTheRange) {
     }
 }
 
+// A sensor file that cannot be read is a file error naming it, with no CSV
+// at all; the in-memory disk gives the fixtures' readings as the real one.
+TEST_F(ExportProgramTest, ASensorFileThatCannotBeReadIsAFileError) {
+    glu::testing::MemoryDisk memory;
+    memory.PutFilesOf(FixturePath);
+    disk = &memory;
+    const std::vector<std::string> arguments = {"--user", "ann", "--sensor", "--all"};
+    EXPECT_EQ(Run(arguments).out, AnnSensorCsv);
+
+    const std::string sensorFile = FixturePath + "GLUS-ANN-1996.DAT";
+    memory.SetFault(
+        {.on = glu::testing::DiskFault::On::Reads, .persistent = true, .fileName = sensorFile});
+    const ExportRun run = Run(arguments);
+    EXPECT_EQ(run.status, FileErrorStatus);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "glu-export: " + sensorFile + ": device input/output error (error 57)\n");
+}
+
 // A diary of sensor readings only is a diary: the export gives its readings,
 // and its diary's CSV is the header alone.
 TEST_F(ExportProgramTest, SensorReadingsAloneAreADiary) {
