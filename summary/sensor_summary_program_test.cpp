@@ -265,11 +265,24 @@ TEST_F(SensorSummaryProgramTest, ThePdfShowsEveryFigureOfTheSensorsPrintedBlocks
           "Tue 03-10 06:00 45 min", "Tue 03-10 10:00 90 min"}) {
         EXPECT_NE(secondPage.find(words), std::string::npos) << words;
     }
-    std::istringstream pdfText(firstPage + secondPage);
+    std::istringstream pdfText(CommandOutput("pdftotext " + pdf + " -"));
     std::vector<std::string> pdfLines;
     for (std::string line; std::getline(pdfText, line);) pdfLines.push_back(line);
     const std::map<std::string, int> pdfFigures = FigureWords(pdfLines);
     for (const auto& [figure, times] : FigureWords(sensorLines)) {
+        const auto found = pdfFigures.find(figure);
+        EXPECT_GE(found == pdfFigures.end() ? 0 : found->second, times) << figure;
+    }
+    // The rest of the printed page is on the PDF too: the meter's events, the
+    // insulin, the codes; the meter's picture of the day gives way to the profile.
+    EXPECT_TRUE(Block(lines, "PICTURE OF THE DAY").empty());
+    std::vector<std::string> rest;
+    for (const char* heading : {"BY EVENT, mg/dl", "INSULIN", "USER CODES"}) {
+        const std::vector<std::string> block = Block(lines, heading);
+        rest.insert(rest.end(), block.begin(), block.end());
+    }
+    ASSERT_FALSE(rest.empty());
+    for (const auto& [figure, times] : FigureWords(rest)) {
         const auto found = pdfFigures.find(figure);
         EXPECT_GE(found == pdfFigures.end() ? 0 : found->second, times) << figure;
     }

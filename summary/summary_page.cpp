@@ -681,8 +681,16 @@ std::vector<PageLines> SummaryBlocks(const SummaryContent& content) {
         blocks.insert(blocks.end(),
                       {ReadingsLines(content), RangeLines(content), EstimateLines(content)});
     }
-    blocks.insert(blocks.end(), {EventLines(content), InsulinLines(content), ChartLines(content),
-                                 PatternLines(content), CodeLines(content), FooterLines()});
+    blocks.insert(blocks.end(), {EventLines(content), InsulinLines(content)});
+    // A sensor user's day is the sensor's profile: the meter's picture gives
+    // way to it, and only its notes of what it leaves out stay.
+    if (!content.sensor) {
+        blocks.push_back(ChartLines(content));
+    } else if (PageLines notes = ChartNoteLines(content.figures); !notes.empty()) {
+        notes.push_back("");
+        blocks.push_back(notes);
+    }
+    blocks.insert(blocks.end(), {PatternLines(content), CodeLines(content), FooterLines()});
     return blocks;
 }
 
