@@ -17,6 +17,9 @@
 
 namespace glu {
 
+// The FILE of an --output that names standard output, as the shell's tools take it.
+inline constexpr std::string_view StandardOutputName = "-";
+
 // Each throws CommandLineFailure, a file error, naming the destination and
 // the reason.
 void WriteStandardOutput(std::ostream& out, std::string_view bytes);

@@ -30,7 +30,7 @@ constexpr std::string_view UsageText =
     "                  last day stored\n"
     "  --sensor        the glucose sensor's readings instead, one row per reading:\n"
     "                  date,time,bg,bg_unit,mark\n"
-    "  --output FILE   write FILE, replaced whole, instead of standard output\n"
+    "  --output FILE   write FILE, replaced whole, instead of standard output (\"-\")\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
     "\n"
@@ -95,7 +95,7 @@ std::string ExportProgram::ExportSensorReadings(CommandLineDiary& opened, bool a
 }
 
 void ExportProgram::WriteCsv(const std::string& csv, std::ostream& out) const {
-    if (options_.outputFile) {
+    if (options_.outputFile && *options_.outputFile != StandardOutputName) {
         WriteOutputFile(disk_, *options_.outputFile, csv);
     } else {
         WriteStandardOutput(out, csv);

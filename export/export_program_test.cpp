@@ -440,6 +440,12 @@ TEST_F(ExportProgramTest, AnOutputFileIsReplacedWholeOrLeftAlone) {
     EXPECT_EQ(run.err, "glu-export: 6 damaged fields (time, BG or units) written as stored\n");
     EXPECT_EQ(ReadWholeFile(output), AnnCsv);
     EXPECT_EQ(FileNames(directory.Path()), std::vector<std::string>{"diary.csv"});
+
+    // "-" is standard output, as for glu-summary: never a file of that name.
+    run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96", "--output", "-"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, AnnCsv);
+    EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
 TEST_F(ExportProgramTest, ReadsADiaryThatAWriterHoldsLockedAndChangesNothing) {

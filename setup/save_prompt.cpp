@@ -1,5 +1,7 @@
+#include "common/dates.h"
 #include "common/field_input.h"
 #include "common/startup.h"
+#include "common/text.h"
 #include "setup/setup_program.h"
 
 namespace glu {
@@ -7,6 +9,15 @@ namespace {
 
 constexpr std::string_view SavePrompt =
     " ESC = Cancel, UpArw/Home = Edit, Enter = OK (Save to file)--> [ ]";
+constexpr std::string_view HighBelowLow = "The target High is below the Low: mend the range";
+
+// A range whose High is below its Low would mark every reading high and low.
+bool IsTargetRangeReversed(const UserSetupRecord& record) {
+    const std::string low = FieldText(record.targetLow);
+    const std::string high = FieldText(record.targetHigh);
+    if (IsBlank(low) || IsBlank(high)) return false;
+    return ReadNumber(high) < ReadNumber(low);
+}
 
 }  // namespace
 
@@ -20,6 +31,12 @@ SetupStep SetupProgram::ConfirmSave() {
         return SetupStep::EditEvents;
     }
     if (session_.field.LastKey == KeyEnter) {
+        if (IsTargetRangeReversed(users_.CurrentRecord())) {
+            session_.field.MessageText = HighBelowLow;
+            ShowMessageLine(session_);
+            headerField_ = HeaderField::TargetHigh;
+            return SetupStep::EditFields;
+        }
         if (auto failure = users_.SaveUserSetup(session_.startup.TodayDate)) {
             EndRunOnFailure("write", *failure);
         }

@@ -290,6 +290,33 @@ TEST_F(SetupFormTest, MgDlTargetIsStoredRightAligned) {
               "BG's    Type mmol (y/N) -> [N]     Target Range   Low-> [   7]   High-> [ 180]");
 }
 
+// A High below the Low is refused at the save prompt: the form goes back to
+// the High, and nothing is written until the range is mended.
+TEST_F(SetupFormTest, ATargetHighBelowTheLowIsNotSaved) {
+    WriteUsers({{.id = "JD"}});
+    const std::string before = UserFile();
+    runner.SetArguments("jd");
+    Keys({KeyEnter, KeyEnter, KeyEnter, KeyEnter});
+    Field("180");
+    Field(" 70", KeyEnd);
+    Keys({KeyEnter});
+    RunSetup();
+    EXPECT_EQ(UserFile(), before);
+    EXPECT_EQ(Row(25), "The target High is below the Low: mend the range");
+    EXPECT_EQ(runner.Console().CursorRow(), 9);
+
+    runner.SetArguments("jd");
+    Keys({KeyEnter, KeyEnter, KeyEnter, KeyEnter});
+    Field("180");
+    Field(" 70", KeyEnd);
+    Keys({KeyEnter});
+    Field("240", KeyEnd);
+    Keys({KeyEnter});
+    RunSetup();
+    EXPECT_EQ(UserFile(),
+              UserSetupBytes({{.id = "JD", .low = "180", .high = "240", .date = "01-05-96"}}));
+}
+
 // For a user whose BG unit is "Y" the range is typed in mmol/l and stored in
 // tenths; a further decimal is dropped, as posting drops it from a reading.
 TEST_F(SetupFormTest, MmolTargetIsStoredInTenths) {
@@ -348,7 +375,8 @@ TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
             user.low = " 55";
             user.high = "100";
         } else {
-            user.low = " 70";
+            // A Low of 1, so that every High these keys leave can be saved.
+            user.low = "  1";
             user.high = "180";
         }
         return user;
@@ -365,9 +393,9 @@ TEST(SetupFormFields, EveryFieldEditsWhatItShows) {
     };
     // clang-format off
     const Case cases[] = {
-        // An mg/dl target is edited from its first stored character: "[  70]" is " 70" at column 59.
-        {"mg/dl low: Right across then Enter", false, Place::Low, {R, R, R, E}, " 70", "[  70]", "[  70]", 62},
-        {"mg/dl low: Right then Tab", false, Place::Low, {R, T}, " 70", "[  70]", "[  70]", 60},
+        // An mg/dl target is edited from its first stored character: "[   1]" is "  1" at column 59.
+        {"mg/dl low: Right across then Enter", false, Place::Low, {R, R, R, E}, "  1", "[   1]", "[   1]", 62},
+        {"mg/dl low: Right then Tab", false, Place::Low, {R, T}, "  1", "[   1]", "[   1]", 60},
         {"mg/dl high: Right then Enter", false, Place::High, {R, E}, "  1", "[   1]", "[ 180]", 76},
         {"mg/dl high: Right, 9, then Tab", false, Place::High, {R, Key("9"), T}, "190", "[ 190]", "[ 190]", 77},
         {"mg/dl high: Right twice, then 9", false, Place::High, {R, R, Key("9"), E}, "189", "[ 189]", "[ 189]", 78},

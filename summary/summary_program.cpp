@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::string_view PrinterFileName = "GLU-SUM.PRN";
 // The name --output and --pdf take for standard output.
-constexpr std::string_view StandardOutputName = "-";
 
 constexpr std::string_view UsageText =
     "Usage: glu-summary [--user ID] [--from DATE] [--to DATE] [--output FILE]\n"
