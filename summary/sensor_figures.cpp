@@ -76,16 +76,30 @@ std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTime
     return Fraction{minutes * MinutesInADay, time.activeMinutes};
 }
 
-std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const TimeGoal& goal) {
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal) {
     if (time.activeMinutes == 0) return std::nullopt;
     long long minutes = 0;
-    for (int band = static_cast<int>(goal.from); band <= static_cast<int>(goal.to); ++band) {
-        minutes += MinutesIn(time, static_cast<Band>(band));
+    switch (goal.range) {
+        case GoalRange::Below70:
+            minutes = MinutesIn(time, Band::VeryLow) + MinutesIn(time, Band::Low);
+            break;
+        case GoalRange::Below54:
+            minutes = MinutesIn(time, Band::VeryLow);
+            break;
+        case GoalRange::InRange:
+            minutes = MinutesIn(time, Band::InRange);
+            break;
+        case GoalRange::Above180:
+            minutes = MinutesIn(time, Band::High) + MinutesIn(time, Band::VeryHigh);
+            break;
+        case GoalRange::Above250:
+            minutes = MinutesIn(time, Band::VeryHigh);
+            break;
     }
     const long long share = minutes * PercentOfWhole;
     const long long limit = goal.percent * time.activeMinutes;
     return GoalFigure{.percent = {share, time.activeMinutes},
-                      .met = goal.under ? share < limit : share > limit};
+                      .met = goal.sense == GoalSense::Under ? share < limit : share > limit};
 }
 
 std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time) {

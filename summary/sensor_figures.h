@@ -46,30 +46,13 @@ SensorTimeInRanges SensorTimeInRangesOf(const SensorTimeline& timeline);
 std::optional<Fraction> PercentOfActiveTime(long long minutes, const SensorTimeInRanges& time);
 std::optional<Fraction> MinutesPerAverageDay(long long minutes, const SensorTimeInRanges& time);
 
-// A consensus goal on the time in a run of bands: under or over a percentage.
-struct TimeGoal {
-    std::string_view label;
-    Band from;
-    Band to;
-    bool under;  // the goal is less than the percentage; otherwise more than it
-    int percent;
-};
-
-inline constexpr std::array<TimeGoal, 5> TimeGoals{{
-    {"Below 70, %", Band::VeryLow, Band::Low, true, 4},
-    {"Below 54, %", Band::VeryLow, Band::VeryLow, true, 1},
-    {"In range 70 to 180, %", Band::InRange, Band::InRange, false, 70},
-    {"Above 180, %", Band::High, Band::VeryHigh, true, 25},
-    {"Above 250, %", Band::VeryHigh, Band::VeryHigh, true, 5},
-}};
-
 struct GoalFigure {
     Fraction percent;
     bool met = false;  // decided on the exact share, not on the figure as printed
 };
 
-// None without active time.
-std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const TimeGoal& goal);
+// The share of the active time in the goal's range; none without active time.
+std::optional<GoalFigure> GoalFigureOf(const SensorTimeInRanges& time, const RangeGoal& goal);
 
 // The glycaemia risk index (Klonoff et al., 2023) from the percentages of time:
 // hypo = very low + 0.8 x low, hyper = very high + 0.5 x high,

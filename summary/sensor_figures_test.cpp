@@ -141,38 +141,42 @@ TEST(GoalFigureOfTest, CombinedRowsAndTheirGoalsAtTheEdges) {
     struct Case {
         const char* name;
         std::array<long long, BandCount> bands;
-        std::string_view goal;
+        GoalRange goal;
         double percent;
         bool met;
     } cases[] = {
         // 0.9 % very low and 3.5 % low meet "under 1 %" but not "under 4 %".
-        {"both lows together", {9, 35, 956, 0, 0}, "Below 70, %", 4.4, false},
-        {"very low alone", {9, 35, 956, 0, 0}, "Below 54, %", 0.9, true},
-        {"exactly 4 % below 70 is not under 4", {10, 30, 960, 0, 0}, "Below 70, %", 4.0, false},
-        {"3.9 % below 70", {10, 29, 961, 0, 0}, "Below 70, %", 3.9, true},
-        {"exactly 1 % below 54", {10, 0, 990, 0, 0}, "Below 54, %", 1.0, false},
+        {"both lows together", {9, 35, 956, 0, 0}, GoalRange::Below70, 4.4, false},
+        {"very low alone", {9, 35, 956, 0, 0}, GoalRange::Below54, 0.9, true},
+        {"exactly 4 % below 70 is not under 4",
+         {10, 30, 960, 0, 0},
+         GoalRange::Below70,
+         4.0,
+         false},
+        {"3.9 % below 70", {10, 29, 961, 0, 0}, GoalRange::Below70, 3.9, true},
+        {"exactly 1 % below 54", {10, 0, 990, 0, 0}, GoalRange::Below54, 1.0, false},
         {"exactly 70 % in range is not over 70",
          {0, 0, 700, 300, 0},
-         "In range 70 to 180, %",
+         GoalRange::InRange,
          70.0,
          false},
-        {"70.1 % in range", {0, 0, 701, 299, 0}, "In range 70 to 180, %", 70.1, true},
-        {"high and very high together", {0, 0, 760, 200, 40}, "Above 180, %", 24.0, true},
-        {"exactly 25 % above 180", {0, 0, 750, 200, 50}, "Above 180, %", 25.0, false},
-        {"exactly 5 % above 250", {0, 0, 750, 200, 50}, "Above 250, %", 5.0, false},
-        {"4.9 % above 250", {0, 0, 751, 200, 49}, "Above 250, %", 4.9, true},
+        {"70.1 % in range", {0, 0, 701, 299, 0}, GoalRange::InRange, 70.1, true},
+        {"high and very high together", {0, 0, 760, 200, 40}, GoalRange::Above180, 24.0, true},
+        {"exactly 25 % above 180", {0, 0, 750, 200, 50}, GoalRange::Above180, 25.0, false},
+        {"exactly 5 % above 250", {0, 0, 750, 200, 50}, GoalRange::Above250, 5.0, false},
+        {"4.9 % above 250", {0, 0, 751, 200, 49}, GoalRange::Above250, 4.9, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto goal = std::find_if(TimeGoals.begin(), TimeGoals.end(),
-                                       [&](const TimeGoal& g) { return g.label == c.goal; });
-        ASSERT_NE(goal, TimeGoals.end());
+        const auto goal = std::find_if(RangeGoals.begin(), RangeGoals.end(),
+                                       [&](const RangeGoal& g) { return g.range == c.goal; });
+        ASSERT_NE(goal, RangeGoals.end());
         const std::optional<GoalFigure> figure = GoalFigureOf(ThousandMinutes(c.bands), *goal);
         ASSERT_TRUE(figure);
         EXPECT_EQ(RoundedToDecimals(figure->percent, 1), c.percent);
         EXPECT_EQ(figure->met, c.met);
     }
-    EXPECT_FALSE(GoalFigureOf(SensorTimeInRanges{}, TimeGoals.front()));
+    EXPECT_FALSE(GoalFigureOf(SensorTimeInRanges{}, RangeGoals.front()));
 }
 
 TEST(GlycemiaRiskOfTest, ComponentsIndexCapAndZoneEdges) {

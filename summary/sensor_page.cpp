@@ -136,24 +136,9 @@ std::string HoursAndMinutes(Fraction minutes) {
     return std::to_string(whole / 60) + " h " + std::to_string(whole % 60) + " min";
 }
 
-std::string GoalLabel(const TimeGoal& goal, BgUnit unit) {
-    switch (goal.from) {
-        case Band::VeryLow:
-            return "Below " + LimitText(goal.to == Band::Low ? 70 : 54, unit) + ", %";
-        case Band::InRange:
-            return "In range " + LimitText(70, unit) + " to " + LimitText(180, unit) + ", %";
-        default:
-            return "Above " + LimitText(goal.from == Band::High ? 180 : 250, unit) + ", %";
-    }
-}
-
 std::string TightRangeLabel(BgUnit unit) {
     return "Time in tight range " + LimitText(TightRangeLow, unit) + " to " +
            LimitText(TightRangeHigh, unit) + ", %";
-}
-
-std::string GoalText(const TimeGoal& goal) {
-    return std::string(goal.under ? "under " : "over ") + std::to_string(goal.percent) + " %";
 }
 
 Lines SensorGlucoseLines(const SensorSummary& sensor, BgUnit unit) {
@@ -204,12 +189,13 @@ Lines SensorRangeLines(const SensorSummary& sensor, BgUnit unit) {
         }
         lines.push_back(line);
     }
-    for (const TimeGoal& goal : TimeGoals) {
+    for (const RangeGoal& goal : RangeGoals) {
         const std::optional<GoalFigure> figure = GoalFigureOf(time, goal);
+        const GoalRow row = GoalRowOf(goal, unit);
         std::string line =
-            Row(GoalLabel(goal, unit),
-                PercentOf(figure ? std::optional(figure->percent) : std::nullopt), tooLittle);
-        PutAt(line, NoteColumn, "goal " + GoalText(goal));
+            Row(row.label, PercentOf(figure ? std::optional(figure->percent) : std::nullopt),
+                tooLittle);
+        PutAt(line, NoteColumn, "goal " + row.goal);
         if (figure) PutAt(line, MetColumn, figure->met ? "met" : "not met");
         lines.push_back(line);
     }

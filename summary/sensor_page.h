@@ -70,10 +70,7 @@ std::vector<std::string> SensorEventLines(const SensorSummary& sensor, BgUnit un
 // How the sensor's figures are made.
 std::vector<std::string> SensorFooterLines();
 
-// The label of a combined goal, of the tight range, in the user's unit.
-std::string GoalLabel(const TimeGoal& goal, BgUnit unit);
+// "Time in tight range 70 to 140, %", in the user's unit.
 std::string TightRangeLabel(BgUnit unit);
-// "under 4 %", "over 70 %".
-std::string GoalText(const TimeGoal& goal);
 
 }  // namespace glu

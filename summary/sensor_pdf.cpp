@@ -227,14 +227,15 @@ void DrawGoals(PdfCanvas& canvas, double left, double right, double top,
     baseline += Leading + 2;
     const double goalColumn = left + (right - left) * 0.55;
     const std::string tooLittle = sensor.coverage.sufficient ? "" : " *";
-    for (const TimeGoal& goal : TimeGoals) {
+    for (const RangeGoal& goal : RangeGoals) {
         const std::optional<GoalFigure> figure = GoalFigureOf(sensor.time, goal);
-        const std::string label = GoalLabel(goal, unit);
+        const GoalRow row = GoalRowOf(goal, unit);
+        const std::string& label = row.label;
         canvas.Text(left, baseline, label.substr(0, label.size() - 3), BodyStyle);
         canvas.Text(goalColumn - 8, baseline,
                     PercentText(figure ? std::optional(figure->percent) : std::nullopt) + tooLittle,
                     BoldBodyStyle, Align::Right);
-        canvas.Text(goalColumn, baseline, "goal " + GoalText(goal), BodyStyle);
+        canvas.Text(goalColumn, baseline, "goal " + row.goal, BodyStyle);
         if (figure) {
             canvas.Text(right, baseline, figure->met ? "met" : "not met",
                         figure->met ? BodyStyle : WarningStyle, Align::Right);
