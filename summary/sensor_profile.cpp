@@ -9,10 +9,6 @@ namespace {
 
 constexpr long long PercentOfWhole = 100;
 
-}  // namespace
-
-namespace {
-
 // The value at the place (from 0) of the counted values in order.
 long long ValueAtPlace(const ValueCounts& counts, long long place) {
     long long below = 0;
