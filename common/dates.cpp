@@ -185,6 +185,19 @@ DiaryDay DiaryDayOf(const WorkArea& work) {
     return {FourDigitYear(work.WorkYear), work.WorkDayNumber};
 }
 
+std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day) {
+    if (year < FirstFourDigitYear || year > LastFourDigitYear || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    const int twoDigitYear = TwoDigitYear(year);
+    if (day < 1 || day > MonthLength(month, twoDigitYear)) return std::nullopt;
+    int dayOfYear = day;
+    for (int earlier = 1; earlier < month; ++earlier) {
+        dayOfYear += MonthLength(earlier, twoDigitYear);
+    }
+    return DiaryDay{year, dayOfYear};
+}
+
 DiaryDay NextDiaryDay(DiaryDay day) {
     if (day.dayOfYear < YearLength(TwoDigitYear(day.year))) return {day.year, day.dayOfYear + 1};
     return {day.year + 1, 1};

@@ -8,6 +8,7 @@
 // and 00 to 91 for 2000 to 2091.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,12 @@ struct DiaryDay {
 
     auto operator<=>(const DiaryDay&) const = default;
 };
+
+// The day of a date from its four-digit year, month and day, by the diary's
+// calendar; none for a date it does not have (02-29-2000, as its year 00 is
+// no leap year; 04-31; a year outside 1992 to 2091). Read without the work
+// area, as an import reads a date a row.
+std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day);
 
 // The day of a normalised work-area pair, and the day after a day.
 DiaryDay DiaryDayOf(const WorkArea& work);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -149,6 +151,33 @@ TEST(NormalizeDateTest, TurnsTypedDatesIntoMonthDayYear) {
         NormalizeDate(work);
         EXPECT_EQ(work.WorkText, c.expected);
     }
+}
+
+// A date from its parts is the day the work area's routines give for the
+// same date typed, and none where they would make it another date (a 31st
+// of a short month, a 29 February the calendar does not have).
+TEST(CalendarDiaryDayTest, AgreesWithTheDateRoutinesOnEveryDayOfTheYears) {
+    for (const int year : {1992, 1999, 2000, 2024, 2091}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" +
+                             std::to_string(day));
+                char typed[16];
+                std::snprintf(typed, sizeof typed, "%02d-%02d-%02d", month, day, year % 100);
+                WorkArea work = WithText(typed);
+                DateToDayNumber(work);
+                const DiaryDay routines{year, work.WorkDayNumber};
+                DayNumberToDate(work);
+                const std::optional<DiaryDay> expected =
+                    work.WorkText == typed ? std::optional(routines) : std::nullopt;
+                EXPECT_EQ(CalendarDiaryDay(year, month, day), expected);
+            }
+        }
+    }
+    EXPECT_EQ(CalendarDiaryDay(1991, 12, 31), std::nullopt);
+    EXPECT_EQ(CalendarDiaryDay(2092, 1, 1), std::nullopt);
+    EXPECT_EQ(CalendarDiaryDay(2026, 13, 1), std::nullopt);
+    EXPECT_EQ(CalendarDiaryDay(2026, 1, 0), std::nullopt);
 }
 
 TEST(DateToDayNumberTest, GivesTheYearAndDayOfTheYear) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 
 namespace glu {
 
@@ -197,18 +196,21 @@ Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
     const std::string_view whole = TrimmedBlanks(text);
     if (const std::optional<WrittenDateTime> epoch = EpochMilliseconds(whole)) return {epoch, {}};
     std::string_view rest = whole;
-    const Parsed<WrittenDateTime> notADate{
-        std::nullopt, Quoted(whole) + " is not a date " + std::string(DateForms)};
+    // Made only when needed: a file's rows are many and most are dates.
+    const auto notADate = [&] {
+        return Parsed<WrittenDateTime>{std::nullopt,
+                                       Quoted(whole) + " is not a date " + std::string(DateForms)};
+    };
     std::optional<WrittenDate> date = TakeNumberDate(rest);
     if (!date) {
         rest = whole;
         date = TakeMonthNameDate(rest);
     }
-    if (!date) return notADate;
+    if (!date) return notADate();
     WrittenDateTime written;
     written.date = *date;
     if (rest.empty()) return {written, {}};
-    if (rest.front() != 'T' && rest.front() != ' ') return notADate;
+    if (rest.front() != 'T' && rest.front() != ' ') return notADate();
     rest.remove_prefix(1);
     const Parsed<WrittenTime> time = ParseTimeOfDay(rest);
     if (!time.value) {
@@ -229,20 +231,7 @@ Parsed<WrittenTime> ParseTimeOfDay(std::string_view text) {
 }
 
 std::optional<DiaryDay> DiaryDayOfDate(int year, int month, int day) {
-    if (year < FirstFourDigitYear || year > LastFourDigitYear || month < 1 || month > 12 ||
-        day < 1 || day > 31) {
-        return std::nullopt;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d", month, day, year % 100);
-    WorkArea work;
-    work.WorkText = text;
-    DateToDayNumber(work);
-    const int dayOfYear = work.WorkDayNumber;
-    DayNumberToDate(work);
-    // A day past its month's end moves into the next month: no such date.
-    if (work.WorkText != text) return std::nullopt;
-    return DiaryDay{year, dayOfYear};
+    return CalendarDiaryDay(year, month, day);
 }
 
 std::string UnstorableDateProblem(const std::string& shown, int year) {
