@@ -14,7 +14,7 @@ struct ErrorNumberText {
 
 constexpr std::array<ErrorNumberText, 10> ErrorNumberTexts{{
     {ErrorFileNotFound, "file not found"},
-    {ErrorFileAlreadyOpen, "file already open"},
+    {ErrorFileAlreadyOpen, "open in another program"},
     {ErrorDeviceIo, "device input/output error"},
     {ErrorDiskFull, "disk full"},
     {ErrorBadFileName, "bad file name"},

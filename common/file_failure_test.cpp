@@ -13,7 +13,7 @@ TEST(ErrorNumberReasonTest, NamesEveryErrorNumberOfAFailedOpen) {
         const char* reason;
     } cases[] = {
         {ErrorFileNotFound, "file not found (error 53)"},
-        {ErrorFileAlreadyOpen, "file already open (error 55)"},
+        {ErrorFileAlreadyOpen, "open in another program (error 55)"},
         {ErrorDeviceIo, "device input/output error (error 57)"},
         {ErrorDiskFull, "disk full (error 61)"},
         {ErrorBadFileName, "bad file name (error 64)"},

@@ -17,7 +17,13 @@ struct ErrorWording {
     std::string_view lookingFor;
 };
 
-ErrorWording WordingOf(ProgramId program) {
+ErrorWording WordingOf(ProgramId program, int errorNumber) {
+    // Another program writing the file is no fault of the path: the user is
+    // told where the file is held, so as to finish there.
+    if (errorNumber == ErrorFileAlreadyOpen) {
+        return {"The file is open in another program: finish there first",
+                program == ProgramId::Setup ? "Looking for.. " : "Looking For .. "};
+    }
     if (program == ProgramId::Setup) {
         return {"Check Your DEFAULT DRIVE and PATH .....", "Looking for.. "};
     }
@@ -41,7 +47,7 @@ void ShowFileOpenError(Session& session, const FileFailure& failure) {
     const int errorNumber = failure.errorNumber;
     const std::string& fileName = failure.fileName;
     Console& console = session.console;
-    ErrorWording wording = WordingOf(session.program);
+    ErrorWording wording = WordingOf(session.program, errorNumber);
     WriteRowAtTextColumn(console,
                          "A file OPEN error has occured - Err # =" + FormatNumber(errorNumber));
     console.NewLine();

@@ -730,7 +730,7 @@ TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
     const ProgramRun run = Import({"-"}, TwoReadings);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "glu-import: " + data.Path() + "GLUP-ANN.DAT: file already open (error 55)\n");
+              "glu-import: " + data.Path() + "GLUP-ANN.DAT: open in another program (error 55)\n");
     EXPECT_EQ(DirectoryFiles(data.Path()), before);
     // A dry run only reads, beside the writer.
     EXPECT_EQ(Import({"--dry-run", "-"}, TwoReadings).status, 0);

@@ -183,6 +183,7 @@ TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) 
     EXPECT_EQ(Run().exitStatus, 0);
     EXPECT_EQ(Row(3), "User I.D.--> [ABC]");
     EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 55");
+    EXPECT_EQ(Row(6), "         The file is open in another program: finish there first");
     EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
     EXPECT_EQ(Row(10), "Press any key to EXIT.. [ ]");
 

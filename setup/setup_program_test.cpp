@@ -278,6 +278,7 @@ TEST_F(SetupProgramTest, ASecondSetupProgramIsRefusedWhileOneRuns) {
     EXPECT_EQ(RunSetup().exitStatus, 0);
 
     EXPECT_EQ(Row(4), RowOf({{10, "A file OPEN error has occured - Err # = 55"}}));
+    EXPECT_EQ(Row(6), RowOf({{10, "The file is open in another program: finish there first"}}));
     EXPECT_EQ(Row(8), RowOf({{10, "Looking for.. " + runner.DataFile(UserFileName)}}));
     EXPECT_EQ(UserFile(), UserSetupBytes({{.id = "JD"}}));
 
