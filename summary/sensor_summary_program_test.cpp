@@ -288,6 +288,24 @@ TEST_F(SensorSummaryProgramTest, ThePdfShowsEveryFigureOfTheSensorsPrintedBlocks
     }
 }
 
+// 14 whole days of a 15-minute sensor at 120 mg/dl: sufficient, so nothing is marked.
+TEST_F(SensorSummaryProgramTest, FourteenWholeDaysAreSufficientAndNothingIsMarked) {
+    std::map<int, std::vector<std::pair<int, int>>> days;
+    for (int day = 60; day <= 73; ++day) Every15(days[day], 0, 96, 120);
+    WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, days));
+    clock.date = "03-20-2026";
+    const std::vector<std::string> lines =
+        Page({"--user", "SUE", "--from", "3-1-26", "--to", "3-14-26"});
+    const std::vector<std::string> glucose = Block(lines, "SENSOR GLUCOSE");
+    ASSERT_EQ(glucose.size(), 4u);
+    EXPECT_EQ(glucose[1],
+              "  Sensor active, %                  100.0   14 of 14 days, 1344 readings");
+    EXPECT_EQ(glucose[2], "  Mean                                120   GMI, %             6.2");
+    for (const std::string& line : Block(lines, "TIME IN RANGES")) {
+        EXPECT_EQ(line.find('*'), std::string::npos) << line;
+    }
+}
+
 // The 48 readings of 00:00 to 11:45 stand for the 720 minutes up to 12:00.
 TEST_F(SensorSummaryProgramTest, APeriodEndingTodayIsCountedUpToNow) {
     clock.date = "03-10-2026";
