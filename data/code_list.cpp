@@ -1,7 +1,5 @@
 #include "data/code_list.h"
 
-#include <cstdint>
-
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/text_encoding.h"
@@ -36,32 +34,6 @@ CodeListEntry ParseEntryLine(std::u32string line) {
     return {line.substr(0, 2), std::move(description)};
 }
 
-// A character, or -1 past the end of the text.
-using CharacterOrEnd = std::int64_t;
-
-bool IsDigit(CharacterOrEnd character) {
-    return character >= U'0' && character <= U'9';
-}
-
-CharacterOrEnd CharacterAt(std::u32string_view text, std::size_t index) {
-    return index < text.size() ? CharacterOrEnd{text[index]} : -1;
-}
-
-bool Matches(std::u32string_view entryCode, std::u32string_view code) {
-    if (entryCode == code) return true;
-    const CharacterOrEnd e1 = CharacterAt(entryCode, 0);
-    const CharacterOrEnd e2 = CharacterAt(entryCode, 1);
-    const CharacterOrEnd c1 = CharacterAt(code, 0);
-    const CharacterOrEnd c2 = CharacterAt(code, 1);
-    if (e1 == '#' && e2 == '#') {
-        return (IsDigit(c1) || c1 == ' ') && (IsDigit(c2) || c2 == ' ') &&
-               (IsDigit(c1) || IsDigit(c2));
-    }
-    if (e1 == '#') return IsDigit(c1) && c2 == e2;
-    if (e2 == '#') return IsDigit(c2) && c1 == e1;
-    return false;
-}
-
 }  // namespace
 
 void CodeList::LoadCodeList(Disk& disk, const std::string& dataPath) {
@@ -81,7 +53,7 @@ std::u32string CodeList::DescribeCode(std::string_view code) const {
     if (entries_.empty()) return U"";
     const std::u32string characters = Latin1Text(code);
     for (const CodeListEntry& entry : entries_) {
-        if (Matches(entry.code, characters)) return entry.description;
+        if (CodeMatches<char32_t>(entry.code, characters)) return entry.description;
     }
     return characters;
 }

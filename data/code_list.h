@@ -13,6 +13,31 @@
 
 namespace glu {
 
+// Whether a code stored in a record answers to a code the user wrote, an
+// entry of the list or a report's selection: the same two characters, or a
+// "#" in place of a digit. "##" takes a code of one digit or two, " 7" and
+// "7 " as well as "07", as the posting program stores a code as typed.
+template <typename Char>
+bool CodeMatches(std::basic_string_view<Char> pattern, std::basic_string_view<Char> code) {
+    if (pattern == code) return true;
+    // A character, or -1 past the end of the text.
+    const auto at = [](std::basic_string_view<Char> text, std::size_t index) -> long long {
+        return index < text.size() ? static_cast<long long>(text[index]) : -1;
+    };
+    const auto isDigit = [](long long c) { return c >= '0' && c <= '9'; };
+    const long long p1 = at(pattern, 0);
+    const long long p2 = at(pattern, 1);
+    const long long c1 = at(code, 0);
+    const long long c2 = at(code, 1);
+    if (p1 == '#' && p2 == '#') {
+        return (isDigit(c1) || c1 == ' ') && (isDigit(c2) || c2 == ' ') &&
+               (isDigit(c1) || isDigit(c2));
+    }
+    if (p1 == '#') return isDigit(c1) && c2 == p2;
+    if (p2 == '#') return isDigit(c2) && c1 == p1;
+    return false;
+}
+
 inline constexpr std::string_view CodeListFileName = "GLU-CODE.DAT";
 inline constexpr std::size_t MaxCodeListEntries = 100;
 

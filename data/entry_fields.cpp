@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "common/dates.h"
-#include "common/text.h"
 
 namespace glu {
 
@@ -87,7 +86,7 @@ BgUnit BgUnitOf(const UserSetupRecord& user) {
 }
 
 EntryValue ReadEntryTime(std::string_view field) {
-    if (IsBlank(field)) return {.blank = true, .value = std::nullopt};
+    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
     if (field.size() != 4 || !IsDigits(field)) return {};
     const int hours = DigitsValue(field.substr(0, 2));
     const int minutes = DigitsValue(field.substr(2, 2));
@@ -96,16 +95,16 @@ EntryValue ReadEntryTime(std::string_view field) {
 }
 
 EntryValue ReadEntryBg(std::string_view field) {
+    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
     const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {.blank = true, .value = std::nullopt};
     const std::string_view digits = field.substr(first);
     if (!IsDigits(digits)) return {};
     return {.blank = false, .value = DigitsValue(digits)};
 }
 
 EntryValue ReadEntryUnitTenths(std::string_view field) {
+    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
     const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {.blank = true, .value = std::nullopt};
     const std::string_view text = field.substr(first);
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
@@ -152,8 +151,7 @@ long EntryTenthsValue(std::string_view field) {
 }
 
 bool IsRecordedEvent(const EventEntry& entry) {
-    return !IsBlank(FieldView(entry.bg)) || !IsBlank(FieldView(entry.units)) ||
-           !IsBlank(FieldView(entry.userCode));
+    return !IsEmptyField(entry.bg) || !IsEmptyField(entry.units) || !IsEmptyField(entry.userCode);
 }
 
 std::string ShownStoredTime(std::string_view field, std::string_view timeFormat) {
@@ -222,7 +220,8 @@ long long StoredBgOf(DecimalNumber reading, BgUnit unit, BgUnit userUnit) {
         const long long factor = unit == BgUnit::MmolPerL ? MgPerDlPerMmolPerL : 1;
         return RoundedQuotient(reading.digits * factor, scale);
     }
-    if (unit == BgUnit::MgPerDl) return RoundedQuotient(reading.digits * 10, MgPerDlPerMmolPerL * scale);
+    if (unit == BgUnit::MgPerDl)
+        return RoundedQuotient(reading.digits * 10, MgPerDlPerMmolPerL * scale);
     return reading.digits * 10 / scale;
 }
 

@@ -1,5 +1,6 @@
 // The stored fields of a day's entry, read and written in one place so that a
-// field means the same in every program. A field is blank (no value), clean
+// field means the same in every program. A field is blank (no value: blanks or
+// code 0, IsEmptyField), clean
 // (a value as the posting program stores it: a time of day "hhmm", a whole
 // BG number, units with at most one decimal) or damaged (anything else, such
 // as a record no program wrote leaves). The screens and printed reports read a
@@ -56,8 +57,8 @@ long EntryWholeValue(std::string_view field);
 // gives 55. A typed mmol/l reading is stored so.
 long EntryTenthsValue(std::string_view field);
 
-// An event was recorded when its BG, units or code is not blank: a time or an
-// insulin type alone is no recorded event.
+// An event was recorded when its BG, units or code holds a value: a time or an
+// insulin type alone is no recorded event, nor is an entry of code 0 bytes.
 bool IsRecordedEvent(const EventEntry& entry);
 
 // A stored time, an entry's or an event's usual time, in the user's 12- or

@@ -1,7 +1,7 @@
 // The fields of the fixed-length records: a text field is left-aligned and
 // padded with blanks, a number is right-aligned and padded with blanks, a
 // value longer than its field keeps its leftmost characters, and a field of
-// blanks holds no value.
+// blanks holds no value (so does one of code 0, see IsEmptyField).
 #pragma once
 
 #include <algorithm>
@@ -24,6 +24,18 @@ std::string FieldText(const Field<N>& field) {
 template <std::size_t N>
 std::string_view FieldView(const Field<N>& field) {
     return {field.data(), N};
+}
+
+// A stored field holds no value when each of its bytes is a blank or code 0:
+// a record no program wrote, such as one an editor or a copy left, may hold
+// code 0 where the programs store blanks. Every program reads a field so.
+inline bool IsEmptyField(std::string_view field) {
+    return field.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+template <std::size_t N>
+bool IsEmptyField(const Field<N>& field) {
+    return IsEmptyField(FieldView(field));
 }
 
 template <std::size_t N>

@@ -44,8 +44,7 @@ const std::string AnnCsv = std::string(Header) +
                            "1995-12-30,SAT,5,Caf\xc3\xa9,10:30,95,mg/dL,,,29,day off work\r\n"
                            "1995-12-30,SAT,6,,23:30,210,mg/dL,,,02,\"after run, \"\"hard\"\"\"\r\n"
                            "1996-01-01,MON,6,,03:00,140,mg/dL,,, 7,other\r\n"
-                           "1996-01-02,TUE,1,AM-Fasting,ab12,12,mg/dL,x5,,Z,Z\r\n"
-                           "1996-01-02,TUE,3,Supper,,,mg/dL,,,,\r\n";
+                           "1996-01-02,TUE,1,AM-Fasting,ab12,12,mg/dL,x5,,Z,Z\r\n";
 
 // The fixture user BOB, in mmol/l, from 12-30-96 to 01-03-97: his diary holds
 // only 1997, so the two days of 1996 are empty.
@@ -149,7 +148,7 @@ TEST_F(ExportProgramTest, ExportsEveryRecordedEventOfTheFixtures) {
         // exported as stored and counted.
         {{"--user", "ann", "--from", "12-30-95", "--to", "1/2/96"},
          AnnCsv,
-         "glu-export: 6 damaged fields (time, BG or units) written as stored\n"},
+         "glu-export: 3 damaged fields (time, BG or units) written as stored\n"},
         {{"--user", "BOB", "--from", "12/30/1996", "--to", "1997-01-03"}, BobCsv, ""},
     };
     for (const Case& c : cases) {
@@ -437,7 +436,7 @@ TEST_F(ExportProgramTest, AnOutputFileIsReplacedWholeOrLeftAlone) {
     run = Run({"--user", "ann", "--from", "12-30-95", "--to", "01-02-96", "--output", output});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "glu-export: 6 damaged fields (time, BG or units) written as stored\n");
+    EXPECT_EQ(run.err, "glu-export: 3 damaged fields (time, BG or units) written as stored\n");
     EXPECT_EQ(ReadWholeFile(output), AnnCsv);
     EXPECT_EQ(FileNames(directory.Path()), std::vector<std::string>{"diary.csv"});
 
@@ -489,7 +488,7 @@ TEST_F(ExportProgramTest, ADailyLogCutAtAnyLengthExportsTheWholeRecordsLeft) {
     environment.values["GLUPATH"] = data.Path();
     const std::string log = ReadWholeFile(FixturePath + "GLUP-ANN.DAT");
     const std::vector<std::string> full = CsvLines(AnnCsv);
-    // Records 1 and 2 of 1996 give the last three rows; a partial record is no record.
+    // Records 1 and 2 of 1996 give the last two rows; a partial record is no record.
     for (std::size_t length = 0; length <= 2 * DayRecordLength; ++length) {
         SCOPED_TRACE(length);
         glu::testing::WriteDailyLog(data.Path(), "ANN", 1996, log.substr(0, length));
@@ -498,7 +497,7 @@ TEST_F(ExportProgramTest, ADailyLogCutAtAnyLengthExportsTheWholeRecordsLeft) {
         const std::size_t records = length / DayRecordLength;
         std::vector<std::string> expected{full[0]};
         if (records >= 1) expected.push_back(full[7]);
-        if (records >= 2) expected.insert(expected.end(), {full[8], full[9]});
+        if (records >= 2) expected.push_back(full[8]);
         EXPECT_EQ(CsvLines(run.out), expected);
     }
 }

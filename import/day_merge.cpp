@@ -1,6 +1,5 @@
 #include "import/day_merge.h"
 
-#include "common/text.h"
 #include "data/entry_fields.h"
 #include "import/event_matching.h"
 
@@ -13,7 +12,7 @@ template <std::size_t N>
 bool MergeField(Field<N>& stored, const std::optional<Field<N>>& imported, bool replace, int event,
                 EntryField name, std::vector<FieldDifference>& differences) {
     if (!imported || stored == *imported) return false;
-    if (IsBlank(FieldView(stored))) {
+    if (IsEmptyField(stored)) {
         stored = *imported;
         return true;
     }
@@ -43,8 +42,8 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
         if (values->meterReading && storedTime.value && readingTime.value &&
             MinutesApart(*storedTime.value, *readingTime.value) > MeterReadingReach) {
             if (replace) {
-                written |= MergeField(entry.time, time, true, event, EntryField::Time,
-                                      merged.differences);
+                written |=
+                    MergeField(entry.time, time, true, event, EntryField::Time, merged.differences);
                 written |=
                     MergeField(entry.bg, bg, true, event, EntryField::Bg, merged.differences);
             } else {
@@ -53,9 +52,9 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
             time.reset();
             bg.reset();
         }
-        if (values->doseTime && !IsBlank(FieldView(entry.time))) time.reset();
-        written |= MergeField(entry.time, time, replace, event, EntryField::Time,
-                              merged.differences);
+        if (values->doseTime && !IsEmptyField(entry.time)) time.reset();
+        written |=
+            MergeField(entry.time, time, replace, event, EntryField::Time, merged.differences);
         written |= MergeField(entry.bg, bg, replace, event, EntryField::Bg, merged.differences);
         written |= MergeField(entry.units, values->units, replace, event, EntryField::Units,
                               merged.differences);

@@ -535,10 +535,8 @@ TEST_F(ImportProgramTest, AMeterReadingNeverTakesTheTimeOfADosePostedBeforeIt) {
 }
 
 // Exports a diary, imports the CSV into a directory holding only the same
-// set-up, and exports that: the CSV comes back byte for byte, but for the
-// rows `lost` names.
-void ExpectRoundTrip(const std::string& source, const std::string& user,
-                     const std::string& lost = "") {
+// set-up, and exports that: the CSV comes back byte for byte.
+void ExpectRoundTrip(const std::string& source, const std::string& user) {
     MapEnvironment environment;
     OperatingSystemDisk disk;
     environment.values["GLUPATH"] = source;
@@ -555,9 +553,7 @@ void ExpectRoundTrip(const std::string& source, const std::string& user,
     environment.values["GLUPATH"] = copy.Path();
     const ProgramRun imported = RunImport(environment, disk, {"--user", user, "-"}, exported.out);
     ASSERT_EQ(imported.status, 0) << imported.err;
-    std::string expected = exported.out;
-    if (!lost.empty()) expected.erase(expected.find(lost), lost.size());
-    EXPECT_EQ(RunExport(environment, disk, {"--user", user, "--all"}).out, expected);
+    EXPECT_EQ(RunExport(environment, disk, {"--user", user, "--all"}).out, exported.out);
 
     // Once more: the diary holds it all already, and nothing changes.
     const std::map<std::string, std::string> before = DirectoryFiles(copy.Path());
@@ -568,10 +564,9 @@ void ExpectRoundTrip(const std::string& source, const std::string& user,
 }
 
 TEST(ImportRoundTripTest, TheDiarysOwnCsvComesBackByteForByte) {
-    // ANN crosses 1995 into 1996 and holds damaged fields: an event of NUL
-    // bytes is exported as a row without values, and so is not stored again.
-    // BOB is in mmol/l.
-    ExpectRoundTrip(ExportFixtures, "ann", "1996-01-02,TUE,3,Supper,,,mg/dL,,,,\r\n");
+    // ANN crosses 1995 into 1996 and holds damaged fields and an event of
+    // code 0 bytes, which is no event and so no row. BOB is in mmol/l.
+    ExpectRoundTrip(ExportFixtures, "ann");
     ExpectRoundTrip(ExportFixtures, "bob");
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/dates.h"
 #include "common/startup.h"
+#include "data/entry_fields.h"
 #include "posting/day_summary.h"
 #include "posting/entry_forms.h"
 #include "posting/posting_program.h"
@@ -68,7 +69,7 @@ void PostingProgram::ReturnToLoadedDay() {
 bool PostingProgram::IsUntouchedUsualDay() const {
     const EventEntries& entries = postingDay_.WorkingEntries();
     return entryMode_ == NewEntries && !postedBefore_ && entries == offeredEntries_ &&
-           std::any_of(entries.begin(), entries.end(), HoldsEventValue);
+           std::any_of(entries.begin(), entries.end(), IsRecordedEvent);
 }
 
 // The confirming key is kept, so that PgUp still stores and steps back.

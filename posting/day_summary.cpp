@@ -47,7 +47,7 @@ std::string DaySummaryText(const DaySummary& summary, bool mmol) {
 std::string StoredEventsText(const EventEntries& entries) {
     std::string events;
     for (std::size_t event = 0; event < entries.size(); ++event) {
-        if (HoldsEventValue(entries[event])) events += " " + std::to_string(event + 1);
+        if (IsRecordedEvent(entries[event])) events += " " + std::to_string(event + 1);
     }
     return events.empty() ? "Stores no event" : "Stores events" + events;
 }

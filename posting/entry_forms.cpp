@@ -57,22 +57,18 @@ Field<3> BlankNumber() {
 
 bool HoldsAnyValue(const EventEntries& entries) {
     return std::any_of(entries.begin(), entries.end(), [](const EventEntry& entry) {
-        return !HasNoValue(entry.time) || !HasNoValue(entry.bg) || !HasNoValue(entry.units) ||
-               !HasNoValue(entry.insulinType) || !HasNoValue(entry.userCode);
+        return !IsEmptyField(entry.time) || !IsEmptyField(entry.bg) || !IsEmptyField(entry.units) ||
+               !IsEmptyField(entry.insulinType) || !IsEmptyField(entry.userCode);
     });
 }
 
-bool HoldsEventValue(const EventEntry& entry) {
-    return !HasNoValue(entry.bg) || !HasNoValue(entry.units) || !HasNoValue(entry.userCode);
-}
-
 std::string ShownTime(const Field<4>& time, std::string_view timeFormat) {
-    if (HasNoValue(time)) return std::string(7, ' ');
+    if (IsEmptyField(time)) return std::string(7, ' ');
     return ShownStoredTime(FieldView(time), timeFormat);
 }
 
 std::string NormalizedTime(const Field<4>& time) {
-    if (HasNoValue(time)) return std::string(4, ' ');
+    if (IsEmptyField(time)) return std::string(4, ' ');
     WorkArea work;
     work.WorkText = FieldText(time);
     NormalizeTime(work);

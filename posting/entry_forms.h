@@ -13,20 +13,8 @@
 
 namespace glu {
 
-// A field holds no value when it is all blanks, or all code 0 as a record
-// that no program wrote may hold.
-template <std::size_t N>
-bool HasNoValue(const Field<N>& field) {
-    for (char c : field) {
-        if (c != ' ' && c != '\0') return false;
-    }
-    return true;
-}
-
 // Whether any field of the entries holds a value: a day posted before.
 bool HoldsAnyValue(const EventEntries& entries);
-// Whether storing the entry keeps an event: a BG, units or a code.
-bool HoldsEventValue(const EventEntry& entry);
 
 // Seven characters in the user's time form; seven blanks for no time. The
 // field editor is given the same.

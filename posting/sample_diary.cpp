@@ -39,7 +39,7 @@ std::string TwoDigits(int value) {
 Field<4> SampleTime(const EventSetup& event, SampleDice& dice) {
     Field<4> time;
     BlankField(time);
-    if (HasNoValue(event.usualTime)) return time;
+    if (IsEmptyField(event.usualTime)) return time;
     const std::string usual = NormalizedTime(event.usualTime);  // "hh:mm"
     const long minutes = ReadNumber(usual.substr(0, 2)) * 60 + ReadNumber(usual.substr(3, 2));
     const int moved =
@@ -74,7 +74,7 @@ int SampleBg(int usual, std::string_view code, SampleDice& dice) {
 Field<3> SampleUnits(const EventSetup& event, bool sickDay, SampleDice& dice) {
     Field<3> units;
     BlankField(units);
-    if (HasNoValue(event.usualUnits)) return units;
+    if (IsEmptyField(event.usualUnits)) return units;
     int dose = static_cast<int>(ReadNumber(FieldText(event.usualUnits))) + dice.Between(-1, 1);
     if (sickDay) dose += 2;
     SetFieldRightAligned(units, std::to_string(std::max(dose, 0)));
@@ -85,7 +85,7 @@ EventEntry SampleEntry(const UserSetupRecord& user, std::size_t event, bool sick
                        SampleDice& dice) {
     EventEntry entry = BlankDayRecord().entries[event];
     const EventSetup& setup = user.events[event];
-    if (HasNoValue(setup.name)) return entry;
+    if (IsEmptyField(setup.name)) return entry;
     entry.time = SampleTime(setup, dice);
     if (FieldText(user.insulinDependent) == "Y") {
         entry.units = SampleUnits(setup, sickDay, dice);

@@ -90,13 +90,13 @@ class DayCurve {
         for (std::size_t event = 0; event < EventCount; ++event) {
             const EventEntry& entry = record.entries[event];
             const EventSetup& setup = user.events[event];
-            if (HasNoValue(setup.name)) continue;
+            if (IsEmptyField(setup.name)) continue;
             // A day never posted still has its meals at their usual times.
-            const bool posted = !HasNoValue(entry.time);
+            const bool posted = !IsEmptyField(entry.time);
             const Field<4>& time = posted ? entry.time : setup.usualTime;
-            if (HasNoValue(time)) continue;
+            if (IsEmptyField(time)) continue;
             const int minute = MinuteOf(time);
-            if (posted && !HasNoValue(entry.bg))
+            if (posted && !IsEmptyField(entry.bg))
                 points_.push_back({minute, MgdlOf(entry.bg, mmol)});
             const Field<2>& code = posted ? entry.userCode : setup.usualCode;
             effects_.push_back(EffectOf(FieldView(code), minute, dice));

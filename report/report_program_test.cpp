@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "report/report_test_support.h"
 
@@ -110,6 +111,51 @@ TEST(ReportProgramTest, PrintsEachReportTypeAsItsFixture) {
         const RunOutcome outcome = runner.RunReport();
         EXPECT_EQ(outcome.exitStatus, 0) << outcome.failure;
         ExpectPrintedAs(c.fixture, runner.Printed());
+    }
+}
+
+// The lines of a printed report that hold this text.
+int LinesHolding(const std::string& printed, std::string_view text) {
+    int count = 0;
+    for (const std::string& line : PrintedLines(printed)) {
+        if (line.find(text) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+TEST(ReportProgramTest, TheCodeReportTakesHashForADigitAsTheCodeListDoes) {
+    // A code of one digit is stored as typed, with its blank before or after.
+    const std::map<int, DayRecord> days = {{60, DayOf({{.time = "0700", .bg = "110", .code = "07"},
+                                                       {.time = "1200", .bg = "120", .code = " 7"},
+                                                       {.time = "1700", .bg = "170", .code = "7 "},
+                                                       {.time = "2200", .bg = "140", .code = "A7"},
+                                                       {.time = "2300", .bg = "150"}})}};
+    ReportRunner runner(AnnCarter(), days);
+    runner.WriteDataFile("GLU-CODE.DAT", "##   a digit\r\n");
+    runner.ScriptReport("C", "03-01-95", "03-01-95", "##");
+    ASSERT_EQ(runner.RunReport().exitStatus, 0);
+    const std::string printed = runner.Printed();
+    EXPECT_EQ(LinesHolding(printed, "a digit"), 3) << printed;
+    for (const char* bg : {"110", "120", "170"}) EXPECT_EQ(LinesHolding(printed, bg), 1) << bg;
+    for (const char* bg : {"140", "150"}) EXPECT_EQ(LinesHolding(printed, bg), 0) << bg;
+}
+
+TEST(ReportProgramTest, AnEntryOfCodeZeroBytesIsNoEventAndNoDamage) {
+    // A record no program wrote: an event's every byte 0, as a copy may leave it.
+    DayRecord day = DayOf({{.time = "0700", .bg = "101"}, {}, {.time = "1700", .bg = "103"}});
+    std::memset(&day.entries[1], 0, sizeof day.entries[1]);
+    for (const char* type : {"L", "B"}) {
+        SCOPED_TRACE(type);
+        ReportRunner runner(AnnCarter(), {{60, day}});
+        runner.ScriptReport(type, "03-01-95", "03-01-95", "0");
+        ASSERT_EQ(runner.RunReport().exitStatus, 0);
+        const std::string printed = runner.Printed();
+        EXPECT_EQ(LinesHolding(printed, "Damaged"), 0) << printed;
+        EXPECT_EQ(LinesHolding(printed, "Total BG Tests ------>    2"), 1) << printed;
+        if (std::string_view(type) == "L") {
+            // The event's name in the header only.
+            EXPECT_EQ(LinesHolding(printed, "Lunch"), 1) << printed;
+        }
     }
 }
 

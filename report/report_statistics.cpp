@@ -2,18 +2,12 @@
 
 #include "common/dates.h"
 #include "common/print_format.h"
+#include "data/code_list.h"
 #include "data/entry_fields.h"
 
 namespace glu {
-namespace {
 
 using namespace std::string_view_literals;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 bool IsEventSelectionInForce(const ReportSelection& selection) {
     return selection.eventSelection > "0"sv;
@@ -28,19 +22,7 @@ bool IsCodeSelectionInForce(const ReportSelection& selection) {
 }
 
 bool MatchCodeSelection(const ReportSelection& selection, std::string_view code) {
-    if (code == "  "sv) return false;
-    const std::string_view wanted = selection.codeSelection;
-    if (code == wanted) return true;
-    if (wanted.find('#') == std::string_view::npos || wanted.size() < 2 || code.size() < 2) {
-        return false;
-    }
-    if (wanted[0] == '#' && !(IsDigit(code[0]) && (wanted[1] == '#' || code[1] == wanted[1]))) {
-        return false;
-    }
-    if (wanted[1] == '#' && !(IsDigit(code[1]) && (wanted[0] == '#' || code[0] == wanted[0]))) {
-        return false;
-    }
-    return true;
+    return !IsEmptyField(code) && CodeMatches<char>(selection.codeSelection, code);
 }
 
 TargetRange ReadTargetRange(const UserSetupRecord& user) {

@@ -27,7 +27,8 @@ bool IsEventSelected(const ReportSelection& selection, int event);
 bool IsEventSelectionInForce(const ReportSelection& selection);
 // A code selection is in force when it compares above two blanks.
 bool IsCodeSelectionInForce(const ReportSelection& selection);
-// Whether a two-character user code satisfies the code selection.
+// Whether a two-character user code satisfies the code selection, "#" for a
+// digit as in the code list (CodeMatches); an empty code never does.
 bool MatchCodeSelection(const ReportSelection& selection, std::string_view code);
 
 // The user's target range as stored (mg/dl, or tenths of mmol/l), for the

@@ -40,7 +40,11 @@ TEST(MatchCodeSelectionTest, DigitWildcards) {
         {"5#", "5 ", false},
         {"##", "00", true},
         {"##", "42", true},
-        {"##", "4 ", false},
+        // "##" takes a code of one digit as the posting program stores it
+        // typed either way, as the code list matches it.
+        {"##", "4 ", true},
+        {"##", " 7", true},
+        {"##", "A7", false},
         {"##", "AB", false},
         // Without "#" only the code itself.
         {"05", "05", true},
@@ -107,7 +111,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          " 80",
          {.tests = 1, .bgAverage = 100},
          {.tests = 1, .bgSum = 100, .highCount = 1, .lowCount = 1}},
-        // A blank, NUL or unreadable reading sorts below " 60" but is no test.
+        // A blank, NUL or unreadable reading sorts below " 60" but is no test;
+        // NUL bytes are no value, as blanks are, and so no damage.
         {"readings that are no tests are neither high nor low",
          DayOf({{},
                 {.bg = std::string("\0\0\0", 3)},
@@ -119,8 +124,8 @@ TEST(ComputeDayFiguresTest, CountsTheDayTheEventsAndTheReport) {
          Selection("0"),
          "60",
          "140",
-         {.damagedFields = 4},
-         {.damagedFields = 4}},
+         {.damagedFields = 3},
+         {.damagedFields = 3}},
         // Doses are added as stored: rounded one by one, these would make 8.
         {"half units",
          DayOf({{.units = "4.5", .type = "R"},

@@ -1,6 +1,5 @@
 #include "summary/period_entries.h"
 
-#include "common/text.h"
 #include "data/record_fields.h"
 
 namespace glu {
@@ -18,7 +17,7 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
     if (units.value && *units.value > 0 && entry.insulinType[0] != UncountedInsulinType) {
         period.doses.push_back({*units.value, entry.insulinType[0], event, day});
     }
-    if (!IsBlank(FieldView(entry.userCode))) {
+    if (!IsEmptyField(entry.userCode)) {
         period.codes.push_back({std::string(FieldView(entry.userCode)), event, day});
     }
 }
