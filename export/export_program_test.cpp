@@ -80,7 +80,8 @@ class ExportProgramTest : public ::testing::Test {
   protected:
     ExportProgramTest() {
         environment.values["GLUPATH"] = FixturePath;
-        clock.date = "01-05-1996";
+        // After the last day of every fixture: no diary is of a later year.
+        clock.date = "01-05-1997";
     }
 
     ExportRun Run(std::vector<std::string> arguments) {
@@ -189,6 +190,7 @@ TEST_F(ExportProgramTest, TheUserComesFromGluidAsInTheOtherPrograms) {
 TEST_F(ExportProgramTest, RangesAreCalendarDaysEachReadFromItsYear) {
     const TempDirectory data;
     WriteNumberedDiary(data.Path(), {1995, 1996, 1997, 1999, 2000});
+    clock.date = "01-05-2000";
     struct Case {
         std::optional<std::string> from;
         std::optional<std::string> to;
@@ -196,15 +198,15 @@ TEST_F(ExportProgramTest, RangesAreCalendarDaysEachReadFromItsYear) {
         std::string first;  // the first row: its date and weekday, and the record read
         std::string last;
     } cases[] = {
-        // The default: the 30 days ending yesterday, 01-04-96.
-        {std::nullopt, std::nullopt, 30, "1995-12-06,WED,1,Morning,,340,mg/dL,95",
-         "1996-01-04,THU,1,Morning,,4,mg/dL,96"},
+        // The default: the 30 days ending yesterday, 01-04-00.
+        {std::nullopt, std::nullopt, 30, "1999-12-06,MON,1,Morning,,340,mg/dL,99",
+         "2000-01-04,TUE,1,Morning,,4,mg/dL,00"},
         {std::nullopt, "12-31-96", 30, "1996-12-02,MON,1,Morning,,337,mg/dL,96",
          "1996-12-31,TUE,1,Morning,,366,mg/dL,96"},
-        {"12-25-95", std::nullopt, 11, "1995-12-25,MON,1,Morning,,359,mg/dL,95",
-         "1996-01-04,THU,1,Morning,,4,mg/dL,96"},
-        {"1/5/96", "1/5/96", 1, "1996-01-05,FRI,1,Morning,,5,mg/dL,96",
-         "1996-01-05,FRI,1,Morning,,5,mg/dL,96"},
+        {"12-25-99", std::nullopt, 11, "1999-12-25,SAT,1,Morning,,359,mg/dL,99",
+         "2000-01-04,TUE,1,Morning,,4,mg/dL,00"},
+        {"1/5/00", "1/5/00", 1, "2000-01-05,WED,1,Morning,,5,mg/dL,00",
+         "2000-01-05,WED,1,Morning,,5,mg/dL,00"},
         // 1996 has a 29 February, so its 1 March is record 61; in 1997 it is 60.
         {"03-01-96", "02-28-97", 365, "1996-03-01,FRI,1,Morning,,61,mg/dL,96",
          "1997-02-28,FRI,1,Morning,,59,mg/dL,97"},
@@ -288,8 +290,8 @@ TEST_F(ExportProgramTest, SensorExportsEveryReadingOfTheRange) {
         // Days without readings.
         {{"--user", "ann", "--sensor", "--from", "1/3/96", "--to", "1/3/97"},
          std::string(SensorHeader)},
-        // The 30 days ending yesterday, 12-06-95 to 01-04-96.
-        {{"--user", "ann", "--sensor"}, AnnSensorCsv},
+        // The 30 days ending yesterday, 12-06-96 to 01-04-97.
+        {{"--user", "bob", "--sensor"}, BobSensorCsv},
         {{"--user", "bob", "--sensor", "--from", "12-30-96", "--to", "01-03-97"}, BobSensorCsv},
         {{"--user", "bob", "--all", "--sensor"}, BobSensorCsv},
     };

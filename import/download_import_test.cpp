@@ -67,7 +67,10 @@ class DownloadImportTest : public ::testing::Test {
     }
 
     glu::testing::CommandLineRun Import(std::vector<std::string> arguments) {
-        const glu::testing::FixedClock clock;
+        // After the last day of every download: no program takes a diary
+        // whose year record is later than the clock's year.
+        glu::testing::FixedClock clock;
+        clock.date = "03-01-2027";
         return glu::testing::RunCommandLine(RunImportProgram, "glu-import", std::move(arguments),
                                             environment, clock, disk);
     }

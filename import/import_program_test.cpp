@@ -42,16 +42,24 @@ const std::string DemoData = GLU_SOURCE_DIR "demo/";
 
 using ProgramRun = glu::testing::CommandLineRun;
 
+// A clock after the last day of every fixture: no program takes a diary
+// whose year record is later than the clock's year.
+glu::testing::FixedClock AfterTheFixtures() {
+    glu::testing::FixedClock clock;
+    clock.date = "03-01-2027";
+    return clock;
+}
+
 ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std::string> arguments,
                      const std::string& input = "") {
-    const glu::testing::FixedClock clock;
+    const glu::testing::FixedClock clock = AfterTheFixtures();
     return glu::testing::RunCommandLine(RunImportProgram, "glu-import", std::move(arguments),
                                         environment, clock, disk, input);
 }
 
 ProgramRun RunExport(const Environment& environment, Disk& disk,
                      std::vector<std::string> arguments) {
-    const glu::testing::FixedClock clock;
+    const glu::testing::FixedClock clock = AfterTheFixtures();
     return glu::testing::RunCommandLine(RunExportProgram, "glu-export", std::move(arguments),
                                         environment, clock, disk);
 }

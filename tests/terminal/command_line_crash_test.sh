@@ -15,12 +15,18 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/crash_lib.sh"
+tmux_require_faketime
+
+# The import's days and its exports run on a clock after the last of its
+# days: no program takes a diary of a year later than its clock's.
+now='2029-01-10 10:30:00'
 
 demo=$(cd "$(dirname "$0")/../../demo" && pwd)
 
 # exported DIR ID: the diary as glu-export --all reads it.
 exported() {
-    GLUPATH="$1/" "$GLU_BIN/glu-export" --user "$2" --all 2>&1
+    GLUPATH="$1/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
+        "$GLU_BIN/glu-export" --user "$2" --all 2>&1
 }
 
 # rows_of_days COUNT: the rows of the reference export for its first COUNT days.
@@ -125,11 +131,12 @@ setup_record -d 12-01-28 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
         printf '%s,2,Lunch,12:10,140,mg/dL,4,R,02,\r\n' "$day"
     done
 } >"$TMUX_WORK/readings.csv"
-import="'$GLU_BIN/glu-import' --user jd '$TMUX_WORK/readings.csv'"
+import="env ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '$now' '$GLU_BIN/glu-import' --user jd '$TMUX_WORK/readings.csv'"
 
 traced="$TMUX_WORK/import-traced"
 cp -r "$start" "$traced"
 env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/import.trace" -e trace="$CRASH_TRACED" \
+    env ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
     "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/readings.csv" 2>/dev/null ||
     tmux_fail "the traced import failed"
 keep_reference "$traced" JD
@@ -160,16 +167,18 @@ awk 'BEGIN {
             printf "%s %02d:%02d,%d\r\n", days[day], minute / 60, minute % 60,
                 70 + (day * 37 + minute) % 180
 }' >"$TMUX_WORK/sensor.csv"
-import="'$GLU_BIN/glu-import' --user jd '$TMUX_WORK/sensor.csv'"
+import="env ASAN_OPTIONS='$FAKETIME_ASAN_OPTIONS' faketime '$now' '$GLU_BIN/glu-import' --user jd '$TMUX_WORK/sensor.csv'"
 
 # sensor_exported DIR ID: the sensor's readings as glu-export --sensor --all reads them.
 sensor_exported() {
-    GLUPATH="$1/" "$GLU_BIN/glu-export" --user "$2" --sensor --all 2>&1
+    GLUPATH="$1/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
+        "$GLU_BIN/glu-export" --user "$2" --sensor --all 2>&1
 }
 
 traced="$TMUX_WORK/sensor-import-traced"
 cp -r "$start" "$traced"
 env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/sensor-import.trace" -e trace="$CRASH_TRACED" \
+    env ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
     "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/sensor.csv" 2>/dev/null ||
     tmux_fail "the traced sensor import failed"
 keep_reference "$traced" JD

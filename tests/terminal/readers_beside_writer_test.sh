@@ -26,7 +26,11 @@ with open(sys.argv[1], "w", newline="") as csv:
         day += datetime.timedelta(days=1)
 PYTHON
 
-GLUPATH="$data/" strace -o /dev/null -e trace=fsync -e inject=fsync:delay_exit=20ms \
+# Every program runs on a clock after the last day: none takes a diary of a
+# year later than its clock's.
+now='2029-01-20 10:30:00'
+GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" strace -o /dev/null -e trace=fsync \
+    -e inject=fsync:delay_exit=20ms faketime "$now" \
     "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/readings.csv" >/dev/null 2>"$TMUX_WORK/import.err" &
 writer=$!
 
@@ -50,15 +54,15 @@ check_export() {
 exports=0
 summaries=0
 while kill -0 "$writer" 2>/dev/null; do
-    if GLUPATH="$data/" "$GLU_BIN/glu-export" --user jd --all >"$TMUX_WORK/export.csv" \
-        2>"$TMUX_WORK/export.err"; then
+    if GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
+        "$GLU_BIN/glu-export" --user jd --all >"$TMUX_WORK/export.csv" 2>"$TMUX_WORK/export.err"; then
         problem=$(check_export "$TMUX_WORK/export.csv") || tmux_fail "an export beside the import: $problem"
         exports=$((exports + 1))
     elif ls "$data"/GLUP-JD*.DAT >/dev/null 2>&1 && ! grep -q 'error 53' "$TMUX_WORK/export.err"; then
         tmux_fail "an export beside the import failed: $(cat "$TMUX_WORK/export.err")"
     fi
     # The summary's period ends today at the latest: it runs after the days.
-    if GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime '2029-01-20 10:30:00' \
+    if GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
         "$GLU_BIN/glu-summary" --user jd --from 11-15-28 --to 01-14-29 \
         --output - >"$TMUX_WORK/page" 2>"$TMUX_WORK/summary.err"; then
         grep -q '^ *Blood Glucose Summary' "$TMUX_WORK/page" &&
@@ -72,7 +76,8 @@ done
 wait "$writer" || tmux_fail "the import failed: $(cat "$TMUX_WORK/import.err")"
 [ "$exports" -ge 5 ] && [ "$summaries" -ge 5 ] ||
     tmux_fail "only $exports exports and $summaries summaries ran beside the import"
-GLUPATH="$data/" "$GLU_BIN/glu-export" --user jd --all >"$TMUX_WORK/export.csv"
+GLUPATH="$data/" ASAN_OPTIONS="$FAKETIME_ASAN_OPTIONS" faketime "$now" \
+    "$GLU_BIN/glu-export" --user jd --all >"$TMUX_WORK/export.csv"
 [ "$(grep -c '^20' "$TMUX_WORK/export.csv")" = 122 ] || tmux_fail "the import stored: $(wc -l <"$TMUX_WORK/export.csv") rows"
 check_export "$TMUX_WORK/export.csv" || tmux_fail "the diary after the import"
 echo "PASS: $exports exports and $summaries summaries beside the import"
