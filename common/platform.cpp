@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "common/dates.h"
+
 namespace glu {
 namespace {
 
@@ -27,7 +29,7 @@ std::string SystemClock::SystemTime() const {
 
 int SystemYear(const Clock& clock) {
     const std::string date = clock.SystemDate();
-    return date.size() == 10 ? std::atoi(date.c_str() + 6) : 0;
+    return date.size() == 10 ? FourDigitYear(TwoDigitYear(std::atoi(date.c_str() + 6))) : 0;
 }
 
 std::string ProcessEnvironment::Value(std::string_view name) const {

@@ -22,9 +22,10 @@ UserSetupRecord CommandLineUser(Disk& disk, const std::string& dataPath, std::st
     return *user;
 }
 
-CommandLineDiary OpenCommandLineDiary(Disk& disk, const std::string& dataPath,
+CommandLineDiary OpenCommandLineDiary(Disk& disk, const Clock& clock, const std::string& dataPath,
                                       std::string_view userId) {
     CommandLineDiary opened{CommandLineUser(disk, dataPath, userId), Diary(disk)};
+    opened.diary.RefuseYearsAfter(SystemYear(clock));
     ThrowOnFileFailure(opened.diary.OpenExisting(dataPath, userId, DiaryAccess::Read));
     return opened;
 }

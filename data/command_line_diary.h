@@ -10,6 +10,7 @@
 
 #include "common/disk.h"
 #include "common/file_failure.h"
+#include "common/platform.h"
 #include "data/diary.h"
 #include "data/user_setup_file.h"
 
@@ -30,8 +31,9 @@ struct CommandLineDiary {
 
 // The user's set-up record and diary, opened for reading; a user with
 // neither a daily log file nor a sensor file is the daily log's missing file
-// (53). Throws CommandLineFailure as CommandLineUser does.
-CommandLineDiary OpenCommandLineDiary(Disk& disk, const std::string& dataPath,
+// (53), a year record later than the clock's year is refused. Throws
+// CommandLineFailure as CommandLineUser does.
+CommandLineDiary OpenCommandLineDiary(Disk& disk, const Clock& clock, const std::string& dataPath,
                                       std::string_view userId);
 
 }  // namespace glu

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/command_line.h"
+#include "common/platform.h"
 #include "common/system_disk.h"
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
@@ -168,10 +169,11 @@ class CommandLineDiaryTest : public ::testing::Test {
 
     ScratchDirectory directory;
     OperatingSystemDisk disk;
+    SystemClock clock;
 };
 
 TEST_F(CommandLineDiaryTest, OpensTheUsersSetUpAndDailyLog) {
-    CommandLineDiary opened = OpenCommandLineDiary(disk, directory.DataPath(), "AB ");
+    CommandLineDiary opened = OpenCommandLineDiary(disk, clock, directory.DataPath(), "AB ");
     EXPECT_EQ(FieldText(opened.user.fullName), "Ann" + std::string(27, ' '));
     DayRecord record = BlankDayRecord();
     ASSERT_EQ(opened.diary.LoadDay(Day(1), record), std::nullopt);
@@ -202,7 +204,7 @@ TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         try {
-            OpenCommandLineDiary(disk, c.dataPath, c.userId);
+            OpenCommandLineDiary(disk, clock, c.dataPath, c.userId);
             ADD_FAILURE() << "no failure";
         } catch (const CommandLineFailure& failure) {
             EXPECT_EQ(failure.ExitStatus(), c.status);

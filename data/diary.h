@@ -61,7 +61,9 @@ class Diary {
 
     // A year record later than the clock's year is refused at the open: no
     // day of such a year can have been posted, and taking it would show this
-    // year's days as that year's. Kept across opens.
+    // year's days as that year's, or send them to a second file of this
+    // year. Every program gives its clock's year (SystemYear) before its
+    // first open; kept across opens.
     void RefuseYearsAfter(int clockYear) { latestYear_ = clockYear; }
 
     // Whether the user has any daily log file at all.

@@ -62,7 +62,7 @@ DiaryCsvText ExportProgram::ExportDiary() const {
         days = ResolveDateRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     }
     const std::string dataPath = environment_.Value("GLUPATH");
-    CommandLineDiary opened = OpenCommandLineDiary(disk_, dataPath, userId);
+    CommandLineDiary opened = OpenCommandLineDiary(disk_, clock_, dataPath, userId);
     if (options_.ownOptions.contains("sensor")) {
         return {.csv = ExportSensorReadings(opened, allDays, days), .damagedFields = 0};
     }

@@ -159,10 +159,11 @@ class ProgressScope {
 
 }  // namespace
 
-ImportProgram::ImportProgram(const Environment& environment, const TimeZone& timeZone, Disk& disk,
-                             CommandLineOptions options, std::istream& standardInput,
-                             ProgressLine& progress)
+ImportProgram::ImportProgram(const Environment& environment, const Clock& clock,
+                             const TimeZone& timeZone, Disk& disk, CommandLineOptions options,
+                             std::istream& standardInput, ProgressLine& progress)
     : environment_(environment),
+      clock_(clock),
       timeZone_(timeZone),
       disk_(disk),
       options_(std::move(options)),
@@ -198,6 +199,7 @@ ImportReport ImportProgram::Import() {
     // Only a file that has been read and checked whole opens the diary: the
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
+    diary.RefuseYearsAfter(SystemYear(clock_));
     ThrowOnFileFailure(
         diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
     std::size_t dayCount = 0;
@@ -285,8 +287,8 @@ std::string ImportProgram::ReportText(const ImportReport& report) const {
 int RunImportProgram(int argc, char** argv, const CommandLineContext& context) {
     return RunCommandLineProgram(
         argc, argv, ImportCommandLine, context.out, context.err, [&](CommandLineOptions options) {
-            ImportProgram program(context.environment, context.timeZone, context.disk,
-                                  std::move(options), context.in, context.progress);
+            ImportProgram program(context.environment, context.clock, context.timeZone,
+                                  context.disk, std::move(options), context.in, context.progress);
             const ImportReport report = program.Import();
             const std::string text = program.ReportText(report);
             if (program.DryRun()) {

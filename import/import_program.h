@@ -26,8 +26,9 @@ namespace glu {
 
 class ImportProgram {
   public:
-    ImportProgram(const Environment& environment, const TimeZone& timeZone, Disk& disk,
-                  CommandLineOptions options, std::istream& standardInput, ProgressLine& progress);
+    ImportProgram(const Environment& environment, const Clock& clock, const TimeZone& timeZone,
+                  Disk& disk, CommandLineOptions options, std::istream& standardInput,
+                  ProgressLine& progress);
 
     // Reads and checks the file, then stores the days it changes (none with
     // --dry-run). Throws CommandLineFailure.
@@ -41,6 +42,7 @@ class ImportProgram {
     void StoreSensorDays(const Diary& diary, const SensorDays& days, ImportReport& report);
 
     const Environment& environment_;
+    const Clock& clock_;
     const TimeZone& timeZone_;
     Disk& disk_;
     CommandLineOptions options_;

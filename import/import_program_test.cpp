@@ -702,6 +702,32 @@ TEST_F(ImportProgramTest, EveryRefusalIsOneLineAndLeavesTheDataAsItWas) {
               "glu-import: " + data.Path() + "missing/GLU-USU.DAT: path not found (error 76)\n");
 }
 
+// A year record later than the clock's year names a year no day can have
+// been stored in: taken, the import's days of this year would go to a second
+// file of this year, and its dry run would read this year's days as that
+// year's. The import stops before it reads a day and changes nothing.
+TEST_F(ImportProgramTest, AYearRecordLaterThanTheClocksYearIsRefusedAndLeftAlone) {
+    const std::string days = DailyLogBytes({{5, DayOf({{.time = "0730", .bg = "120"}})}});
+    for (const char* year : {"2091", "2028"}) {
+        SCOPED_TRACE(year);
+        glu::testing::WriteDailyLog(data.Path(), "ANN", 2026, days);
+        WriteWholeFile(data.Path() + "GLUP-ANN.YR", std::string(year) + "\r\n");
+        // The lock file, which every writer leaves, is there before.
+        WriteWholeFile(data.Path() + "GLUP-ANN.LCK", "");
+        const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"-"}, std::vector<std::string>{"--dry-run", "-"}}) {
+            SCOPED_TRACE(arguments.front());
+            const ProgramRun run = Import(arguments, TwoReadings);
+            EXPECT_EQ(run.status, FileErrorStatus);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "glu-import: " + data.Path() + "GLUP-ANN.YR: names the year " +
+                                   year + ", later than this year, 2027\n");
+            EXPECT_EQ(DirectoryFiles(data.Path()), before);
+        }
+    }
+}
+
 TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     for (const std::string csv : {"timestamp,glucose mg/dL\r\n",

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "common/print_format.h"
 #include "report/report_test_support.h"
@@ -241,6 +243,28 @@ TEST(ReportBadInputTest, AnUnreadableYearFileShowsTheFileOpenError) {
     EXPECT_EQ(runner.Row(25), AnotherLine);
     EXPECT_GE(disk.FaultsHit(), 1);
     EXPECT_EQ(runner.Printed(), "");
+}
+
+// A year record later than the clock's year (89 is 2089) names a year no day
+// can have been posted in: taken, it would print this year's days as that
+// year's. The report names it and prints nothing.
+TEST(ReportBadInputTest, AYearRecordLaterThanTheClocksYearIsNamedAndLeftAlone) {
+    for (const char* year : {"2091", "2090"}) {
+        SCOPED_TRACE(year);
+        ReportRunner runner(AnnCarter(), DiaryYears{{2089, {{60, DayOf({{.bg = "130"}})}}}});
+        runner.WriteDataFile("GLUP-ABC.YR", std::string(year) + "\r\n");
+        const std::map<std::string, std::string> before = DataDirectoryFiles(runner);
+        runner.ScriptReport("B", "03-01-89", "03-02-89");
+        const RunOutcome outcome = runner.RunReport();
+        EXPECT_EQ(outcome.exitStatus, 0);
+        EXPECT_EQ(runner.Row(15), "         A file OPEN error has occured - Err # = 75");
+        EXPECT_EQ(runner.Row(19), "         Looking For .. " + runner.DataFile("GLUP-ABC.YR"));
+        EXPECT_EQ(runner.Row(20),
+                  "         names the year " + std::string(year) + ", later than this year, 2089");
+        EXPECT_EQ(runner.Row(25), AnotherLine);
+        EXPECT_EQ(runner.Printed(), "");
+        EXPECT_EQ(DataDirectoryFiles(runner), before);
+    }
 }
 
 // A failure message keeps its reason: a long destination is shortened to its

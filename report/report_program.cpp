@@ -124,6 +124,7 @@ ReportProgram::Step ReportProgram::PrintReport() {
     session_.work.TimeFormat = FieldText(user.timeFormat);
     session_.console.SetCursor(FileErrorRow, 1);
     // Reports only read the diary: no lock, and nothing is ever written.
+    diary_.RefuseYearsAfter(SystemYear(session_.clock));
     if (auto failure = diary_.OpenExisting(session_.startup.DataPath, FieldView(user.userId),
                                            DiaryAccess::Read)) {
         ShowFileOpenError(session_, *failure);

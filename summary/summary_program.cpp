@@ -173,7 +173,7 @@ std::string SummaryProgram::DataPath() const {
 SummaryContent SummaryProgram::Content() const {
     const std::string userId = CommandLineUserId(options_, environment_);
     SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
-    CommandLineDiary opened = OpenCommandLineDiary(disk_, DataPath(), userId);
+    CommandLineDiary opened = OpenCommandLineDiary(disk_, clock_, DataPath(), userId);
     Diary& diary = opened.diary;
     // The previous period is shown when the diary reaches back to it.
     const std::optional<DiaryDay> firstDay = diary.FirstDay();

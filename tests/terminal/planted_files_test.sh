@@ -4,8 +4,9 @@
 # open. Each program is run as its user would run it with each of its files
 # replaced by a link to a file outside the directory, a dangling link and a
 # FIFO, and each file a program writes by a hard link to the file outside;
-# and glu-pst is given a year record later than the clock's year. None
-# follows the link, waits on the FIFO or takes the year: it stops at once with a
+# and each program that reads the year record is given one later than the
+# clock's year. None follows the link, waits on the FIFO or takes the year:
+# it stops at once with a
 # message naming the file (the command-line programs with status 2), the file
 # outside keeps its bytes, and nothing is made outside the directory.
 #
@@ -54,6 +55,19 @@ check_outside() {
     [ -e "$outside/made" ] && tmux_fail "$1: a file was made outside the directory"
     [ "$(ls -A "$outside")" = target ] || tmux_fail "$1: outside holds $(ls -A "$outside")"
     [ "$(stat -c %s "$outside/target")" = 14 ] || tmux_fail "$1: the file outside grew"
+}
+
+# unchanged_diary PROGRAM: the diary of the last run is the one it started
+# from but for its year record, and no file was added but the lock.
+unchanged_diary() {
+    for name in $(ls "$start"); do
+        [ "$name" = GLUP-JD.YR ] && continue
+        cmp -s "$start/$name" "$TMUX_WORK/run/$name" || tmux_fail "$1 changed $name"
+    done
+    [ "$(cat "$TMUX_WORK/run/GLUP-JD.YR")" = "$(printf '2091\r\n')" ] ||
+        tmux_fail "$1 set the year record to $(cat "$TMUX_WORK/run/GLUP-JD.YR")"
+    added=$(ls "$TMUX_WORK/run" | grep -v -x -F "$(ls "$start")" | grep -v -x GLUP-JD.LCK)
+    [ -z "$added" ] || tmux_fail "$1 made $added"
 }
 
 # command_line PROGRAM FILE KIND ARGUMENT...: the program ends
@@ -156,7 +170,15 @@ for file in GLUP-JD.DAT GLUP-JD.LCK; do
 done
 screen rpt-print GLU-RPT.PRN "$kind" "'$GLU_BIN/glu-rpt' jd"
 screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
-# A year record of 2091 would show this year's days as 2091's
-# and send the next day of 2026 to a second file of 2026.
-screen pst GLUP-JD.YR later-year "'$GLU_BIN/glu-pst' jd"
+# A year record of 2091 on the clock's day would show this year's days as
+# 2091's and send the next day of 2026 to a second file of 2026: every
+# program that reads it refuses it, and the writers leave the diary as it was.
+kind=later-year
+command_line glu-export GLUP-JD.YR "$kind" --user jd --all
+command_line glu-summary GLUP-JD.YR "$kind" --user jd --from 12-01-25 --to 01-31-26
+command_line glu-import GLUP-JD.YR "$kind" --user jd "$TMUX_WORK/readings.csv"
+unchanged_diary glu-import
+screen pst GLUP-JD.YR "$kind" "'$GLU_BIN/glu-pst' jd"
+unchanged_diary glu-pst
+screen rpt-print GLUP-JD.YR "$kind" "'$GLU_BIN/glu-rpt' jd"
 echo "PASS"
