@@ -244,27 +244,58 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
 
 // A disk that stays full from the first day confirmed on: the run ends with
 // the failure named, and the days already stored are as they were.
-TEST_F(DailyLogInputTest, AFullDiskEndsTheRunAtTheFirstStoreAndChangesNoDay) {
-    MemoryDisk disk;
-    const std::string stored = DailyLogBytes({{2, UsualDay()}});
-    disk.PutFile(runner.DataFile("GLU-USU.DAT"),
-                 UserSetupBytes({TestUser("ABC", "Anne B. Carter")}));
-    disk.PutFile(runner.DataFile("GLUP-ABC.DAT"), stored);
-    disk.PutFile(runner.DataFile("GLUP-ABC.YR"), "1996\r\n");
-    disk.PutFile(runner.DataFile("GLUP-ABC.LCK"), "");
-    disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = true});
-    runner.UseDisk(disk);
-    Enter();
-    Enter();
-    Enter(), Enter("101");
-    Press(KeyEnd), Press(KeyEnter);
-    const RunOutcome outcome = Run();
-    EXPECT_NE(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.failure,
-              "Cannot write " + runner.DataFile("GLUP-ABC.DAT") + ": disk full (error 61)");
-    EXPECT_EQ(disk.FileBytes(runner.DataFile("GLUP-ABC.DAT")), stored);
-    EXPECT_EQ(disk.FaultsHit(), 1);
-    EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.DAT")) << "the real disk is never reached";
+// A full disk keeps the day typed on the screen with the reason, so that the
+// user can free space and confirm it again, or leave it with Esc.
+TEST_F(DailyLogInputTest, AFullDiskKeepsTheDayOnTheScreenToBeStoredAgain) {
+    const std::string before = DailyLogBytes({{2, UsualDay()}});
+    std::string typed = UsualDay();
+    typed.replace(4, 3, "101");
+    struct Case {
+        const char* name;
+        bool persistent;  // the disk stays full
+        std::string log;
+        std::string notice;
+        std::string dateRow;
+    } cases[] = {
+        {"still full", true, before,
+         "              Not stored: the disk is full - free some space, then confirm again",
+         DateAndModeRow("01-04-96", "N")},
+        {"space freed before the second confirmation", false,
+         DailyLogBytes({{2, UsualDay()}, {4, typed}}), "", DateAndModeRow("01-05-96", "N")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDisk disk;
+        disk.PutFile(runner.DataFile("GLU-USU.DAT"),
+                     UserSetupBytes({TestUser("ABC", "Anne B. Carter")}));
+        disk.PutFile(runner.DataFile("GLUP-ABC.DAT"), before);
+        disk.PutFile(runner.DataFile("GLUP-ABC.YR"), "1996\r\n");
+        disk.PutFile(runner.DataFile("GLUP-ABC.LCK"), "");
+        disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = c.persistent});
+        runner.UseDisk(disk);
+        Enter();
+        Enter();
+        Enter(), Enter("101");
+        Press(KeyEnd), Press(KeyEnter);
+        Run();
+        EXPECT_EQ(
+            Row(23),
+            "              Not stored: the disk is full - free some space, then confirm again");
+        EXPECT_EQ(Row(13), "         AM-Fasting     [ 7:30AM]  [ 101]   [ 10]     [R]    [01]");
+        EXPECT_EQ(Row(25), "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]");
+        EXPECT_EQ(disk.FileBytes(runner.DataFile("GLUP-ABC.DAT")), before);
+
+        disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = c.persistent});
+        Enter();
+        Enter();
+        Enter(), Enter("101");
+        Press(KeyEnd), Press(KeyEnter), Press(KeyEnter);
+        Run();
+        EXPECT_EQ(disk.FileBytes(runner.DataFile("GLUP-ABC.DAT")), c.log);
+        EXPECT_EQ(Row(23), c.notice);
+        EXPECT_EQ(Row(5), c.dateRow);
+        EXPECT_FALSE(runner.HasDataFile("GLUP-ABC.DAT")) << "the real disk is never reached";
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 constexpr int SummaryRow = 20;
 constexpr int StoredEventsRow = 21;
 constexpr int DamageRow = 22;
+constexpr int NoticeRow = 23;
 constexpr int SummaryColumn = 15;
 constexpr std::string_view TakenPrompt = "Store the usual doses as taken?  (y/N) --> [ ]";
 
@@ -33,12 +34,14 @@ std::string DamageText(int damagedFields) {
 PostingStep PostingProgram::ReviewDay() {
     ReturnToLoadedDay();
     ShowDaySummary();
+    WriteAt(NoticeRow, SummaryColumn, storeNotice_);
+    storeNotice_.clear();
     session_.field.MessageText =
         entryMode_ == ScanEntries
             ? "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]"
             : "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
     ShowMessageLine(session_);
-    for (int row = SummaryRow; row <= DamageRow; ++row) {
+    for (int row = SummaryRow; row <= NoticeRow; ++row) {
         WriteAt(row, 1, std::string(ScreenColumns, ' '));
     }
     const Continuation continuation = DispatchFieldKey(session_);
@@ -97,7 +100,11 @@ PostingStep PostingProgram::StoreShownDay() {
     loaded.WorkYear = loadedYear_;
     loaded.WorkDayNumber = loadedRecord_;
     if (auto failure = postingDay_.Store(diary_, DiaryDayOf(loaded))) {
-        EndRunOnFailure("write", *failure);
+        // A full disk loses no typed day: it stays on the screen, to be
+        // stored again once there is room, or left with Esc.
+        if (failure->errorNumber != ErrorDiskFull) EndRunOnFailure("write", *failure);
+        storeNotice_ = "Not stored: the disk is full - free some space, then confirm again";
+        return PostingStep::ReviewDay;
     }
     WorkArea& work = session_.work;
     const int step = session_.field.LastKey == KeyPgUp ? -1 : 1;

@@ -107,6 +107,7 @@ class PostingProgram {
     std::string dateText_;           // the posting date as shown, "mm-dd-yy"
     std::string pendingDate_;        // a refused date as typed, offered again
     std::string dateRefusal_;        // why it was refused
+    std::string storeNotice_;        // why the day on the screen was not stored
     EventEntries offeredEntries_{};  // the working entries as the day was loaded
     bool postedBefore_ = false;      // the day loaded in mode N was posted before
     int loadedRecord_ = 0;           // the day in the working entries; 0 while none is loaded
