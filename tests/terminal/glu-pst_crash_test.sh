@@ -37,12 +37,13 @@ reach() {
 }
 OpenError='^Press any key to EXIT\.\. \[ \]'
 Taken='Store the usual doses as taken\?  \(y/N\) --> \[ \]'
+Full='Not stored: the disk is full'
 
 # post SESSION DIR COMMAND: the stream posted by COMMAND (glu-pst jd, or it
 # under strace) in tmux: each day of the usual values confirmed at its
 # summary and its doses as taken, then Esc twice to end. Stops when the program ends on the way.
 post() {
-    rm -f "$TMUX_WORK/$1.pid" "$TMUX_WORK/$1.pid.status"
+    rm -f "$TMUX_WORK/$1.pid" "$TMUX_WORK/$1.pid.status" "$TMUX_WORK/$1.full"
     tmux_kill "$1"
     tmux_start_reported "$1" 80 25 "env TERM=xterm-256color GLUPATH='$2/' $3"
     reach "$1" '^Posting Date -------> \[' || return 0
@@ -56,10 +57,18 @@ post() {
         reach "$1" 'Enter = OK  --> \[ \]' || return 0
         tmux_keys "$1" Enter
         # A day a killed run stored is posted before: only a new one asks.
-        reach "$1" "^$Taken|^Posting Date -------> \\[$next\\]" || return 0
+        reach "$1" "^$Taken|$Full|^Posting Date -------> \\[$next\\]" || return 0
         if tmux_screen_has "$1" "^$Taken"; then
             tmux_keys "$1" y
-            reach "$1" "^Posting Date -------> \\[$next\\]" || return 0
+            reach "$1" "$Full|^Posting Date -------> \\[$next\\]" || return 0
+        fi
+        # A full disk keeps the day on the screen: the user leaves it and ends.
+        if tmux_screen_has "$1" "$Full"; then
+            : >"$TMUX_WORK/$1.full"
+            tmux_keys "$1" Escape
+            reach "$1" '^User I\.D\.--> \[   \]$' || return 0
+            tmux_keys "$1" Escape
+            return 0
         fi
     done
     reach "$1" '^Esc = Cancel - Home/End/Up' || return 0
@@ -133,7 +142,8 @@ while read -r position syscall count; do
 done <"$TMUX_WORK/points"
 
 # A full disk at each write, an I/O error at each flush: the run ends with a
-# message naming the file, or at the file-open error screen naming it.
+# message naming the file, or at the file-open error screen naming it; a full
+# disk at a day's store keeps the day on the screen, saying so.
 errors=0
 while read -r position syscall count; do
     error=$(crash_error "$syscall")
@@ -143,6 +153,8 @@ while read -r position syscall count; do
     post pst "$dir" "$(crash_command "$syscall" "$count" error=$error "'$GLU_BIN/glu-pst'" jd)"
     status=$(tmux_wait_status pst)
     if tmux_history pst | grep -Eq "Looking For \.\. .*/failed/GLUP-JD"; then
+        :
+    elif [ "$error" = ENOSPC ] && [ -e "$TMUX_WORK/pst.full" ]; then
         :
     elif [ "$status" = 0 ]; then
         tmux_fail "glu-pst went on after $error at $syscall $count"
