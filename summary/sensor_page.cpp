@@ -219,7 +219,7 @@ Lines SensorRangeLines(const SensorSummary& sensor, BgUnit unit) {
     return lines;
 }
 
-Lines SensorEpisodeLines(const SensorSummary& sensor) {
+Lines SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit) {
     const std::array<std::pair<std::string_view, std::size_t>, 3> counts{{
         {"Low episodes", sensor.lowEpisodes.size()},
         {"Very low episodes", sensor.veryLowEpisodes.size()},
@@ -231,8 +231,10 @@ Lines SensorEpisodeLines(const SensorSummary& sensor) {
         PutEndingAt(line, EpisodeFigureEnds[k],
                     CountFigure(static_cast<long long>(counts[k].second), 4));
     }
-    return {"EPISODES of 15 minutes or more: low below 70, very low below 54, high above 250", line,
-            ""};
+    // "15 min": the limits in mmol/l take the room of the page's 80 columns.
+    return {"EPISODES of 15 min or more: low below " + LimitText(70, unit) + ", very low below " +
+                LimitText(54, unit) + ", high above " + LimitText(250, unit),
+            line, ""};
 }
 
 Lines SensorProfileLines(const SensorSummary& sensor, BgUnit unit) {

@@ -61,7 +61,7 @@ std::string HoursAndMinutes(Fraction minutes);
 std::vector<std::string> SensorGlucoseLines(const SensorSummary& sensor, BgUnit unit);
 // The five ranges by time, the combined goals, the tight range and the GRI.
 std::vector<std::string> SensorRangeLines(const SensorSummary& sensor, BgUnit unit);
-std::vector<std::string> SensorEpisodeLines(const SensorSummary& sensor);
+std::vector<std::string> SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit);
 // The profile's percentiles in 2-hour windows.
 std::vector<std::string> SensorProfileLines(const SensorSummary& sensor, BgUnit unit);
 // The medians of the glucose around each event.

@@ -388,7 +388,8 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
                     BgUnit unit) {
     canvas.Text(area.left, area.top + 10,
                 "The last " + std::to_string(sensor.recentDays.size()) + " days, " +
-                    UnitName(unit) + ", against the target range 70-180",
+                    UnitName(unit) + ", against the target range " + LimitText(70, unit) + "-" +
+                    LimitText(180, unit),
                 HeadingStyle);
     const double gap = 6;
     const double left = area.left + 22;
@@ -444,7 +445,8 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
     }
 }
 
-double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor) {
+double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
+                          BgUnit unit) {
     canvas.Text(area.left, area.top + 10,
                 "Episodes of 15 minutes or more: the day, the time they began, how long",
                 HeadingStyle);
@@ -453,10 +455,13 @@ double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const Senso
         const std::vector<SensorEpisode>* episodes;
     };
     const Column columns[] = {
-        {"Low (below 70): " + std::to_string(sensor.lowEpisodes.size()), &sensor.lowEpisodes},
-        {"Very low (below 54): " + std::to_string(sensor.veryLowEpisodes.size()),
+        {"Low (below " + LimitText(70, unit) + "): " + std::to_string(sensor.lowEpisodes.size()),
+         &sensor.lowEpisodes},
+        {"Very low (below " + LimitText(54, unit) +
+             "): " + std::to_string(sensor.veryLowEpisodes.size()),
          &sensor.veryLowEpisodes},
-        {"High (above 250): " + std::to_string(sensor.highEpisodes.size()), &sensor.highEpisodes},
+        {"High (above " + LimitText(250, unit) + "): " + std::to_string(sensor.highEpisodes.size()),
+         &sensor.highEpisodes},
     };
     const double columnWidth = area.width / 3;
     const auto rows = static_cast<std::size_t>((area.height - 24) / 9);

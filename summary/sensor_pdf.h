@@ -29,6 +29,7 @@ void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSu
 void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                     BgUnit unit);
 // The episodes with their day, time and length, in columns; returns where it ends.
-double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor);
+double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
+                          BgUnit unit);
 
 }  // namespace glu

@@ -182,7 +182,7 @@ TEST_F(SensorSummaryProgramTest, TheSensorsFiguresLeadThePageWorkedByHand) {
         "  Above 250, %                        6.8*  goal under 5 %   not met",
         "  Time in tight range 70 to 140, %   80.7*  19 h 22 min",
         "  GRI                                28.4*  zone B  hypo 3.4  hyper 11.4",
-        "EPISODES of 15 minutes or more: low below 70, very low below 54, high above 250",
+        "EPISODES of 15 min or more: low below 70, very low below 54, high above 250",
         "  Low episodes       1     Very low episodes     1     High episodes         1",
         "PROFILE BY TIME OF DAY, mg/dl: percentiles of all days' readings, by 2 hours",
         "           0-2   2-4   4-6   6-8  8-10 10-12 12-14 14-16 16-18 18-20 20-22 22-24",
@@ -343,6 +343,17 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
     EXPECT_EQ(ranges, expected);
     EXPECT_EQ(Block(lines, "PROFILE").at(4),
               "  Median   5.6   5.6   5.6   6.7  11.1  16.7   7.8   7.8   7.8     -   7.8   7.8");
+    // The episodes' limits are the user's unit too, on the page and the PDF.
+    EXPECT_EQ(Block(lines, "EPISODES").at(0),
+              "EPISODES of 15 min or more: low below 3.9, very low below 3.0, high above 13.9");
+    const std::string pdf = directory.Path() + "mo.pdf";
+    ASSERT_EQ(Run({"--user", "MO", "--from", "3-10-26", "--to", "3-10-26", "--pdf", pdf}).status,
+              0);
+    const std::string secondPage = CommandOutput("pdftotext -f 2 -l 2 " + pdf + " -");
+    for (const char* words : {"mmol/l, against the target range 3.9-10.0", "Low (below 3.9): 1",
+                              "Very low (below 3.0): 1", "High (above 13.9): 1"}) {
+        EXPECT_NE(secondPage.find(words), std::string::npos) << words;
+    }
 }
 
 }  // namespace

@@ -787,7 +787,7 @@ std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_v
         const double episodesTop = page.dayByDayTop + SensorDaysHeight + SectionGap;
         linesTop =
             DrawSensorEpisodes(canvas, {page.left, episodesTop, page.width, SensorEpisodesHeight},
-                               *content.sensor) +
+                               *content.sensor, content.unit) +
             SectionGap;
     } else {
         DrawDayByDay(canvas, page, content);
