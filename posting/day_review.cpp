@@ -41,15 +41,18 @@ PostingStep PostingProgram::ReviewDay() {
             ? "Esc = Cancel  -  Home/UpAr = Edit  -  PgUp/Dn = Prev/Next --> [ ]"
             : "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]";
     ShowMessageLine(session_);
+    const Continuation continuation = DispatchFieldKey(session_);
+    const Key& key = session_.field.LastKey;
+    const bool storing = continuation == Continuation::None && key != KeyUp && key != KeyShiftTab;
+    // The question is asked beside the summary: the user sees what is confirmed.
+    if (storing && IsUntouchedUsualDay() && !ConfirmUsualDosesTaken()) {
+        return PostingStep::ReviewDay;
+    }
     for (int row = SummaryRow; row <= NoticeRow; ++row) {
         WriteAt(row, 1, std::string(ScreenColumns, ' '));
     }
-    const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::ReviewDay);
-
-    const Key& key = session_.field.LastKey;
-    if (key == KeyUp || key == KeyShiftTab) return PostingStep::EditEntries;
-    if (IsUntouchedUsualDay() && !ConfirmUsualDosesTaken()) return PostingStep::ReviewDay;
+    if (!storing) return PostingStep::EditEntries;
     return StoreShownDay();
 }
 

@@ -87,6 +87,11 @@ TEST_F(DayReviewTest, AnUntouchedUsualDayIsStoredOnlyWhenItsDosesAreConfirmedTak
         Run();
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Row(25), c.message);
+        if (c.message == taken) {
+            // The question is asked beside the summary of what it would store.
+            EXPECT_EQ(Row(20), "              Average BG This Day =    -      22   <--Total Units");
+            EXPECT_EQ(Row(21), "              Stores events 1 3 4 6");
+        }
     }
 
     // A day with anything typed is stored at the confirming key, as always.
