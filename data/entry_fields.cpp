@@ -85,6 +85,15 @@ BgUnit BgUnitOf(const UserSetupRecord& user) {
     return user.bgUnit[0] == 'Y' ? BgUnit::MmolPerL : BgUnit::MgPerDl;
 }
 
+bool IsMeterBg(long long bg, BgUnit unit) {
+    constexpr long long LowestMgPerDl = 10;
+    constexpr long long HighestMgPerDl = 600;
+    constexpr long long LowestMmolTenths = 6;
+    constexpr long long HighestMmolTenths = 333;
+    if (unit == BgUnit::MmolPerL) return bg >= LowestMmolTenths && bg <= HighestMmolTenths;
+    return bg >= LowestMgPerDl && bg <= HighestMgPerDl;
+}
+
 EntryValue ReadEntryTime(std::string_view field) {
     if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
     if (field.size() != 4 || !IsDigits(field)) return {};

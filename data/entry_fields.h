@@ -23,6 +23,11 @@ enum class BgUnit { MgPerDl, MmolPerL };
 
 BgUnit BgUnitOf(const UserSetupRecord& user);
 
+// Whether a BG in the user's unit is one a meter shows: mg/dl 10 to 600,
+// mmol/l 0.6 to 33.3 (in tenths); beyond them a meter shows LO or HI, so a
+// number there is a slip or a fault of a file.
+bool IsMeterBg(long long bg, BgUnit unit);
+
 // What a stored field holds: nothing, a clean value, or neither.
 struct EntryValue {
     bool blank = false;

@@ -99,6 +99,33 @@ TEST(CsvImportTest, ReadingsAreStoredInTheUsersUnit) {
     }
 }
 
+// A meter reading beyond what meters read (10 to 600 mg/dl, 0.6 to 33.3
+// mmol/l) is a fault of the file, never a BG: it is counted, as glu-pst refuses
+// it when typed.
+TEST(CsvImportTest, AMeterReadingBeyondWhatMetersReadIsCountedNotStored) {
+    struct Case {
+        const char* value;
+        const char* unit;
+        const char* userUnit;
+        bool stored;
+    } cases[] = {
+        {"10", "mg/dL", "N", true},     {"9", "mg/dL", "N", false},
+        {"600", "mg/dL", "N", true},    {"601", "mg/dL", "N", false},
+        {"999", "mg/dL", "N", false},   {"33.4", "mmol/L", "N", false},
+        {"0.5", "mmol/L", "N", false},  {"33.3", "mmol/L", "Y", true},
+        {"33.4", "mmol/L", "Y", false}, {"0.6", "mmol/L", "Y", true},
+        {"601", "mg/dL", "Y", false},   {"8", "mg/dL", "Y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.unit + " for a user of " + c.userUnit);
+        const ImportedFile file =
+            ImportCsv("datetime,bg,unit\n2026-01-05 07:00,"s + c.value + "," + c.unit + "\n",
+                      SixEventUser(c.userUnit));
+        EXPECT_EQ(file.days.size(), c.stored ? 1u : 0u);
+        EXPECT_EQ(Skipped(file, SkipReason::OutOfRange), c.stored ? 0 : 1);
+    }
+}
+
 // The sensor readings of each day as text: "2026-01-05 12:00 130", "... HI".
 std::vector<std::string> SensorReadings(const ImportedFile& file) {
     std::vector<std::string> readings;

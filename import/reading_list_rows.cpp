@@ -11,7 +11,6 @@ namespace glu {
 
 namespace {
 
-constexpr long long LargestStoredBg = 999;
 constexpr long long LargestSensorMgdl = 999;
 constexpr long long LargestUnitTenths = 9994;  // 999 units, the field's widest whole number
 constexpr int LastMonth = 12;
@@ -251,7 +250,7 @@ void ReadingListRows::AddMeter(std::int64_t line, const std::vector<std::string>
         return;
     }
     const long long storedBg = StoredBgOf(value.number, unit, userUnit_);
-    if (storedBg < 1 || storedBg > LargestStoredBg) {
+    if (!IsMeterBg(storedBg, userUnit_)) {
         Skip(line, SkipReason::OutOfRange);
         return;
     }

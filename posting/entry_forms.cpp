@@ -12,11 +12,6 @@ namespace {
 
 constexpr int MinutesPerHour = 60;
 constexpr int HoursPerHalfDay = 12;
-// What meters read: below and above these they show LO and HI.
-constexpr int LowestMgPerDl = 10;
-constexpr int HighestMgPerDl = 600;
-constexpr int LowestMmolTenths = 6;
-constexpr int HighestMmolTenths = 333;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -129,14 +124,12 @@ std::optional<Field<3>> TypedBg(std::string_view typed, bool mmol) {
     if (text.empty()) return BlankNumber();
     const std::optional<int> tenths = TypedTenths(text);
     if (mmol) {
-        if (!tenths || *tenths < LowestMmolTenths || *tenths > HighestMmolTenths) {
-            return std::nullopt;
-        }
+        if (!tenths || !IsMeterBg(*tenths, BgUnit::MmolPerL)) return std::nullopt;
         return StoredWholeNumber(*tenths);
     }
     if (!IsDigits(text, 1, text.size())) return std::nullopt;
     const int value = DigitsValue(text);
-    if (value < LowestMgPerDl || value > HighestMgPerDl) return std::nullopt;
+    if (!IsMeterBg(value, BgUnit::MgPerDl)) return std::nullopt;
     return StoredWholeNumber(value);
 }
 
