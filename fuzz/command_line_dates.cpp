@@ -1,8 +1,10 @@
 // The command line of glu-export and glu-summary, with any arguments (the
 // input split at NUL bytes): parsing either fails as a usage error or gives
 // options whose --from and --to resolve to real days of the calendar, one
-// after another, or are refused as a usage error; the summary's previous
-// period, when it has one, is as long and ends the day before.
+// after another, or are refused as a usage error. The summary refuses as a
+// usage error exactly a range that starts after today, and ends any other
+// on today at the latest, keeping the To date asked for; its previous period,
+// when it has one, is as long and ends the day before.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -51,7 +53,15 @@ void CheckDays(const std::vector<glu::DiaryDay>& days) {
     }
 }
 
-void CheckSummaryRange(const glu::SummaryRange& range, const std::vector<glu::DiaryDay>& days) {
+// The summary's period of the range days, today at the latest.
+void CheckSummaryRange(const glu::SummaryRange& range, std::vector<glu::DiaryDay> days,
+                       glu::DiaryDay today) {
+    if (today < days.back()) {
+        FUZZ_CHECK(range.askedLastDay == days.back());
+        std::erase_if(days, [today](glu::DiaryDay day) { return today < day; });
+    } else {
+        FUZZ_CHECK(!range.askedLastDay);
+    }
     FUZZ_CHECK(range.days == days);
     FUZZ_CHECK(range.fromDate == DateOf(days.front()));
     FUZZ_CHECK(range.toDate == DateOf(days.back()));
@@ -82,7 +92,17 @@ void CheckRange(const glu::CommandLineOptions& options, const std::string& today
     if (!days) return;
     FUZZ_CHECK(!days->empty());
     CheckDays(*days);
-    CheckSummaryRange(glu::ResolveSummaryRange(options.fromDate, options.toDate, today), *days);
+    const std::optional<glu::DiaryDay> todayDay = glu::ReadCommandLineDate(today);
+    FUZZ_CHECK(todayDay.has_value());
+    try {
+        const glu::SummaryRange range =
+            glu::ResolveSummaryRange(options.fromDate, options.toDate, today);
+        FUZZ_CHECK(!(*todayDay < days->front()));
+        CheckSummaryRange(range, *days, *todayDay);
+    } catch (const glu::CommandLineFailure& failure) {
+        FUZZ_CHECK(failure.ExitStatus() == glu::UsageErrorStatus);
+        FUZZ_CHECK(*todayDay < days->front());
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // glu-pst on a user record and a daily log file of any bytes, holding 1996,
-// the year of the days posted: a stored day
-// opened for update (U) or scan (S) and confirmed without a change is stored
-// as it was read, its record end made CR LF; a day past the end of the file
-// follows blank days; nothing else in the files changes, and the run ends
-// normally.
+// the year of the days posted, on 01-05-96: a stored day opened for update
+// (U) or scan (S) and confirmed without a change is stored as it was read,
+// its record end made CR LF; a day past the end of the file follows blank
+// days; a day after today is refused, whatever is typed after it; nothing
+// else in the files changes, and the run ends normally.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -29,7 +29,9 @@ struct PostingDay {
     std::int64_t record;
 };
 
-constexpr PostingDay Days[] = {{"1/1/96", 1}, {"1/4/96", 4}, {"01-08-96", 8}, {"1/12/96", 12}};
+// The runner's today is 01-05-96, the last day that may be posted.
+constexpr std::int64_t TodayRecord = 5;
+constexpr PostingDay Days[] = {{"1/1/96", 1}, {"1/4/96", 4}, {"01-05-96", 5}, {"1/12/96", 12}};
 
 // The entry mode and the key that confirms the day at the summary.
 struct Confirmation {
@@ -42,6 +44,7 @@ const Confirmation Confirmations[] = {
 
 // The daily log file as the confirmed day leaves it.
 std::string StoredAsRead(std::string file, std::int64_t record) {
+    if (record > TodayRecord) return file;
     const auto count = static_cast<std::int64_t>(file.size()) / DayRecordLength;
     const std::string blank(glu::RecordBytes(glu::BlankDayRecord()));
     if (record > count) {
