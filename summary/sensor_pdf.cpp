@@ -158,9 +158,10 @@ void DrawFigures(PdfCanvas& canvas, double left, double right, double top,
     }
     const std::optional<Fraction> tightPerDay =
         MinutesPerAverageDay(sensor.time.tightMinutes, sensor.time);
+    // The time a day on a row of its own: beside the label it runs into it.
     row(TightRangeLabel(unit).substr(0, TightRangeLabel(unit).size() - 3),
-        (tightPerDay ? HoursAndMinutes(*tightPerDay) + " a day:  " : "") +
-            PercentText(PercentOfActiveTime(sensor.time.tightMinutes, sensor.time)) + tooLittle);
+        PercentText(PercentOfActiveTime(sensor.time.tightMinutes, sensor.time)) + tooLittle);
+    if (tightPerDay) row("  a day", HoursAndMinutes(*tightPerDay));
     baseline += 3;
     row("Low episodes (15 min below " + LimitText(70, unit) + ")",
         std::to_string(sensor.lowEpisodes.size()));

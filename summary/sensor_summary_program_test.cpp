@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -350,6 +351,11 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
     ASSERT_EQ(Run({"--user", "MO", "--from", "3-10-26", "--to", "3-10-26", "--pdf", pdf}).status,
               0);
     const std::string secondPage = CommandOutput("pdftotext -f 2 -l 2 " + pdf + " -");
+    // The tight range's figures stand apart from its label, the time a day on a row of its own.
+    const std::string firstPage = CommandOutput("pdftotext -layout -f 1 -l 1 " + pdf + " -");
+    EXPECT_TRUE(std::regex_search(
+        firstPage, std::regex("Time in tight range 3\\.9 to 7\\.8 {2,}80\\.7 % \\*")))
+        << firstPage;
     for (const char* words : {"mmol/l, against the target range 3.9-10.0", "Low (below 3.9): 1",
                               "Very low (below 3.0): 1", "High (above 13.9): 1"}) {
         EXPECT_NE(secondPage.find(words), std::string::npos) << words;
