@@ -299,7 +299,7 @@ struct ReportFixture {
         console.Press(KeyEnter);
         // Seen only by the prompt for another report, never by the day loop.
         console.PressAfterPolls(1000000, KeyEsc);
-        const RunOutcome outcome = runner.Run(RunReportProgram);
+        const RunOutcome outcome = runner.Run(report::RunReportProgram);
         if (outcome.exitStatus != 0) throw std::runtime_error("glu-rpt: " + outcome.failure);
     }
 
@@ -350,9 +350,9 @@ Benchmark ExportBenchmark(const BenchRange& range) {
         std::ostringstream err;
         OperatingSystemDisk disk;
         NoProgressLine progress;
-        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
-                              out, err, progress}) != 0) {
+        if (exporting::RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                                        {runner->Environment(), runner->Clock(), SystemTimeZone(),
+                                         disk, in, out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -418,9 +418,9 @@ Benchmark SensorExportBenchmark() {
         std::ostringstream err;
         OperatingSystemDisk disk;
         NoProgressLine progress;
-        if (RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
-                              out, err, progress}) != 0) {
+        if (exporting::RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                                        {runner->Environment(), runner->Clock(), SystemTimeZone(),
+                                         disk, in, out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -518,9 +518,9 @@ Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
         std::ostringstream err;
         NoProgressLine progress;
         OperatingSystemDisk disk;
-        if (RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                             {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
-                              out, err, progress}) != 0) {
+        if (import::RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                                     {runner->Environment(), runner->Clock(), SystemTimeZone(),
+                                      disk, in, out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };
@@ -607,9 +607,9 @@ Benchmark SensorSummaryBenchmark(bool pdf) {
         std::ostringstream err;
         OperatingSystemDisk disk;
         NoProgressLine progress;
-        if (RunSummaryProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                              {runner->Environment(), runner->Clock(), SystemTimeZone(), disk, in,
-                               out, err, progress}) != 0) {
+        if (summary::RunSummaryProgram(static_cast<int>(argv.size()) - 1, argv.data(),
+                                       {runner->Environment(), runner->Clock(), SystemTimeZone(),
+                                        disk, in, out, err, progress}) != 0) {
             throw std::runtime_error(err.str());
         }
     };

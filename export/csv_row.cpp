@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::exporting {
 
 namespace {
 
@@ -34,4 +34,4 @@ void AppendCsvRow(std::string& csv, std::span<const std::string_view> fields) {
     csv += "\r\n";
 }
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace glu {
+namespace glu::exporting {
 
 void AppendCsvField(std::string& csv, std::string_view field);
 void AppendCsvRow(std::string& csv, std::span<const std::string_view> fields);
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace glu {
+namespace glu::exporting {
 namespace {
 
 TEST(CsvRowTest, QuotesOnlyFieldsThatNeedIt) {
@@ -38,4 +38,4 @@ TEST(CsvRowTest, SeparatesFieldsByCommasAndEndsTheRowWithCrLf) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::exporting

@@ -11,7 +11,7 @@
 #include "data/entry_fields.h"
 #include "export/csv_row.h"
 
-namespace glu {
+namespace glu::exporting {
 
 namespace {
 
@@ -144,4 +144,4 @@ DiaryCsvText DiaryCsv(const UserSetupRecord& user, Diary& diary, const CodeList&
     return text;
 }
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -14,7 +14,7 @@
 #include "data/diary.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::exporting {
 
 inline constexpr std::string_view DiaryCsvHeader =
     "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
@@ -36,4 +36,4 @@ struct DiaryCsvText {
 DiaryCsvText DiaryCsv(const UserSetupRecord& user, Diary& diary, const CodeList& codes,
                       const std::vector<DiaryDay>& days);
 
-}  // namespace glu
+}  // namespace glu::exporting

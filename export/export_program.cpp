@@ -13,7 +13,7 @@
 #include "export/diary_csv.h"
 #include "export/sensor_csv.h"
 
-namespace glu {
+namespace glu::exporting {
 
 namespace {
 
@@ -119,4 +119,4 @@ int RunExportProgram(int argc, char** argv, const CommandLineContext& context) {
         });
 }
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -12,7 +12,7 @@
 #include "data/command_line_diary.h"
 #include "export/diary_csv.h"
 
-namespace glu {
+namespace glu::exporting {
 
 // One run of the export, from its options to the CSV text.
 class ExportProgram {
@@ -43,4 +43,4 @@ class ExportProgram {
 // exit status.
 int RunExportProgram(int argc, char** argv, const CommandLineContext& context);
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -18,7 +18,7 @@
 #include "testing/record_builder.h"
 #include "testing/text_samples.h"
 
-namespace glu {
+namespace glu::exporting {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -517,4 +517,4 @@ TEST_F(ExportProgramTest, ShowsItsUsageAndVersion) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::exporting

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     const glu::SystemClock clock;
     const glu::SystemTimeZone timeZone;
     const std::unique_ptr<glu::ProgressLine> progress = glu::StandardErrorProgressLine(std::cerr);
-    return glu::RunExportProgram(argc, argv,
-                                 {environment, clock, timeZone, glu::SystemDisk(), std::cin,
-                                  std::cout, std::cerr, *progress});
+    return glu::exporting::RunExportProgram(argc, argv,
+                                            {environment, clock, timeZone, glu::SystemDisk(),
+                                             std::cin, std::cout, std::cerr, *progress});
 }

@@ -6,7 +6,7 @@
 #include "data/sensor_slot.h"
 #include "export/diary_csv.h"
 
-namespace glu {
+namespace glu::exporting {
 
 namespace {
 
@@ -90,4 +90,4 @@ void SensorCsv::AddDay(DiaryDay day, const SensorDayRecord& record) {
     csv_.resize(end);
 }
 
-}  // namespace glu
+}  // namespace glu::exporting

@@ -16,7 +16,7 @@
 #include "data/sensor_day_codec.h"
 #include "data/sensor_day_record.h"
 
-namespace glu {
+namespace glu::exporting {
 
 inline constexpr std::string_view SensorCsvHeader = "date,time,bg,bg_unit,mark";
 
@@ -56,4 +56,4 @@ class SensorCsv {
     std::string csv_;
 };
 
-}  // namespace glu
+}  // namespace glu::exporting

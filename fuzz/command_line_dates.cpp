@@ -54,7 +54,7 @@ void CheckDays(const std::vector<glu::DiaryDay>& days) {
 }
 
 // The summary's period of the range days, today at the latest.
-void CheckSummaryRange(const glu::SummaryRange& range, std::vector<glu::DiaryDay> days,
+void CheckSummaryRange(const glu::summary::SummaryRange& range, std::vector<glu::DiaryDay> days,
                        glu::DiaryDay today) {
     if (today < days.back()) {
         FUZZ_CHECK(range.askedLastDay == days.back());
@@ -95,8 +95,8 @@ void CheckRange(const glu::CommandLineOptions& options, const std::string& today
     const std::optional<glu::DiaryDay> todayDay = glu::ReadCommandLineDate(today);
     FUZZ_CHECK(todayDay.has_value());
     try {
-        const glu::SummaryRange range =
-            glu::ResolveSummaryRange(options.fromDate, options.toDate, today);
+        const glu::summary::SummaryRange range =
+            glu::summary::ResolveSummaryRange(options.fromDate, options.toDate, today);
         FUZZ_CHECK(!(*todayDay < days->front()));
         CheckSummaryRange(range, *days, *todayDay);
     } catch (const glu::CommandLineFailure& failure) {

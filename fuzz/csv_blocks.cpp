@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t BlockSizes[] = {1, 3, 64, 1 << 16};
 
 // The file handed over in blocks of at most blockSize bytes.
-glu::ReadBlock BlocksOf(const std::string& file, std::size_t blockSize) {
+glu::import::ReadBlock BlocksOf(const std::string& file, std::size_t blockSize) {
     auto offset = std::make_shared<std::size_t>(0);
     return [&file, blockSize, offset](std::span<char> buffer) {
         const std::size_t count = std::min({buffer.size(), blockSize, file.size() - *offset});
@@ -38,13 +38,13 @@ glu::ReadBlock BlocksOf(const std::string& file, std::size_t blockSize) {
 // Every row, then "!" and the line of a row that cannot be read.
 std::vector<std::string> Rows(const std::string& file, std::size_t blockSize) {
     std::vector<std::string> rows;
-    glu::CsvReader reader(BlocksOf(file, blockSize));
-    glu::CsvRecord record;
+    glu::import::CsvReader reader(BlocksOf(file, blockSize));
+    glu::import::CsvRecord record;
     try {
         while (reader.ReadRecord(record)) {
             rows.push_back(std::to_string(record.line) + ":" + record.bytes);
         }
-    } catch (const glu::CsvRowError& error) {
+    } catch (const glu::import::CsvRowError& error) {
         rows.push_back("!" + std::to_string(error.Line()));
     }
     return rows;
@@ -69,13 +69,13 @@ bool IsRealDay(glu::DiaryDay day) {
 
 // The days read, as text to compare, or "!" and the line of the refusal.
 std::string Imported(const std::string& file, std::size_t blockSize,
-                     const glu::UserSetupRecord& user, const glu::ReadingListSettings& settings,
-                     std::int64_t lines) {
-    glu::CsvReader reader(BlocksOf(file, blockSize));
-    glu::ImportedFile imported;
+                     const glu::UserSetupRecord& user,
+                     const glu::import::ReadingListSettings& settings, std::int64_t lines) {
+    glu::import::CsvReader reader(BlocksOf(file, blockSize));
+    glu::import::ImportedFile imported;
     try {
-        imported = glu::ReadCsvImport(reader, user, settings, [](std::int64_t) {});
-    } catch (const glu::CsvRowError& error) {
+        imported = glu::import::ReadCsvImport(reader, user, settings, [](std::int64_t) {});
+    } catch (const glu::import::CsvRowError& error) {
         FUZZ_CHECK(error.Line() >= 0 && error.Line() <= lines);
         return "!" + std::to_string(error.Line());
     }
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::size_t blockSize = input.PickValueInArray(BlockSizes);
     const glu::UserSetupRecord user = SixEventUser(input.ConsumeBool());
-    glu::ReadingListSettings settings;
+    glu::import::ReadingListSettings settings;
     settings.window = input.ConsumeIntegralInRange(0, 720);
     if (input.ConsumeBool()) {
         settings.unit = input.ConsumeBool() ? glu::BgUnit::MmolPerL : glu::BgUnit::MgPerDl;

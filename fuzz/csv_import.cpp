@@ -54,17 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const glu::UserSetupRecord user = FuzzUser(mmol);
 
     std::size_t offset = 0;
-    glu::CsvReader reader([&](std::span<char> buffer) {
+    glu::import::CsvReader reader([&](std::span<char> buffer) {
         const std::size_t count = std::min(buffer.size(), csv.size() - offset);
         std::copy_n(csv.data() + offset, count, buffer.data());
         offset += count;
         return count;
     });
-    glu::ImportedFile file;
+    glu::import::ImportedFile file;
     try {
-        file = glu::ReadCsvImport(reader, user, {.window = window, .unit = std::nullopt},
-                                  [](std::int64_t) {});
-    } catch (const glu::CsvRowError& error) {
+        file = glu::import::ReadCsvImport(reader, user, {.window = window, .unit = std::nullopt},
+                                          [](std::int64_t) {});
+    } catch (const glu::import::CsvRowError& error) {
         FUZZ_CHECK(error.Line() >= 0 && error.Line() <= LineCount(csv));
         FUZZ_CHECK(std::string(error.what()).size() > 0);
         return 0;
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [day, imported] : file.days) {
         FUZZ_CHECK(day.year >= 1992 && day.year <= 2091);
         FUZZ_CHECK(day.dayOfYear >= 1 && day.dayOfYear <= 366);
-        for (const std::optional<glu::ImportedEntry>& entry : imported) {
+        for (const std::optional<glu::import::ImportedEntry>& entry : imported) {
             if (!entry) continue;
             ++entries;
             FUZZ_CHECK(entry->line >= 2 && entry->line <= LineCount(csv));

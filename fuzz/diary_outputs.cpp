@@ -181,7 +181,7 @@ void CheckReport(glu::testing::ProgramRunner& runner, const ReportChoice& report
     console.Press(glu::KeyEnter);
     // Seen only once the report has ended: the answer to "another report?".
     console.PressAfterPolls(1'000'000, glu::KeyEsc);
-    const glu::RunOutcome outcome = runner.Run(glu::RunReportProgram);
+    const glu::RunOutcome outcome = runner.Run(glu::report::RunReportProgram);
     FUZZ_CHECK(outcome.exitStatus == 0 && outcome.failure.empty());
     FUZZ_CHECK(console.PendingKeys() == 0);
     FUZZ_CHECK(DataFiles(runner) == before);
@@ -207,13 +207,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runner.WriteDataFile("GLU-CODE.DAT", codeList);
 
     const CommandRun csv =
-        RunCommand(glu::RunExportProgram,
+        RunCommand(glu::exporting::RunExportProgram,
                    {"glu-export", "--user", "abc", "--from", range.from, "--to", range.to}, runner);
     FUZZ_CHECK(csv.status == 0 && glu::fuzz::IsExportNote(csv.err));
     CheckExport(csv.out);
 
     const CommandRun page = RunCommand(
-        glu::RunSummaryProgram,
+        glu::summary::RunSummaryProgram,
         {"glu-summary", "--user", "abc", "--from", range.from, "--to", range.to, "--output", "-"},
         runner);
     FUZZ_CHECK(page.status == 0 && page.err.empty());

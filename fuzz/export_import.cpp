@@ -47,7 +47,7 @@ Run Export(const glu::Environment& environment) {
     std::ostringstream out;
     std::ostringstream err;
     glu::NoProgressLine progress;
-    const int status = glu::RunExportProgram(
+    const int status = glu::exporting::RunExportProgram(
         static_cast<int>(arguments.size()), argv.data(),
         {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
     return {status, out.str(), err.str()};
@@ -61,7 +61,7 @@ Run Import(const glu::Environment& environment, const std::string& csv) {
     std::ostringstream err;
     glu::NoProgressLine progress;
     glu::testing::FixedClock clock;
-    const int status = glu::RunImportProgram(
+    const int status = glu::import::RunImportProgram(
         static_cast<int>(arguments.size()), argv.data(),
         {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
     return {status, out.str(), err.str()};

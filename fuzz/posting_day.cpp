@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Esc at the user prompt ends the run.
     console.Press(glu::KeyEsc);
     console.Press(glu::KeyEsc);
-    const glu::RunOutcome outcome = runner.Run(glu::RunPostingProgram);
+    const glu::RunOutcome outcome = runner.Run(glu::posting::RunPostingProgram);
     FUZZ_CHECK(outcome.exitStatus == 0 && outcome.failure.empty());
     FUZZ_CHECK(console.PendingKeys() == 0);
     FUZZ_CHECK(runner.ReadDataFile("GLUP-ABC.DAT") == StoredAsRead(log, day.record));

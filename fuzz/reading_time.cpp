@@ -27,14 +27,15 @@ bool IsRealDay(glu::DiaryDay day) {
            day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(glu::TwoDigitYear(day.year));
 }
 
-void CheckDay(const glu::WrittenDate& date, bool dayFirst) {
-    const std::optional<glu::DiaryDay> day = glu::DiaryDayOf(date, dayFirst);
+void CheckDay(const glu::import::WrittenDate& date, bool dayFirst) {
+    const std::optional<glu::DiaryDay> day = glu::import::DiaryDayOf(date, dayFirst);
     if (!day) return;
     FUZZ_CHECK(IsRealDay(*day));
-    const glu::Parsed<glu::WrittenDateTime> iso = glu::ParseDateTime(glu::IsoDateText(*day));
+    const glu::import::Parsed<glu::import::WrittenDateTime> iso =
+        glu::import::ParseDateTime(glu::import::IsoDateText(*day));
     FUZZ_CHECK(iso.value && !iso.value->minuteOfDay);
-    FUZZ_CHECK(iso.value->date.form == glu::WrittenDate::Form::YearFirst);
-    FUZZ_CHECK(glu::DiaryDayOf(iso.value->date, false) == day);
+    FUZZ_CHECK(iso.value->date.form == glu::import::WrittenDate::Form::YearFirst);
+    FUZZ_CHECK(glu::import::DiaryDayOf(iso.value->date, false) == day);
 }
 
 }  // namespace
@@ -42,23 +43,25 @@ void CheckDay(const glu::WrittenDate& date, bool dayFirst) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const int minute = input.ConsumeIntegralInRange(0, 24 * 60 - 1);
-    const glu::Parsed<glu::WrittenTime> written = glu::ParseTimeOfDay(glu::TimeOfDayText(minute));
+    const glu::import::Parsed<glu::import::WrittenTime> written =
+        glu::import::ParseTimeOfDay(glu::TimeOfDayText(minute));
     FUZZ_CHECK(written.value && written.value->minuteOfDay == minute && !written.value->utcOffset);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
-    const glu::Parsed<glu::WrittenDateTime> dateTime = glu::ParseDateTime(text);
+    const glu::import::Parsed<glu::import::WrittenDateTime> dateTime =
+        glu::import::ParseDateTime(text);
     FUZZ_CHECK(dateTime.value.has_value() == dateTime.problem.empty());
     if (dateTime.value) {
         if (dateTime.value->minuteOfDay) FUZZ_CHECK(IsMinuteOfDay(*dateTime.value->minuteOfDay));
         CheckDay(dateTime.value->date, false);
         CheckDay(dateTime.value->date, true);
     }
-    const glu::Parsed<glu::WrittenTime> time = glu::ParseTimeOfDay(text);
+    const glu::import::Parsed<glu::import::WrittenTime> time = glu::import::ParseTimeOfDay(text);
     FUZZ_CHECK(time.value.has_value() == time.problem.empty());
     if (time.value) FUZZ_CHECK(IsMinuteOfDay(time.value->minuteOfDay));
 
-    const glu::ReadingValue value = glu::ParseReadingValue(text);
-    if (value.kind == glu::ReadingValue::Kind::Number) {
+    const glu::import::ReadingValue value = glu::import::ParseReadingValue(text);
+    if (value.kind == glu::import::ReadingValue::Kind::Number) {
         FUZZ_CHECK(value.number.digits >= 0 && value.number.decimals >= 0);
     }
     return 0;

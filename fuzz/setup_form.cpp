@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     console.Press(glu::KeyEnd);    // from the first field to the save prompt
     console.Press(glu::KeyEnter);  // saved
     console.Press(glu::KeyEsc);    // no other user: the run ends
-    const glu::RunOutcome outcome = runner.Run(glu::RunSetupProgram);
+    const glu::RunOutcome outcome = runner.Run(glu::setup::RunSetupProgram);
     FUZZ_CHECK(outcome.exitStatus == 0 && outcome.failure.empty());
     FUZZ_CHECK(console.PendingKeys() == 0);
 

@@ -8,7 +8,7 @@
 #include "import/diary_csv_rows.h"
 #include "import/known_layouts.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::int64_t RowsBetweenProgress = 4096;
 
 struct FoundHeader {
     std::optional<CsvLayout> layout;
-    std::optional<CsvRecord> firstRow;  // a headerless file's first row of readings
+    std::optional<CsvRecord> firstRow;   // a headerless file's first row of readings
     std::vector<std::string> widestRow;  // of the rows read, the one of most fields
 };
 
@@ -70,8 +70,8 @@ std::string UnknownLayoutProblem(const std::vector<std::string>& widestRow,
     }
     if (given.Any()) {
         return "no row of its first " + std::to_string(HeaderSearchRows) +
-               " names the columns given (" + given.Describe() + "); the columns found: " +
-               Listed(widestRow);
+               " names the columns given (" + given.Describe() +
+               "); the columns found: " + Listed(widestRow);
     }
     return "no header row of a known layout, or naming a date or time column and a BG column, in "
            "its first " +
@@ -105,7 +105,8 @@ ImportedFile ReadRows(CsvReader& reader, char separator, const std::optional<Csv
 ImportedFile ReadCsvImport(CsvReader& reader, const UserSetupRecord& user,
                            const ReadingListSettings& settings, const ReadProgress& progress) {
     const FoundHeader found = FindHeader(reader, settings.columns);
-    if (!found.layout) throw CsvRowError(0, UnknownLayoutProblem(found.widestRow, settings.columns));
+    if (!found.layout)
+        throw CsvRowError(0, UnknownLayoutProblem(found.widestRow, settings.columns));
     const CsvLayout& layout = *found.layout;
     if (layout.diary) {
         DiaryCsvRows rows(layout, user, settings.keepSkippedLines);
@@ -117,4 +118,4 @@ ImportedFile ReadCsvImport(CsvReader& reader, const UserSetupRecord& user,
     return file;
 }
 
-}  // namespace glu
+}  // namespace glu::import

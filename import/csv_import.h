@@ -11,7 +11,7 @@
 #include "import/imported_days.h"
 #include "import/reading_list_rows.h"
 
-namespace glu {
+namespace glu::import {
 
 // The header row lies among a file's first rows: a sensor's download puts a
 // line or two above it, and a file without one is not read to its end.
@@ -25,4 +25,4 @@ using ReadProgress = std::function<void(std::int64_t line)>;
 ImportedFile ReadCsvImport(CsvReader& reader, const UserSetupRecord& user,
                            const ReadingListSettings& settings, const ReadProgress& progress);
 
-}  // namespace glu
+}  // namespace glu::import

@@ -7,7 +7,7 @@
 #include "common/time_zone.h"
 #include "import/import_test_support.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using glu::testing::ImportCsv;
@@ -400,4 +400,4 @@ TEST(CsvImportTest, TheHeaderIsSoughtInTheFirstRowsOnly) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

@@ -9,7 +9,7 @@
 #include "import/csv_text.h"
 #include "import/reading_time.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -130,7 +130,7 @@ ColumnKind KindOf(const Words& words) {
 
 std::optional<DiaryCsvColumns> DiaryColumnsOf(const std::vector<std::string>& normalNames) {
     std::vector<std::string> header;
-    std::string_view rest = DiaryCsvHeader;
+    std::string_view rest = exporting::DiaryCsvHeader;
     while (!rest.empty()) {
         const std::size_t comma = std::min(rest.find(','), rest.size());
         header.emplace_back(rest.substr(0, comma));
@@ -432,4 +432,4 @@ std::optional<BgUnit> UnitNamed(const std::string& value) {
     return std::nullopt;
 }
 
-}  // namespace glu
+}  // namespace glu::import

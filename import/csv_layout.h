@@ -16,7 +16,7 @@
 #include "data/entry_fields.h"
 #include "import/known_layouts.h"
 
-namespace glu {
+namespace glu::import {
 
 // A column of a reading list that holds values: readings, doses, amounts.
 struct ValueColumn {
@@ -110,4 +110,4 @@ void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
 // or none.
 std::optional<BgUnit> UnitNamed(const std::string& value);
 
-}  // namespace glu
+}  // namespace glu::import

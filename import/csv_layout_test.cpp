@@ -4,7 +4,7 @@
 
 #include "import/csv_reader.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 std::vector<std::string> Split(const std::string& row, char separator) {
@@ -135,4 +135,4 @@ TEST(CsvLayoutTest, AUnitColumnNamesMgOrMmol) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

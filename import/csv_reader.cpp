@@ -1,6 +1,6 @@
 #include "import/csv_reader.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -44,7 +44,8 @@ bool CsvReader::FillBuffer() {
             const auto second = static_cast<unsigned char>(buffer_[1]);
             if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) {
                 utf16_ = first == 0xFF ? Utf16::LittleEndian : Utf16::BigEndian;
-                raw_.assign(buffer_.begin() + 2, buffer_.begin() + static_cast<std::ptrdiff_t>(filled_));
+                raw_.assign(buffer_.begin() + 2,
+                            buffer_.begin() + static_cast<std::ptrdiff_t>(filled_));
                 filled_ = DecodeUtf16();
             }
         }
@@ -160,4 +161,4 @@ std::string SplitCsvFields(std::string_view row, char separator, std::vector<std
     }
 }
 
-}  // namespace glu
+}  // namespace glu::import

@@ -3,8 +3,8 @@
 // or CR outside quotes; a field between quotes may hold separators, line ends
 // and doubled quotes. A UTF-8 byte-order mark at the start of the stream is no
 // part of the first row; a UTF-16 one, as some downloads are saved, makes the
-// stream read as UTF-16 of that byte order, each row given as UTF-8. The separator is the caller's: a comma, a semicolon
-// or a tab.
+// stream read as UTF-16 of that byte order, each row given as UTF-8. The separator is the caller's:
+// a comma, a semicolon or a tab.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace glu {
+namespace glu::import {
 
 // A row that cannot be read, with the line it starts on (from 1).
 class CsvRowError : public std::runtime_error {
@@ -77,4 +77,4 @@ class CsvReader {
 // quote inside a field that does not start with one, a NUL byte.
 std::string SplitCsvFields(std::string_view row, char separator, std::vector<std::string>& fields);
 
-}  // namespace glu
+}  // namespace glu::import

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using namespace std::string_literals;
@@ -122,4 +122,4 @@ TEST(CsvReaderTest, AMalformedRowSaysWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

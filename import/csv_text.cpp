@@ -4,7 +4,7 @@
 
 #include "common/text_encoding.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<std::string> RecordBytesOf(std::string_view field) {
     return Latin1Bytes(text);
 }
 
-}  // namespace glu
+}  // namespace glu::import

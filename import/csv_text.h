@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace glu {
+namespace glu::import {
 
 // The field without the blanks and tabs around it.
 std::string_view TrimmedField(std::string_view field);
@@ -22,4 +22,4 @@ std::string MessageText(std::string_view text);
 // character or a character beyond Latin-1.
 std::optional<std::string> RecordBytesOf(std::string_view field);
 
-}  // namespace glu
+}  // namespace glu::import

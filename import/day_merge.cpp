@@ -3,7 +3,7 @@
 #include "data/entry_fields.h"
 #include "import/event_matching.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -72,4 +72,4 @@ MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool re
     return merged;
 }
 
-}  // namespace glu
+}  // namespace glu::import

@@ -12,7 +12,7 @@
 #include "data/day_record.h"
 #include "import/imported_days.h"
 
-namespace glu {
+namespace glu::import {
 
 enum class EntryField { Time, Bg, Units, InsulinType, Code };
 
@@ -42,4 +42,4 @@ struct MergedDay {
 
 MergedDay MergeDay(const DayRecord& stored, const ImportedDay& imported, bool replace);
 
-}  // namespace glu
+}  // namespace glu::import

@@ -5,7 +5,7 @@
 #include "data/record_file.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using testing::DayOf;
@@ -91,4 +91,4 @@ TEST(DayMergeTest, AFieldTheFileLeavesEmptyIsNeverWritten) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

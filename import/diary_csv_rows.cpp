@@ -4,7 +4,7 @@
 #include "import/csv_text.h"
 #include "import/reading_time.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -151,4 +151,4 @@ void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fie
     entry = imported;
 }
 
-}  // namespace glu
+}  // namespace glu::import

@@ -16,7 +16,7 @@
 #include "import/csv_layout.h"
 #include "import/imported_days.h"
 
-namespace glu {
+namespace glu::import {
 
 class DiaryCsvRows {
   public:
@@ -38,4 +38,4 @@ class DiaryCsvRows {
     ImportedFile file_;
 };
 
-}  // namespace glu
+}  // namespace glu::import

@@ -5,14 +5,14 @@
 #include "export/diary_csv.h"
 #include "import/import_test_support.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using glu::testing::ImportCsv;
 using glu::testing::ImportFailure;
 using glu::testing::SixEventUser;
 
-const std::string Header = std::string(DiaryCsvHeader) + "\r\n";
+const std::string Header = std::string(exporting::DiaryCsvHeader) + "\r\n";
 
 // The stored fields the file gives one entry, "-" for none: "0730|120|  8|R|01".
 std::string StoredFields(const ImportedEntry& entry) {
@@ -103,4 +103,4 @@ TEST(DiaryCsvRowsTest, ARowThatCannotGoBackIsRefused) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

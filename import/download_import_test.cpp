@@ -20,7 +20,7 @@
 #include "testing/record_builder.h"
 #include "testing/sensor_printing.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -218,4 +218,4 @@ TEST_F(DownloadImportTest, EachDownloadGivesEveryReadingDoseAndDateExactly) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

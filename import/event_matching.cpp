@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::import {
 
 std::vector<MatchableEvent> MatchableEvents(const EventSetups& events) {
     std::vector<MatchableEvent> matchable;
@@ -35,4 +35,4 @@ std::optional<EventMatch> NearestEvent(const std::vector<MatchableEvent>& events
     return nearest;
 }
 
-}  // namespace glu
+}  // namespace glu::import

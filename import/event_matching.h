@@ -8,7 +8,7 @@
 
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::import {
 
 inline constexpr int MinutesPerDay = 24 * 60;
 
@@ -33,4 +33,4 @@ struct EventMatch {
 std::optional<EventMatch> NearestEvent(const std::vector<MatchableEvent>& events, int minuteOfDay,
                                        int window);
 
-}  // namespace glu
+}  // namespace glu::import

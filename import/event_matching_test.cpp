@@ -4,7 +4,7 @@
 
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 // The events of a user's set-up.
@@ -148,4 +148,4 @@ TEST(EventMatchingTest, MinutesApartTheShorterWayRoundTheClock) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

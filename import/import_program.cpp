@@ -17,7 +17,7 @@
 #include "import/csv_layout.h"
 #include "import/csv_text.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -299,4 +299,4 @@ int RunImportProgram(int argc, char** argv, const CommandLineContext& context) {
         });
 }
 
-}  // namespace glu
+}  // namespace glu::import

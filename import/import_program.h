@@ -22,7 +22,7 @@
 #include "import/import_report.h"
 #include "import/imported_days.h"
 
-namespace glu {
+namespace glu::import {
 
 class ImportProgram {
   public:
@@ -64,4 +64,4 @@ class ImportProgram {
 // the exit status.
 int RunImportProgram(int argc, char** argv, const CommandLineContext& context);
 
-}  // namespace glu
+}  // namespace glu::import

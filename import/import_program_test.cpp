@@ -20,7 +20,7 @@
 #include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -60,8 +60,8 @@ ProgramRun RunImport(const Environment& environment, Disk& disk, std::vector<std
 ProgramRun RunExport(const Environment& environment, Disk& disk,
                      std::vector<std::string> arguments) {
     const glu::testing::FixedClock clock = AfterTheFixtures();
-    return glu::testing::RunCommandLine(RunExportProgram, "glu-export", std::move(arguments),
-                                        environment, clock, disk);
+    return glu::testing::RunCommandLine(exporting::RunExportProgram, "glu-export",
+                                        std::move(arguments), environment, clock, disk);
 }
 
 // Every file of a directory with its bytes.
@@ -550,7 +550,7 @@ void ExpectRoundTrip(const std::string& source, const std::string& user) {
     environment.values["GLUPATH"] = source;
     const ProgramRun exported = RunExport(environment, disk, {"--user", user, "--all"});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    ASSERT_GT(exported.out.size(), DiaryCsvHeader.size() + 2);
+    ASSERT_GT(exported.out.size(), exporting::DiaryCsvHeader.size() + 2);
 
     const TempDirectory copy;
     for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
@@ -587,11 +587,12 @@ TEST(ImportRoundTripTest, TheDemoDiaryComesBackByteForByte) {
             WriteWholeFile(demo.Path() + name, ReadWholeFile(DemoData + name));
         }
         OperatingSystemDisk disk;
-        SampleDiaryResult result = SampleDiaryResult::NoUser;
-        ASSERT_EQ(WriteSampleDiary(disk, demo.Path(), SampleDiaryUser, today, SampleDiaryDays,
-                                   SampleSensorDays, result),
-                  std::nullopt);
-        ASSERT_EQ(result, SampleDiaryResult::Written);
+        posting::SampleDiaryResult result = posting::SampleDiaryResult::NoUser;
+        ASSERT_EQ(
+            posting::WriteSampleDiary(disk, demo.Path(), posting::SampleDiaryUser, today,
+                                      posting::SampleDiaryDays, posting::SampleSensorDays, result),
+            std::nullopt);
+        ASSERT_EQ(result, posting::SampleDiaryResult::Written);
         ExpectRoundTrip(demo.Path(), "dem");
     }
 }
@@ -1029,4 +1030,4 @@ TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesI
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

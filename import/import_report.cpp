@@ -6,7 +6,7 @@
 #include "common/text_encoding.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -216,4 +216,4 @@ std::string ImportReportText(const ImportReport& report, const UserSetupRecord& 
     return text;
 }
 
-}  // namespace glu
+}  // namespace glu::import

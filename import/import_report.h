@@ -15,7 +15,7 @@
 #include "import/day_merge.h"
 #include "import/imported_days.h"
 
-namespace glu {
+namespace glu::import {
 
 struct ImportReport {
     struct Difference {
@@ -68,4 +68,4 @@ struct ReportSettings {
 std::string ImportReportText(const ImportReport& report, const UserSetupRecord& user,
                              const ReportSettings& settings);
 
-}  // namespace glu
+}  // namespace glu::import

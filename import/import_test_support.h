@@ -26,7 +26,7 @@ inline UserFields SixEventUser(std::string bgUnit) {
             .bgUnit = std::move(bgUnit)};
 }
 
-inline ReadBlock ReadFromText(const std::string& text) {
+inline import::ReadBlock ReadFromText(const std::string& text) {
     auto offset = std::make_shared<std::size_t>(0);
     return [text, offset](std::span<char> buffer) {
         const std::size_t count = std::min(buffer.size(), text.size() - *offset);
@@ -36,21 +36,21 @@ inline ReadBlock ReadFromText(const std::string& text) {
     };
 }
 
-inline ImportedFile ImportCsv(const std::string& csv, const UserFields& user,
-                              const ReadingListSettings& settings = {}) {
-    CsvReader reader(ReadFromText(csv));
-    return ReadCsvImport(reader, UserOf(user), settings, [](std::int64_t) {});
+inline import::ImportedFile ImportCsv(const std::string& csv, const UserFields& user,
+                                      const import::ReadingListSettings& settings = {}) {
+    import::CsvReader reader(ReadFromText(csv));
+    return import::ReadCsvImport(reader, UserOf(user), settings, [](std::int64_t) {});
 }
 
-inline CsvRowError ImportFailure(const std::string& csv, const UserFields& user,
-                                 const ReadingListSettings& settings = {}) {
+inline import::CsvRowError ImportFailure(const std::string& csv, const UserFields& user,
+                                         const import::ReadingListSettings& settings = {}) {
     try {
         ImportCsv(csv, user, settings);
-    } catch (const CsvRowError& error) {
+    } catch (const import::CsvRowError& error) {
         return error;
     }
     ADD_FAILURE() << "the import was not refused";
-    return CsvRowError(-1, "");
+    return import::CsvRowError(-1, "");
 }
 
 }  // namespace glu::testing

@@ -14,7 +14,7 @@
 #include "data/sensor_reading.h"
 #include "import/reading_time.h"
 
-namespace glu {
+namespace glu::import {
 
 // The values a file gives one event of one day, in their stored form: a field
 // the file leaves empty has none and is never written.
@@ -77,4 +77,4 @@ struct ImportedFile {
     std::vector<SkippedRow> skippedRows;  // kept only when the lines are asked for
 };
 
-}  // namespace glu
+}  // namespace glu::import

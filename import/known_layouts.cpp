@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -371,4 +371,4 @@ std::span<const KindName> GeneralKindNames() {
     return GeneralKinds;
 }
 
-}  // namespace glu
+}  // namespace glu::import

@@ -13,7 +13,7 @@
 
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::import {
 
 // What a row, or one value of it, gives the diary.
 enum class RowKind {
@@ -86,4 +86,4 @@ std::span<const KnownLayout> KnownLayouts();
 // kind of row ("EGV", "cbg", "Calibration", "Bolus", "Carbs", ...).
 std::span<const KindName> GeneralKindNames();
 
-}  // namespace glu
+}  // namespace glu::import

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const glu::SystemClock clock;
     const glu::SystemTimeZone timeZone;
     const std::unique_ptr<glu::ProgressLine> progress = glu::StandardErrorProgressLine(std::cerr);
-    return glu::RunImportProgram(argc, argv,
-                                 {environment, clock, timeZone, glu::SystemDisk(), std::cin,
-                                  std::cout, std::cerr, *progress});
+    return glu::import::RunImportProgram(argc, argv,
+                                         {environment, clock, timeZone, glu::SystemDisk(), std::cin,
+                                          std::cout, std::cerr, *progress});
 }

@@ -7,7 +7,7 @@
 #include "import/csv_text.h"
 #include "import/reading_value.h"
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -525,4 +525,4 @@ ImportedFile ReadingListRows::Finish() {
     return file;
 }
 
-}  // namespace glu
+}  // namespace glu::import

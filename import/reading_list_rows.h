@@ -28,7 +28,7 @@
 #include "import/event_matching.h"
 #include "import/imported_days.h"
 
-namespace glu {
+namespace glu::import {
 
 struct ReadingListSettings {
     int window = 90;                        // minutes either side of an event's usual time
@@ -143,4 +143,4 @@ class ReadingListRows {
     std::optional<WrittenDate> lastDate_;
 };
 
-}  // namespace glu
+}  // namespace glu::import

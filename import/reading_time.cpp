@@ -4,7 +4,7 @@
 #include <array>
 #include <chrono>
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -282,4 +282,4 @@ std::string IsoDateText(DiaryDay day) {
            work.WorkText.substr(3, 2);
 }
 
-}  // namespace glu
+}  // namespace glu::import

@@ -14,7 +14,7 @@
 
 #include "common/dates.h"
 
-namespace glu {
+namespace glu::import {
 
 // A date as written: a slash or dash date leaves the order of its two
 // numbers open until the whole file has been read.
@@ -78,4 +78,4 @@ std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970);
 // The date as yyyy-mm-dd.
 std::string IsoDateText(DiaryDay day);
 
-}  // namespace glu
+}  // namespace glu::import

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using Form = WrittenDate::Form;
@@ -263,4 +263,4 @@ TEST(ReadingTimeTest, ASlashDateReadsMonthFirstOrDayFirst) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

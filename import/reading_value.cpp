@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace glu {
+namespace glu::import {
 
 namespace {
 
@@ -109,4 +109,4 @@ ReadingValue ParseReadingValue(std::string_view text) {
     return value;
 }
 
-}  // namespace glu
+}  // namespace glu::import

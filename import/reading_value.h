@@ -8,7 +8,7 @@
 
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::import {
 
 struct ReadingValue {
     enum class Kind { Empty, Number, OutOfRangeMark, NotANumber };
@@ -21,4 +21,4 @@ struct ReadingValue {
 
 ReadingValue ParseReadingValue(std::string_view text);
 
-}  // namespace glu
+}  // namespace glu::import

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::import {
 namespace {
 
 using Kind = ReadingValue::Kind;
@@ -62,4 +62,4 @@ TEST(ReadingValueTest, NumbersMarksAndText) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::import

@@ -5,7 +5,7 @@
 #include "common/dates.h"
 #include "common/print_format.h"
 
-namespace glu {
+namespace glu::logsheet {
 namespace {
 
 constexpr int StartingDateColumn = 70;
@@ -106,4 +106,4 @@ void PrintDayBlock(PrinterStream& printer, std::string_view weekday, std::string
     printer.EndLine();
 }
 
-}  // namespace glu
+}  // namespace glu::logsheet

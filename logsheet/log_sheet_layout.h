@@ -8,7 +8,7 @@
 #include "common/printer.h"
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::logsheet {
 
 // A sheet has room for 51 lines of day blocks.
 inline constexpr int SheetDayLines = 51;
@@ -42,4 +42,4 @@ void PrintColumnHeading(PrinterStream& printer);
 void PrintDayBlock(PrinterStream& printer, std::string_view weekday, std::string_view date,
                    const EventSetups& events);
 
-}  // namespace glu
+}  // namespace glu::logsheet

@@ -15,7 +15,7 @@
 #include "data/user_setup_file.h"
 #include "logsheet/log_sheet_layout.h"
 
-namespace glu {
+namespace glu::logsheet {
 namespace {
 
 constexpr std::string_view ProgramTitle = "GLU LOG SHEET";
@@ -286,4 +286,4 @@ RunOutcome RunLogSheetProgram(const Platform& platform) {
     });
 }
 
-}  // namespace glu
+}  // namespace glu::logsheet

@@ -5,8 +5,8 @@
 
 #include "common/platform.h"
 
-namespace glu {
+namespace glu::logsheet {
 
 RunOutcome RunLogSheetProgram(const Platform& platform);
 
-}  // namespace glu
+}  // namespace glu::logsheet

@@ -14,7 +14,7 @@
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::logsheet {
 namespace {
 
 using testing::DiskFault;
@@ -640,4 +640,4 @@ TEST(LogSheetCharsetTest, AnUnknownGluCharsetEndsTheProgramBeforeAnythingIsDone)
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::logsheet

@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-log", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunLogSheetProgram, argc, argv, glu::SystemDisk());
+    return glu::RunOnTerminal(glu::logsheet::RunLogSheetProgram, argc, argv, glu::SystemDisk());
 }

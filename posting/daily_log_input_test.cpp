@@ -7,6 +7,8 @@
 #include "testing/memory_disk.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 class DailyLogInputTest : public PostingTest {

@@ -10,7 +10,7 @@
 #include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr int SummaryRow = 20;
@@ -122,4 +122,4 @@ PostingStep PostingProgram::StoreShownDay() {
     return LoadShownDay();
 }
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -3,6 +3,8 @@
 #include "posting/posting_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 constexpr std::string_view ScanMessage =

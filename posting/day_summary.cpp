@@ -4,7 +4,7 @@
 #include "data/entry_fields.h"
 #include "posting/entry_forms.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr std::size_t SummaryColumn = 15;
@@ -52,4 +52,4 @@ std::string StoredEventsText(const EventEntries& entries) {
     return events.empty() ? "Stores no event" : "Stores events" + events;
 }
 
-}  // namespace glu
+}  // namespace glu::posting

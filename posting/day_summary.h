@@ -6,7 +6,7 @@
 
 #include "data/day_record.h"
 
-namespace glu {
+namespace glu::posting {
 
 struct DaySummary {
     int bgSum = 0;
@@ -28,4 +28,4 @@ std::string DaySummaryText(const DaySummary& summary, bool mmol);
 // a code ("Stores events 1 3 4"), or "Stores no event" for a day without one.
 std::string StoredEventsText(const EventEntries& entries);
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -6,7 +6,7 @@
 
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 using testing::DayOf;
@@ -120,4 +120,4 @@ TEST(DaySummaryTest, TheTotalTakesThePlainNumberFormAtColumn46) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::posting

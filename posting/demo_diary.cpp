@@ -15,16 +15,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dataPath = argv[1];
-    glu::SampleDiaryResult result = glu::SampleDiaryResult::NoUser;
-    if (const glu::FileResult failure = glu::WriteSampleDiary(
-            glu::SystemDisk(), dataPath, glu::SampleDiaryUser, glu::SystemClock().SystemDate(),
-            glu::SampleDiaryDays, glu::SampleSensorDays, result)) {
+    glu::posting::SampleDiaryResult result = glu::posting::SampleDiaryResult::NoUser;
+    if (const glu::FileResult failure = glu::posting::WriteSampleDiary(
+            glu::SystemDisk(), dataPath, glu::posting::SampleDiaryUser,
+            glu::SystemClock().SystemDate(), glu::posting::SampleDiaryDays,
+            glu::posting::SampleSensorDays, result)) {
         std::cerr << "glu-demo-diary: " << glu::FailureMessage(*failure) << "\n";
         return 1;
     }
-    if (result == glu::SampleDiaryResult::NoUser) {
-        std::cerr << "glu-demo-diary: no user " << glu::SampleDiaryUser << " in " << dataPath
-                  << "GLU-USU.DAT; no sample diary written\n";
+    if (result == glu::posting::SampleDiaryResult::NoUser) {
+        std::cerr << "glu-demo-diary: no user " << glu::posting::SampleDiaryUser << " in "
+                  << dataPath << "GLU-USU.DAT; no sample diary written\n";
     }
     return 0;
 }

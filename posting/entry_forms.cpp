@@ -7,7 +7,7 @@
 #include "common/session.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr int MinutesPerHour = 60;
@@ -147,4 +147,4 @@ std::optional<Field<3>> TypedUnits(std::string_view typed) {
     return units;
 }
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -11,7 +11,7 @@
 #include "data/day_record.h"
 #include "data/record_fields.h"
 
-namespace glu {
+namespace glu::posting {
 
 // Whether any field of the entries holds a value: a day posted before.
 bool HoldsAnyValue(const EventEntries& entries);
@@ -51,4 +51,4 @@ std::optional<Field<3>> TypedUnits(std::string_view typed);
 inline constexpr std::string_view UnitsFieldRule =
     "Units are a number such as 4 or 4.5: not negative, one decimal at most";
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 template <std::size_t N>
@@ -144,4 +144,4 @@ TEST(EntryFieldsTest, UnitsAreNumbersThatAreNotNegativeWithOneDecimalAtMost) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::posting

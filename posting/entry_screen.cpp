@@ -4,7 +4,7 @@
 #include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr int NameRow = 8;
@@ -159,4 +159,4 @@ void PostingProgram::EditEntryField(GridPosition position) {
     }
 }
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -2,6 +2,8 @@
 #include "posting/posting_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 constexpr std::string_view EditMessage =

@@ -1,6 +1,6 @@
 #include "posting/field_moves.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 // Up and Down keep the field and change the row; past the first or the last
@@ -61,4 +61,4 @@ std::optional<GridPosition> NextGridPosition(GridPosition from, const Key& key,
     return FollowingField(from, insulinDependent);
 }
 
-}  // namespace glu
+}  // namespace glu::posting

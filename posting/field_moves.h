@@ -7,7 +7,7 @@
 
 #include "common/keys.h"
 
-namespace glu {
+namespace glu::posting {
 
 enum class EntryField { Time, Bg, Units, InsulinType, UserCode };
 
@@ -25,4 +25,4 @@ struct GridPosition {
 std::optional<GridPosition> NextGridPosition(GridPosition from, const Key& key,
                                              bool insulinDependent);
 
-}  // namespace glu
+}  // namespace glu::posting

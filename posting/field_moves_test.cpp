@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 using F = EntryField;
@@ -56,4 +56,4 @@ TEST(FieldMovesTest, KeysMoveThroughTheGridAsTheMoveTableSays) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::posting

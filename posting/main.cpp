@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-pst", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunPostingProgram, argc, argv, glu::SystemDisk());
+    return glu::RunOnTerminal(glu::posting::RunPostingProgram, argc, argv, glu::SystemDisk());
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::posting {
 
 namespace {
 
@@ -51,4 +51,4 @@ FileResult PostingDay::Store(Diary& diary, DiaryDay day) {
     return diary.StoreDay(day, recordBuffer_);
 }
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -11,7 +11,7 @@
 #include "data/diary.h"
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::posting {
 
 // How a day's working entries are filled as it is loaded.
 enum class EntryFill {
@@ -45,4 +45,4 @@ class PostingDay {
     EventEntries workingEntries_;
 };
 
-}  // namespace glu
+}  // namespace glu::posting

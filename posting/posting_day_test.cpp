@@ -9,7 +9,7 @@
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 using testing::DayBytes;
@@ -289,4 +289,4 @@ TEST_F(PostingDayTest, OneWriterPerFileAndReadersAlongside) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::posting

@@ -7,7 +7,7 @@
 #include "posting/entry_forms.h"
 #include "posting/posting_program.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr int UserRow = 3;
@@ -226,4 +226,4 @@ void PostingProgram::ShowLoadedDateAndMode() {
     console.SetColors(NormalColor, BackgroundColor);
 }
 
-}  // namespace glu
+}  // namespace glu::posting

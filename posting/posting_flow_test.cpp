@@ -4,6 +4,8 @@
 #include "posting/posting_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 class PostingFlowTest : public PostingTest {

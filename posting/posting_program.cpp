@@ -6,7 +6,7 @@
 #include "common/info_screen.h"
 #include "common/startup.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr std::string_view InitializingRow = "Initializing  *  *  *  *  *";
@@ -108,4 +108,4 @@ RunOutcome RunPostingProgram(const Platform& platform) {
     return program.Run();
 }
 
-}  // namespace glu
+}  // namespace glu::posting

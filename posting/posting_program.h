@@ -15,7 +15,7 @@
 #include "posting/field_moves.h"
 #include "posting/posting_day.h"
 
-namespace glu {
+namespace glu::posting {
 
 // The steps of the posting program; End leaves the run loop.
 enum class PostingStep { SelectUser, EnterDate, EnterMode, EditEntries, ReviewDay, End };
@@ -117,4 +117,4 @@ class PostingProgram {
 
 RunOutcome RunPostingProgram(const Platform& platform);
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -63,7 +63,7 @@ class PostingTest : public ::testing::Test {
         runner.WriteDataFile("GLU-USU.DAT", UserSetupBytes(users));
     }
 
-    RunOutcome Run() { return runner.Run(RunPostingProgram); }
+    RunOutcome Run() { return runner.Run(posting::RunPostingProgram); }
 
     MemoryConsole& Keys() { return runner.Console(); }
     void Type(std::string_view text) { Keys().Type(text); }

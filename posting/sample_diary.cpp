@@ -14,7 +14,7 @@
 #include "posting/sample_dice.h"
 #include "posting/sample_sensor_days.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr std::uint32_t SampleSeed = 19960105;
@@ -151,4 +151,4 @@ FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string
     return std::nullopt;
 }
 
-}  // namespace glu
+}  // namespace glu::posting

@@ -8,7 +8,7 @@
 
 #include "common/disk.h"
 
-namespace glu {
+namespace glu::posting {
 
 inline constexpr std::string_view SampleDiaryUser = "DEM";
 inline constexpr int SampleDiaryDays = 120;
@@ -29,4 +29,4 @@ enum class SampleDiaryResult {
                                           std::string_view userId, std::string_view systemDate,
                                           int days, int sensorDays, SampleDiaryResult& result);
 
-}  // namespace glu
+}  // namespace glu::posting

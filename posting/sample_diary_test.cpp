@@ -14,6 +14,8 @@
 #include "posting/posting_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 class SampleDiaryTest : public PostingTest {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace glu {
+namespace glu::posting {
 
 class SampleDice {
   public:
@@ -20,4 +20,4 @@ class SampleDice {
     std::mt19937 engine_;
 };
 
-}  // namespace glu
+}  // namespace glu::posting

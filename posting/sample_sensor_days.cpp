@@ -14,7 +14,7 @@
 #include "posting/entry_forms.h"
 #include "posting/sample_dice.h"
 
-namespace glu {
+namespace glu::posting {
 namespace {
 
 constexpr std::uint32_t SensorSeed = 20260102;
@@ -199,4 +199,4 @@ FileResult WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user, Diar
     return store.Merge(readings, count);
 }
 
-}  // namespace glu
+}  // namespace glu::posting

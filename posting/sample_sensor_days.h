@@ -9,7 +9,7 @@
 #include "data/diary.h"
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::posting {
 
 inline constexpr int SampleSensorDays = 30;
 
@@ -20,4 +20,4 @@ inline constexpr int SampleSensorDays = 30;
 [[nodiscard]] FileResult WriteSampleSensorDays(Diary& diary, const UserSetupRecord& user,
                                                DiaryDay lastDay, int days);
 
-}  // namespace glu
+}  // namespace glu::posting

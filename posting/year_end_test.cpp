@@ -8,6 +8,8 @@
 #include "posting/posting_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::posting;
 namespace {
 
 // The days of a diary by year (four digits), each year's day records by day

@@ -3,7 +3,7 @@
 #include "common/print_format.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 constexpr int UnitsColumn = 70;
@@ -119,4 +119,4 @@ void PrintDetailAverages(ReportPrintout& printout) {
     out.EndLine();
 }
 
-}  // namespace glu
+}  // namespace glu::report

@@ -6,7 +6,7 @@
 
 #include "report/report_printout.h"
 
-namespace glu {
+namespace glu::report {
 
 // Continues the day prefix with the day's line and ends it.
 void PrintDetailDayLine(ReportPrintout& printout);
@@ -15,4 +15,4 @@ void PrintDetailDayLine(ReportPrintout& printout);
 // average and the average units per day with insulin.
 void PrintDetailAverages(ReportPrintout& printout);
 
-}  // namespace glu
+}  // namespace glu::report

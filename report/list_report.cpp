@@ -5,7 +5,7 @@
 #include "common/print_format.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 constexpr int NameColumn = 15;
@@ -122,4 +122,4 @@ void PrintListClosingBlock(ReportPrintout& printout) {
     out.EndLine();
 }
 
-}  // namespace glu
+}  // namespace glu::report

@@ -6,7 +6,7 @@
 
 #include "report/report_printout.h"
 
-namespace glu {
+namespace glu::report {
 
 // Continues the day prefix with the day's event lines, or ends it alone.
 void PrintListDayLines(ReportPrintout& printout);
@@ -14,4 +14,4 @@ void PrintListDayLines(ReportPrintout& printout);
 // After the last day: the report's average BG and average units per insulin entry.
 void PrintListClosingBlock(ReportPrintout& printout);
 
-}  // namespace glu
+}  // namespace glu::report

@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-rpt", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunReportProgram, argc, argv, glu::SystemDisk());
+    return glu::RunOnTerminal(glu::report::RunReportProgram, argc, argv, glu::SystemDisk());
 }

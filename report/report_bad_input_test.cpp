@@ -18,6 +18,8 @@
 #include "testing/memory_disk.h"
 
 namespace glu::testing {
+
+using namespace glu::report;
 namespace {
 
 const std::string AnotherLine = "ESC to Exit  -  ENTER for another Report --> [ ]";

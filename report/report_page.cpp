@@ -9,7 +9,7 @@
 #include "common/text.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 constexpr int HeaderLines = 8;
@@ -116,4 +116,4 @@ void PrintDayPrefix(ReportPrintout& printout) {
     out.Print(" ");
 }
 
-}  // namespace glu
+}  // namespace glu::report

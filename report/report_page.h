@@ -4,7 +4,7 @@
 
 #include "report/report_printout.h"
 
-namespace glu {
+namespace glu::report {
 
 // Starts a page: a form feed from the second page on, the date and page line,
 // the program title; later pages the report title, the first page the date
@@ -15,4 +15,4 @@ void PrintPageHeader(ReportPrintout& printout);
 // From column 5: the weekday, a blank, "mm-dd", a blank; the line goes on.
 void PrintDayPrefix(ReportPrintout& printout);
 
-}  // namespace glu
+}  // namespace glu::report

@@ -8,7 +8,7 @@
 #include "common/startup.h"
 #include "common/text.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 using namespace std::string_view_literals;
@@ -413,4 +413,4 @@ std::string ReportTitle(std::string_view reportType) {
     return "Blood Glucose Detail Report";
 }
 
-}  // namespace glu
+}  // namespace glu::report

@@ -11,7 +11,7 @@
 #include "data/user_setup_file.h"
 #include "report/report_statistics.h"
 
-namespace glu {
+namespace glu::report {
 
 // One set for the whole run: the user and the date range carry over from one
 // cycle to the next, the type and the selections start again in every cycle.
@@ -41,4 +41,4 @@ ParameterOutcome EditReportParameters(Session& session, UserSetupFile& userSetup
 // "Blood Glucose Detail Report" for "B" and every letter without a title of its own.
 std::string ReportTitle(std::string_view reportType);
 
-}  // namespace glu
+}  // namespace glu::report

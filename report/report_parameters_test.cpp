@@ -7,6 +7,8 @@
 #include "report/report_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::report;
 namespace {
 
 constexpr std::string_view CodeListText = "05   meal skipped\r\n##   other\r\n";

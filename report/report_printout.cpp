@@ -3,7 +3,7 @@
 #include "common/print_format.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::report {
 
 namespace {
 
@@ -32,4 +32,4 @@ const std::u32string& CodeDescriptions::Of(std::string_view code) {
     return described->second;
 }
 
-}  // namespace glu
+}  // namespace glu::report

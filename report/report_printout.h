@@ -16,7 +16,7 @@
 #include "report/report_parameters.h"
 #include "report/report_statistics.h"
 
-namespace glu {
+namespace glu::report {
 
 // The state of the report being printed.
 struct ReportRun {
@@ -80,4 +80,4 @@ struct ReportPrintout {
 // value / 10 in "##.#".
 std::string FormatBg(const ReportPrintout& printout, double value);
 
-}  // namespace glu
+}  // namespace glu::report

@@ -19,7 +19,7 @@
 #include "report/report_statistics.h"
 #include "report/report_totals.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 // A failed open of the diary is shown from here, below the parameter screen.
@@ -252,4 +252,4 @@ RunOutcome RunReportProgram(const Platform& platform) {
     });
 }
 
-}  // namespace glu
+}  // namespace glu::report

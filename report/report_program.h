@@ -4,8 +4,8 @@
 
 #include "common/platform.h"
 
-namespace glu {
+namespace glu::report {
 
 RunOutcome RunReportProgram(const Platform& platform);
 
-}  // namespace glu
+}  // namespace glu::report

@@ -8,6 +8,8 @@
 #include "report/report_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::report;
 namespace {
 
 constexpr std::string_view CodeListText =

@@ -5,7 +5,7 @@
 #include "data/code_list.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::report {
 
 using namespace std::string_view_literals;
 
@@ -100,4 +100,4 @@ void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selec
     }
 }
 
-}  // namespace glu
+}  // namespace glu::report

@@ -12,7 +12,7 @@
 #include "data/day_record.h"
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::report {
 
 // The selections of the parameter screen: an event number ("0" all events, "1"
 // to "6" one event) and a user code, where "#" stands for any digit (two
@@ -94,4 +94,4 @@ struct ReportFigures {
 void ComputeDayFigures(const EventEntries& entries, const ReportSelection& selection,
                        const TargetRange& targets, ReportFigures& figures);
 
-}  // namespace glu
+}  // namespace glu::report

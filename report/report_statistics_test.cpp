@@ -6,7 +6,7 @@
 
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 using testing::DayOf;
@@ -279,4 +279,4 @@ TEST(MarkTest, ReadingsByTextAndAveragesByValue) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::report

@@ -109,7 +109,7 @@ class ReportRunner : public ProgramRunner {
         Console().Press(KeyEnter);
     }
 
-    RunOutcome RunReport() { return Run(RunReportProgram); }
+    RunOutcome RunReport() { return Run(report::RunReportProgram); }
 
     std::string Printed() const {
         return HasDataFile(std::string(PrintFile)) ? ReadDataFile(std::string(PrintFile)) : "";

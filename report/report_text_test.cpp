@@ -11,6 +11,8 @@
 #include "testing/text_samples.h"
 
 namespace glu::testing {
+
+using namespace glu::report;
 namespace {
 
 constexpr int SelectionRow = 11;

@@ -2,7 +2,7 @@
 
 #include "common/print_format.h"
 
-namespace glu {
+namespace glu::report {
 namespace {
 
 constexpr int EndLineColumn = 30;
@@ -48,4 +48,4 @@ void PrintTotalsBlock(ReportPrintout& printout) {
     out.FormFeed();
 }
 
-}  // namespace glu
+}  // namespace glu::report

@@ -5,8 +5,8 @@
 
 #include "report/report_printout.h"
 
-namespace glu {
+namespace glu::report {
 
 void PrintTotalsBlock(ReportPrintout& printout);
 
-}  // namespace glu
+}  // namespace glu::report

@@ -8,6 +8,8 @@
 #include "report/report_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::report;
 namespace {
 
 // December 2028 (a leap year, its last day 366) and January 2029, a day in

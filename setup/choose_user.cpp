@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "setup/setup_program.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 constexpr std::string_view ChooseUserMessage =
@@ -98,4 +98,4 @@ SetupStep SetupProgram::AdmitNewUser(const std::string& key) {
     return EnterForm();
 }
 
-}  // namespace glu
+}  // namespace glu::setup

@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "setup/setup_program.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 // The column left of this one, as Shift+Tab goes; the name has none.
@@ -120,4 +120,4 @@ void SetupProgram::StoreUsualTime(EventPlace place, std::span<char> stored) {
     WriteAt(FirstEventRow + place.event - 1, EventTimeColumn, ShownText(work.WorkText));
 }
 
-}  // namespace glu
+}  // namespace glu::setup

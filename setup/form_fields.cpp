@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "common/text_encoding.h"
 
-namespace glu {
+namespace glu::setup {
 
 FieldPlace HeaderFieldPlace(HeaderField field) {
     switch (field) {
@@ -102,4 +102,4 @@ std::string ShownText(std::string_view text) {
     return shown;
 }
 
-}  // namespace glu
+}  // namespace glu::setup

@@ -8,7 +8,7 @@
 
 #include "data/user_setup_file.h"
 
-namespace glu {
+namespace glu::setup {
 
 // The header fields, in screen order.
 enum class HeaderField { FullName, InsulinDependent, TimeFormat, BgUnit, TargetLow, TargetHigh };
@@ -47,4 +47,4 @@ void StoreNumber(std::span<char> field, std::string_view text);
 // itself.
 std::string ShownText(std::string_view text);
 
-}  // namespace glu
+}  // namespace glu::setup

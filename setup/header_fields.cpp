@@ -4,7 +4,7 @@
 #include "setup/setup_program.h"
 #include "setup/target_range.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 constexpr int MmolEditWidth = 4;
@@ -94,4 +94,4 @@ void SetupProgram::StoreTarget(std::span<char> stored, bool mmol) {
     }
 }
 
-}  // namespace glu
+}  // namespace glu::setup

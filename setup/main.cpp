@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
     if (auto answered =
             glu::AnswerScreenArguments(argc, argv, {"glu-su", UsageText}, std::cout, std::cerr))
         return *answered;
-    return glu::RunOnTerminal(glu::RunSetupProgram, argc, argv, glu::SystemDisk());
+    return glu::RunOnTerminal(glu::setup::RunSetupProgram, argc, argv, glu::SystemDisk());
 }

@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "setup/setup_program.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 constexpr std::string_view SavePrompt =
@@ -45,4 +45,4 @@ SetupStep SetupProgram::ConfirmSave() {
     return SetupStep::ConfirmSave;
 }
 
-}  // namespace glu
+}  // namespace glu::setup

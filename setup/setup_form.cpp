@@ -3,7 +3,7 @@
 #include "setup/setup_program.h"
 #include "setup/target_range.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 constexpr std::string_view FormMessage =
@@ -69,4 +69,4 @@ std::string SetupProgram::ShownTime(std::string_view storedTime) {
     return ShownText(work.WorkText);
 }
 
-}  // namespace glu
+}  // namespace glu::setup

@@ -7,6 +7,8 @@
 #include "setup/setup_test_support.h"
 
 namespace glu::testing {
+
+using namespace glu::setup;
 namespace {
 
 class SetupFormTest : public ::testing::Test, public SetupRun {};

@@ -5,7 +5,7 @@
 #include "common/info_screen.h"
 #include "common/startup.h"
 
-namespace glu {
+namespace glu::setup {
 
 SetupProgram::SetupProgram(const Platform& platform)
     : session_(platform, ProgramId::Setup), users_(platform.disk) {}
@@ -84,4 +84,4 @@ RunOutcome RunSetupProgram(const Platform& platform) {
     });
 }
 
-}  // namespace glu
+}  // namespace glu::setup

@@ -12,7 +12,7 @@
 #include "data/user_setup_file.h"
 #include "setup/form_fields.h"
 
-namespace glu {
+namespace glu::setup {
 
 // The step the program is in: the user selection, the header fields of the
 // form, its event table and the save prompt.
@@ -71,4 +71,4 @@ class SetupProgram {
 
 RunOutcome RunSetupProgram(const Platform& platform);
 
-}  // namespace glu
+}  // namespace glu::setup

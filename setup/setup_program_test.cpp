@@ -7,6 +7,8 @@
 #include "testing/memory_disk.h"
 
 namespace glu::testing {
+
+using namespace glu::setup;
 namespace {
 
 class SetupProgramTest : public ::testing::Test, public SetupRun {};

@@ -59,7 +59,7 @@ inline std::string UserIdRow(const std::string& id) {
 // Runs glu-su with the runner's console, data directory and arguments.
 class SetupRun {
   public:
-    RunOutcome RunSetup() { return runner.Run(RunSetupProgram); }
+    RunOutcome RunSetup() { return runner.Run(setup::RunSetupProgram); }
     void Keys(std::initializer_list<Key> keys) {
         for (const Key& key : keys) runner.Console().Press(key);
     }

@@ -6,7 +6,7 @@
 #include "common/print_format.h"
 #include "setup/form_fields.h"
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 // More digits than a field can hold are not needed to fill one.
@@ -53,4 +53,4 @@ std::string TenthsText(std::string_view typed) {
     return std::to_string(tenths);
 }
 
-}  // namespace glu
+}  // namespace glu::setup

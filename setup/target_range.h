@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace glu {
+namespace glu::setup {
 
 // A stored target value as the form shows it: "##.#" of a tenth of its number
 // for mmol/l, else a blank and its three characters.
@@ -21,4 +21,4 @@ int EditedTargetOffset(bool mmol);
 // text without blanks, as a reading is stored: 5.5 gives "55", 5.55 "55", 10 "100".
 std::string TenthsText(std::string_view typed);
 
-}  // namespace glu
+}  // namespace glu::setup

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::setup {
 namespace {
 
 TEST(TenthsText, TenTimesTheValueWithTheRestOfTheFractionDropped) {
@@ -53,4 +53,4 @@ TEST(EditedTarget, WhatIsShownFromTheNumbersFirstColumn) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::setup

@@ -1,6 +1,6 @@
 #include "summary/chart_figures.h"
 
-namespace glu {
+namespace glu::summary {
 
 std::array<std::optional<TimeOfDayWindow>, DayBlockCount> TimeOfDayWindows(
     const std::vector<Reading>& readings, const SummaryFigures& figures) {
@@ -31,4 +31,4 @@ std::vector<Spread> DaySpreads(const PeriodEntries& entries) {
     return spreads;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

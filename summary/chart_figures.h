@@ -11,7 +11,7 @@
 #include "summary/period_entries.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 // Fewer readings than this in a window say too little for a median and a
 // middle half.
@@ -29,4 +29,4 @@ std::array<std::optional<TimeOfDayWindow>, DayBlockCount> TimeOfDayWindows(
 // One for each day of the period in order; a day without readings counts 0.
 std::vector<Spread> DaySpreads(const PeriodEntries& entries);
 
-}  // namespace glu
+}  // namespace glu::summary

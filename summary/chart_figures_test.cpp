@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 Reading At(int value, int minute, int day = 0) {
@@ -62,4 +62,4 @@ TEST(DaySpreadsTest, EachDayOfThePeriodWithItsReadings) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -42,4 +42,4 @@ ChartScale DayByDayScale(ChartFrame frame, int scaleTop, int numberOfDays) {
     return ChartScale(frame, scaleTop, numberOfDays);
 }
 
-}  // namespace glu
+}  // namespace glu::summary

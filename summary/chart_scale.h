@@ -9,7 +9,7 @@
 
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 // A rectangle of the page in points, y going down the page as cairo draws.
 struct ChartFrame {
@@ -64,4 +64,4 @@ ChartScale TimeOfDayScale(ChartFrame frame, int scaleTop);
 // so its middle is along d + 0.5.
 ChartScale DayByDayScale(ChartFrame frame, int scaleTop, int numberOfDays);
 
-}  // namespace glu
+}  // namespace glu::summary

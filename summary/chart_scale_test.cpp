@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 // Frames of 400 points for mg/dl and 222 for mmol/l put one mg/dl, or one
@@ -86,4 +86,4 @@ TEST(ChartScaleTest, TheScaleGrowsToTheHighestReading) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

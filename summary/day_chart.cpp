@@ -6,7 +6,7 @@
 #include "common/print_format.h"
 #include "summary/figure_text.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
     return lines;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

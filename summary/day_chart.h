@@ -9,7 +9,7 @@
 
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int ChartRowCount = 14;
 inline constexpr int ChartColumnCount = 72;
@@ -29,4 +29,4 @@ std::vector<std::string> DrawDayChart(const std::vector<Reading>& readings,
                                       const SummaryFigures& figures, BgUnit unit,
                                       OwnTargetRange target);
 
-}  // namespace glu
+}  // namespace glu::summary

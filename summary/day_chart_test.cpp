@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 // A row begins at each consensus limit, so a reading's row is in its band.
@@ -89,4 +89,4 @@ TEST(DrawDayChartTest, MmolRowsInTenths) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

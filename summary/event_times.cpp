@@ -3,7 +3,7 @@
 #include "data/entry_fields.h"
 #include "data/record_fields.h"
 
-namespace glu {
+namespace glu::summary {
 
 std::array<std::vector<EventTime>, EventCount> EventTimesOf(const std::vector<DiaryDay>& days,
                                                             const std::vector<DayRecord>& records,
@@ -22,4 +22,4 @@ std::array<std::vector<EventTime>, EventCount> EventTimesOf(const std::vector<Di
     return times;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

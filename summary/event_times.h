@@ -11,7 +11,7 @@
 #include "data/user_setup_file.h"
 #include "summary/sensor_event_figures.h"
 
-namespace glu {
+namespace glu::summary {
 
 // days and records side by side, one record a day. A day with neither a
 // posted nor a usual time for the event gives it no time.
@@ -19,4 +19,4 @@ std::array<std::vector<EventTime>, EventCount> EventTimesOf(const std::vector<Di
                                                             const std::vector<DayRecord>& records,
                                                             const EventSetups& events);
 
-}  // namespace glu
+}  // namespace glu::summary

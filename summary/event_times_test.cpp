@@ -4,7 +4,7 @@
 
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using testing::DayOf;
@@ -44,4 +44,4 @@ TEST(EventTimesOfTest, ThePostedTimeElseTheUsualTime) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

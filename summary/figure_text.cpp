@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "summary/printable_text.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string RightAligned(const std::string& text, int width) {
     return std::string(static_cast<std::size_t>(width - size), ' ') + text;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

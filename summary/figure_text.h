@@ -8,7 +8,7 @@
 
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 std::string UnitName(BgUnit unit);
 
@@ -28,4 +28,4 @@ std::string CountFigure(long long count, int width);
 // The text at the right end of a column of the given width.
 std::string RightAligned(const std::string& text, int width);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     const glu::SystemClock clock;
     const glu::SystemTimeZone timeZone;
     const std::unique_ptr<glu::ProgressLine> progress = glu::StandardErrorProgressLine(std::cerr);
-    return glu::RunSummaryProgram(argc, argv,
-                                  {environment, clock, timeZone, glu::SystemDisk(), std::cin,
-                                   std::cout, std::cerr, *progress});
+    return glu::summary::RunSummaryProgram(argc, argv,
+                                           {environment, clock, timeZone, glu::SystemDisk(),
+                                            std::cin, std::cout, std::cerr, *progress});
 }

@@ -7,7 +7,7 @@
 #include "common/printer.h"
 #include "common/text.h"
 
-namespace glu {
+namespace glu::summary {
 
 std::string PageBytes(const PrintedPages& pages, OutputCharset charset) {
     std::string bytes;
@@ -34,4 +34,4 @@ void PrintPage(const Environment& environment, const std::string& defaultPath,
     if (!printer.EndJob()) throw CommandLineFailure(FileErrorStatus, printer.FailureMessage());
 }
 
-}  // namespace glu
+}  // namespace glu::summary

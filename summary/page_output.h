@@ -11,7 +11,7 @@
 #include "common/platform.h"
 #include "common/printed_text.h"
 
-namespace glu {
+namespace glu::summary {
 
 using PrintedPages = std::vector<std::vector<std::string>>;
 
@@ -22,4 +22,4 @@ std::string PageBytes(const PrintedPages& pages, OutputCharset charset);
 void PrintPage(const Environment& environment, const std::string& defaultPath,
                const PrintedPages& pages);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -7,7 +7,7 @@
 #include "common/console.h"
 #include "common/utf8_text.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string PdfCanvas::Finish(const PdfInformation& information) {
     return std::move(bytes_);
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -11,7 +11,7 @@
 
 #include "summary/chart_scale.h"
 
-namespace glu {
+namespace glu::summary {
 
 struct Colour {
     double red = 0;
@@ -76,4 +76,4 @@ class PdfCanvas {
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo_;
 };
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -10,7 +10,7 @@
 #include "summary/pdf_canvas.h"
 #include "summary/summary_statistics.h"
 
-namespace glu::pdf_palette {
+namespace glu::summary::pdf_palette {
 
 inline constexpr Colour VeryLow{0.45, 0.04, 0.10};
 inline constexpr Colour Low{0.85, 0.33, 0.22};
@@ -47,4 +47,4 @@ inline constexpr Colour YearEnd{0.25, 0.25, 0.25};
 inline constexpr std::array<Colour, 4> InsulinTypes{
     {{0.20, 0.35, 0.65}, {0.60, 0.75, 0.90}, {0.35, 0.35, 0.35}, {0.75, 0.75, 0.75}}};
 
-}  // namespace glu::pdf_palette
+}  // namespace glu::summary::pdf_palette

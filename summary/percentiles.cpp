@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -25,4 +25,4 @@ MiddleHalf MiddleHalfOf(const std::vector<int>& values) {
     return {PercentileOf(values, LowerQuartile), PercentileOf(values, UpperQuartile)};
 }
 
-}  // namespace glu
+}  // namespace glu::summary

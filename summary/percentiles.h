@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace glu {
+namespace glu::summary {
 
 // percent from 0 to 100; values not empty.
 double PercentileOf(std::vector<int> values, double percent);
@@ -19,4 +19,4 @@ struct MiddleHalf {
 
 MiddleHalf MiddleHalfOf(const std::vector<int>& values);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -4,7 +4,7 @@
 
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 // Places counted from 0 in the sorted values: the 25th percentile of n values
@@ -79,4 +79,4 @@ TEST(PercentileOfTest, TheEndsAreTheLowestAndTheHighest) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include "data/record_fields.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -36,4 +36,4 @@ PeriodEntries CollectPeriodEntries(const std::vector<DayRecord>& days) {
     return period;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -11,7 +11,7 @@
 #include "data/day_record.h"
 #include "data/entry_fields.h"
 
-namespace glu {
+namespace glu::summary {
 
 // A BG value above 0 of any event.
 struct Reading {
@@ -48,4 +48,4 @@ struct PeriodEntries {
 // days: the period's records, one per day in order.
 PeriodEntries CollectPeriodEntries(const std::vector<DayRecord>& days);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -4,7 +4,7 @@
 
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using glu::testing::DayOf;
@@ -53,4 +53,4 @@ TEST(CollectPeriodEntriesTest, DamagedFieldsAreLeftOutAndCounted) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

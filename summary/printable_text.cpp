@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -20,4 +20,4 @@ std::string PrintableText(std::string_view text) {
     return printable;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace glu {
+namespace glu::summary {
 
 std::string PrintableText(std::string_view text);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -1,6 +1,6 @@
 #include "summary/range_bar.h"
 
-namespace glu {
+namespace glu::summary {
 
 std::vector<RangeBarSegment> RangeBarSegments(const std::array<int, BandCount>& bandCounts,
                                               double barWidth) {
@@ -34,4 +34,4 @@ std::vector<RangeBarSegment> RangeBarSegments(const std::array<int, BandCount>& 
     return segments;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -10,7 +10,7 @@
 
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr double RangeBarLeastWidth = 2;  // points
 inline constexpr double RangeBarGap = 1;
@@ -25,4 +25,4 @@ struct RangeBarSegment {
 std::vector<RangeBarSegment> RangeBarSegments(const std::array<int, BandCount>& bandCounts,
                                               double barWidth);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 TEST(RangeBarSegmentsTest, EachRangeWithReadingsIsSeenAndApartFromItsNeighbour) {
@@ -43,4 +43,4 @@ TEST(RangeBarSegmentsTest, EachRangeWithReadingsIsSeenAndApartFromItsNeighbour) 
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& read
     return patterns;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -11,7 +11,7 @@
 #include "summary/period_entries.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int PatternLeastInSpan = 2;
 inline constexpr int PatternSpanDays = 7;
@@ -34,4 +34,4 @@ struct ReadingPattern {
 // the order of the day. A reading without a time belongs to no window.
 std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& readings, BgUnit unit);
 
-}  // namespace glu
+}  // namespace glu::summary

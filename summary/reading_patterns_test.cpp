@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 Reading At(int value, int event, int day, std::optional<int> minute = std::nullopt) {
@@ -74,4 +74,4 @@ TEST(FindReadingPatternsTest, EachPlaceWithItsCountsAndDays) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -1,6 +1,6 @@
 #include "summary/sensor_episodes.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, Epis
     return episodes;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

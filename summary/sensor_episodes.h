@@ -14,7 +14,7 @@
 #include "data/sensor_reading.h"
 #include "summary/sensor_timeline.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int EpisodeLeastMinutes = 15;
 
@@ -32,4 +32,4 @@ struct SensorEpisode {
 
 std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -4,7 +4,7 @@
 
 #include "summary/sensor_test_readings.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
@@ -123,4 +123,4 @@ TEST(SensorEpisodesOfTest, FifteenMinutesBeyondBeginAndFifteenBackEnd) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -57,4 +57,4 @@ EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const Even
     return glucose;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

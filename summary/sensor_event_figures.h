@@ -12,7 +12,7 @@
 #include "summary/sensor_timeline.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int MinutesAfterEvent = 180;
 inline constexpr int EventLowBelow = 70;
@@ -48,4 +48,4 @@ struct EventGlucose {
 // times: the event's, one a day, in any order.
 EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times);
 
-}  // namespace glu
+}  // namespace glu::summary

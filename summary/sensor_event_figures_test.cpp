@@ -4,7 +4,7 @@
 
 #include "summary/sensor_test_readings.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
@@ -113,4 +113,4 @@ TEST(EventGlucoseOfTest, ThePeriodsMedianOfEachFigureOverItsDays) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -148,4 +148,4 @@ SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
     return glucose;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

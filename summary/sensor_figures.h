@@ -13,7 +13,7 @@
 #include "summary/sensor_timeline.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 // The figures need data on this many days and for this share of the period.
 inline constexpr int SufficientSensorDays = 14;
@@ -83,4 +83,4 @@ struct SensorGlucose {
 
 SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline);
 
-}  // namespace glu
+}  // namespace glu::summary

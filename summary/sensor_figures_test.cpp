@@ -4,7 +4,7 @@
 
 #include "summary/sensor_test_readings.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
@@ -281,4 +281,4 @@ TEST(SensorGlucoseOfTest, MeanSdCvAndGmiEachReadingOnceWithHiAndLoCounted) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -7,7 +7,7 @@
 #include "summary/printable_text.h"
 #include "summary/summary_page.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -306,4 +306,4 @@ Lines SensorFooterLines() {
     };
 }
 
-}  // namespace glu
+}  // namespace glu::summary

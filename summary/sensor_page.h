@@ -16,7 +16,7 @@
 #include "summary/sensor_figures.h"
 #include "summary/sensor_profile.h"
 
-namespace glu {
+namespace glu::summary {
 
 struct SensorSummary {
     SensorPeriod period;
@@ -73,4 +73,4 @@ std::vector<std::string> SensorFooterLines();
 // "Time in tight range 70 to 140, %", in the user's unit.
 std::string TightRangeLabel(BgUnit unit);
 
-}  // namespace glu
+}  // namespace glu::summary

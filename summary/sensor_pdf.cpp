@@ -14,7 +14,7 @@
 #include "summary/summary_page.h"
 #include "summary/summary_pdf.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -487,4 +487,4 @@ double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const Senso
     return bottom;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

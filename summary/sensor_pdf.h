@@ -9,7 +9,7 @@
 #include "summary/pdf_canvas.h"
 #include "summary/sensor_page.h"
 
-namespace glu {
+namespace glu::summary {
 
 // How tall each part is drawn at the width of a page.
 inline constexpr double SensorSummaryHeight = 232;
@@ -32,4 +32,4 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
 double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                           BgUnit unit);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int m
     return profile;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

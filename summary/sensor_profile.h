@@ -16,7 +16,7 @@
 #include "summary/sensor_timeline.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int MinutesPerDrawnWindow = 30;
 inline constexpr int MinutesPerPrintedWindow = 120;
@@ -42,4 +42,4 @@ using ValueCounts = std::array<int, MostSensorMgPerDl + 1>;
 // two places in proportion. total: the values counted, above 0.
 Fraction ExactPercentileOf(const ValueCounts& counts, int total, int percent);
 
-}  // namespace glu
+}  // namespace glu::summary

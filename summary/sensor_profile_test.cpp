@@ -4,7 +4,7 @@
 
 #include "summary/sensor_test_readings.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
@@ -91,4 +91,4 @@ TEST(SensorProfileOfTest, ThePrintedPagesTwoHourWindows) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

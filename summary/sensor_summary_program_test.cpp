@@ -16,7 +16,7 @@
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -363,4 +363,4 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

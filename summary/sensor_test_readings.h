@@ -6,7 +6,7 @@
 
 #include "data/sensor_reading.h"
 
-namespace glu::testing_readings {
+namespace glu::summary::testing_readings {
 
 inline constexpr int Hi = -1;
 inline constexpr int Lo = -2;
@@ -50,4 +50,4 @@ inline std::vector<int> Joined(std::initializer_list<std::vector<int>> runs) {
     return joined;
 }
 
-}  // namespace glu::testing_readings
+}  // namespace glu::summary::testing_readings

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -69,4 +69,4 @@ SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
     return timeline;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

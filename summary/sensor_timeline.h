@@ -10,7 +10,7 @@
 #include "common/dates.h"
 #include "data/sensor_reading.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int MinutesInADay = 24 * 60;
 inline constexpr int LongestMinutesPerReading = 15;
@@ -64,4 +64,4 @@ struct SensorTimeline {
 SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
                                 const SensorPeriod& period);
 
-}  // namespace glu
+}  // namespace glu::summary

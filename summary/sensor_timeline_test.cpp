@@ -4,7 +4,7 @@
 
 #include "summary/sensor_test_readings.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
@@ -126,4 +126,4 @@ TEST(DaysFromTest, CountsThroughTheYearsBothWays) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

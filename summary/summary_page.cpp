@@ -12,7 +12,7 @@
 #include "summary/figure_text.h"
 #include "summary/printable_text.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -705,4 +705,4 @@ std::vector<PageLines> LayOutSummaryPages(const SummaryContent& content) {
     return pages;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -19,7 +19,7 @@
 #include "summary/sensor_page.h"
 #include "summary/summary_statistics.h"
 
-namespace glu {
+namespace glu::summary {
 
 inline constexpr int PageWidth = 80;
 inline constexpr int PageLength = 60;
@@ -97,4 +97,4 @@ GoalRow GoalRowOf(const RangeGoal& goal, BgUnit unit);
 // "70 to 180", "3.9 to 10.0".
 std::string RangeText(int low, int high, BgUnit unit);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -5,7 +5,7 @@
 #include "common/date_range.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 // Everything a page can hold at once: six events with readings and doses,
@@ -83,4 +83,4 @@ TEST(LayOutSummaryPageTest, ACrowdedSummaryKeepsEachPageWithinSixtyLinesOfEighty
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -14,7 +14,7 @@
 #include "summary/range_bar.h"
 #include "summary/sensor_pdf.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -806,4 +806,4 @@ std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_v
                           CreationDate(content.printedDate, printedTime)});
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -16,7 +16,7 @@
 #include "summary/pdf_palette.h"
 #include "summary/summary_page.h"
 
-namespace glu {
+namespace glu::summary {
 
 enum class Paper { A4, Letter };
 
@@ -44,4 +44,4 @@ PdfChartFrames ChartFramesOf(Paper paper);
 // content's printed date. Throws FatalError when cairo fails.
 std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_view printedTime);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -20,7 +20,7 @@
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -218,7 +218,7 @@ class SummaryPdfTest : public ::testing::Test {
     // Readings 40 to 390 mg/dl, on every day of a leap year.
     static std::map<int, DayRecord> LeapYearDays() {
         std::map<int, DayRecord> days;
-        for (int day = 1; day <= glu::LeapYearDays; ++day) {
+        for (int day = 1; day <= summary::LeapYearDays; ++day) {
             std::vector<EntryFields> entries;
             for (int event = 1; event <= 6; ++event) {
                 // 08:00 to 23:30, three hours apart.
@@ -525,4 +525,4 @@ TEST(PaperNamedTest, A4OrLetterInAnyCase) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

@@ -23,7 +23,7 @@
 #include "summary/summary_pdf.h"
 #include "summary/summary_range.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -235,4 +235,4 @@ int RunSummaryProgram(int argc, char** argv, const CommandLineContext& context) 
         });
 }
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -12,7 +12,7 @@
 #include "common/printed_text.h"
 #include "summary/summary_page.h"
 
-namespace glu {
+namespace glu::summary {
 
 // One run of the summary, from its options to the page.
 class SummaryProgram {
@@ -44,4 +44,4 @@ class SummaryProgram {
 // the result is the exit status.
 int RunSummaryProgram(int argc, char** argv, const CommandLineContext& context);
 
-}  // namespace glu
+}  // namespace glu::summary

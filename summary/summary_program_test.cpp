@@ -12,7 +12,7 @@
 #include "testing/program_runner.h"
 #include "testing/record_builder.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 using glu::testing::DailyLogBytes;
@@ -913,4 +913,4 @@ TEST_F(SummaryProgramTest, HelpAndVersion) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

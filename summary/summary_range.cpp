@@ -7,7 +7,7 @@
 #include "common/dates.h"
 #include "common/session.h"
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -72,4 +72,4 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
     return range;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

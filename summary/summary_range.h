@@ -11,7 +11,7 @@
 
 #include "common/dates.h"
 
-namespace glu {
+namespace glu::summary {
 
 struct SummaryRange {
     std::string fromDate;  // "mm-dd-yy"
@@ -32,4 +32,4 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
                                  const std::optional<std::string>& toText,
                                  const std::string& todayDate);
 
-}  // namespace glu
+}  // namespace glu::summary

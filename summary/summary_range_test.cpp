@@ -4,7 +4,7 @@
 
 #include "common/command_line.h"
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 // The calendar's last day, 2091's, after every date these tests type.
@@ -120,4 +120,4 @@ TEST(ResolveSummaryRangeTest, APeriodReachingPastTodayEndsToday) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary

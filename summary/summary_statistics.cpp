@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-namespace glu {
+namespace glu::summary {
 
 namespace {
 
@@ -296,4 +296,4 @@ SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
     return figures;
 }
 
-}  // namespace glu
+}  // namespace glu::summary

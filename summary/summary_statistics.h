@@ -11,7 +11,7 @@
 
 #include "summary/period_entries.h"
 
-namespace glu {
+namespace glu::summary {
 
 // The consensus ranges for time in range.
 enum class Band { VeryLow, Low, InRange, High, VeryHigh };
@@ -192,4 +192,4 @@ bool IsGoalMet(const RangeGoal& goal, int count, int total);
 SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
                                      OwnTargetRange target);
 
-}  // namespace glu
+}  // namespace glu::summary

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glu {
+namespace glu::summary {
 namespace {
 
 TEST(BandOfTest, EveryEdgeFallsOnItsSide) {
@@ -461,4 +461,4 @@ TEST(RangeGoalTest, BandsAddUpAndAGoalIsMetOnlyStrictly) {
 }
 
 }  // namespace
-}  // namespace glu
+}  // namespace glu::summary
