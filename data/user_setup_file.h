@@ -68,6 +68,14 @@ static_assert(offsetof(UserSetupRecord, recordEnd) == 220);
 
 inline constexpr std::int64_t UserSetupRecordLength = sizeof(UserSetupRecord);
 
+// A user takes insulin when the record says "Y": glu-pst asks for doses and
+// glu-rpt prints them only then, so a damaged flag asks for nothing it cannot
+// count. glu-su alone shows the dose columns unless the flag is "N", so that
+// the user whose flag is damaged sees the usual doses to put right.
+inline bool IsInsulinDependent(const UserSetupRecord& user) {
+    return user.insulinDependent[0] == 'Y';
+}
+
 // A record of blanks ended by CR LF.
 UserSetupRecord BlankUserSetupRecord();
 

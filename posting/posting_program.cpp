@@ -100,7 +100,7 @@ bool PostingProgram::IsMmolUser() const {
 }
 
 bool PostingProgram::IsInsulinDependent() const {
-    return FieldText(userSetup_.CurrentRecord().insulinDependent) == "Y";
+    return glu::IsInsulinDependent(userSetup_.CurrentRecord());
 }
 
 RunOutcome RunPostingProgram(const Platform& platform) {

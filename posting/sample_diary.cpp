@@ -87,7 +87,7 @@ EventEntry SampleEntry(const UserSetupRecord& user, std::size_t event, bool sick
     const EventSetup& setup = user.events[event];
     if (IsEmptyField(setup.name)) return entry;
     entry.time = SampleTime(setup, dice);
-    if (FieldText(user.insulinDependent) == "Y") {
+    if (IsInsulinDependent(user)) {
         entry.units = SampleUnits(setup, sickDay, dice);
         entry.insulinType = setup.usualType;
     }

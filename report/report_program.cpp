@@ -144,7 +144,7 @@ void ReportProgram::StartPrintout() {
     printout_.emplace(ReportPrintout{
         *printer_, parameters_, user, userSetup_.WorkingEvents(), day_.entries, codeList_, figures_,
         run_, session_.clock.SystemDate(), session_.startup.ProgramTitle, session_.work.TimeFormat,
-        ReadTargetRange(user), user.bgUnit[0] == 'Y', user.insulinDependent[0] == 'Y',
+        ReadTargetRange(user), user.bgUnit[0] == 'Y', IsInsulinDependent(user),
         type == "L" || type == "C"});
 }
 

@@ -73,6 +73,8 @@ bool SetupProgram::IsMmolUser() const {
     return FieldValue(users_.CurrentRecord().bgUnit) == "Y";
 }
 
+// Not IsInsulinDependent: set-up shows the dose columns to a user whose flag
+// is damaged, neither "Y" nor "N", so that the usual doses can be put right.
 bool SetupProgram::SkipsInsulinColumns() const {
     return FieldValue(users_.CurrentRecord().insulinDependent) == "N";
 }
