@@ -215,7 +215,8 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
     }
     if (!IsCalendarYear(*read)) {
         return Damaged(name, "names the year " + std::to_string(*read) +
-                                 ", outside the calendar of 1992 to 2091");
+                                 ", outside the calendar of " + std::to_string(FirstFourDigitYear) +
+                                 " to " + std::to_string(LastFourDigitYear));
     }
     if (latestYear_ && *read > *latestYear_) {
         return Damaged(name, "names the year " + std::to_string(*read) +

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/dates.h"
 #include "data/entry_fields.h"
 #include "fuzz/fuzz_support.h"
 #include "import/csv_import.h"
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t entries = 0;
     for (const auto& [day, imported] : file.days) {
-        FUZZ_CHECK(day.year >= 1992 && day.year <= 2091);
+        FUZZ_CHECK(day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear);
         FUZZ_CHECK(day.dayOfYear >= 1 && day.dayOfYear <= 366);
         for (const std::optional<glu::import::ImportedEntry>& entry : imported) {
             if (!entry) continue;
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t sensorReadings = 0;
     for (const auto& [day, readings] : file.sensorDays) {
-        FUZZ_CHECK(day.year >= 1992 && day.year <= 2091);
+        FUZZ_CHECK(day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear);
         for (const glu::SensorReading& reading : readings) {
             ++sensorReadings;
             FUZZ_CHECK(reading.day == day);
