@@ -26,6 +26,11 @@ void AppendUtf8(char32_t c, std::vector<char>& out) {
     }
 }
 
+[[noreturn]] void ThrowLongRow(std::int64_t line) {
+    throw CsvRowError(line, "a row longer than " + std::to_string(CsvReader::LongestRow) +
+                                " bytes: is a quote left open?");
+}
+
 }  // namespace
 
 CsvReader::CsvReader(ReadBlock readBlock) : readBlock_(std::move(readBlock)), buffer_(BlockSize) {}
@@ -100,8 +105,20 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
     bool anyByte = false;
     for (;;) {
         if (position_ == filled_ && !FillBuffer()) break;
-        const char c = buffer_[position_++];
         anyByte = true;
+        // The bytes up to the next quote or line end go in at once.
+        std::size_t end = position_;
+        while (end < filled_ && buffer_[end] != '"' && buffer_[end] != '\r' &&
+               buffer_[end] != '\n') {
+            ++end;
+        }
+        if (end > position_) {
+            record.bytes.append(buffer_.data() + position_, end - position_);
+            position_ = end;
+            if (record.bytes.size() > LongestRow) ThrowLongRow(record.line);
+            continue;
+        }
+        const char c = buffer_[position_++];
         if (c == '"') quoted = !quoted;
         if (c == '\r' || c == '\n') {
             // CR LF is one line end, wherever the block ends.
@@ -114,10 +131,7 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
             continue;
         }
         record.bytes += c;
-        if (record.bytes.size() > LongestRow) {
-            throw CsvRowError(record.line, "a row longer than " + std::to_string(LongestRow) +
-                                               " bytes: is a quote left open?");
-        }
+        if (record.bytes.size() > LongestRow) ThrowLongRow(record.line);
     }
     if (quoted) throw CsvRowError(record.line, "a quote is left open at the end of the file");
     if (first && record.bytes.starts_with(ByteOrderMark)) {
@@ -127,10 +141,15 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
 }
 
 std::string SplitCsvFields(std::string_view row, char separator, std::vector<std::string>& fields) {
-    fields.clear();
+    // The strings of the row before are written over, not made anew: rows
+    // are many, and a field of a date and a time is too long to be held
+    // without an allocation of its own.
+    std::size_t count = 0;
     std::size_t at = 0;
     for (;;) {
-        std::string field;
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count];
+        field.clear();
         if (at < row.size() && row[at] == '"') {
             ++at;
             for (;;) {
@@ -155,8 +174,11 @@ std::string SplitCsvFields(std::string_view row, char separator, std::vector<std
             }
         }
         if (field.find('\0') != std::string::npos) return "a NUL byte";
-        fields.push_back(std::move(field));
-        if (at >= row.size()) return {};
+        ++count;
+        if (at >= row.size()) {
+            fields.resize(count);
+            return {};
+        }
         ++at;  // the separator
     }
 }

@@ -19,9 +19,12 @@ std::u32string WithoutControls(std::u32string text) {
 }  // namespace
 
 std::string_view TrimmedField(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    // Each row's fields are trimmed, some more than once: two comparisons a
+    // character, not a search of a set of two.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!field.empty() && blank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && blank(field.back())) field.remove_suffix(1);
+    return field;
 }
 
 std::string ShownField(std::string_view field) {

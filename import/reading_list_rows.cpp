@@ -41,7 +41,7 @@ std::tuple<WrittenDate::Form, int, int, int> KeyOf(const WrittenDate& date) {
     return {date.form, date.year, date.first, date.second};
 }
 
-[[noreturn]] void FailNoRealDate(std::int64_t line, const std::string& text, int year) {
+[[noreturn]] void FailNoRealDate(std::int64_t line, std::string_view text, int year) {
     throw CsvRowError(line, UnstorableDateProblem(ShownField(text), year));
 }
 
@@ -227,7 +227,11 @@ void ReadingListRows::AddSensor(std::int64_t line, const std::vector<std::string
         }
     }
     ++file_.sensorReadings;
-    sensors_[when.date].push_back(sensor);
+    // A sensor's rows come a day at a time: the day's list is kept at hand.
+    if (!lastSensorDay_ || lastSensorDay_->first != when.date) {
+        lastSensorDay_ = &*sensors_.try_emplace(when.date).first;
+    }
+    lastSensorDay_->second.push_back(sensor);
 }
 
 void ReadingListRows::AddMeter(std::int64_t line, const std::vector<std::string>& fields,
@@ -293,7 +297,7 @@ void ReadingListRows::AddDose(std::int64_t line, const std::string& text, const 
 ReadingListRows::LocalTime ReadingListRows::ReadTime(std::int64_t line,
                                                      const std::vector<std::string>& fields) {
     const std::string& dateText = fields[layout_.readings.date];
-    const Parsed<WrittenDateTime> date = ParseDateTime(dateText);
+    const Parsed<WrittenDateTime> date = dates_.Read(dateText);
     if (!date.value) throw CsvRowError(line, date.problem);
     WrittenDateTime when = *date.value;
     if (layout_.readings.time) {
@@ -305,7 +309,7 @@ ReadingListRows::LocalTime ReadingListRows::ReadTime(std::int64_t line,
     } else if (!when.minuteOfDay) {
         throw CsvRowError(line, ShownField(dateText) + " holds no time of day, and no column does");
     }
-    const std::string text(TrimmedField(dateText));
+    const std::string_view text = TrimmedField(dateText);
     if (when.utcOffset) return LocalFromUtc(line, fields, when, text);
     NoteDateOrder(line, when.date, *when.minuteOfDay, text);
     return {KeyOf(when.date), *when.minuteOfDay};
@@ -314,7 +318,7 @@ ReadingListRows::LocalTime ReadingListRows::ReadTime(std::int64_t line,
 ReadingListRows::LocalTime ReadingListRows::LocalFromUtc(std::int64_t line,
                                                          const std::vector<std::string>& fields,
                                                          const WrittenDateTime& when,
-                                                         const std::string& text) {
+                                                         std::string_view text) {
     if (when.date.form == WrittenDate::Form::MonthOrDayFirst) {
         throw CsvRowError(line, ShownField(text) +
                                     " gives its offset from UTC after a date whose order of day "
@@ -348,7 +352,7 @@ ReadingListRows::LocalTime ReadingListRows::LocalFromUtc(std::int64_t line,
 }
 
 void ReadingListRows::NoteDateOrder(std::int64_t line, const WrittenDate& date, int minuteOfDay,
-                                    const std::string& text) {
+                                    std::string_view text) {
     if (date != lastDate_) {
         lastDate_ = date;
         if (date.form != WrittenDate::Form::MonthOrDayFirst) {
@@ -508,17 +512,20 @@ ImportedFile ReadingListRows::Finish() {
         entry->insulinType = setups_[static_cast<std::size_t>(key.second)].usualType;
     }
     for (auto& [date, readings] : sensors_) {
-        std::vector<SensorReading>& day = file.sensorDays[*DiaryDayOf(DateOf(date), dayFirst)];
+        const DiaryDay day = *DiaryDayOf(DateOf(date), dayFirst);
+        std::vector<SensorReading>& stored = file.sensorDays[day];
         for (const Sensor& sensor : readings) {
-            day.push_back({*DiaryDayOf(DateOf(date), dayFirst), sensor.minuteOfDay, sensor.mgdl,
-                           sensor.mark});
+            stored.push_back({day, sensor.minuteOfDay, sensor.mgdl, sensor.mark});
         }
     }
+    const auto earlier = [](const SensorReading& a, const SensorReading& b) {
+        return a.minuteOfDay < b.minuteOfDay;
+    };
+    // A sensor's download is mostly in time order already.
     for (auto& [day, readings] : file.sensorDays) {
-        std::stable_sort(readings.begin(), readings.end(),
-                         [](const SensorReading& a, const SensorReading& b) {
-                             return a.minuteOfDay < b.minuteOfDay;
-                         });
+        if (!std::is_sorted(readings.begin(), readings.end(), earlier)) {
+            std::stable_sort(readings.begin(), readings.end(), earlier);
+        }
     }
     std::sort(file.skippedRows.begin(), file.skippedRows.end(),
               [](const SkippedRow& a, const SkippedRow& b) { return a.line < b.line; });

@@ -27,6 +27,7 @@
 #include "import/csv_layout.h"
 #include "import/event_matching.h"
 #include "import/imported_days.h"
+#include "import/reading_time.h"
 
 namespace glu::import {
 
@@ -49,6 +50,9 @@ class ReadingListRows {
     // a unit.
     ReadingListRows(const CsvLayout& layout, const UserSetupRecord& user,
                     ReadingListSettings settings);
+    // A copy would keep its sensor day at hand in the other's readings.
+    ReadingListRows(const ReadingListRows&) = delete;
+    ReadingListRows& operator=(const ReadingListRows&) = delete;
 
     // Throws CsvRowError for a row that cannot be read.
     void AddRow(std::int64_t line, const std::vector<std::string>& fields);
@@ -108,9 +112,9 @@ class ReadingListRows {
     void AddDose(std::int64_t line, const std::string& text, const LocalTime& when);
     LocalTime ReadTime(std::int64_t line, const std::vector<std::string>& fields);
     LocalTime LocalFromUtc(std::int64_t line, const std::vector<std::string>& fields,
-                           const WrittenDateTime& when, const std::string& text);
+                           const WrittenDateTime& when, std::string_view text);
     void NoteDateOrder(std::int64_t line, const WrittenDate& date, int minuteOfDay,
-                       const std::string& text);
+                       std::string_view text);
     BgUnit UnitOf(std::int64_t line, const std::vector<std::string>& fields,
                   const ValueColumn& column) const;
     bool DayFirst();
@@ -128,6 +132,7 @@ class ReadingListRows {
     std::map<EventKey, Meter> meters_;
     std::map<EventKey, Dose> doses_;
     std::map<DateKey, std::vector<Sensor>> sensors_;
+    std::pair<const DateKey, std::vector<Sensor>>* lastSensorDay_ = nullptr;  // of sensors_
     bool utcTimes_ = false;
     bool offsetColumnUsed_ = false;
     // The first line of a date that can only be day first, and of one that
@@ -141,6 +146,7 @@ class ReadingListRows {
     Sequence dayFirst_;
     // A list holds many readings a day: a date like the row before's is known good.
     std::optional<WrittenDate> lastDate_;
+    DateTimeReader dates_;
 };
 
 }  // namespace glu::import

@@ -193,22 +193,40 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
+    return DateTimeReader().Read(text);
+}
+
+Parsed<WrittenDateTime> DateTimeReader::Read(std::string_view text) {
     const std::string_view whole = TrimmedBlanks(text);
-    if (const std::optional<WrittenDateTime> epoch = EpochMilliseconds(whole)) return {epoch, {}};
     std::string_view rest = whole;
     // Made only when needed: a file's rows are many and most are dates.
     const auto notADate = [&] {
         return Parsed<WrittenDateTime>{std::nullopt,
                                        Quoted(whole) + " is not a date " + std::string(DateForms)};
     };
-    std::optional<WrittenDate> date = TakeNumberDate(rest);
-    if (!date) {
-        rest = whole;
-        date = TakeMonthNameDate(rest);
+    // A date is read from its first characters to the first blank or "T"
+    // after it, and from nothing else: text that begins with the last date's
+    // text and goes on with a blank or "T" holds that date.
+    const bool sameDate = !dateText_.empty() && whole.starts_with(dateText_) &&
+                          (whole.size() == dateText_.size() || whole[dateText_.size()] == ' ' ||
+                           whole[dateText_.size()] == 'T');
+    if (sameDate) {
+        rest.remove_prefix(dateText_.size());
+    } else {
+        if (const std::optional<WrittenDateTime> epoch = EpochMilliseconds(whole)) {
+            return {epoch, {}};
+        }
+        std::optional<WrittenDate> date = TakeNumberDate(rest);
+        if (!date) {
+            rest = whole;
+            date = TakeMonthNameDate(rest);
+        }
+        if (!date) return notADate();
+        dateText_.assign(whole.substr(0, whole.size() - rest.size()));
+        date_ = *date;
     }
-    if (!date) return notADate();
     WrittenDateTime written;
-    written.date = *date;
+    written.date = date_;
     if (rest.empty()) return {written, {}};
     if (rest.front() != 'T' && rest.front() != ' ') return notADate();
     rest.remove_prefix(1);

@@ -46,6 +46,18 @@ struct Parsed {
 
 Parsed<WrittenDateTime> ParseDateTime(std::string_view text);
 
+// Reads the dates and times of a file's rows as ParseDateTime does, parsing
+// a date once for each run of rows that write it alike: a list holds many
+// readings a day, each with its date.
+class DateTimeReader {
+  public:
+    Parsed<WrittenDateTime> Read(std::string_view text);
+
+  private:
+    std::string dateText_;  // the last date read, as written; empty: none yet
+    WrittenDate date_;
+};
+
 struct WrittenTime {
     int minuteOfDay = 0;
     std::optional<int> utcOffset;  // as WrittenDateTime's

@@ -222,6 +222,49 @@ TEST(ReadingTimeTest, OtherTextSaysWhatIsWrong) {
     EXPECT_EQ(ParseTimeOfDay("23:59").value->minuteOfDay, 1439);
 }
 
+// A reader that keeps the date of the row before reads each text as if it
+// were the first: a text that only begins like the last date is read anew.
+TEST(ReadingTimeTest, AReaderOfRowsReadsEachDateAsTheFirstWouldBe) {
+    const std::string texts[] = {"01-05-2026 07:30",
+                                 "01-05-2026 07:35",
+                                 "01-05-2026T08:00Z",
+                                 "01-05-2026",
+                                 " 01-05-2026 9:00 ",
+                                 "01-05-20261 07:30",
+                                 "01-05-2026X07:30",
+                                 "01-05-2026 25:00",
+                                 "01-05-2026 07:40",
+                                 "01-05-2027 07:30",
+                                 "1/5/26 07:30",
+                                 "1/5/26 07:31",
+                                 "1/5/261 07:30",
+                                 "1/5/2 07:30",
+                                 "Jan 5, 2026 07:30",
+                                 "Jan 5, 2026 7:31 PM",
+                                 "Jan 5, 20261 7:31",
+                                 "Jan 5, 2026",
+                                 "1767597000000",
+                                 "2026-01-05 07:30",
+                                 "2026-01-05 07:30",
+                                 "2026-01-050 07:30",
+                                 "",
+                                 "2026-01-05 07:45",
+                                 "05.01.2026 07:30",
+                                 "05.01.2026T07:31+01:00"};
+    DateTimeReader reader;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const Parsed<WrittenDateTime> alone = ParseDateTime(text);
+        const Parsed<WrittenDateTime> read = reader.Read(text);
+        EXPECT_EQ(read.problem, alone.problem);
+        ASSERT_EQ(read.value.has_value(), alone.value.has_value());
+        if (!alone.value) continue;
+        EXPECT_EQ(read.value->date, alone.value->date);
+        EXPECT_EQ(read.value->minuteOfDay, alone.value->minuteOfDay);
+        EXPECT_EQ(read.value->utcOffset, alone.value->utcOffset);
+    }
+}
+
 TEST(ReadingTimeTest, ADayOfTheDiaryIsARealDateOfItsYears) {
     struct Case {
         int year, month, day;

@@ -1,6 +1,6 @@
 #include "import/reading_value.h"
 
-#include <string>
+#include <algorithm>
 
 namespace glu::import {
 
@@ -54,7 +54,11 @@ ReadingValue ParseReadingValue(std::string_view text) {
     value.kind = ReadingValue::Kind::NotANumber;
     std::size_t at = 0;
     if (text[at] == '+' || text[at] == '-') value.negative = text[at++] == '-';
-    std::string digits;
+    // The significant digits, those after the leading zeros: how many, and
+    // the first MostDigits of them as a number, which is all a value keeps.
+    std::size_t significant = 0;
+    std::size_t kept = 0;
+    long long leading = 0;
     int decimals = 0;
     bool anyDigit = false;
     bool point = false;
@@ -62,7 +66,13 @@ ReadingValue ParseReadingValue(std::string_view text) {
         const char c = text[at];
         if (IsDigit(c)) {
             anyDigit = true;
-            if (!digits.empty() || c != '0') digits += c;
+            if (significant > 0 || c != '0') {
+                ++significant;
+                if (kept < MostDigits) {
+                    leading = leading * 10 + (c - '0');
+                    ++kept;
+                }
+            }
             if (point) ++decimals;
         } else if ((c == '.' || c == ',') && !point) {
             point = true;
@@ -87,25 +97,37 @@ ReadingValue ParseReadingValue(std::string_view text) {
     if (at != text.size()) return value;
     value.kind = ReadingValue::Kind::Number;
 
-    // The value is digits x 10^-scale.
+    // The value is the significant digits x 10^-scale.
     int scale = decimals - exponent;
-    const int wholeDigits = static_cast<int>(digits.size()) - scale;
-    if (!digits.empty() && wholeDigits > MostWholeDigits) {
+    const int wholeDigits = static_cast<int>(significant) - scale;
+    if (significant > 0 && wholeDigits > MostWholeDigits) {
         value.tooLarge = true;
         return value;
     }
     // Zeros alone are 0 whatever the exponent, so none is written after them.
     if (scale < 0) {
-        if (!digits.empty()) digits.append(static_cast<std::size_t>(-scale), '0');
+        for (int zero = 0; significant > 0 && zero < -scale; ++zero) {
+            ++significant;
+            if (kept < MostDigits) {
+                leading *= 10;
+                ++kept;
+            }
+        }
         scale = 0;
     }
-    // Digits beyond these lie far below a tenth: dropping them changes no reading.
-    while (digits.size() > MostDigits || scale > static_cast<int>(MostDigits)) {
-        if (!digits.empty()) digits.pop_back();
-        --scale;
+    // Digits beyond MostDigits, or beyond MostDigits decimals, lie far below a
+    // tenth: dropping them changes no reading.
+    std::size_t dropped = significant > MostDigits ? significant - MostDigits : 0;
+    if (scale > static_cast<int>(MostDigits)) {
+        dropped = std::max(dropped, static_cast<std::size_t>(scale) - MostDigits);
     }
-    value.number.digits = digits.empty() ? 0 : std::stoll(digits);
-    value.number.decimals = digits.empty() ? 0 : scale;
+    const std::size_t left = significant > dropped ? significant - dropped : 0;
+    scale -= static_cast<int>(dropped);
+    if (left > 0) {
+        for (std::size_t digit = left; digit < kept; ++digit) leading /= 10;
+        value.number.digits = leading;
+        value.number.decimals = scale;
+    }
     return value;
 }
 
