@@ -4,7 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "common/dates.h"
+
 namespace glu {
+
+UserTargets UserTargetsOf(const UserSetupRecord& user) {
+    return {.low = ReadNumber(FieldView(user.targetLow)),
+            .high = ReadNumber(FieldView(user.targetHigh))};
+}
 
 namespace {
 

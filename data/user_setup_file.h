@@ -76,6 +76,14 @@ inline bool IsInsulinDependent(const UserSetupRecord& user) {
     return user.insulinDependent[0] == 'Y';
 }
 
+// The user's target range, each end read by its numeric value as every
+// program reads it, in the user's unit.
+struct UserTargets {
+    long low = 0;
+    long high = 0;
+};
+UserTargets UserTargetsOf(const UserSetupRecord& user);
+
 // A record of blanks ended by CR LF.
 UserSetupRecord BlankUserSetupRecord();
 

@@ -29,8 +29,9 @@ TargetRange ReadTargetRange(const UserSetupRecord& user) {
     TargetRange targets;
     targets.lowText = FieldText(user.targetLow);
     targets.highText = FieldText(user.targetHigh);
-    targets.lowValue = ReadNumber(targets.lowText);
-    targets.highValue = ReadNumber(targets.highText);
+    const UserTargets values = UserTargetsOf(user);
+    targets.lowValue = values.low;
+    targets.highValue = values.high;
     return targets;
 }
 

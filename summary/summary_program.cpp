@@ -88,8 +88,8 @@ Paper PaperOf(const CommandLineOptions& options) {
 }
 
 OwnTargetRange TargetOf(const UserSetupRecord& user) {
-    return {static_cast<int>(ReadNumber(FieldText(user.targetLow))),
-            static_cast<int>(ReadNumber(FieldText(user.targetHigh)))};
+    const UserTargets targets = UserTargetsOf(user);
+    return {static_cast<int>(targets.low), static_cast<int>(targets.high)};
 }
 
 // The days' records, one per day in order.
