@@ -133,6 +133,7 @@ std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time) {
 
 SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
     std::vector<int> values;
+    values.reserve(timeline.readings.size());
     for (const TimedReading& reading : timeline.readings) {
         values.push_back(reading.mgdl);
     }

@@ -1,6 +1,7 @@
 #include "summary/sensor_profile.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace glu::summary {
@@ -9,26 +10,38 @@ namespace {
 
 constexpr long long PercentOfWhole = 100;
 
+// How many of the counted values lie at or below each value: the value at a
+// place is then found by halving rather than by counting from the lowest
+// value again for each percentile.
+using CumulativeCounts = ValueCounts;
+
+CumulativeCounts CumulativeOf(const ValueCounts& counts) {
+    CumulativeCounts atOrBelow;
+    std::partial_sum(counts.begin(), counts.end(), atOrBelow.begin());
+    return atOrBelow;
+}
+
 // The value at the place (from 0) of the counted values in order.
-long long ValueAtPlace(const ValueCounts& counts, long long place) {
-    long long below = 0;
-    for (std::size_t value = 0; value < counts.size(); ++value) {
-        below += counts[value];
-        if (below > place) return static_cast<long long>(value);
-    }
-    return MostSensorMgPerDl;
+long long ValueAtPlace(const CumulativeCounts& atOrBelow, long long place) {
+    const auto value = std::upper_bound(atOrBelow.begin(), atOrBelow.end(), place);
+    if (value == atOrBelow.end()) return MostSensorMgPerDl;
+    return value - atOrBelow.begin();
+}
+
+Fraction PercentileOfCumulative(const CumulativeCounts& atOrBelow, int total, int percent) {
+    const long long place = static_cast<long long>(total - 1) * percent;
+    const long long below = place / PercentOfWhole;
+    const long long share = place % PercentOfWhole;
+    const long long lower = ValueAtPlace(atOrBelow, below);
+    if (share == 0) return {lower, 1};
+    const long long upper = ValueAtPlace(atOrBelow, below + 1);
+    return {lower * PercentOfWhole + share * (upper - lower), PercentOfWhole};
 }
 
 }  // namespace
 
 Fraction ExactPercentileOf(const ValueCounts& counts, int total, int percent) {
-    const long long place = static_cast<long long>(total - 1) * percent;
-    const long long below = place / PercentOfWhole;
-    const long long share = place % PercentOfWhole;
-    const long long lower = ValueAtPlace(counts, below);
-    if (share == 0) return {lower, 1};
-    const long long upper = ValueAtPlace(counts, below + 1);
-    return {lower * PercentOfWhole + share * (upper - lower), PercentOfWhole};
+    return PercentileOfCumulative(CumulativeOf(counts), total, percent);
 }
 
 std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int minutesPerWindow) {
@@ -41,9 +54,10 @@ std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int m
     }
     for (std::size_t window = 0; window < profile.size(); ++window) {
         if (profile[window].readings == 0) continue;
+        const CumulativeCounts atOrBelow = CumulativeOf(counts[window]);
         for (std::size_t k = 0; k < ProfilePercents.size(); ++k) {
             profile[window].percentiles[k] =
-                ExactPercentileOf(counts[window], profile[window].readings, ProfilePercents[k]);
+                PercentileOfCumulative(atOrBelow, profile[window].readings, ProfilePercents[k]);
         }
     }
     return profile;
