@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "common/command_line.h"
 #include "common/system_disk.h"
@@ -89,15 +90,28 @@ TEST(WriteOutputFileTest, ALinkIsWrittenThroughAsTheShellWould) {
     EXPECT_EQ(ReadWholeFile(path + "made.txt"), "the page");
     EXPECT_TRUE(std::filesystem::is_symlink(path + "new.txt"));
 
-    ASSERT_EQ(::mkfifo((path + "pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(path + "pipe", path + "to-pipe.txt");
+    std::filesystem::create_symlink(path, path + "to-directory.txt");
+    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, path + "to-directory.txt", "page"); }),
+              path + "to-directory.txt: Is a directory");
+    EXPECT_EQ(EntryCount(path), 3);
+}
+
+// A FIFO or a device takes the output as it stands, as the shell's ">" gives
+// it, since no file can be put in its place; nothing is left beside it.
+TEST(WriteOutputFileTest, AFifoOrADeviceIsWrittenDirectly) {
+    const TempDirectory directory;
+    const std::string& path = directory.Path();
+    WriteOutputFile(disk, "/dev/null", "the page");
     std::filesystem::create_symlink("/dev/null", path + "to-device.txt");
-    for (const char* name : {"to-pipe.txt", "to-device.txt"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, path + name, "page"); }),
-                  path + name + ": leads to no regular file");
-    }
-    EXPECT_EQ(EntryCount(path), 5);
+    WriteOutputFile(disk, path + "to-device.txt", "the page");
+
+    ASSERT_EQ(::mkfifo((path + "pipe").c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = ReadWholeFile(path + "pipe"); });
+    WriteOutputFile(disk, path + "pipe", "the page");
+    reader.join();
+    EXPECT_EQ(read, "the page");
+    EXPECT_EQ(EntryCount(path), 2);
 }
 
 // The kernel refuses to follow a link that another user left in a sticky
@@ -160,16 +174,6 @@ TEST(WriteOutputFileTest, TheNewFileKeepsThePermissionsOfTheOld) {
     WriteOutputFile(disk, name, "the new page");
     EXPECT_EQ(ReadWholeFile(name), "the new page");
     EXPECT_EQ(std::filesystem::status(name).permissions(), ownerOnly);
-}
-
-TEST(WriteOutputFileTest, AFifoOrADeviceIsNoFileToReplace) {
-    const TempDirectory directory;
-    const std::string name = directory.Path() + "pipe";
-    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    EXPECT_EQ(FailureOf([&] { WriteOutputFile(disk, name, "page"); }),
-              name + ": path or file access error (error 75)");
-    EXPECT_TRUE(std::filesystem::is_fifo(name));
-    EXPECT_EQ(EntryCount(directory.Path()), 1);
 }
 
 TEST(WriteOutputFileTest, AFailedWriteLeavesTheFileAsItWas) {

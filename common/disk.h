@@ -64,9 +64,10 @@ class Disk {
     [[nodiscard]] virtual FileResult ReplaceFile(const std::string& name,
                                                  std::string_view bytes) = 0;
     // Writes bytes as the whole of an output the user named. A name that is a
-    // symbolic link, one the user made, is written through as a shell's ">"
-    // would write it: the file it leads to is emptied and written in place,
-    // opened only as the system lets the user open it through that link. Any
+    // symbolic link, one the user made, or a FIFO or a character device
+    // (/dev/null, a terminal) is written as a shell's ">" would write it: a
+    // file is emptied and written in place, a FIFO or device written as it
+    // stands, a link followed only as the system lets the user follow it. Any
     // other name is put in place as ReplaceFile puts it, after the stale
     // temporary files of the name are removed.
     [[nodiscard]] virtual FileResult WriteOutput(const std::string& name,

@@ -22,7 +22,7 @@ namespace {
 // existing file of that name is never touched.
 constexpr int NameAttempts = 16;
 
-constexpr const char* NoRegularFile = "leads to no regular file";
+constexpr const char* NoOutputFile = "leads to no file, FIFO or character device";
 
 class SystemDiskFile final : public DiskFile {
   public:
@@ -91,31 +91,37 @@ bool IsSymbolicLink(const std::string& name) {
     return ::lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-// Opens a name that is a link as a shell's ">" opens it, following the link
-// with the checks the system makes of every link it follows (a link in a
-// sticky directory made by another user is refused), then empties and writes
-// the file it leads to. Only a regular file is written.
-FileResult WriteThroughLink(const std::string& name, std::string_view bytes) {
+// Whether the output the user named is a FIFO or a character device (a
+// terminal, /dev/null): written directly, as the shell's ">" writes it, since
+// no file can be put in its place.
+bool IsStreamOutput(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
+}
+
+// Opens an output as a shell's ">" opens it, following a link with the checks
+// the system makes of every link it follows (a link in a sticky directory made
+// by another user is refused), then writes it: a regular file emptied and
+// written in place, a FIFO or a character device written as it stands (a FIFO
+// waits for its reader, as the shell does). Nothing else is written.
+FileResult WriteAsTheShellWould(const std::string& name, std::string_view bytes) {
     int descriptor;
     do {
-        descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
+        descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return SystemFailure(name, errno);
     struct stat status {};
-    if (descriptor < 0) {
-        // A FIFO that nothing reads refuses the open that does not wait for it.
-        const bool fifo =
-            errno == ENXIO && ::stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
-        return fifo ? FileFailure{ErrorPathFileAccess, name, NoRegularFile}
-                    : SystemFailure(name, errno);
-    }
     FileResult failure;
+    bool regular = false;
     if (::fstat(descriptor, &status) != 0) {
         failure = SystemFailure(name, errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        failure = FileFailure{ErrorPathFileAccess, name, NoRegularFile};
-    } else if (::ftruncate(descriptor, 0) != 0) {
-        failure = SystemFailure(name, errno);
+    } else if (S_ISREG(status.st_mode)) {
+        regular = true;
+        if (::ftruncate(descriptor, 0) != 0) failure = SystemFailure(name, errno);
+    } else if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
+        failure = FileFailure{ErrorPathFileAccess, name, NoOutputFile};
     }
     for (std::size_t done = 0; !failure && done < bytes.size();) {
         const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
@@ -126,7 +132,8 @@ FileResult WriteThroughLink(const std::string& name, std::string_view bytes) {
             done += static_cast<std::size_t>(count);
         }
     }
-    if (!failure && ::fsync(descriptor) != 0) failure = SystemFailure(name, errno);
+    // A pipe or a device has nothing to flush to a disk.
+    if (!failure && regular && ::fsync(descriptor) != 0) failure = SystemFailure(name, errno);
     ::close(descriptor);
     return failure;
 }
@@ -170,7 +177,7 @@ FileResult OperatingSystemDisk::Rename(const std::string& from, const std::strin
 }
 
 FileResult OperatingSystemDisk::WriteOutput(const std::string& name, std::string_view bytes) {
-    if (IsSymbolicLink(name)) return WriteThroughLink(name, bytes);
+    if (IsSymbolicLink(name) || IsStreamOutput(name)) return WriteAsTheShellWould(name, bytes);
     if (FileResult failure = RemoveStaleTemporaries(name)) {
         // The output is named already; a leftover that stays is named too.
         if (failure->fileName == DirectoryOf(name)) return FileFailure{failure->errorNumber, name};
