@@ -2,6 +2,7 @@
 #include "common/field_input.h"
 #include "common/startup.h"
 #include "common/text.h"
+#include "data/entry_fields.h"
 #include "setup/setup_program.h"
 
 namespace glu::setup {
@@ -12,11 +13,12 @@ constexpr std::string_view SavePrompt =
 constexpr std::string_view HighBelowLow = "The target High is below the Low: mend the range";
 
 // A range whose High is below its Low would mark every reading high and low.
+// A damaged stored field is no number to compare: a form saved without a
+// change keeps it as it was read.
 bool IsTargetRangeReversed(const UserSetupRecord& record) {
-    const std::string low = FieldText(record.targetLow);
-    const std::string high = FieldText(record.targetHigh);
-    if (IsBlank(low) || IsBlank(high)) return false;
-    return ReadNumber(high) < ReadNumber(low);
+    const EntryValue low = ReadEntryBg(FieldView(record.targetLow));
+    const EntryValue high = ReadEntryBg(FieldView(record.targetHigh));
+    return low.value && high.value && *high.value < *low.value;
 }
 
 }  // namespace

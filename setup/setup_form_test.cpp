@@ -319,6 +319,17 @@ TEST_F(SetupFormTest, ATargetHighBelowTheLowIsNotSaved) {
               UserSetupBytes({{.id = "JD", .low = "180", .high = "240", .date = "01-05-96"}}));
 }
 
+// A damaged stored range is no High below a Low: the form saved without a
+// change stores it as it was read.
+TEST_F(SetupFormTest, ADamagedTargetRangeSavedUnchangedIsStoredAsRead) {
+    WriteUsers({{.id = "JD", .low = " 70", .high = "1?0"}});
+    runner.SetArguments("jd");
+    Keys({KeyEnd, KeyEnter});
+    RunSetup();
+    EXPECT_EQ(UserFile(),
+              UserSetupBytes({{.id = "JD", .low = " 70", .high = "1?0", .date = "01-05-96"}}));
+}
+
 // For a user whose BG unit is "Y" the range is typed in mmol/l and stored in
 // tenths; a further decimal is dropped, as posting drops it from a reading.
 TEST_F(SetupFormTest, MmolTargetIsStoredInTenths) {
