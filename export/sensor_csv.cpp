@@ -21,7 +21,7 @@ constexpr std::size_t RowLength = DateAndTimeLength + SensorCsv::LongestRest;
 }  // namespace
 
 SensorCsv::SensorCsv(BgUnit unit)
-    : unit_(unit), unitName_(CsvUnitName(unit)), values_(HighestMgdl + 1), times_(MinutesPerDay) {
+    : unitName_(CsvUnitName(unit)), values_(HighestMgdl + 1), times_(MinutesPerDay) {
     // The text of every value, mark and minute, made once by the diary's own rules.
     for (int mgdl = 1; mgdl <= HighestMgdl; ++mgdl) {
         const int stored = unit == BgUnit::MmolPerL ? MmolTenthsOfMgdl(mgdl) : mgdl;

@@ -47,7 +47,6 @@ class SensorCsv {
     const RowRest& Rest(const SensorReading& reading) const;
     void AddDay(DiaryDay day, const SensorDayRecord& record);
 
-    BgUnit unit_;
     std::string_view unitName_;
     std::vector<RowRest> values_;  // by mg/dl
     RowRest high_;
