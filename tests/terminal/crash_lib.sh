@@ -30,6 +30,8 @@ fi
 # strace traces already cannot: in a sanitized build the leaks are the other
 # tests' to find.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The options of a program run under faketime were made from them before.
+FAKETIME_ASAN_OPTIONS="${FAKETIME_ASAN_OPTIONS:+$FAKETIME_ASAN_OPTIONS:}detect_leaks=0"
 
 # The calls that change the disk or open what will be flushed, traced by
 # `strace -y -o TRACE -e trace=$CRASH_TRACED`. Terminal output (write) is
