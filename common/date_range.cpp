@@ -8,18 +8,13 @@
 #include "common/command_line.h"
 #include "common/dates.h"
 #include "common/session.h"
+#include "common/text.h"
 
 namespace glu {
 
 namespace {
 
 constexpr int DefaultRangeDays = 30;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsDigits(std::string_view text, std::size_t shortest, std::size_t longest) {
     return text.size() >= shortest && text.size() <= longest &&
@@ -82,7 +77,7 @@ void MoveDays(WorkArea& work, int days) {
 }  // namespace
 
 std::optional<DiaryDay> ReadCommandLineDate(std::string_view text) {
-    const std::optional<DateParts> parts = SplitDate(Trimmed(text));
+    const std::optional<DateParts> parts = SplitDate(TrimBlanks(text));
     if (!parts) return std::nullopt;
     if (IsDigits(parts->first, 4, 4)) {
         if (parts->separator != '-' || !IsDigits(parts->second, 2, 2) ||

@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 
+#include "common/text.h"
+
 namespace glu::import {
 
 namespace {
@@ -24,12 +26,6 @@ bool IsLetter(char c) {
 
 char UpperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Reads the digits at the start of text, at most maxDigits of them, and
@@ -89,7 +85,7 @@ std::optional<WrittenTime> TimeOfDay(std::string_view text) {
         }
     }
     const std::string_view beforeMark = text;
-    text = TrimmedBlanks(text);
+    text = TrimBlanks(text);
     const bool afternoon = TakeWithoutCase(text, "PM");
     const bool morning = !afternoon && TakeWithoutCase(text, "AM");
     std::optional<int> offset;
@@ -197,7 +193,7 @@ Parsed<WrittenDateTime> ParseDateTime(std::string_view text) {
 }
 
 Parsed<WrittenDateTime> DateTimeReader::Read(std::string_view text) {
-    const std::string_view whole = TrimmedBlanks(text);
+    const std::string_view whole = TrimBlanks(text);
     std::string_view rest = whole;
     // Made only when needed: a file's rows are many and most are dates.
     const auto notADate = [&] {
@@ -241,7 +237,7 @@ Parsed<WrittenDateTime> DateTimeReader::Read(std::string_view text) {
 }
 
 Parsed<WrittenTime> ParseTimeOfDay(std::string_view text) {
-    const std::string_view whole = TrimmedBlanks(text);
+    const std::string_view whole = TrimBlanks(text);
     const std::optional<WrittenTime> minute = TimeOfDay(whole);
     if (!minute)
         return {std::nullopt, Quoted(whole) + " is not a time of day " + std::string(TimeForms)};

@@ -5,6 +5,7 @@
 #include "common/dates.h"
 #include "common/print_format.h"
 #include "common/session.h"
+#include "common/text.h"
 #include "data/entry_fields.h"
 
 namespace glu::posting {
@@ -12,12 +13,6 @@ namespace {
 
 constexpr int MinutesPerHour = 60;
 constexpr int HoursPerHalfDay = 12;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsDigits(std::string_view text, std::size_t shortest, std::size_t longest) {
     return text.size() >= shortest && text.size() <= longest &&
@@ -73,13 +68,13 @@ std::string NormalizedTime(const Field<4>& time) {
 std::optional<Field<4>> TypedTime(std::string_view typed) {
     Field<4> time;
     BlankField(time);
-    std::string_view text = Trimmed(typed);
+    std::string_view text = TrimBlanks(typed);
     if (text.empty()) return time;
     std::optional<bool> afternoon;
     for (std::string_view suffix : {"AM", "PM", "A", "P"}) {
         if (!text.ends_with(suffix)) continue;
         afternoon = suffix.front() == 'P';
-        text = Trimmed(text.substr(0, text.size() - suffix.size()));
+        text = TrimBlanks(text.substr(0, text.size() - suffix.size()));
         break;
     }
     std::string_view hours = text;
@@ -120,7 +115,7 @@ int EditedBgOffset(bool mmol) {
 }
 
 std::optional<Field<3>> TypedBg(std::string_view typed, bool mmol) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimBlanks(typed);
     if (text.empty()) return BlankNumber();
     const std::optional<int> tenths = TypedTenths(text);
     if (mmol) {
@@ -139,7 +134,7 @@ std::string_view BgFieldRule(bool mmol) {
 }
 
 std::optional<Field<3>> TypedUnits(std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimBlanks(typed);
     if (text.empty()) return BlankNumber();
     if (!TypedTenths(text)) return std::nullopt;
     Field<3> units;
