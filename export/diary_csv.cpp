@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/utf8_text.h"
 #include "data/command_line_diary.h"
+#include "data/diary_csv_format.h"
 #include "data/entry_fields.h"
 #include "export/csv_row.h"
 
@@ -109,10 +110,6 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
 }
 
 }  // namespace
-
-std::string_view CsvUnitName(BgUnit unit) {
-    return unit == BgUnit::MmolPerL ? "mmol/L" : "mg/dL";
-}
 
 std::string IsoDateOf(DiaryDay day) {
     WorkArea work;

@@ -16,11 +16,6 @@
 
 namespace glu::exporting {
 
-inline constexpr std::string_view DiaryCsvHeader =
-    "date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description";
-
-// The words of the bg_unit column: "mg/dL", "mmol/L".
-std::string_view CsvUnitName(BgUnit unit);
 // The day as yyyy-mm-dd.
 std::string IsoDateOf(DiaryDay day);
 

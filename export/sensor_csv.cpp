@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/diary_csv_format.h"
 #include "data/sensor_slot.h"
 #include "export/diary_csv.h"
 

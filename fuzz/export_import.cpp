@@ -16,6 +16,7 @@
 #include "common/progress_line.h"
 #include "common/time_zone.h"
 #include "data/day_record.h"
+#include "data/diary_csv_format.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
 #include "fuzz/fuzz_support.h"
@@ -76,7 +77,7 @@ std::string ReadingAsWritten(const std::string& bg, const std::string& unit) {
         !bg.empty() && bg.size() <= 3 && bg.find_first_not_of("0123456789") == std::string::npos;
     if (!digits) return bg;
     const int value = std::stoi(bg);
-    if (unit != "mmol/L" || value == 0) return std::to_string(value);
+    if (unit != glu::CsvUnitName(glu::BgUnit::MmolPerL) || value == 0) return std::to_string(value);
     return std::to_string(value / 10) + "." + std::to_string(value % 10);
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "export/diary_csv.h"
+#include "data/diary_csv_format.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
 #include "import/reading_time.h"
@@ -130,7 +130,7 @@ ColumnKind KindOf(const Words& words) {
 
 std::optional<DiaryCsvColumns> DiaryColumnsOf(const std::vector<std::string>& normalNames) {
     std::vector<std::string> header;
-    std::string_view rest = exporting::DiaryCsvHeader;
+    std::string_view rest = DiaryCsvHeader;
     while (!rest.empty()) {
         const std::size_t comma = std::min(rest.find(','), rest.size());
         header.emplace_back(rest.substr(0, comma));

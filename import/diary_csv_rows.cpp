@@ -1,5 +1,6 @@
 #include "import/diary_csv_rows.h"
 
+#include "data/diary_csv_format.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
 #include "import/reading_time.h"
@@ -9,7 +10,6 @@ namespace glu::import {
 namespace {
 
 constexpr long long LargestStoredBg = 999;
-constexpr std::size_t IsoDateLength = 10;
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     const std::size_t last = text.find_last_not_of(" \t");
@@ -58,7 +58,7 @@ std::optional<Field<N>> RightAligned(std::int64_t line, std::string_view name,
 DiaryDay DayOfRow(std::int64_t line, const std::string& text) {
     const std::string_view date = TrimmedField(text);
     const Parsed<WrittenDateTime> parsed = ParseDateTime(date);
-    const bool isoDate = parsed.value && date.size() == IsoDateLength &&
+    const bool isoDate = parsed.value && date.size() == CsvDateLength &&
                          parsed.value->date.form == WrittenDate::Form::YearFirst &&
                          !parsed.value->minuteOfDay;
     if (!isoDate) throw CsvRowError(line, ShownField(date) + " is not a date such as 2026-01-05");
@@ -93,7 +93,7 @@ std::optional<Field<3>> BgOfRow(std::int64_t line, const std::string& text, BgUn
     const long long stored = StoredBgOf(reading, unit, userUnit);
     if (stored > LargestStoredBg) {
         throw CsvRowError(line, "BG " + ShownField(bg) + " is too large for the diary in " +
-                                    (userUnit == BgUnit::MmolPerL ? "mmol/L" : "mg/dL"));
+                                    std::string(CsvUnitName(userUnit)));
     }
     return StoredWholeNumber(stored);
 }

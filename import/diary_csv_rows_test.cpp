@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "export/diary_csv.h"
+#include "data/diary_csv_format.h"
 #include "import/import_test_support.h"
 
 namespace glu::import {
@@ -12,7 +12,7 @@ using glu::testing::ImportCsv;
 using glu::testing::ImportFailure;
 using glu::testing::SixEventUser;
 
-const std::string Header = std::string(exporting::DiaryCsvHeader) + "\r\n";
+const std::string Header = std::string(DiaryCsvHeader) + "\r\n";
 
 // The stored fields the file gives one entry, "-" for none: "0730|120|  8|R|01".
 std::string StoredFields(const ImportedEntry& entry) {

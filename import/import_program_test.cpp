@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "data/diary.h"
+#include "data/diary_csv_format.h"
 #include "data/record_file.h"
 #include "data/sensor_day_record.h"
 #include "data/sensor_store.h"
-#include "export/diary_csv.h"
 #include "export/export_program.h"
 #include "import/import_test_support.h"
 #include "posting/sample_diary.h"
@@ -550,7 +550,7 @@ void ExpectRoundTrip(const std::string& source, const std::string& user) {
     environment.values["GLUPATH"] = source;
     const ProgramRun exported = RunExport(environment, disk, {"--user", user, "--all"});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    ASSERT_GT(exported.out.size(), exporting::DiaryCsvHeader.size() + 2);
+    ASSERT_GT(exported.out.size(), DiaryCsvHeader.size() + 2);
 
     const TempDirectory copy;
     for (const std::string name : {"GLU-USU.DAT", "GLU-CODE.DAT"}) {
