@@ -27,8 +27,12 @@ class DiskFile {
     [[nodiscard]] virtual FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
                                             std::size_t& count) const = 0;
     // Writes the bytes at offset; they are on the disk when it returns. A
-    // failed write leaves no part of itself at the end of the file.
+    // write that fails may have landed part of its bytes, as a full disk
+    // takes what it has room for: whoever needs whole records cuts the file
+    // back (Truncate).
     [[nodiscard]] virtual FileResult WriteAt(std::int64_t offset, std::string_view bytes) = 0;
+    // Makes the file length bytes long, on the disk when it returns.
+    [[nodiscard]] virtual FileResult Truncate(std::int64_t length) = 0;
 };
 
 // What a name stands for on the disk. A symbolic link is Other, whatever it

@@ -252,41 +252,41 @@ FileResult File::ReadAt(std::int64_t offset, std::span<char> buffer, std::size_t
 }
 
 FileResult File::WriteAt(std::int64_t offset, std::string_view bytes) {
-    std::int64_t lengthBefore = 0;
-    if (FileResult failure = Length(lengthBefore)) return failure;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
                                        static_cast<off_t>(offset + done));
         if (count < 0) {
             if (errno == EINTR) continue;
-            return FailedWrite(lengthBefore, errno);
+            return Failed(errno);
         }
-        if (count == 0) return FailedWrite(lengthBefore, ENOSPC);
+        if (count == 0) return Failed(ENOSPC);
         done += static_cast<std::size_t>(count);
     }
+    return Flush();
+}
+
+FileResult File::Truncate(std::int64_t length) {
+    int result;
+    do {
+        result = ::ftruncate(descriptor_, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) return Failed(errno);
+    return Flush();
+}
+
+FileResult File::Flush() {
     int result;
     do {
         result = ::fsync(descriptor_);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) return FailedWrite(lengthBefore, errno);
+    if (result != 0) return Failed(errno);
     return std::nullopt;
 }
 
 FileResult File::SetMode(unsigned mode) {
     if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0) return Failed(errno);
     return std::nullopt;
-}
-
-// What a failed write added is cut off again, so that no part of a record
-// stays at the end of the file; the failure is what the caller is told.
-FileFailure File::FailedWrite(std::int64_t lengthBefore, int systemError) const {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) == 0 && status.st_size > lengthBefore) {
-        while (::ftruncate(descriptor_, static_cast<off_t>(lengthBefore)) != 0 && errno == EINTR) {
-        }
-    }
-    return Failed(systemError);
 }
 
 FileFailure File::Failed(int systemError) const {

@@ -75,10 +75,11 @@ class File {
     [[nodiscard]] FileResult ReadAt(std::int64_t offset, std::span<char> buffer,
                                     std::size_t& count) const;
     // Writes the bytes at offset and flushes them to the disk before it
-    // returns. A write that fails (a full disk takes part of it) leaves the
-    // file at its length before the write, so a record file holds whole
-    // records only.
+    // returns. A write that fails may have landed part of its bytes (a full
+    // disk takes what it has room for).
     [[nodiscard]] FileResult WriteAt(std::int64_t offset, std::string_view bytes);
+    // Makes the file length bytes long and flushes it to the disk.
+    [[nodiscard]] FileResult Truncate(std::int64_t length);
     // Gives the open file these permission bits (a replaced file's, kept).
     [[nodiscard]] FileResult SetMode(unsigned mode);
 
@@ -87,7 +88,7 @@ class File {
 
     [[nodiscard]] FileResult OpenFile(const std::string& name, FileAccess access, FileLock lock,
                                       Links links);
-    FileFailure FailedWrite(std::int64_t lengthBefore, int systemError) const;
+    [[nodiscard]] FileResult Flush();
     FileFailure Failed(int systemError) const;
 
     int descriptor_ = -1;

@@ -224,39 +224,6 @@ TEST_F(FileSystemTest, AFailedWriteNamesTheFailureAndTheFile) {
                            "Bad file descriptor"}));
 }
 
-// A full disk takes part of a write and refuses the rest; the part is cut off
-// again, so the file keeps whole records. The size limit stops a write as
-// the full disk does.
-TEST_F(FileSystemTest, AWriteThatFailsPartWayLeavesTheFileAtItsLengthBefore) {
-    const std::string records(960, 'r');  // twelve records of 80 bytes
-    directory.WriteFile("GLUP-AB.DAT", records);
-    File file;
-    ASSERT_EQ(file.Open(directory.FileName("GLUP-AB.DAT"), FileAccess::RandomAccess), std::nullopt);
-    const struct {
-        const char* what;
-        std::int64_t offset;
-        std::size_t length;
-    } cases[] = {
-        {"two records at the end, half of one lands", 960, 160},
-        {"a gap and a record after the end", 1040, 80},
-        {"a rewrite of the last record running past the limit", 880, 160},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        FileResult failure;
-        {
-            const testing::FileSizeLimit limit(1000);
-            failure = file.WriteAt(c.offset, std::string(c.length, 'n'));
-        }
-        EXPECT_EQ(failure, (FileFailure{ErrorPathFileAccess, directory.FileName("GLUP-AB.DAT"),
-                                        "File too large"}));
-        std::int64_t length = 0;
-        EXPECT_EQ(file.Length(length), std::nullopt);
-        EXPECT_EQ(length, 960);
-        EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 960u);
-    }
-}
-
 TEST_F(FileSystemTest, TextLinesEndWithLfOrCrLfAndAreCut) {
     const std::string longLine(200000, 'x');
     directory.WriteFile("T.TXT", std::string("one\r\ntwo\n\r\nin\rside\r\n") + longLine +

@@ -36,6 +36,7 @@ class SystemDiskFile final : public DiskFile {
     FileResult WriteAt(std::int64_t offset, std::string_view bytes) override {
         return file_.WriteAt(offset, bytes);
     }
+    FileResult Truncate(std::int64_t length) override { return file_.Truncate(length); }
 
   private:
     File file_;

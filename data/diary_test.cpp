@@ -243,6 +243,54 @@ TEST_F(DiaryTest, AFailedChangeIsReportedAndLeavesTheDaysAsTheyWere) {
     }
 }
 
+// A full disk may take part of a store's write before it refuses the rest:
+// the file is cut back to the whole days it held, and once there is room
+// the same store goes through.
+TEST_F(DiaryTest, AStoreThatAFullDiskTearsLeavesWholeDaysAndTheNextStoreWorks) {
+    const struct {
+        const char* what;
+        std::vector<DiaryDay> before;
+        DiaryDay day;
+        int writeAt;  // the change of GLUP-AB.DAT that is torn
+        std::size_t tornBytes;
+        std::string fileBefore;
+        std::string fileAfter;
+    } cases[] = {
+        {"a day after a gap, two blank days and part of a third landed",
+         {{2026, 3}},
+         {2026, 10},
+         1,
+         2 * DayRecordLength + 16,
+         YearFileBytes(2026, {3}),
+         YearFileBytes(2026, {3, 10})},
+        {"the first day of the new year's file, part of it landed",
+         {{2026, 365}},
+         {2027, 2},
+         2,
+         DayRecordLength + 40,
+         "",
+         YearFileBytes(2027, {2})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk = MemoryDisk();
+        {
+            Diary diary = Opened(DiaryAccess::Write);
+            for (const DiaryDay day : c.before) Store(diary, day);
+        }
+        disk.SetFault({.at = c.writeAt,
+                       .errorNumber = ErrorDiskFull,
+                       .fileName = Current,
+                       .tornBytes = static_cast<std::size_t>(c.tornBytes)});
+        Diary diary = Opened(DiaryAccess::Write);
+        EXPECT_EQ(diary.StoreDay(c.day, DatedDay(c.day)), (FileFailure{ErrorDiskFull, Current}));
+        EXPECT_EQ(disk.FaultsHit(), 1);
+        EXPECT_EQ(disk.FileBytes(Current), c.fileBefore);
+        Store(diary, c.day);
+        EXPECT_EQ(disk.FileBytes(Current), c.fileAfter);
+    }
+}
+
 // A reader takes no lock, so a writer's year's end may run between its steps:
 // here while it lists the directory, after it opened GLUP-AB.DAT as 2026's.
 // The old year then shows under both names for a moment; the reader looks

@@ -52,7 +52,21 @@ FileResult RecordFile::WriteRecords(std::int64_t first, std::string_view records
     if (!IsValidRange(first, records.size())) {
         return FileFailure{ErrorPathFileAccess, Name(), "bad record number or length"};
     }
-    return file_->WriteAt((first - 1) * recordLength_, records);
+    std::int64_t lengthBefore = 0;
+    if (FileResult failure = file_->Length(lengthBefore)) return failure;
+    FileResult failure = file_->WriteAt((first - 1) * recordLength_, records);
+    if (failure) CutBack(lengthBefore);
+    return failure;
+}
+
+// What a failed write added is cut off again, so that the file holds whole
+// records only. The write's failure is what the caller is told: a cut-back
+// that fails too leaves a part that the count of records passes over and the
+// next record written overwrites.
+void RecordFile::CutBack(std::int64_t lengthBefore) {
+    std::int64_t length = 0;
+    if (file_->Length(length) || length <= lengthBefore) return;
+    static_cast<void>(file_->Truncate(lengthBefore));
 }
 
 // Records are whole, numbered from 1, and lie where a file offset can reach.

@@ -37,11 +37,13 @@ class RecordFile {
                                         bool& read) const;
 
     // Writes one or more whole records from number first on, in one write,
-    // flushed to the disk before it returns.
+    // flushed to the disk before it returns. A write that fails leaves the
+    // file at its length before it.
     [[nodiscard]] FileResult WriteRecords(std::int64_t first, std::string_view records);
 
   private:
     bool IsValidRange(std::int64_t first, std::size_t byteCount) const;
+    void CutBack(std::int64_t lengthBefore);
 
     [[nodiscard]] FileResult Open(const std::string& name, FileAccess access, FileLock lock);
 

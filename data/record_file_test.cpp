@@ -7,6 +7,7 @@
 
 #include "common/system_disk.h"
 #include "testing/file_results.h"
+#include "testing/file_size_limit.h"
 #include "testing/memory_disk.h"
 #include "testing/scratch_directory.h"
 
@@ -73,6 +74,41 @@ TEST_F(RecordFileTest, TheNextRecordOverwritesAPartialRecord) {
     EXPECT_EQ(Count(file), 2);
 }
 
+// A full disk takes part of a write and refuses the rest; the part is cut off
+// again, so the file keeps whole records. The size limit stops a write as
+// the full disk does.
+TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesTheFileAtItsLengthBefore) {
+    directory.WriteFile("GLUP-AB.DAT", std::string(960, 'r'));  // twelve records of 80 bytes
+    RecordFile days(80, disk);
+    ASSERT_EQ(days.OpenForRandomAccess(directory.FileName("GLUP-AB.DAT"), FileLock::None),
+              std::nullopt);
+    const struct {
+        const char* what;
+        std::int64_t first;
+        std::size_t length;
+    } cases[] = {
+        {"two records at the end, half of one lands", 13, 160},
+        {"a gap and a record after the end", 14, 80},
+        {"a rewrite of the last record running past the limit", 12, 160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileResult failure;
+        {
+            const testing::FileSizeLimit limit(1000);
+            failure = days.WriteRecords(c.first, std::string(c.length, 'n'));
+        }
+        EXPECT_EQ(failure, (FileFailure{ErrorPathFileAccess, directory.FileName("GLUP-AB.DAT"),
+                                        "File too large"}));
+        EXPECT_EQ(Count(days), 12);
+        EXPECT_EQ(directory.FileSize("GLUP-AB.DAT"), 960u);
+    }
+    // The rewrite's part within the file stays where it landed; the next
+    // record goes where the count of whole records says.
+    ASSERT_EQ(days.WriteRecords(13, std::string(80, 'n')), std::nullopt);
+    EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), std::string(880, 'r') + std::string(160, 'n'));
+}
+
 TEST_F(RecordFileTest, RecordNumbersBelowOneAreRefused) {
     ASSERT_EQ(ErrorNumber(file.OpenForRandomAccess(directory.FileName("R.DAT"), FileLock::None)),
               0);
@@ -100,7 +136,8 @@ TEST_F(RecordFileTest, CountsAndNumbersGoPast16Bits) {
 }
 
 // A failed read or write gives back its number and the file, and a failed
-// write leaves the records as they were.
+// write leaves the records as they were, the part of it a full disk took
+// cut off again.
 TEST(RecordFileFaultTest, AFailedReadOrWriteIsGivenBackAndChangesNothing) {
     const struct {
         const char* what;
@@ -109,6 +146,9 @@ TEST(RecordFileFaultTest, AFailedReadOrWriteIsGivenBackAndChangesNothing) {
     } cases[] = {
         {"a full disk at the write",
          {.on = testing::DiskFault::On::Changes, .errorNumber = ErrorDiskFull},
+         true},
+        {"a full disk that took part of the write",
+         {.on = testing::DiskFault::On::Changes, .errorNumber = ErrorDiskFull, .tornBytes = 14},
          true},
         {"an I/O error at the write", {.on = testing::DiskFault::On::Changes}, true},
         {"an I/O error at the read", {.on = testing::DiskFault::On::Reads}, false},
@@ -124,7 +164,7 @@ TEST(RecordFileFaultTest, AFailedReadOrWriteIsGivenBackAndChangesNothing) {
         std::string record(10, '-');
         bool read = true;
         if (c.writes) {
-            EXPECT_EQ(file.WriteRecords(1, "record 1a\n"), expected);
+            EXPECT_EQ(file.WriteRecords(2, "record 2a\nrecord 3a\n"), expected);
         } else {
             EXPECT_EQ(file.ReadRecord(1, record, read), expected);
             EXPECT_FALSE(read);

@@ -239,6 +239,35 @@ TEST_F(SensorStoreTest, AFailedWriteEndsTheStoreAndKeepsTheDaysBefore) {
     EXPECT_EQ(Load({2026, 1}, {2026, 2}).readings, FiveMinuteDay({2026, 1}));
 }
 
+// A full disk may take part of a day's write before it refuses the rest: the
+// file is cut back to the whole days it held, and the same readings stored
+// again once there is room give the whole of them.
+TEST_F(SensorStoreTest, AWriteThatAFullDiskTearsLeavesWholeDaysAndTheNextStoreWorks) {
+    Merge(FiveMinuteDay({2026, 1}));
+    const std::string before = *disk.FileBytes(SensorFile(2026));
+    // Day 4 goes out with two blank days before it; the disk takes a day and a half.
+    disk.SetFault({.errorNumber = ErrorDiskFull,
+                   .fileName = SensorFile(2026),
+                   .tornBytes = static_cast<std::size_t>(SensorDayRecordLength * 3 / 2)});
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        SensorMergeCount count;
+        EXPECT_EQ(diary.Sensors().Merge(FiveMinuteDay({2026, 4}), count),
+                  (FileFailure{ErrorDiskFull, SensorFile(2026)}));
+        EXPECT_EQ(disk.FaultsHit(), 1);
+        EXPECT_EQ(disk.FileBytes(SensorFile(2026)), before);
+        EXPECT_EQ(diary.Sensors().Merge(FiveMinuteDay({2026, 4}), count), std::nullopt);
+    }
+    EXPECT_EQ(disk.FileBytes(SensorFile(2026))->size(),
+              static_cast<std::size_t>(4 * SensorDayRecordLength));
+    std::vector<SensorReading> both = FiveMinuteDay({2026, 1});
+    const std::vector<SensorReading> fourth = FiveMinuteDay({2026, 4});
+    both.insert(both.end(), fourth.begin(), fourth.end());
+    const StoredSensorReadings stored = Load({2026, 1}, {2026, 365});
+    EXPECT_EQ(stored.readings, both);
+    EXPECT_EQ(stored.damagedSlots, 0);
+}
+
 // A disk that fails from some point on, full or giving I/O errors, to writes
 // or to reads: the store stops at the first failure, naming the file; the
 // days stored before it are whole, and once the disk is mended the same

@@ -246,7 +246,8 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
 
 // A disk that stays full from the first day confirmed on: the run ends with
 // the failure named, and the days already stored are as they were.
-// A full disk keeps the day typed on the screen with the reason, so that the
+// A full disk keeps the day typed on the screen with the reason and the file
+// as it was, any part of the write the disk took cut off again, so that the
 // user can free space and confirm it again, or leave it with Esc.
 TEST_F(DailyLogInputTest, AFullDiskKeepsTheDayOnTheScreenToBeStoredAgain) {
     const std::string before = DailyLogBytes({{2, UsualDay()}});
@@ -254,15 +255,21 @@ TEST_F(DailyLogInputTest, AFullDiskKeepsTheDayOnTheScreenToBeStoredAgain) {
     typed.replace(4, 3, "101");
     struct Case {
         const char* name;
-        bool persistent;  // the disk stays full
+        bool persistent;        // the disk stays full
+        std::size_t tornBytes;  // the part of each failed write the disk takes
         std::string log;
         std::string notice;
         std::string dateRow;
     } cases[] = {
-        {"still full", true, before,
+        {"still full", true, 0, before,
          "              Not stored: the disk is full - free some space, then confirm again",
          DateAndModeRow("01-04-96", "N")},
-        {"space freed before the second confirmation", false,
+        {"space freed before the second confirmation", false, 0,
+         DailyLogBytes({{2, UsualDay()}, {4, typed}}), "", DateAndModeRow("01-05-96", "N")},
+        {"still full, each write taking a day and a half", true, 120, before,
+         "              Not stored: the disk is full - free some space, then confirm again",
+         DateAndModeRow("01-04-96", "N")},
+        {"space freed after a write the disk took part of", false, 120,
          DailyLogBytes({{2, UsualDay()}, {4, typed}}), "", DateAndModeRow("01-05-96", "N")},
     };
     for (const Case& c : cases) {
@@ -273,7 +280,8 @@ TEST_F(DailyLogInputTest, AFullDiskKeepsTheDayOnTheScreenToBeStoredAgain) {
         disk.PutFile(runner.DataFile("GLUP-ABC.DAT"), before);
         disk.PutFile(runner.DataFile("GLUP-ABC.YR"), "1996\r\n");
         disk.PutFile(runner.DataFile("GLUP-ABC.LCK"), "");
-        disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = c.persistent});
+        disk.SetFault(
+            {.errorNumber = ErrorDiskFull, .persistent = c.persistent, .tornBytes = c.tornBytes});
         runner.UseDisk(disk);
         Enter();
         Enter();
@@ -287,7 +295,8 @@ TEST_F(DailyLogInputTest, AFullDiskKeepsTheDayOnTheScreenToBeStoredAgain) {
         EXPECT_EQ(Row(25), "Esc = Cancel  -  Home/UpAr/BkTab = Edit  -  Enter = OK  --> [ ]");
         EXPECT_EQ(disk.FileBytes(runner.DataFile("GLUP-ABC.DAT")), before);
 
-        disk.SetFault({.errorNumber = ErrorDiskFull, .persistent = c.persistent});
+        disk.SetFault(
+            {.errorNumber = ErrorDiskFull, .persistent = c.persistent, .tornBytes = c.tornBytes});
         Enter();
         Enter();
         Enter(), Enter("101");

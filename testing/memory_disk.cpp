@@ -49,12 +49,25 @@ class MemoryDiskFile final : public DiskFile {
         // read-only does (EBADF, any other failure).
         if (!writable_) return FileFailure{ErrorPathFileAccess, name_};
         try {
-            if (FileResult failure = disk_.BeginChange(name_)) return failure;
+            if (FileResult failure = disk_.BeginChange(name_)) {
+                const std::size_t torn = std::min(disk_.fault_->tornBytes, bytes.size());
+                if (torn > 0) Put(offset, bytes.substr(0, torn));
+                return failure;
+            }
         } catch (const MemoryDisk::Stopped&) {
             Put(offset, bytes.substr(0, std::min(disk_.tornBytes_, bytes.size())));
             throw;
         }
         Put(offset, bytes);
+        return std::nullopt;
+    }
+
+    FileResult Truncate(std::int64_t length) override {
+        CheckAlive();
+        if (!writable_) return FileFailure{ErrorPathFileAccess, name_};
+        const bool needsRoom = length > static_cast<std::int64_t>(node_->bytes.size());
+        if (FileResult failure = disk_.BeginChange(name_, needsRoom)) return failure;
+        node_->bytes.resize(static_cast<std::size_t>(length), '\0');
         return std::nullopt;
     }
 
@@ -89,9 +102,10 @@ void MemoryDisk::SetFault(DiskFault fault) {
     faultsHit_ = 0;
 }
 
-FileResult MemoryDisk::Faulted(DiskFault::On on, const std::string& name) {
+FileResult MemoryDisk::Faulted(DiskFault::On on, const std::string& name, bool needsRoom) {
     if (!fault_ || fault_->on != on) return std::nullopt;
     if (!fault_->fileName.empty() && fault_->fileName != name) return std::nullopt;
+    if (!needsRoom && fault_->errorNumber == ErrorDiskFull) return std::nullopt;
     ++faultCount_;
     const bool fails =
         faultCount_ == fault_->at || (fault_->persistent && faultCount_ > fault_->at);
@@ -100,18 +114,18 @@ FileResult MemoryDisk::Faulted(DiskFault::On on, const std::string& name) {
     return FileFailure{fault_->errorNumber, name};
 }
 
-FileResult MemoryDisk::BeginChange(const std::string& name) {
+FileResult MemoryDisk::BeginChange(const std::string& name, bool needsRoom) {
     CheckRunning();
     ++changeCount_;
     if (changeCount_ == stopAt_) {
         stopped_ = true;
         throw Stopped{};
     }
-    return Faulted(DiskFault::On::Changes, name);
+    return Faulted(DiskFault::On::Changes, name, needsRoom);
 }
 
 FileResult MemoryDisk::BeginRead(const std::string& name) {
-    return Faulted(DiskFault::On::Reads, name);
+    return Faulted(DiskFault::On::Reads, name, true);
 }
 
 FileResult MemoryDisk::OpenFile(const std::string& name, FileAccess access, FileLock lock,

@@ -19,18 +19,24 @@
 namespace glu::testing {
 
 // A fault put on the disk: the at-th operation of its kind from now on fails
-// with errorNumber and changes nothing; a persistent fault fails every one
-// after it too. With a file name, only the operations on that file count.
+// with errorNumber and changes nothing, but for a torn write; a persistent
+// fault fails every one after it too. With a file name, only the operations
+// on that file count.
 struct DiskFault {
     enum class On {
-        Changes,  // an open that creates a file, a write, a rename, a replace
-        Reads,    // a read of an open file's bytes
+        // An open that creates a file, a write, a cut, a rename, a replace;
+        // a full disk fails no cut that shortens a file, which needs no room.
+        Changes,
+        Reads,  // a read of an open file's bytes
     };
     On on = On::Changes;
     int at = 1;
     int errorNumber = ErrorDeviceIo;  // or ErrorDiskFull
     bool persistent = false;
     std::string fileName = {};
+    // A write that fails lands its first tornBytes bytes before it fails, as
+    // a full disk takes what it has room for.
+    std::size_t tornBytes = 0;
 };
 
 class MemoryDisk final : public Disk {
@@ -98,11 +104,12 @@ class MemoryDisk final : public Disk {
 
   private:
     // Counts a change of name; the fault's failure when it must fail; throws
-    // when the disk stops.
-    FileResult BeginChange(const std::string& name);
+    // when the disk stops. A change that needs no room, a cut that shortens
+    // a file, is one that a full disk does not fail nor count.
+    FileResult BeginChange(const std::string& name, bool needsRoom = true);
     // The fault's failure when this read of name must fail.
     FileResult BeginRead(const std::string& name);
-    FileResult Faulted(DiskFault::On on, const std::string& name);
+    FileResult Faulted(DiskFault::On on, const std::string& name, bool needsRoom);
     void CheckRunning() const;
 
     std::map<std::string, std::shared_ptr<Node>> names_;

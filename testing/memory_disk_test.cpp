@@ -68,6 +68,46 @@ TEST(MemoryDiskTest, AReadFaultFailsTheReadAndGivesNoBytes) {
     EXPECT_EQ(disk.FaultsHit(), 1);
 }
 
+// A full disk that takes part of a write lands its first bytes and fails it;
+// cutting them off again needs no room, so the full disk lets the cut through,
+// while an I/O error fails it. A cut is a change a stop can fall at.
+TEST(MemoryDiskTest, ATornWriteLandsPartOfItsBytesAndACutTakesThemOff) {
+    const struct {
+        const char* what;
+        DiskFault fault;
+        int cutError;
+        std::string afterCut;
+    } cases[] = {
+        {"a full disk",
+         {.errorNumber = ErrorDiskFull, .persistent = true, .tornBytes = 3},
+         0,
+         "ab"},
+        {"an I/O error", {.persistent = true, .tornBytes = 3}, ErrorDeviceIo, "abxyz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryDisk disk;
+        disk.PutFile("/d/A.DAT", "ab");
+        std::unique_ptr<DiskFile> file;
+        ASSERT_EQ(disk.OpenFile("/d/A.DAT", FileAccess::RandomAccess, FileLock::None, file),
+                  std::nullopt);
+        disk.SetFault(c.fault);
+        EXPECT_EQ(file->WriteAt(2, "xyzzy"), (FileFailure{c.fault.errorNumber, "/d/A.DAT"}));
+        EXPECT_EQ(disk.FileBytes("/d/A.DAT"), "abxyz");
+        EXPECT_EQ(ErrorNumber(file->Truncate(2)), c.cutError);
+        EXPECT_EQ(disk.FileBytes("/d/A.DAT"), c.afterCut);
+    }
+    MemoryDisk disk;
+    disk.PutFile("/d/A.DAT", "abcd");
+    std::unique_ptr<DiskFile> file;
+    ASSERT_EQ(disk.OpenFile("/d/A.DAT", FileAccess::RandomAccess, FileLock::None, file),
+              std::nullopt);
+    disk.StopAtChange(disk.ChangeCount() + 1);
+    EXPECT_THROW(static_cast<void>(file->Truncate(2)), MemoryDisk::Stopped);
+    disk.Restart();
+    EXPECT_EQ(disk.FileBytes("/d/A.DAT"), "abcd");
+}
+
 // A directory or a device where a file should be is answered as the real disk
 // answers it.
 TEST(MemoryDiskTest, ADirectoryOrADeviceIsNoFile) {
