@@ -345,6 +345,15 @@ bool IsCalendarDate(std::string_view date) {
     return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(month, year);
 }
 
+std::optional<DiaryDay> TypedDateDay(std::string_view typed) {
+    WorkArea work;
+    work.WorkText = typed;
+    NormalizeDate(work);
+    if (!IsCalendarDate(work.WorkText)) return std::nullopt;
+    DateToDayNumber(work);
+    return DiaryDayOf(work);
+}
+
 void MakeRealDate(WorkArea& work) {
     NormalizeDate(work);
     DateToDayNumber(work);

@@ -73,6 +73,13 @@ std::string TwoDigitYearDate(std::string_view systemDate);
 // month, day and year, a month from 1 to 12 and a day within its month.
 bool IsCalendarDate(std::string_view date);
 
+// The rule of the screens' date fields: a typed date, normalised, taken only
+// where it names a day of the calendar. None for 13-01-27 or 02-30-27: a typed
+// date is never read as another day, it is refused with NotADateRefusal.
+std::optional<DiaryDay> TypedDateDay(std::string_view typed);
+inline constexpr std::string_view NotADateRefusal =
+    "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527";
+
 // A typed date made a real date: NormalizeDate, DateToDayNumber, then
 // DayNumberToDate, so 12-32-95 becomes 01-01-96 and the pair always names a day
 // inside its year.

@@ -1,5 +1,7 @@
 // The posting program's flow up to the day on the screen: the user, the
 // posting date, the entry mode and the loading of the day.
+#include <optional>
+
 #include "common/dates.h"
 #include "common/file_open_error.h"
 #include "common/startup.h"
@@ -24,8 +26,6 @@ constexpr int WeekdayColumn = 34;
 constexpr std::string_view PostedBefore =
     "** Day posted before: shown as stored - mode A starts it blank **";
 constexpr std::string_view DateHelp = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
-constexpr std::string_view NotADate =
-    "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527";
 
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -98,11 +98,12 @@ PostingStep PostingProgram::EnterDate() {
     const std::string offered =
         pendingDate_.empty() ? dateText_ : PaddedTo(pendingDate_, DateWidth);
     WriteAt(DateRow, DateColumn, offered);
+    ShowWeekdayOf(offered);
     InputAt(DateRow, DateColumn, offered, DateWidth, FieldKind::Date);
     const std::string typed = session_.field.EnteredCount > 0 ? work.WorkText : pendingDate_;
     pendingDate_.clear();
     dateRefusal_.clear();
-    WriteAt(DateRow, DateColumn, dateText_);
+    ShowPostingDate();
     const Continuation continuation = DispatchFieldKey(session_);
     if (continuation != Continuation::None) return ContinueAt(continuation, PostingStep::EnterDate);
 
@@ -117,17 +118,10 @@ PostingStep PostingProgram::EnterDate() {
         return PostingStep::EnterDate;
     }
     if (!typed.empty()) {
-        WorkArea date;
-        date.WorkText = typed;
-        NormalizeDate(date);
-        if (!IsCalendarDate(date.WorkText)) {
-            return RefuseDate(typed, NotADate);
-        }
-        DateToDayNumber(date);
-        if (TodayDiaryDay() < DiaryDayOf(date)) return RefuseDate(typed, FutureDayRefusal);
-        work.WorkYear = date.WorkYear;
-        work.WorkDayNumber = date.WorkDayNumber;
-        DayNumberToDate(work);
+        const std::optional<DiaryDay> day = TypedDateDay(typed);
+        if (!day) return RefuseDate(typed, NotADateRefusal);
+        if (TodayDiaryDay() < *day) return RefuseDate(typed, FutureDayRefusal);
+        DiaryDayToDate(*day, work);
         dateText_ = work.WorkText;
         ShowPostingDate();
     }
@@ -143,11 +137,21 @@ PostingStep PostingProgram::RefuseDate(const std::string& typed, std::string_vie
 }
 
 void PostingProgram::ShowPostingDate() {
-    WorkArea weekday;
-    weekday.WorkText = dateText_;
-    DateToDayNumber(weekday);
-    WeekdayName(weekday);
     WriteAt(DateRow, DateColumn, dateText_);
+    ShowWeekdayOf(dateText_);
+}
+
+// The weekday beside the date field is always that of the date the field
+// holds: a refused date kept for mending has its own, or none when it names
+// no day.
+void PostingProgram::ShowWeekdayOf(std::string_view date) {
+    const std::optional<DiaryDay> day = TypedDateDay(date);
+    WorkArea weekday;
+    weekday.WorkText = "   ";
+    if (day) {
+        DiaryDayToDate(*day, weekday);
+        WeekdayName(weekday);
+    }
     WriteAt(DateRow, WeekdayColumn, weekday.WorkText);
 }
 

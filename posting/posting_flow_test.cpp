@@ -309,18 +309,20 @@ TEST_F(PostingFlowTest, ATypedDateIsTheDayItNames) {
 }
 
 // A date that is not a real day, or a day after today, is never taken for
-// another day: it stays in the field, with why, until it is mended.
+// another day: it stays in the field, with why, until it is mended. The
+// weekday beside it is its own, or none where it names no day.
 TEST_F(PostingFlowTest, ADateThatIsNoDayOrAFutureOneIsRefused) {
     struct Case {
         std::string_view typed;
         std::string_view message;
+        std::string_view weekday;
     } cases[] = {
-        {"13-01-27", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
-        {"02-30-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
-        {"00-10-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
-        {"7", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527"},
-        {"01-06-96", "A day after today cannot be posted"},
-        {"1/1/27", "A day after today cannot be posted"},
+        {"13-01-27", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527", ""},
+        {"02-30-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527", ""},
+        {"00-10-95", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527", ""},
+        {"7", "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527", ""},
+        {"01-06-96", "A day after today cannot be posted", " SAT"},
+        {"1/1/27", "A day after today cannot be posted", " FRI"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -330,7 +332,7 @@ TEST_F(PostingFlowTest, ADateThatIsNoDayOrAFutureOneIsRefused) {
         Run();
         std::string field(c.typed);
         field.resize(8, ' ');
-        EXPECT_EQ(Row(5), "Posting Date -------> [" + field + "] THU");
+        EXPECT_EQ(Row(5), "Posting Date -------> [" + field + "]" + std::string(c.weekday));
         EXPECT_EQ(Row(25), c.message);
         // Enter again takes nothing; a real day typed over it is taken.
         Enter(c.typed);

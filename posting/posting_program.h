@@ -53,6 +53,7 @@ class PostingProgram {
     PostingStep RefuseDate(const std::string& typed, std::string_view why);
     // The posting date and its weekday.
     void ShowPostingDate();
+    void ShowWeekdayOf(std::string_view date);
     PostingStep EnterMode();
     PostingStep LoadShownDay();
     bool LoadDayByEntryMode(DiaryDay day);
