@@ -202,6 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (diary.size() > LongestDiary) return 0;
 
     glu::testing::ProgramRunner runner;
+    // Every range lies before today: glu-rpt reports no day after it.
+    runner.Clock().date = "12-31-1996";
     runner.WriteDataFile("GLU-USU.DAT", glu::RecordBytes(user));
     runner.WriteDailyLog("ABC", 1996, diary);
     runner.WriteDataFile("GLU-CODE.DAT", codeList);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/dates.h"
+#include "common/day_sequence.h"
 #include "common/field_input.h"
 #include "common/startup.h"
 #include "common/text.h"
@@ -86,8 +87,21 @@ class ParameterScreen {
     void ShowCodeSelection();
     void ShowCodeDescription();
     void KeepOnlyTheTypesSelection();
+    // Edits the date field at column, which shows date; the text typed in
+    // it, or a refused date offered again, empty when there is none.
+    std::string EditDate(int column, const std::string& date);
+    // Each takes a typed date; why it is refused, if it is.
+    std::optional<std::string> TakeFromDate(const std::string& typed);
+    std::optional<std::string> TakeToDate(const std::string& typed);
+    // Keeps the typed text in the date field, refused with why.
+    Step RefuseDate(Step field, const std::string& typed, std::string why);
+    void ShowHelpAgain();
+    DiaryDay Today() const;
+    // Why the range cannot be reported, if it cannot.
+    std::optional<std::string> RangeRefusal() const;
     bool RangeWithinAYear() const;
-    Step RefuseRange();
+    DiaryDay RangeLastDay() const;
+    Step RefuseRange(std::string why);
     void WriteAt(int row, int column, std::string_view text);
     void WriteAt(int row, int column, std::u32string_view text);
 
@@ -97,6 +111,7 @@ class ParameterScreen {
     const CodeList& codeList_;
     ReportParameters& parameters_;
     ParameterOutcome outcome_ = ParameterOutcome::Start;
+    std::string pendingDate_;  // a refused date as typed, offered again
 };
 
 ParameterOutcome ParameterScreen::Run() {
@@ -242,32 +257,24 @@ ParameterScreen::Step ParameterScreen::EditCodeSelection() {
 }
 
 ParameterScreen::Step ParameterScreen::EditFromDate() {
-    EditField(DateRow, FromColumn, parameters_.fromDate, DateWidth, FieldKind::Date);
-    if (Entered()) {
-        // A typed date becomes a real date, so the day loop only meets days of the year.
-        MakeRealDate(session_.work);
-        parameters_.fromDate = session_.work.WorkText;
-        parameters_.fromDay = session_.work.WorkDayNumber;
-        parameters_.fromYear = session_.work.WorkYear;
+    const std::string typed = EditDate(FromColumn, parameters_.fromDate);
+    if (const std::optional<std::string> refusal = TakeFromDate(typed)) {
+        if (session_.field.LastKey != KeyEsc) return RefuseDate(Step::FromDate, typed, *refusal);
     }
-    WriteAt(DateRow, FromColumn, parameters_.fromDate);
     if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::ReportType;
     return Step::ToDate;
 }
 
 ParameterScreen::Step ParameterScreen::EditToDate() {
-    EditField(DateRow, ToColumn, parameters_.toDate, DateWidth, FieldKind::Date);
-    if (Entered()) {
-        MakeRealDate(session_.work);
-        parameters_.toDate = session_.work.WorkText;
-        parameters_.toDay = session_.work.WorkDayNumber;
+    const std::string typed = EditDate(ToColumn, parameters_.toDate);
+    if (const std::optional<std::string> refusal = TakeToDate(typed)) {
+        if (session_.field.LastKey != KeyEsc) return RefuseDate(Step::ToDate, typed, *refusal);
     }
-    WriteAt(DateRow, ToColumn, parameters_.toDate);
     if (std::optional<Step> next = Dispatch()) return *next;
     if (session_.field.LastKey == KeyUp) return Step::ReportType;
     if (session_.field.LastKey == KeyShiftTab) return Step::FromDate;
-    if (!RangeWithinAYear()) return RefuseRange();
+    if (const std::optional<std::string> refusal = RangeRefusal()) return RefuseRange(*refusal);
     return Step::Confirm;
 }
 
@@ -279,7 +286,9 @@ ParameterScreen::Step ParameterScreen::Confirm() {
     if (session_.field.LastKey == KeyUp) return Step::FromDate;
     if (session_.field.LastKey == KeyEnter) {
         // End skips the To date's check, and From may have moved since.
-        if (!RangeWithinAYear()) return RefuseRange();
+        if (const std::optional<std::string> refusal = RangeRefusal()) {
+            return RefuseRange(*refusal);
+        }
         outcome_ = ParameterOutcome::Start;
         return Step::Done;
     }
@@ -298,11 +307,94 @@ bool ParameterScreen::RangeWithinAYear() const {
     return nextYear && parameters_.toDay < parameters_.fromDay;
 }
 
+std::optional<std::string> ParameterScreen::RangeRefusal() const {
+    if (!RangeWithinAYear()) return std::string(RangeTooLong);
+    // No day after today is in the diary yet: the report would print blank
+    // days that have not come.
+    const DiaryDay last = RangeLastDay();
+    if (!(Today() < last)) return std::nullopt;
+    WorkArea work;
+    DiaryDayToDate(last, work);
+    return "** The report would end on " + work.WorkText + ", after today **";
+}
+
+// The range ends on the first day from the From date on that falls on the To
+// date's day of the year.
+DiaryDay ParameterScreen::RangeLastDay() const {
+    const YearDay last =
+        DaySequence(parameters_.fromYear, parameters_.fromDay, parameters_.toDay).Last();
+    return {FourDigitYear(last.year), last.dayNumber};
+}
+
 // Says so on the message line and asks for the To date again.
-ParameterScreen::Step ParameterScreen::RefuseRange() {
-    session_.field.MessageText = std::string(RangeTooLong);
+ParameterScreen::Step ParameterScreen::RefuseRange(std::string why) {
+    session_.field.MessageText = std::move(why);
     ShowMessageLine(session_);
     return Step::ToDate;
+}
+
+std::string ParameterScreen::EditDate(int column, const std::string& date) {
+    // A refused date stays in the field, typed as it was, until it is mended.
+    const std::string offered = pendingDate_.empty() ? date : PadRight(pendingDate_, DateWidth);
+    WriteAt(DateRow, column, offered);
+    EditField(DateRow, column, offered, DateWidth, FieldKind::Date);
+    const std::string typed = Entered() ? session_.work.WorkText : pendingDate_;
+    pendingDate_.clear();
+    WriteAt(DateRow, column, date);
+    return IsBlank(typed) ? std::string() : typed;
+}
+
+std::optional<std::string> ParameterScreen::TakeFromDate(const std::string& typed) {
+    if (typed.empty()) return std::nullopt;
+    const std::optional<DiaryDay> day = TypedDateDay(typed);
+    if (!day) return std::string(NotADateRefusal);
+    WorkArea& work = session_.work;
+    DiaryDayToDate(*day, work);
+    // No day after today is in the diary yet: a report beginning there is a typing error.
+    if (Today() < *day) return "** The report would begin on " + work.WorkText + ", after today **";
+    parameters_.fromDate = work.WorkText;
+    parameters_.fromDay = work.WorkDayNumber;
+    parameters_.fromYear = work.WorkYear;
+    WriteAt(DateRow, FromColumn, parameters_.fromDate);
+    ShowHelpAgain();
+    return std::nullopt;
+}
+
+std::optional<std::string> ParameterScreen::TakeToDate(const std::string& typed) {
+    if (typed.empty()) return std::nullopt;
+    const std::optional<DiaryDay> day = TypedDateDay(typed);
+    if (!day) return std::string(NotADateRefusal);
+    WorkArea& work = session_.work;
+    DiaryDayToDate(*day, work);
+    parameters_.toDate = work.WorkText;
+    parameters_.toDay = work.WorkDayNumber;
+    WriteAt(DateRow, ToColumn, parameters_.toDate);
+    ShowHelpAgain();
+    return std::nullopt;
+}
+
+// Whatever key ended the field but Esc, a refused date keeps the cursor there.
+ParameterScreen::Step ParameterScreen::RefuseDate(Step field, const std::string& typed,
+                                                  std::string why) {
+    pendingDate_ = typed;
+    WriteAt(DateRow, field == Step::FromDate ? FromColumn : ToColumn, PadRight(typed, DateWidth));
+    session_.field.MessageText = std::move(why);
+    ShowMessageLine(session_);
+    return field;
+}
+
+void ParameterScreen::ShowHelpAgain() {
+    if (session_.field.MessageText == EditHelp) return;
+    session_.field.MessageText = std::string(EditHelp);
+    ShowMessageLine(session_);
+}
+
+// Read from the clock each time: a run may last past midnight.
+DiaryDay ParameterScreen::Today() const {
+    WorkArea today;
+    today.WorkText = TwoDigitYearDate(session_.clock.SystemDate());
+    DateToDayNumber(today);
+    return DiaryDayOf(today);
 }
 
 // Each selection is the report type's own: one made under another type, no

@@ -242,16 +242,36 @@ TEST(ReportParametersTest, ChangingBetweenListAndCodeLeavesNothingBehind) {
     }
 }
 
-TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
+const std::string NotADateLine =
+    "Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527";
+
+// The clock says 03-15-89. A typed date is taken only where it names a day up
+// to today; any other stays in the field as typed, with why, and is never
+// read as another day.
+TEST(ReportParametersTest, AFromDateIsTakenOnlyWhereItNamesADayUpToToday) {
     struct Case {
         const char* typed;
-        const char* shown;
+        const char* field;
+        const std::string& message;
+        Place place;
     };
+    const std::string AfterToday = "** The report would begin on 03-16-89, after today **";
     const Case cases[] = {
-        {"12/25/95", "12-25-95"}, {"1-5-95", "01-05-95"}, {"02-30-95", "03-02-95"},
-        {"13-05-95", "01-05-96"}, {"0-0-0", "12-31-99"},  {"99-99-99", "04-09-00"},
-        {"12", "11-30-12"},       {"--", "12-31-99"},     {"12/5/95", "12-05-95"},
-        {"10/5/95", "10-05-95"},  {"1/5/95", "01-05-95"},
+        {"12/25/95", "12-25-95", HelpLine, Place::To},
+        {"1-5-95", "01-05-95", HelpLine, Place::To},
+        {"12/5/95", "12-05-95", HelpLine, Place::To},
+        {"10/5/95", "10-05-95", HelpLine, Place::To},
+        {"2-29-96", "02-29-96", HelpLine, Place::To},
+        {"3/15/89", "03-15-89", HelpLine, Place::To},
+        {"02-30-95", "02-30-95", NotADateLine, Place::From},
+        {"2-29-95", "2-29-95 ", NotADateLine, Place::From},
+        {"13-05-95", "13-05-95", NotADateLine, Place::From},
+        {"0-0-0", "0-0-0   ", NotADateLine, Place::From},
+        {"99-99-99", "99-99-99", NotADateLine, Place::From},
+        {"12", "12      ", NotADateLine, Place::From},
+        {"--", "--      ", NotADateLine, Place::From},
+        {"03-16-89", "03-16-89", AfterToday, Place::From},
+        {"3/16/89", "3/16/89 ", AfterToday, Place::From},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -262,8 +282,113 @@ TEST(ReportParametersTest, TypedDatesBecomeRealDates) {
         runner.Console().Press(KeyEnter);
         runner.RunReport();
         EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> [") +
-                                      c.shown + "]   To -> [03-14-89]");
+                                      c.field + "]   To -> [03-14-89]");
+        EXPECT_EQ(runner.Row(25), c.message);
+        ExpectWaitingAt(runner, c.place);
     }
+}
+
+// A refused date keeps the cursor in its field whatever key ends it, until a
+// day is typed over it; Esc alone leaves it, and the report is cancelled.
+TEST(ReportParametersTest, ARefusedDateStaysInItsFieldUntilItIsMended) {
+    const struct {
+        const char* name;
+        const char* typed;
+        Key key;
+        Place place;
+        const char* row;
+    } cases[] = {
+        {"Enter again", "", KeyEnter, Place::From, "[13-01-89]   To -> [03-14-89]"},
+        {"Up", "", KeyUp, Place::From, "[13-01-89]   To -> [03-14-89]"},
+        {"End", "", KeyEnd, Place::From, "[13-01-89]   To -> [03-14-89]"},
+        {"Home", "", KeyHome, Place::From, "[13-01-89]   To -> [03-14-89]"},
+        {"a day typed over it", "1/3/89", KeyEnter, Place::To, "[01-03-89]   To -> [03-14-89]"},
+        {"Esc", "", KeyEsc, Place::Another, "[02-13-89]   To -> [03-14-89]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRunner runner;
+        runner.Console().Press(KeyEnter);
+        runner.Console().Type("13-01-89");
+        runner.Console().Press(KeyEnter);
+        runner.Console().Type(c.typed);
+        runner.Console().Press(c.key);
+        runner.RunReport();
+        EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> ") + c.row);
+        ExpectWaitingAt(runner, c.place);
+        EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+    }
+}
+
+// The report ends on the first day from the From date on that falls on the
+// To date's day of the year. A To date that names no day is kept in the
+// field; a range that would end after today is asked for again, as blank
+// days that have not come would be printed.
+TEST(ReportParametersTest, AToDateIsRefusedWhereTheRangeWouldEndAfterToday) {
+    struct Case {
+        const char* name;
+        const char* typed;  // after the From date 02-13-89 is passed with Enter
+        std::vector<Key> keys;
+        const char* field;
+        std::string message;
+        Place place;
+    };
+    const Case cases[] = {
+        {"today", "3/15/89", {KeyEnter}, "03-15-89", ConfirmLine, Place::Confirm},
+        {"no day", "02-30-89", {KeyEnter}, "02-30-89", NotADateLine, Place::To},
+        {"no day, then End", "02-30-89", {KeyEnd}, "02-30-89", NotADateLine, Place::To},
+        {"tomorrow",
+         "3/16/89",
+         {KeyEnter},
+         "03-16-89",
+         "** The report would end on 03-16-89, after today **",
+         Place::To},
+        {"a To day before the From day ends in the next year",
+         "01-01-89",
+         {KeyEnter},
+         "01-01-89",
+         "** The report would end on 01-01-90, after today **",
+         Place::To},
+        {"End passes the To date by, Enter at the confirmation checks it",
+         "3/16/89",
+         {KeyUp, KeyEnd, KeyEnter},
+         "03-16-89",
+         "** The report would end on 03-16-89, after today **",
+         Place::To},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRunner runner;
+        runner.Console().Press(KeyEnter);
+        runner.Console().Press(KeyEnter);
+        runner.Console().Type(c.typed);
+        for (const Key& key : c.keys) runner.Console().Press(key);
+        runner.RunReport();
+        EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> [02-13-89]"
+                                              "   To -> [") +
+                                      c.field + "]");
+        EXPECT_EQ(runner.Row(25), c.message);
+        ExpectWaitingAt(runner, c.place);
+        EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+    }
+}
+
+TEST(ReportParametersTest, ARangeMendedToEndTodayPrintsUpToToday) {
+    ReportRunner runner(AnnCarter(),
+                        DiaryYears{{2089, {{74, DayOf({{.time = "0700", .bg = "120"}})}}}});
+    runner.ScriptParameters("B", "3/1/89", "12/31/89");
+    runner.Console().Type("3/15/89");
+    runner.Console().Press(KeyEnter);
+    runner.Console().Press(KeyEnter);
+    runner.Console().PressAfterPolls(AfterTheReport, KeyEsc);
+    runner.RunReport();
+    EXPECT_EQ(runner.Row(13),
+              "    Report Date Range.....     From -> [03-01-89]   To -> [03-15-89]");
+    const std::vector<std::string> lines = PrintedLines(runner.Printed());
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], PrintedLine({{1, "Date Range: 03-01-89 TO 03-15-89"},
+                                     {48, "Blood Glucose Detail Report"}}));
+    EXPECT_NE(runner.Printed().find("Total Days Printed -->   15\r\n"), std::string::npos);
 }
 
 TEST(ReportParametersTest, DatesTypedWithSlashesAreTheRangePrinted) {

@@ -387,6 +387,7 @@ TEST(ReportProgramTest, DecemberIsReadFromTheRecordsOfItsYear) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         ReportRunner runner(AnnCarter(), NumberedDiary());
+        runner.Clock().date = "01-05-1990";
         runner.ScriptReport("B", c.from, c.to);
         runner.RunReport();
         std::vector<int> records;
