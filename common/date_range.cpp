@@ -111,19 +111,20 @@ std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromTex
         MoveDays(work, -1);
     }
     const DiaryDay last = DiaryDayOf(work);
-    const std::string toDate = work.WorkText;
     // The default From date is counted back in four-digit years, so that it
     // never wraps round to the calendar's last year, and starts no earlier
     // than the calendar's first day.
     DiaryDay first =
         std::max(DaysBefore(last, DefaultRangeDays - 1), DiaryDay{FirstFourDigitYear, 1});
-    if (fromText) {
-        first = TakeTypedDate(*fromText, "--from");
-        DiaryDayToDate(first, work);
-    }
+    if (fromText) first = TakeTypedDate(*fromText, "--from");
+    // Only a typed From date can lie after the To date; each is echoed as
+    // the user typed it, the default To date as the day it is.
     if (last < first) {
-        throw CommandLineFailure(UsageErrorStatus,
-                                 "--to " + toDate + " is before --from " + work.WorkText);
+        const std::string from(TrimBlanks(*fromText));
+        throw CommandLineFailure(
+            UsageErrorStatus,
+            toText ? "--to " + std::string(TrimBlanks(*toText)) + " is before --from " + from
+                   : "--from " + from + " is after the default --to, yesterday, " + work.WorkText);
     }
     return DaysFromTo(first, last);
 }

@@ -51,13 +51,31 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
     }
 }
 
+// The message echoes each typed date as the user typed it, in whichever form.
 TEST(ResolveDateRangeTest, AToDateBeforeTheFromDateIsAUsageError) {
-    try {
-        ResolveDateRange(Typed("03-01-96"), Typed("02-28-96"), "01-05-96");
-        ADD_FAILURE() << "no failure";
-    } catch (const CommandLineFailure& failure) {
-        EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
-        EXPECT_EQ(std::string(failure.what()), "--to 02-28-96 is before --from 03-01-96");
+    const struct {
+        const char* fromText;
+        const char* toText;  // nullptr: not given
+        const char* message;
+    } cases[] = {
+        {"03-01-96", "02-28-96", "--to 02-28-96 is before --from 03-01-96"},
+        {"3/1/96", "2/28/96", "--to 2/28/96 is before --from 3/1/96"},
+        {"2026-03-01", "02/28/2026", "--to 02/28/2026 is before --from 2026-03-01"},
+        {"03-01-2026", "2026-02-28", "--to 2026-02-28 is before --from 03-01-2026"},
+        {" 2026-03-01 ", "  2/28/26", "--to 2/28/26 is before --from 2026-03-01"},
+        // Today 01-05-96: the default To date is yesterday.
+        {"1996-01-05", nullptr, "--from 1996-01-05 is after the default --to, yesterday, 01-04-96"},
+        {"1/5/1996", nullptr, "--from 1/5/1996 is after the default --to, yesterday, 01-04-96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
+            ADD_FAILURE() << "no failure";
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+            EXPECT_EQ(std::string(failure.what()), c.message);
+        }
     }
 }
 

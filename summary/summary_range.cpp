@@ -6,6 +6,7 @@
 #include "common/date_range.h"
 #include "common/dates.h"
 #include "common/session.h"
+#include "common/text.h"
 
 namespace glu::summary {
 
@@ -57,8 +58,9 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
     work.WorkText = todayDate;
     DateToDayNumber(work);
     const DiaryDay today = DiaryDayOf(work);
+    // Only a typed From date can lie after today: it is echoed as typed.
     if (today < range.days.front()) {
-        throw CommandLineFailure(UsageErrorStatus, "--from " + DateText(range.days.front()) +
+        throw CommandLineFailure(UsageErrorStatus, "--from " + std::string(TrimBlanks(*fromText)) +
                                                        " is after today, " + todayDate);
     }
     if (today < range.days.back()) {
