@@ -69,6 +69,16 @@ UserSetupRecord BlankUserSetupRecord() {
     return BlankRecord<UserSetupRecord>();
 }
 
+UserSetupRecord NewUserSetupRecord() {
+    UserSetupRecord record = BlankUserSetupRecord();
+    SetFieldText(record.insulinDependent, "Y");
+    SetFieldText(record.timeFormat, "12");
+    SetFieldRightAligned(record.targetLow, "60");
+    SetFieldRightAligned(record.targetHigh, "140");
+    SetFieldText(record.bgUnit, "N");
+    return record;
+}
+
 UserSetupFile::UserSetupFile(Disk& disk)
     : file_(UserSetupRecordLength, disk),
       currentRecord_(BlankUserSetupRecord()),
@@ -76,12 +86,7 @@ UserSetupFile::UserSetupFile(Disk& disk)
       workingEvents_(BlankUserSetupRecord().events) {}
 
 void UserSetupFile::InitDefaultUserSetup() {
-    defaultRecord_ = BlankUserSetupRecord();
-    SetFieldText(defaultRecord_.insulinDependent, "Y");
-    SetFieldText(defaultRecord_.timeFormat, "12");
-    SetFieldRightAligned(defaultRecord_.targetLow, "60");
-    SetFieldRightAligned(defaultRecord_.targetHigh, "140");
-    SetFieldText(defaultRecord_.bgUnit, "N");
+    defaultRecord_ = NewUserSetupRecord();
 }
 
 FileResult UserSetupFile::OpenUserSetupFile(const std::string& dataPath, bool mustExist,

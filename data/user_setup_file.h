@@ -87,6 +87,11 @@ UserTargets UserTargetsOf(const UserSetupRecord& user);
 // A record of blanks ended by CR LF.
 UserSetupRecord BlankUserSetupRecord();
 
+// The record a new user starts from: insulin dependent, 12-hour times, a
+// target of 60 to 140 mg/dl, every other field blank. The tests' record
+// builders take their defaults from it.
+UserSetupRecord NewUserSetupRecord();
+
 struct FoundUserSetup {
     std::int64_t recordNumber = 0;
     UserSetupRecord record;
@@ -110,7 +115,8 @@ class UserSetupFile {
   public:
     explicit UserSetupFile(Disk& disk);
 
-    // Builds the record a new user starts from.
+    // Takes NewUserSetupRecord() as the record a look-up that finds no user
+    // gives.
     void InitDefaultUserSetup();
 
     // Opens dataPath + "GLU-USU.DAT" and counts its records. With mustExist a

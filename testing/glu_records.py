@@ -1,65 +1,78 @@
 """The records of the shared files built from their fields, for the Python
-scripts of the tests (the fixture generators): the same records, and the same
-settings of a new user, as testing/record_builder.h and
+scripts of the tests (the fixture generators). The user set-up and daily log
+records are the bytes glu-records gives, the C++ tests' record builder on a
+command line, found in $GLU_BIN or else in build/bin of this checkout: the
+same records, and the same settings of a new user, as the C++ tests and
 tests/terminal/record_lib.sh build. Fields are bytes (str is taken as
 Latin-1); text is left-aligned and numbers right-aligned in their fields, and
 a value longer than its field keeps its leftmost bytes."""
 
-EVENT_COUNT = 6
+import os
+import subprocess
 
 
 def _bytes(value):
     return value.encode("latin-1") if isinstance(value, str) else value
 
 
-def _text(value, width):
-    return _bytes(value)[:width].ljust(width)
+def _records_tool():
+    folder = os.environ.get("GLU_BIN") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "build", "bin")
+    return os.path.join(folder, "glu-records")
 
 
-def _number(value, width):
-    return _bytes(value)[:width].rjust(width)
+def _records(command, *fields, options=()):
+    """The bytes glu-records gives for the command, its fields (and the values
+    of its options, (letter, value) pairs) passed as hex digits so that they
+    may hold any byte, code 0 among them."""
+    arguments = [_records_tool(), "--hex", command]
+    for letter, value in options:
+        arguments += ["-" + letter, _bytes(value).hex()]
+    arguments += [_bytes(field).hex() for field in fields]
+    return subprocess.run(arguments, check=True, stdout=subprocess.PIPE).stdout
 
 
 def event(name=b"", time=b"", units=b"", type=b"", code=b""):
     """One of the user's daily events: 25 bytes of a set-up record."""
-    return (_text(name, 12) + _text(time, 4) + _number(units, 3) + _text(type, 1) +
-            _text(code, 2) + b"   ")
+    return _records("event", name, time, units, type, code)
 
 
-def user(id, name=b"", events=(), insulin_dependent=b"Y", time_format=b"12", low=b"60",
-         high=b"140", bg_unit=b"N", date=b""):
+def user(id, name=b"", events=(), insulin_dependent=None, time_format=None, low=None, high=None,
+         bg_unit=None, date=b""):
     """A 222-byte record of the user set-up file: the events given (event())
     first, blank ones after them; the settings not given are a new user's."""
-    events = list(events)
-    assert len(events) <= EVENT_COUNT
-    events += [event()] * (EVENT_COUNT - len(events))
-    record = (_text(id, 3) + _text(name, 30) + b"".join(events) + _text(insulin_dependent, 1) +
-              _text(time_format, 2) + _number(low, 3) + _number(high, 3) + _text(bg_unit, 1) +
-              b" " * 19 + _text(date, 8) + b"\r\n")
-    assert len(record) == 222
-    return record
+    settings = (("i", insulin_dependent), ("t", time_format), ("l", low), ("h", high),
+                ("u", bg_unit), ("d", date))
+    return _records("user", id, name, *events,
+                    options=[(letter, value) for letter, value in settings if value is not None])
 
 
 def entry(time=b"", bg=b"", units=b"", type=b"", code=b""):
     """One 13-byte entry of a day record."""
-    return _text(time, 4) + _number(bg, 3) + _number(units, 3) + _text(type, 1) + _text(code, 2)
+    return _records("entry", time, bg, units, type, code)
 
 
 def day(*entries):
     """An 80-byte day record of the entries given (entry(), or any 13 bytes)
     for events 1 on, the rest blank."""
-    assert len(entries) <= EVENT_COUNT and all(len(e) == 13 for e in entries)
-    return b"".join(entries).ljust(78) + b"\r\n"
+    return _records("day", *entries)
 
 
 def daily_log(days):
     """A daily log file holding these days ({record number: day()}), blank
     days between, up to the last."""
     last = max(days, default=0)
-    return b"".join(days.get(number, day()) for number in range(1, last + 1))
+    blank = day()
+    return b"".join(days.get(number, blank) for number in range(1, last + 1))
 
 
+# The sensor store's day records, which glu-records does not build, are built
+# here from their layout.
 SENSOR_SLOTS = 288
+
+
+def _number(value, width):
+    return _bytes(value)[:width].rjust(width)
 
 
 def sensor_day(readings=None, slots=None):

@@ -16,7 +16,7 @@ void CheckEventCount(std::size_t count) {
 
 UserSetupRecord UserOf(const UserFields& user) {
     CheckEventCount(user.events.size());
-    UserSetupRecord record = BlankUserSetupRecord();
+    UserSetupRecord record = NewUserSetupRecord();
     SetFieldText(record.userId, user.id);
     SetFieldText(record.fullName, user.name);
     for (std::size_t k = 0; k < user.events.size(); ++k) {
@@ -28,11 +28,11 @@ UserSetupRecord UserOf(const UserFields& user) {
         SetFieldText(event.usualType, fields.type);
         SetFieldText(event.usualCode, fields.code);
     }
-    SetFieldText(record.insulinDependent, user.insulinDependent);
-    SetFieldText(record.timeFormat, user.timeFormat);
-    SetFieldRightAligned(record.targetLow, user.low);
-    SetFieldRightAligned(record.targetHigh, user.high);
-    SetFieldText(record.bgUnit, user.bgUnit);
+    if (user.insulinDependent) SetFieldText(record.insulinDependent, *user.insulinDependent);
+    if (user.timeFormat) SetFieldText(record.timeFormat, *user.timeFormat);
+    if (user.low) SetFieldRightAligned(record.targetLow, *user.low);
+    if (user.high) SetFieldRightAligned(record.targetHigh, *user.high);
+    if (user.bgUnit) SetFieldText(record.bgUnit, *user.bgUnit);
     SetFieldText(record.lastChangeDate, user.date);
     return record;
 }

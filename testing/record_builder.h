@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,18 @@ struct EventFields {
     std::string code{};
 };
 
-// A user: the settings not named are those a new user starts with (insulin
-// dependent, 12-hour times, target 60 to 140, mg/dl), every other field not
-// named is blank. The events given are the user's first ones.
+// A user: the settings not named are those a new user starts with
+// (NewUserSetupRecord), every other field not named is blank. The events given
+// are the user's first ones.
 struct UserFields {
     std::string id{};
     std::string name{};
     std::vector<EventFields> events{};
-    std::string insulinDependent = "Y";
-    std::string timeFormat = "12";
-    std::string low = "60";
-    std::string high = "140";
-    std::string bgUnit = "N";
+    std::optional<std::string> insulinDependent{};
+    std::optional<std::string> timeFormat{};
+    std::optional<std::string> low{};
+    std::optional<std::string> high{};
+    std::optional<std::string> bgUnit{};
     std::string date{};  // of the last change, "mm-dd-yy"
 };
 

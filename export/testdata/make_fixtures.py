@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the fixture data directory of the export tests (run it here).
+"""Writes the fixture data directory of the export tests (run it here, after a
+build: its records come from glu-records in build/bin, or in $GLU_BIN).
 
 Two users: ANN keeps mg/dl, a full 1995 diary in GLUP-ANN-1995.DAT and the
 first two days of 1996 in GLUP-ANN.DAT; BOB keeps mmol/l and has posted only
