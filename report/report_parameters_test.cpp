@@ -155,90 +155,82 @@ TEST(ReportParametersTest, KeysMoveBetweenTheFields) {
     }
 }
 
-TEST(ReportParametersTest, ListTypeShowsTheEventSelectionAndItsName) {
-    ReportRunner runner;
-    runner.Console().Type("l");  // lower case becomes upper case
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("7");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("3");
-    runner.Console().Press(KeyEnter);
-    runner.RunReport();
-    EXPECT_EQ(runner.Row(10), "    Report Type. (Bgs/Insulin/List/Code) -> [L]");
-    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner");
-    ExpectWaitingAt(runner, Place::From);
-}
-
-TEST(ReportParametersTest, EventZeroShowsNoName) {
-    ReportRunner runner;
-    runner.Console().Type("L");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Press(KeyEnter);
-    runner.RunReport();
-    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [0]");
-
-    // Nor after an event's name was shown.
-    ReportRunner changed;
-    changed.Console().Type("L");
-    changed.Console().Press(KeyEnter);
-    changed.Console().Type("3");
-    changed.Console().Press(KeyUp);
-    changed.Console().Press(KeyEnter);
-    changed.Console().Type("0");
-    changed.Console().Press(KeyEnter);
-    changed.RunReport();
-    EXPECT_EQ(changed.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [0]");
-    ExpectWaitingAt(changed, Place::From);
-}
-
-TEST(ReportParametersTest, CodeTypeShowsTheCodeAndItsDescription) {
-    ReportRunner runner;
-    runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
-    runner.Console().Type("C");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("5");  // padded with a blank
-    runner.Console().Press(KeyEnter);
-    runner.RunReport();
-    EXPECT_EQ(runner.Row(11), "      Select By User CODE ID -------------> [5 ] other");
-
-    // Back to a type without a selection: row 11 is blanked.
-    ReportRunner back;
-    back.Console().Type("C");
-    back.Console().Press(KeyEnter);
-    back.Console().Type("05");
-    back.Console().Press(KeyUp);
-    back.Console().Type("B");
-    back.Console().Press(KeyEnter);
-    back.RunReport();
-    EXPECT_EQ(back.Row(11), "");
-    ExpectWaitingAt(back, Place::From);
-}
-
-TEST(ReportParametersTest, ChangingBetweenListAndCodeLeavesNothingBehind) {
-    struct Case {
+// Row 11 shows the selection of the chosen type alone: an event with its
+// name, a code with its description, nothing under "B" or "I", and nothing
+// of another type's selection left behind.
+TEST(ReportParametersTest, TheSelectionRowShowsTheChosenTypesSelection) {
+    const Key B = "B", L = "L", C = "C";
+    const std::string LongerDescription = "05   meal skipped at lunch\r\n";
+    const std::string Event = "      Select By Event # -- 0 = All. (1-6)-> ";
+    const std::string Code = "      Select By User CODE ID -------------> ";
+    const struct {
         const char* name;
-        std::string_view event;
+        std::string_view codeList;  // GLU-CODE.DAT, none when empty
+        std::vector<Key> keys;
+        char type;
         std::string row;
+        Place place;
+    } cases[] = {
+        {"lower case l is L, event 7 is asked for again, event 3 is named",
+         "",
+         {"l", KeyEnter, "7", KeyEnter, "3", KeyEnter},
+         'L',
+         Event + "[3]  Dinner",
+         Place::From},
+        {"event 0 has no name", "", {L, KeyEnter, KeyEnter}, 'L', Event + "[0]", Place::From},
+        {"nor after an event's name was shown",
+         "",
+         {L, KeyEnter, "3", KeyUp, KeyEnter, "0", KeyEnter},
+         'L',
+         Event + "[0]",
+         Place::From},
+        {"a code of one digit is padded with a blank and shown with its description",
+         CodeListText,
+         {C, KeyEnter, "5", KeyEnter},
+         'C',
+         Code + "[5 ] other",
+         Place::From},
+        {"back to a type without a selection, the row is blank",
+         "",
+         {C, KeyEnter, "0", "5", KeyUp, B, KeyEnter},
+         'B',
+         "",
+         Place::From},
+        {"from a code with a long description to all events",
+         LongerDescription,
+         {C, KeyEnter, "0", "5", KeyUp, L, KeyEnter, KeyEnter},
+         'L',
+         Event + "[0]",
+         Place::From},
+        {"from a code with a long description to event 3",
+         LongerDescription,
+         {C, KeyEnter, "0", "5", KeyUp, L, KeyEnter, "3", KeyEnter},
+         'L',
+         Event + "[3]  Dinner",
+         Place::From},
+        {"from an event to the code type",
+         CodeListText,
+         {L, KeyEnter, "3", KeyUp, C, KeyEnter},
+         'C',
+         Code + "[  ]",
+         Place::Selection},
+        {"back under L, its own selection shows again with its name",
+         CodeListText,
+         {L, KeyEnter, "3", KeyUp, C, KeyEnter, "0", "5", KeyUp, L, KeyEnter},
+         'L',
+         Event + "[3]  Dinner",
+         Place::Selection},
     };
-    const Case cases[] = {
-        {"all events", "", "      Select By Event # -- 0 = All. (1-6)-> [0]"},
-        {"event 3", "3", "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportRunner runner;
-        runner.WriteDataFile("GLU-CODE.DAT", "05   meal skipped at lunch\r\n");
-        runner.Console().Type("C");
-        runner.Console().Press(KeyEnter);
-        runner.Console().Type("05");
-        runner.Console().Press(KeyUp);
-        runner.Console().Type("L");
-        runner.Console().Press(KeyEnter);
-        runner.Console().Type(c.event);
-        runner.Console().Press(KeyEnter);
+        if (!c.codeList.empty()) runner.WriteDataFile("GLU-CODE.DAT", c.codeList);
+        for (const Key& key : c.keys) runner.Console().Press(key);
         runner.RunReport();
+        EXPECT_EQ(runner.Row(10),
+                  std::string("    Report Type. (Bgs/Insulin/List/Code) -> [") + c.type + "]");
         EXPECT_EQ(runner.Row(11), c.row);
-        ExpectWaitingAt(runner, Place::From);
+        ExpectWaitingAt(runner, c.place);
     }
 }
 
@@ -461,35 +453,6 @@ TEST(ReportParametersTest, ASelectionAppliesToItsOwnTypeOnly) {
     EXPECT_EQ(printed.find("Selecting by USER CODE"), std::string::npos);
     EXPECT_NE(printed.find("Lunch"), std::string::npos);
     EXPECT_NE(printed.find("Total BG Tests ------>    3\r\n"), std::string::npos);
-}
-
-TEST(ReportParametersTest, TheSelectionRowShowsOnlyTheChosenTypesSelection) {
-    ReportRunner runner;
-    runner.WriteDataFile("GLU-CODE.DAT", CodeListText);
-    runner.Console().Type("L");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("3");
-    runner.Console().Press(KeyUp);
-    runner.Console().Type("C");
-    runner.Console().Press(KeyEnter);
-    runner.RunReport();
-    EXPECT_EQ(runner.Row(11), "      Select By User CODE ID -------------> [  ]");
-    ExpectWaitingAt(runner, Place::Selection);
-
-    // Back under "L", its own selection shows again with its name.
-    runner.Console().Type("L");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("3");
-    runner.Console().Press(KeyUp);
-    runner.Console().Type("C");
-    runner.Console().Press(KeyEnter);
-    runner.Console().Type("05");
-    runner.Console().Press(KeyUp);
-    runner.Console().Type("L");
-    runner.Console().Press(KeyEnter);
-    runner.RunReport();
-    EXPECT_EQ(runner.Row(11), "      Select By Event # -- 0 = All. (1-6)-> [3]  Dinner");
-    ExpectWaitingAt(runner, Place::Selection);
 }
 
 // The day loop covers a year at most; a To date beyond it would shrink the
