@@ -55,6 +55,8 @@ namespace {
 // Each processor twice, and never fewer samples than this.
 constexpr int LeastSamples = 15;
 constexpr int SamplesPerProcessor = 2;
+// The diaries the bench lays out hold no year later than this.
+constexpr int ClockYear = 2025;
 // The floor, the shorter of the two, runs this long at least in a sample.
 constexpr double LeastSampleSeconds = 0.01;
 constexpr double TargetRatio = 5.0;
@@ -394,7 +396,8 @@ void StoreSensorYear(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+        throw std::runtime_error("no diary");
     SensorMergeCount count;
     if (diary.Sensors().Merge(readings, count) || count.added != 105'120) {
         throw std::runtime_error("cannot store the sensor's year");
@@ -487,7 +490,8 @@ StoredYear ReadStoredYear(const std::string& dataPath) {
     StoredYear stored;
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Read)) throw std::runtime_error("no diary");
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Read, ClockYear))
+        throw std::runtime_error("no diary");
     for (int day = 1; day <= 365; ++day) {
         DayRecord record = BlankDayRecord();
         if (diary.LoadDay({SensorYear, day}, record)) throw std::runtime_error("no day");
@@ -533,7 +537,8 @@ Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
         ReadInBlocks(runner->DataFile("sensor.csv"));
         OperatingSystemDisk disk;
         Diary diary(disk);
-        if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+        if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+            throw std::runtime_error("no diary");
         for (const auto& [day, record] : stored->days) {
             if (diary.StoreDay({SensorYear, day}, record)) {
                 throw std::runtime_error("cannot store a day");
@@ -580,7 +585,8 @@ void StoreSensorDays(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write)) throw std::runtime_error("no diary");
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+        throw std::runtime_error("no diary");
     SensorMergeCount count;
     if (diary.Sensors().Merge(readings, count) ||
         count.added != SensorSummaryDays * SensorSlotsPerDay) {

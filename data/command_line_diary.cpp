@@ -25,8 +25,8 @@ UserSetupRecord CommandLineUser(Disk& disk, const std::string& dataPath, std::st
 CommandLineDiary OpenCommandLineDiary(Disk& disk, const Clock& clock, const std::string& dataPath,
                                       std::string_view userId) {
     CommandLineDiary opened{CommandLineUser(disk, dataPath, userId), Diary(disk)};
-    opened.diary.RefuseYearsAfter(SystemYear(clock));
-    ThrowOnFileFailure(opened.diary.OpenExisting(dataPath, userId, DiaryAccess::Read));
+    ThrowOnFileFailure(
+        opened.diary.OpenExisting(dataPath, userId, DiaryAccess::Read, SystemYear(clock)));
     return opened;
 }
 

@@ -86,9 +86,11 @@ FileFailure Diary::Damaged(const std::string& name, std::string reason) const {
     return FileFailure{ErrorPathFileAccess, name, std::move(reason)};
 }
 
-FileResult Diary::Open(const std::string& dataPath, std::string_view userId, DiaryAccess access) {
+FileResult Diary::Open(const std::string& dataPath, std::string_view userId, DiaryAccess access,
+                       int clockYear) {
     Close();
     dataPath_ = dataPath;
+    clockYear_ = clockYear;
     userId_ = TrimTrailingBlanks(userId);
     shortName_ = "GLUP-" + userId_;
     access_ = access;
@@ -99,8 +101,8 @@ FileResult Diary::Open(const std::string& dataPath, std::string_view userId, Dia
 }
 
 FileResult Diary::OpenExisting(const std::string& dataPath, std::string_view userId,
-                               DiaryAccess access) {
-    if (FileResult failure = Open(dataPath, userId, access)) return failure;
+                               DiaryAccess access, int clockYear) {
+    if (FileResult failure = Open(dataPath, userId, access, clockYear)) return failure;
     std::vector<int> sensorYears;
     FileResult failure = SensorYearsOnFile(sensorYears);
     if (!failure && !HasFiles() && sensorYears.empty()) {
@@ -113,14 +115,10 @@ FileResult Diary::OpenExisting(const std::string& dataPath, std::string_view use
 FileResult Diary::OpenFiles() {
     const std::string currentName = CurrentFileName();
     if (access_ == DiaryAccess::Write) {
-        // A second writer, or a data path that leads nowhere, is told of the
-        // diary the user knows; any other failure is the lock file's own.
+        // A failure of the lock names the lock file, a second writer's too:
+        // it is the file the user finds held or at fault.
         if (FileResult failure =
                 disk_->OpenFile(LockName(), FileAccess::RandomAccess, FileLock::Exclusive, lock_)) {
-            const int error = failure->errorNumber;
-            if (error == ErrorFileAlreadyOpen || error == ErrorPathNotFound) {
-                return FileFailure{error, currentName};
-            }
             return failure;
         }
         // A writer killed while it replaced the year record left its
@@ -218,9 +216,9 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
                                  ", outside the calendar of " + std::to_string(FirstFourDigitYear) +
                                  " to " + std::to_string(LastFourDigitYear));
     }
-    if (latestYear_ && *read > *latestYear_) {
+    if (*read > clockYear_) {
         return Damaged(name, "names the year " + std::to_string(*read) +
-                                 ", later than this year, " + std::to_string(*latestYear_));
+                                 ", later than this year, " + std::to_string(clockYear_));
     }
     year = read;
     return std::nullopt;

@@ -49,22 +49,18 @@ class Diary {
     // names the files). A writer is refused with 55 while another holds the
     // lock, and records the year of a file from before years were recorded:
     // the year of its last change. Nothing else is created until a day is
-    // stored.
+    // stored. A year record later than clockYear, the clock's year
+    // (SystemYear), is refused: no day of such a year can have been posted,
+    // and taking it would show this year's days as that year's, or send them
+    // to a second file of this year.
     [[nodiscard]] FileResult Open(const std::string& dataPath, std::string_view userId,
-                                  DiaryAccess access);
+                                  DiaryAccess access, int clockYear);
     // Opens the diary as Open does, for a program that only has something to
     // do with a diary that is there: a user with neither a daily log file nor
     // a sensor file fails with 53, for GLUP-<ID>.DAT.
     [[nodiscard]] FileResult OpenExisting(const std::string& dataPath, std::string_view userId,
-                                          DiaryAccess access);
+                                          DiaryAccess access, int clockYear);
     void Close();
-
-    // A year record later than the clock's year is refused at the open: no
-    // day of such a year can have been posted, and taking it would show this
-    // year's days as that year's, or send them to a second file of this
-    // year. Every program gives its clock's year (SystemYear) before its
-    // first open; kept across opens.
-    void RefuseYearsAfter(int clockYear) { latestYear_ = clockYear; }
 
     // Whether the user has any daily log file at all.
     bool HasFiles() const;
@@ -139,7 +135,7 @@ class Diary {
     std::unique_ptr<DiskFile> lock_;
     std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing
     std::optional<int> recordedYear_;  // the year of GLUP-<ID>.YR, when there is one
-    std::optional<int> latestYear_;    // the clock's year, when the program gave it
+    int clockYear_ = 0;                // no year record may be later
     std::set<int> ownFileYears_;       // the years with a file of their own name
     std::map<int, YearFile> openFiles_;
 };

@@ -20,6 +20,8 @@ using testing::MemoryDisk;
 const std::string Path = "/data/";
 const std::string Current = Path + "GLUP-AB.DAT";
 const std::string YearRecord = Path + "GLUP-AB.YR";
+// The clock's year: no day these tests store is later.
+constexpr int ClockYear = 2028;
 
 std::string OwnFile(int year) {
     return Path + "GLUP-AB-" + std::to_string(year) + ".DAT";
@@ -55,7 +57,7 @@ class DiaryTest : public ::testing::Test {
   protected:
     Diary Opened(DiaryAccess access) {
         Diary diary(disk);
-        const auto failure = diary.Open(Path, "AB ", access);
+        const auto failure = diary.Open(Path, "AB ", access, ClockYear);
         EXPECT_EQ(failure, std::nullopt)
             << (failure ? failure->fileName + " " + failure->reason : "");
         return diary;
@@ -175,21 +177,22 @@ TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {
     Store(first, {2026, 365});
     const auto tryWriter = [&] {
         Diary second(disk);
-        const auto failure = second.Open(Path, "AB", DiaryAccess::Write);
-        return failure ? failure->errorNumber : 0;
+        return second.Open(Path, "AB", DiaryAccess::Write, ClockYear);
     };
-    EXPECT_EQ(tryWriter(), ErrorFileAlreadyOpen);
+    // The user is told of the lock, the file that is held.
+    const FileFailure held{ErrorFileAlreadyOpen, Path + "GLUP-AB.LCK"};
+    EXPECT_EQ(tryWriter(), held);
     Store(first, {2027, 1});
-    EXPECT_EQ(tryWriter(), ErrorFileAlreadyOpen);
+    EXPECT_EQ(tryWriter(), held);
     // Stopped halfway through the year's end, the lock is still held.
     disk.StopAtChange(disk.ChangeCount() + 2);
     EXPECT_THROW(static_cast<void>(first.StoreDay({2028, 1}, DatedDay({2028, 1}))),
                  MemoryDisk::Stopped);
     first.Close();
     disk.Restart();
-    EXPECT_EQ(tryWriter(), 0);
+    EXPECT_EQ(tryWriter(), std::nullopt);
     Diary reader = Opened(DiaryAccess::Read);
-    EXPECT_EQ(reader.Open(Path, "AB", DiaryAccess::Read), std::nullopt);
+    EXPECT_EQ(reader.Open(Path, "AB", DiaryAccess::Read, ClockYear), std::nullopt);
 }
 
 // The year's end stopped at every change it makes, and a day stored across
@@ -304,7 +307,7 @@ TEST_F(DiaryTest, AReaderBesideTheYearsEndReadsAgainAndFindsTheDiarySound) {
         {"the whole year's end",
          [](MemoryDisk& shared) {
              Diary writer(shared);
-             ASSERT_EQ(writer.Open(Path, "AB", DiaryAccess::Write), std::nullopt);
+             ASSERT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, ClockYear), std::nullopt);
              ASSERT_EQ(writer.StoreDay({2027, 1}, DatedDay({2027, 1})), std::nullopt);
          },
          {{2026, 365}, {2027, 1}}},
@@ -344,7 +347,7 @@ TEST_F(DiaryTest, AListingThatFailsIsAnErrorNamingTheDirectory) {
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
         Diary diary(disk);
-        const auto failure = diary.Open(Path, "AB", access);
+        const auto failure = diary.Open(Path, "AB", access, ClockYear);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->errorNumber, ErrorDeviceIo);
         EXPECT_EQ(failure->fileName, "/data");
@@ -390,8 +393,7 @@ TEST_F(DiaryTest, AYearRecordLaterThanTheClocksYearIsRefused) {
         disk.PutFile(YearRecord, c.record);
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            diary.RefuseYearsAfter(2027);
-            const auto failure = diary.Open(Path, "AB", access);
+            const auto failure = diary.Open(Path, "AB", access, 2027);
             EXPECT_EQ(failure.has_value(), c.reason.has_value());
             if (failure && c.reason) {
                 EXPECT_EQ(failure->fileName, YearRecord);
@@ -429,14 +431,14 @@ TEST_F(DiaryTest, AnExistingDiaryHasADailyLogFileOrASensorFile) {
         }
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            const FileResult failure = diary.OpenExisting(Path, "AB ", access);
+            const FileResult failure = diary.OpenExisting(Path, "AB ", access, ClockYear);
             if (c.exists) {
                 EXPECT_EQ(failure, std::nullopt);
             } else {
                 EXPECT_EQ(failure, (FileFailure{ErrorFileNotFound, Current}));
                 // Refused, it holds no lock: the next writer gets in.
                 Diary writer(disk);
-                EXPECT_EQ(writer.Open(Path, "AB", DiaryAccess::Write), std::nullopt);
+                EXPECT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, ClockYear), std::nullopt);
             }
         }
     }
@@ -470,7 +472,8 @@ TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
     // The writer holds the year's file as it holds the daily log: a second
     // writer's lock is refused first.
     Diary second(disk);
-    EXPECT_EQ(second.Open(Path, "AB", DiaryAccess::Write)->errorNumber, ErrorFileAlreadyOpen);
+    EXPECT_EQ(second.Open(Path, "AB", DiaryAccess::Write, ClockYear)->errorNumber,
+              ErrorFileAlreadyOpen);
 }
 
 TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
@@ -505,7 +508,7 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         const auto namesBefore = disk.Names();
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            FileResult failure = diary.Open(Path, "AB", access);
+            FileResult failure = diary.Open(Path, "AB", access, ClockYear);
             if (!failure) {
                 DayRecord record;
                 failure = diary.LoadDay({2025, 1}, record);
@@ -524,9 +527,9 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         // A writer refused at its open holds no lock while it lives: a second
         // writer meets the same fault, not a writer already there.
         Diary refused(disk);
-        if (refused.Open(Path, "AB", DiaryAccess::Write)) {
+        if (refused.Open(Path, "AB", DiaryAccess::Write, ClockYear)) {
             Diary second(disk);
-            const auto again = second.Open(Path, "AB", DiaryAccess::Write);
+            const auto again = second.Open(Path, "AB", DiaryAccess::Write, ClockYear);
             ASSERT_TRUE(again.has_value());
             EXPECT_NE(again->errorNumber, ErrorFileAlreadyOpen);
         }

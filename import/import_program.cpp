@@ -199,9 +199,8 @@ ImportReport ImportProgram::Import() {
     // Only a file that has been read and checked whole opens the diary: the
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
-    diary.RefuseYearsAfter(SystemYear(clock_));
-    ThrowOnFileFailure(
-        diary.Open(dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write));
+    ThrowOnFileFailure(diary.Open(
+        dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write, SystemYear(clock_)));
     std::size_t dayCount = 0;
     for (const auto& [day, imported] : file.days) {
         progress_.Show("glu-import: storing day " + std::to_string(++dayCount) + " of " +

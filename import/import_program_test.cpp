@@ -42,6 +42,9 @@ const std::string DemoData = GLU_SOURCE_DIR "demo/";
 
 using ProgramRun = glu::testing::CommandLineRun;
 
+// The year of the tests' clock.
+constexpr int ClockYear = 2027;
+
 // A clock after the last day of every fixture: no program takes a diary
 // whose year record is later than the clock's year.
 glu::testing::FixedClock AfterTheFixtures() {
@@ -514,7 +517,7 @@ TEST_F(ImportProgramTest, FourteenDaysOfFiveMinuteReadingsAreKeptWhole) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("Sensor readings stored: 4019\n"), std::string::npos) << run.err;
     Diary diary(disk);
-    ASSERT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read));
+    ASSERT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read, ClockYear));
     StoredSensorReadings stored;
     ASSERT_FALSE(diary.Sensors().LoadDays({2026, 1}, {2026, 14}, stored));
     EXPECT_EQ(stored.readings.size(), 4019u);
@@ -527,7 +530,7 @@ TEST_F(ImportProgramTest, FourteenDaysOfFiveMinuteReadingsAreKeptWhole) {
 // never takes the dose's time.
 TEST_F(ImportProgramTest, AMeterReadingNeverTakesTheTimeOfADosePostedBeforeIt) {
     Diary posting(disk);
-    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, ClockYear));
     ASSERT_FALSE(posting.StoreDay({2026, 5}, DayOf({{.time = "0744", .units = "6"}})));
     posting.Close();
     const std::string csv = "timestamp,glucose mg/dL\n2026-01-05 08:55,250\n";
@@ -755,12 +758,12 @@ TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
 
 TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
     Diary posting(disk);
-    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write));
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, ClockYear));
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     const ProgramRun run = Import({"-"}, TwoReadings);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "glu-import: " + data.Path() + "GLUP-ANN.DAT: open in another program (error 55)\n");
+              "glu-import: " + data.Path() + "GLUP-ANN.LCK: open in another program (error 55)\n");
     EXPECT_EQ(DirectoryFiles(data.Path()), before);
     // A dry run only reads, beside the writer.
     EXPECT_EQ(Import({"--dry-run", "-"}, TwoReadings).status, 0);
@@ -770,7 +773,7 @@ TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
 void PostDay(const std::string& dataPath) {
     OperatingSystemDisk disk;
     Diary diary(disk);
-    ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write));
+    ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write, ClockYear));
     ASSERT_FALSE(diary.StoreDay(
         {2026, 5}, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "6"}})));
 }
@@ -998,7 +1001,7 @@ TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesI
     const std::vector<DiaryDay> days = {{2025, 365}, {2026, 1}, {2026, 2}};
     const auto storedDays = [&](glu::testing::MemoryDisk& disk) {
         Diary diary(disk);
-        EXPECT_FALSE(diary.Open(path, "ANN", DiaryAccess::Read));
+        EXPECT_FALSE(diary.Open(path, "ANN", DiaryAccess::Read, ClockYear));
         std::vector<std::string> records;
         for (const DiaryDay day : days) {
             DayRecord record = BlankDayRecord();

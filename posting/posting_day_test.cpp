@@ -15,6 +15,11 @@ namespace {
 using testing::DayBytes;
 using testing::EntryOf;
 
+// The files are on the real disk, the year of a daily log file that of its
+// last change, today: no year of these tests is later than the last the
+// diary knows.
+constexpr int ClockYear = LastFourDigitYear;
+
 const std::string BlankRecord = std::string(78, ' ') + "\r\n";
 
 std::string Entries(const EventEntries& entries) {
@@ -56,8 +61,8 @@ class PostingDayTest : public ::testing::Test {
     }
     static FileResult OpenIn(Diary& opened, const std::string& dataPath, std::string_view userId,
                              bool mustExist, DiaryAccess access) {
-        return mustExist ? opened.OpenExisting(dataPath, userId, access)
-                         : opened.Open(dataPath, userId, access);
+        return mustExist ? opened.OpenExisting(dataPath, userId, access, ClockYear)
+                         : opened.Open(dataPath, userId, access, ClockYear);
     }
 
     std::string FileBytes() const { return directory.ReadFile("GLUP-AB.DAT"); }
@@ -217,7 +222,7 @@ TEST_F(PostingDayTest, FieldsAreReadAsStored) {
 TEST_F(PostingDayTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
     directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 400));
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
-        const auto failure = diary.Open(directory.DataPath(), "AB ", access);
+        const auto failure = diary.Open(directory.DataPath(), "AB ", access, ClockYear);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, directory.DataPath() + "GLUP-AB.DAT");
         EXPECT_EQ(failure->reason, "holds 400 days, more than a year has");
@@ -232,7 +237,8 @@ TEST_F(PostingDayTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
         SCOPED_TRACE(length);
         directory.WriteFile("GLUP-AB.DAT", days.substr(0, length));
         Diary cut(disk);
-        ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
+        ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
+                  std::nullopt);
         PostingDay cutDay;
         const std::int64_t count = RecordCount();
         EXPECT_EQ(count, static_cast<std::int64_t>(length / 80));
@@ -254,9 +260,11 @@ TEST_F(PostingDayTest, FailedOpensGiveTheNumberAndTheFullName) {
         std::string dataPath;
         bool mustExist;
         int errorNumber;
+        const char* file;  // the writer's lock is the first file it opens
     } cases[] = {
-        {"a user who never posted", directory.DataPath(), true, ErrorFileNotFound},
-        {"a missing directory", directory.DataPath() + "none/", false, ErrorPathNotFound},
+        {"a user who never posted", directory.DataPath(), true, ErrorFileNotFound, "GLUP-AB.DAT"},
+        {"a missing directory", directory.DataPath() + "none/", false, ErrorPathNotFound,
+         "GLUP-AB.LCK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +273,7 @@ TEST_F(PostingDayTest, FailedOpensGiveTheNumberAndTheFullName) {
             const auto failure = OpenIn(diary, c.dataPath, "AB ", c.mustExist, access);
             ASSERT_TRUE(failure.has_value());
             EXPECT_EQ(failure->errorNumber, c.errorNumber);
-            EXPECT_EQ(failure->fileName, c.dataPath + "GLUP-AB.DAT");
+            EXPECT_EQ(failure->fileName, c.dataPath + c.file);
         }
     }
     EXPECT_FALSE(directory.Exists("GLUP-AB.DAT"));
@@ -274,18 +282,21 @@ TEST_F(PostingDayTest, FailedOpensGiveTheNumberAndTheFullName) {
 TEST_F(PostingDayTest, OneWriterPerFileAndReadersAlongside) {
     Open("AB ");
     Diary secondWriter(disk);
-    const auto refused = secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write);
+    const auto refused =
+        secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, ClockYear);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
     Diary reader(disk);
     ASSERT_EQ(log.Store(diary, Day(1)), std::nullopt);
-    EXPECT_EQ(reader.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read), std::nullopt);
+    EXPECT_EQ(reader.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
+              std::nullopt);
 
     // The same user again, then the next user: the file held is closed first.
     Open("AB ");
     Open("CD ");
-    EXPECT_EQ(secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write), std::nullopt);
+    EXPECT_EQ(secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, ClockYear),
+              std::nullopt);
 }
 
 }  // namespace

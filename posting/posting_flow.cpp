@@ -73,9 +73,8 @@ void PostingProgram::ChooseUser() {
 void PostingProgram::OpenUserLog() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     // The posting program writes the diary, so it holds the writer's lock.
-    diary_.RefuseYearsAfter(SystemYear(session_.clock));
-    if (auto failure =
-            diary_.Open(session_.startup.DataPath, FieldText(user.userId), DiaryAccess::Write)) {
+    if (auto failure = diary_.Open(session_.startup.DataPath, FieldText(user.userId),
+                                   DiaryAccess::Write, SystemYear(session_.clock))) {
         ShowFileOpenError(session_, *failure);
     }
     session_.work.TimeFormat = FieldText(user.timeFormat);

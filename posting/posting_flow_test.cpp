@@ -15,6 +15,8 @@ class PostingFlowTest : public PostingTest {
     }
 };
 
+// The year of the tests' clock.
+constexpr int ClockYear = 1996;
 constexpr std::string_view DateMessage = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
 constexpr std::string_view EditMessage =
     "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
@@ -179,14 +181,14 @@ TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorSc
 TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
     OperatingSystemDisk disk;
     Diary held(disk);
-    ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write));
+    ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, ClockYear));
     runner.SetArguments("abc");
     Press(KeyEnter);
     EXPECT_EQ(Run().exitStatus, 0);
     EXPECT_EQ(Row(3), "User I.D.--> [ABC]");
     EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 55");
     EXPECT_EQ(Row(6), "         The file is open in another program: finish there first");
-    EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
+    EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.LCK"));
     EXPECT_EQ(Row(10), "Press any key to EXIT.. [ ]");
 
     runner.SetArguments("def");

@@ -119,16 +119,18 @@ FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string
 
     // The sample is written through the posting program's own store, so it
     // crosses a year's end as a user's postings do.
-    Diary diary(disk);
-    PostingDay posted;
-    const std::string id = FieldText(user.userId);
-    if (FileResult failure = diary.Open(dataPath, id, DiaryAccess::Write)) return failure;
-    result = SampleDiaryResult::AlreadyThere;
-    if (diary.HasFiles()) return std::nullopt;
-
     WorkArea today;
     today.WorkText = TwoDigitYearDate(systemDate);
     DateToDayNumber(today);
+    Diary diary(disk);
+    PostingDay posted;
+    const std::string id = FieldText(user.userId);
+    if (FileResult failure = diary.Open(dataPath, id, DiaryAccess::Write, DiaryDayOf(today).year)) {
+        return failure;
+    }
+    result = SampleDiaryResult::AlreadyThere;
+    if (diary.HasFiles()) return std::nullopt;
+
     SampleDice dice(SampleSeed);
     for (int back = days; back >= 1; --back) {
         WorkArea day;

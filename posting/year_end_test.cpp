@@ -14,6 +14,9 @@ namespace {
 
 // The days of a diary by year (four digits), each year's day records by day
 // of the year.
+// The clock's year: no day these tests post is later.
+constexpr int ClockYear = 2029;
+
 using DiaryYears = std::map<int, std::map<int, std::string>>;
 
 constexpr std::string_view ScanMessage =
@@ -381,7 +384,7 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         runner.Clock().date = "01-02-2029";
         OperatingSystemDisk disk;
         Diary held(disk);
-        ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write));
+        ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, ClockYear));
         if (c.storedByTheHolder) {
             ASSERT_FALSE(held.StoreDay(*c.storedByTheHolder, newYearsDay));
         }
@@ -393,7 +396,7 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         Press(KeyEnter);
         EXPECT_EQ(Run().exitStatus, 0);
         EXPECT_EQ(Row(4), "         A file OPEN error has occured - Err # = 55");
-        EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.DAT"));
+        EXPECT_EQ(Row(8), "         Looking For .. " + runner.DataFile("GLUP-ABC.LCK"));
         EXPECT_EQ(FilesOnDisk(), files);
 
         held.Close();

@@ -124,9 +124,8 @@ ReportProgram::Step ReportProgram::PrintReport() {
     session_.work.TimeFormat = FieldText(user.timeFormat);
     session_.console.SetCursor(FileErrorRow, 1);
     // Reports only read the diary: no lock, and nothing is ever written.
-    diary_.RefuseYearsAfter(SystemYear(session_.clock));
     if (auto failure = diary_.OpenExisting(session_.startup.DataPath, FieldView(user.userId),
-                                           DiaryAccess::Read)) {
+                                           DiaryAccess::Read, SystemYear(session_.clock))) {
         ShowFileOpenError(session_, *failure);
         return Step::EndOfReport;
     }
