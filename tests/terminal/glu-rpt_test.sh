@@ -1,7 +1,8 @@
 #!/bin/sh
 # glu-rpt in a real terminal: the user from the command line, End to accept
 # the default 30 days ending yesterday, the report printed into a file, then
-# a second cycle cancelled at its confirmation and Esc to leave. Then the
+# a second cycle whose From field refuses a date that names no day and one
+# after today, cancelled at its confirmation, and Esc to leave. Then the
 # same report of the diary on a read-only mount, as a backup may be: glu-rpt
 # only reads.
 #
@@ -51,9 +52,24 @@ tmux_wait_for report '^         Printing Item # -->  30 *$'
 cmp "$expected" "$data/report.prn" || tmux_fail "the printed report differs from $expected"
 
 # The next cycle keeps the user and the range, and shows the diary's name.
+# A typed From date that names no day, or a day after today, stays in the
+# field with why until a day is typed over it.
 tmux_keys report Enter
 tmux_wait_for report 'GLU Report - GLUP-JD'
 tmux_wait_for report 'From -> \[12-06-95\]   To -> \[01-04-96\]$'
+tmux_keys report Enter
+tmux_text report 02-30-95
+tmux_keys report Enter
+tmux_wait_for report 'From -> \[02-30-95\]   To -> \[01-04-96\]$'
+tmux_wait_for report '^Not a date: month, day and year, such as 12-25-26, 1/5/27 or 010527'
+tmux_text report 1/6/96
+tmux_keys report Enter
+tmux_wait_for report 'From -> \[1/6/96  \]   To -> \[01-04-96\]$'
+tmux_wait_for report '^\*\* The report would begin on 01-06-96, after today \*\*'
+tmux_text report 12/6/95
+tmux_keys report Enter
+tmux_wait_for report 'From -> \[12-06-95\]   To -> \[01-04-96\]$'
+tmux_wait_for report '^  Home, Up/DnAr Bk/Tab to Edit - End to Bypass - Esc to Quit'
 tmux_keys report End
 tmux_wait_for report 'ENTER to Begin --> \[ \]'
 tmux_keys report Escape
