@@ -16,11 +16,6 @@ namespace {
 
 constexpr int DefaultRangeDays = 30;
 
-bool IsDigits(std::string_view text, std::size_t shortest, std::size_t longest) {
-    return text.size() >= shortest && text.size() <= longest &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A date's three parts, split where its first separator, "-" or "/", stands
 // and where it stands again; a part holding anything but digits fails the
 // reading of the part.

@@ -18,13 +18,6 @@ constexpr long DaysInCentury = 100L * 365 + 24;
 
 constexpr std::string_view WeekdayNames = "WEDTHUFRISATSUNMONTUE";
 
-std::string_view Trim(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // The first, middle and last characters of a text as a BASIC program takes
 // them: asking for more than there is gives what there is.
 std::string_view Left(std::string_view text, std::size_t count) {
@@ -156,9 +149,7 @@ long ReadNumber(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    auto isDigit = [&](std::size_t at) {
-        return at < text.size() && text[at] >= '0' && text[at] <= '9';
-    };
+    auto isDigit = [&](std::size_t at) { return at < text.size() && IsDigit(text[at]); };
     long whole = 0;
     for (; isDigit(i); ++i) whole = std::min(whole * 10 + (text[i] - '0'), ReadLimit);
     int firstDecimal = 0;
@@ -280,7 +271,7 @@ void FormatTime(WorkArea& work) {
 }
 
 void NormalizeDate(WorkArea& work) {
-    std::string text(Trim(work.WorkText));
+    std::string text(TrimBlanks(work.WorkText));
     if (text.size() < 4) {
         work.WorkText = text;
         return;
@@ -333,11 +324,9 @@ void WeekdayName(WorkArea& work) {
 }
 
 bool IsCalendarDate(std::string_view date) {
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const bool shaped = date.size() == 8 && date[2] == '-' && date[5] == '-' &&
-                        std::all_of(date.begin(), date.begin() + 2, isDigit) &&
-                        std::all_of(date.begin() + 3, date.begin() + 5, isDigit) &&
-                        std::all_of(date.begin() + 6, date.end(), isDigit);
+                        IsDigits(date.substr(0, 2)) && IsDigits(date.substr(3, 2)) &&
+                        IsDigits(date.substr(6, 2));
     if (!shaped) return false;
     const int month = ReadInt(date.substr(0, 2));
     const int day = ReadInt(date.substr(3, 2));

@@ -1,17 +1,12 @@
 #include "common/field_editor.h"
 
+#include "common/text.h"
+
 namespace glu {
 namespace {
 
 constexpr int MonochromeVideoMode = 7;
 constexpr unsigned char FirstLatin1Sign = 160;  // the no-break space
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 bool IsNumericCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' ';
@@ -185,8 +180,7 @@ void ScreenInput(Session& session, std::string& text, int& length, std::string& 
     // Trailing blanks go after the cut: a blank typed before the old value's
     // rest ("8:15 " over "12:30PM") would otherwise stay in the value and be
     // read as part of the minutes.
-    const std::size_t kept = text.find_last_not_of(' ');
-    text.erase(kept == std::string::npos ? 0 : kept + 1);
+    text.resize(TrimTrailingBlanks(text).size());
     if (edit.InsertMode()) console.SetCursorShape(bottomLine - 1, bottomLine);
     modeKey = endKey;
     length = position;

@@ -1,11 +1,11 @@
 #include "common/printed_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
 #include "common/console.h"
+#include "common/text.h"
 #include "common/text_encoding.h"
 
 namespace glu {
@@ -46,12 +46,6 @@ void AppendPrintedCharacter(std::string& bytes, char32_t character, OutputCharse
     } else {
         bytes += character <= 0xFF ? static_cast<char>(character) : '?';
     }
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "common/system_disk.h"
+#include "common/text.h"
 
 namespace glu {
 
@@ -54,7 +55,7 @@ std::string TemporaryPrefix(const std::string& name) {
 bool IsTemporaryOf(std::string_view candidate, std::string_view prefix) {
     if (!candidate.starts_with(prefix) || candidate.size() == prefix.size()) return false;
     candidate.remove_prefix(prefix.size());
-    return candidate.find_first_not_of("0123456789") == std::string_view::npos;
+    return IsDigits(candidate);
 }
 
 // A failure of the temporary file beside name is told of name, the file the

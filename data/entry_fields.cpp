@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/dates.h"
+#include "common/text.h"
 
 namespace glu {
 
@@ -12,14 +13,6 @@ namespace {
 constexpr int MinutesPerHour = 60;
 constexpr int HoursPerDay = 24;
 constexpr long long MgPerDlPerMmolPerL = 18;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
 
 int DigitsValue(std::string_view digits) {
     int value = 0;

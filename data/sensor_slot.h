@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/dates.h"
+#include "common/text.h"
 #include "data/sensor_day_record.h"
 #include "data/sensor_reading.h"
 
@@ -25,15 +26,14 @@ inline bool IsBlankSensorSlot(const SensorSlot& slot) {
 // The reading of a slot that is not blank; false for a damaged one.
 inline bool ReadSensorSlot(DiaryDay day, int slotNumber, const SensorSlot& slot,
                            SensorReading& reading) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const char minute = slot.minute[0];
     if (minute < '0' || minute >= '0' + MinutesPerSensorSlot) return false;
     reading = {day, slotNumber * MinutesPerSensorSlot + (minute - '0'), 0, SensorMark::None};
     const auto& [a, b, c] = slot.value;
-    if (isDigit(c)) {
-        if (!isDigit(b)) {
+    if (IsDigit(c)) {
+        if (!IsDigit(b)) {
             reading.mgdl = a == ' ' && b == ' ' ? c - '0' : 0;
-        } else if (!isDigit(a)) {
+        } else if (!IsDigit(a)) {
             reading.mgdl = a == ' ' && b != '0' ? (b - '0') * 10 + (c - '0') : 0;
         } else if (a != '0') {
             reading.mgdl = (a - '0') * 100 + (b - '0') * 10 + (c - '0');

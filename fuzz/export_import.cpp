@@ -14,6 +14,7 @@
 
 #include "common/disk.h"
 #include "common/progress_line.h"
+#include "common/text.h"
 #include "common/time_zone.h"
 #include "data/day_record.h"
 #include "data/diary_csv_format.h"
@@ -73,9 +74,7 @@ Run Import(const glu::Environment& environment, const std::string& csv) {
 // as stored, digits in mg/dl, tenths in mmol/l, and comes back right-aligned,
 // a clean reading written as such ("5", "3.0").
 std::string ReadingAsWritten(const std::string& bg, const std::string& unit) {
-    const bool digits =
-        !bg.empty() && bg.size() <= 3 && bg.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits) return bg;
+    if (!glu::IsDigits(bg, 1, 3)) return bg;
     const int value = std::stoi(bg);
     if (unit != glu::CsvUnitName(glu::BgUnit::MmolPerL) || value == 0) return std::to_string(value);
     return std::to_string(value / 10) + "." + std::to_string(value % 10);

@@ -11,16 +11,13 @@
 #include <string_view>
 
 #include "common/dates.h"
+#include "common/text.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
 int TwoDigitsAt(const std::string& text, std::size_t at) {
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
-
-bool IsDigits(const std::string& text, std::size_t at) {
-    return text[at] >= '0' && text[at] <= '9' && text[at + 1] >= '0' && text[at + 1] <= '9';
 }
 
 int MonthLength(int month, int year) {
@@ -32,7 +29,9 @@ int MonthLength(int month, int year) {
 void CheckRealDate(const glu::WorkArea& work) {
     const std::string& date = work.WorkText;
     FUZZ_CHECK(date.size() == 8 && date[2] == '-' && date[5] == '-');
-    FUZZ_CHECK(IsDigits(date, 0) && IsDigits(date, 3) && IsDigits(date, 6));
+    const std::string_view text = date;
+    FUZZ_CHECK(glu::IsDigits(text.substr(0, 2)) && glu::IsDigits(text.substr(3, 2)) &&
+               glu::IsDigits(text.substr(6, 2)));
     const int month = TwoDigitsAt(date, 0);
     const int day = TwoDigitsAt(date, 3);
     const int year = TwoDigitsAt(date, 6);

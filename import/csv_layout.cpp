@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/text.h"
 #include "data/diary_csv_format.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
@@ -37,10 +38,6 @@ constexpr std::array UnitNames{
     "unit"sv,     "uom"sv,          "unit of measure"sv, "units of measure"sv, "bg unit"sv,
     "bg units"sv, "glucose unit"sv, "glucose units"sv,   "measurement unit"sv};
 constexpr std::array UnitWords{"mg/dl"sv, "mmol/l"sv, "mmol"sv};
-
-char LowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Lower case, "_" as a blank, one blank between words and none around them.
 std::string NormalName(std::string_view name) {
@@ -319,12 +316,7 @@ std::optional<CsvLayout> RecogniseHeader(const std::vector<std::string>& names, 
     // The diary's own names hold "_", which the other names may write as a blank.
     std::vector<std::string> exactNames;
     for (const std::string& name : names) {
-        std::string lower;
-        for (char c : name) lower += LowerCase(c);
-        const std::size_t first = lower.find_first_not_of(" \t");
-        const std::size_t last = lower.find_last_not_of(" \t");
-        exactNames.push_back(first == std::string::npos ? ""
-                                                        : lower.substr(first, last - first + 1));
+        exactNames.emplace_back(TrimBlanksAndTabs(LowerCase(name)));
     }
     layout.diary = DiaryColumnsOf(exactNames);
     if (layout.diary) return layout;
@@ -417,7 +409,7 @@ void CheckRowLength(std::int64_t line, const std::vector<std::string>& fields,
                     std::size_t columnCount) {
     const bool extraFieldsEmpty = std::all_of(
         fields.begin() + static_cast<std::ptrdiff_t>(std::min(columnCount, fields.size())),
-        fields.end(), [](const std::string& field) { return TrimmedField(field).empty(); });
+        fields.end(), [](const std::string& field) { return TrimBlanksAndTabs(field).empty(); });
     if (fields.size() < columnCount || !extraFieldsEmpty) {
         throw CsvRowError(line, std::to_string(fields.size()) +
                                     (fields.size() == 1 ? " field" : " fields") +

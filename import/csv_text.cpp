@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "common/text_encoding.h"
 
 namespace glu::import {
@@ -18,17 +19,8 @@ std::u32string WithoutControls(std::u32string text) {
 
 }  // namespace
 
-std::string_view TrimmedField(std::string_view field) {
-    // Each row's fields are trimmed, some more than once: two comparisons a
-    // character, not a search of a set of two.
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!field.empty() && blank(field.front())) field.remove_prefix(1);
-    while (!field.empty() && blank(field.back())) field.remove_suffix(1);
-    return field;
-}
-
 std::string ShownField(std::string_view field) {
-    std::u32string text = WithoutControls(DecodeText(TrimmedField(field)));
+    std::u32string text = WithoutControls(DecodeText(TrimBlanksAndTabs(field)));
     const bool cut = text.size() > LongestShownField;
     if (cut) text.resize(LongestShownField);
     return "'" + Utf8Bytes(text) + (cut ? "...'" : "'");

@@ -8,9 +8,6 @@
 
 namespace glu::import {
 
-// The field without the blanks and tabs around it.
-std::string_view TrimmedField(std::string_view field);
-
 // A field as a message quotes it: trimmed, in quotes, as UTF-8, a control
 // character as "?", and cut after 40 characters.
 std::string ShownField(std::string_view field);

@@ -1,5 +1,6 @@
 #include "import/diary_csv_rows.h"
 
+#include "common/text.h"
 #include "data/diary_csv_format.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
@@ -10,11 +11,6 @@ namespace glu::import {
 namespace {
 
 constexpr long long LargestStoredBg = 999;
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(" \t");
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 // The bytes a text field stores, or none for an empty field; a text too long
 // for the field, or with a character no record holds, cannot be stored.
@@ -56,7 +52,7 @@ std::optional<Field<N>> RightAligned(std::int64_t line, std::string_view name,
 }
 
 DiaryDay DayOfRow(std::int64_t line, const std::string& text) {
-    const std::string_view date = TrimmedField(text);
+    const std::string_view date = TrimBlanksAndTabs(text);
     const Parsed<WrittenDateTime> parsed = ParseDateTime(date);
     const bool isoDate = parsed.value && date.size() == CsvDateLength &&
                          parsed.value->date.form == WrittenDate::Form::YearFirst &&
@@ -69,7 +65,7 @@ DiaryDay DayOfRow(std::int64_t line, const std::string& text) {
 }
 
 std::size_t EventOfRow(std::int64_t line, const std::string& text) {
-    const std::string_view event = TrimmedField(text);
+    const std::string_view event = TrimBlanksAndTabs(text);
     if (event.size() != 1 || event.front() < '1' || event.front() > '0' + EventCount) {
         throw CsvRowError(
             line, "event " + ShownField(event) + " is not 1 to " + std::to_string(EventCount));
@@ -78,7 +74,7 @@ std::size_t EventOfRow(std::int64_t line, const std::string& text) {
 }
 
 std::optional<Field<4>> TimeOfRow(std::int64_t line, const std::string& text) {
-    const std::string_view time = TrimmedField(text);
+    const std::string_view time = TrimBlanksAndTabs(text);
     const std::optional<int> minute = ReadTimeOfDayText(time);
     if (minute) return StoredTimeOfDay(*minute);
     return LeftAligned<4>(line, "time", time);
@@ -86,7 +82,7 @@ std::optional<Field<4>> TimeOfRow(std::int64_t line, const std::string& text) {
 
 std::optional<Field<3>> BgOfRow(std::int64_t line, const std::string& text, BgUnit unit,
                                 BgUnit userUnit) {
-    const std::string_view bg = TrimmedField(text);
+    const std::string_view bg = TrimBlanksAndTabs(text);
     const std::optional<int> value = ReadBgText(bg, unit);
     if (!value) return RightAligned<3>(line, "BG", bg);
     const DecimalNumber reading{*value, unit == BgUnit::MmolPerL ? 1 : 0};
@@ -114,7 +110,7 @@ void DiaryCsvRows::Skip(std::int64_t line, SkipReason reason) {
 
 void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fields) {
     ++file_.rows;
-    if (fields.size() == 1 && TrimmedField(fields.front()).empty()) {
+    if (fields.size() == 1 && TrimBlanksAndTabs(fields.front()).empty()) {
         Skip(line, SkipReason::EmptyRow);
         return;
     }
@@ -130,11 +126,12 @@ void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fie
     imported.line = line;
     imported.time = TimeOfRow(line, fields[columns_.time]);
     imported.bg = BgOfRow(line, fields[columns_.bg], *unit, userUnit_);
-    imported.units = RightAligned<3>(line, "units", TrimmedField(fields[columns_.units]));
+    imported.units = RightAligned<3>(line, "units", TrimBlanksAndTabs(fields[columns_.units]));
     imported.insulinType =
-        LeftAligned<1>(line, "insulin type", TrimmedField(fields[columns_.insulinType]));
+        LeftAligned<1>(line, "insulin type", TrimBlanksAndTabs(fields[columns_.insulinType]));
     // A code's leading blank is part of it (" 7"), as the export keeps it.
-    imported.userCode = LeftAligned<2>(line, "code", WithoutTrailingBlanks(fields[columns_.code]));
+    imported.userCode =
+        LeftAligned<2>(line, "code", TrimTrailingBlanksAndTabs(fields[columns_.code]));
     // An event whose stored bytes the export could not write (NUL bytes of a
     // damaged record) comes as a row without values: nothing to store.
     if (!imported.time && !imported.bg && !imported.units && !imported.insulinType &&

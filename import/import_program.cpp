@@ -7,6 +7,7 @@
 #include "common/command_line_output.h"
 #include "common/console.h"
 #include "common/file_failure.h"
+#include "common/text.h"
 #include "data/command_line_diary.h"
 #include "data/diary.h"
 #include "data/record_file.h"
@@ -91,9 +92,7 @@ int WindowOf(const CommandLineOptions& options) {
     const auto given = options.ownOptions.find("window");
     if (given == options.ownOptions.end()) return DefaultWindow;
     const std::string& text = given->second;
-    const bool digits = !text.empty() && text.size() <= 3 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || std::stoi(text) > WidestWindow) {
+    if (!IsDigits(text, 1, 3) || std::stoi(text) > WidestWindow) {
         FailUsage("--window '" + text + "' is not a number of minutes from 0 to " +
                   std::to_string(WidestWindow));
     }

@@ -43,7 +43,7 @@ std::string ShownValue(EntryField field, std::string_view stored, BgUnit unit) {
         if (bg.value) return BgText(*bg.value, unit);
     }
     if (field == EntryField::Code) {
-        return ShownRecordText(stored.substr(0, stored.find_last_not_of(' ') + 1));
+        return ShownRecordText(TrimTrailingBlanks(stored));
     }
     return ShownRecordText(TrimBlanks(stored));
 }

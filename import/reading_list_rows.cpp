@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/text.h"
 #include "import/csv_reader.h"
 #include "import/csv_text.h"
 #include "import/reading_value.h"
@@ -20,17 +21,7 @@ constexpr std::string_view NoUnit =
     "--unit mmol";
 
 bool IsEmptyRow(const std::vector<std::string>& fields) {
-    return fields.size() == 1 && TrimmedField(fields.front()).empty();
-}
-
-bool EqualsWithoutCase(std::string_view text, std::string_view other) {
-    return text.size() == other.size() &&
-           std::equal(text.begin(), text.end(), other.begin(), [](char a, char b) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(a) == lower(b);
-           });
+    return fields.size() == 1 && TrimBlanksAndTabs(fields.front()).empty();
 }
 
 WrittenDate DateOf(const std::tuple<WrittenDate::Form, int, int, int>& key) {
@@ -125,7 +116,7 @@ void ReadingListRows::Skip(std::int64_t line, SkipReason reason) {
 
 std::optional<RowKind> ReadingListRows::KindOf(const std::vector<std::string>& fields) const {
     if (!layout_.readings.kind) return std::nullopt;
-    const std::string_view text = TrimmedField(fields[*layout_.readings.kind]);
+    const std::string_view text = TrimBlanksAndTabs(fields[*layout_.readings.kind]);
     for (const KindName& name : layout_.readings.kindNames) {
         if (EqualsWithoutCase(text, name.value)) return name.kind;
     }
@@ -137,7 +128,7 @@ bool ReadingListRows::Gives(const std::vector<std::string>& fields, const ValueC
     const bool ofKind = rowKind ? *rowKind == kind && (!column.kind || *column.kind == kind)
                                 : column.kind.value_or(RowKind::Meter) == kind;
     if (!ofKind) return false;
-    const std::string_view text = TrimmedField(fields[column.index]);
+    const std::string_view text = TrimBlanksAndTabs(fields[column.index]);
     if (kind == RowKind::Carbs) {
         // A bolus calculator used without a meal writes its carbohydrates as 0.
         const ReadingValue value = ParseReadingValue(text);
@@ -147,7 +138,7 @@ bool ReadingListRows::Gives(const std::vector<std::string>& fields, const ValueC
     if (!text.empty()) return true;
     // A reading beyond the sensor's range may have its mark in a column of its own.
     return kind == RowKind::Sensor && layout_.readings.mark &&
-           MarkNamed(TrimmedField(fields[*layout_.readings.mark])) != SensorMark::None;
+           MarkNamed(TrimBlanksAndTabs(fields[*layout_.readings.mark])) != SensorMark::None;
 }
 
 void ReadingListRows::AddRow(std::int64_t line, const std::vector<std::string>& fields) {
@@ -159,7 +150,7 @@ void ReadingListRows::AddRow(std::int64_t line, const std::vector<std::string>& 
     // A download of several sections opens each with a line of its own and
     // repeats the header row above its rows: neither holds a value.
     const std::string_view mark = layout_.readings.sectionMark;
-    if ((!mark.empty() && TrimmedField(fields.front()).starts_with(mark)) ||
+    if ((!mark.empty() && TrimBlanksAndTabs(fields.front()).starts_with(mark)) ||
         fields == layout_.names) {
         Skip(line, SkipReason::OtherKind);
         return;
@@ -213,7 +204,7 @@ void ReadingListRows::AddSensor(std::int64_t line, const std::vector<std::string
         case ReadingValue::Kind::NotANumber:
             throw CsvRowError(line, ShownField(text) + " is not a BG value");
         case ReadingValue::Kind::Empty:
-            sensor.mark = MarkNamed(TrimmedField(fields[*layout_.readings.mark]));
+            sensor.mark = MarkNamed(TrimBlanksAndTabs(fields[*layout_.readings.mark]));
             break;
         case ReadingValue::Kind::Number: {
             const BgUnit unit = UnitOf(line, fields, column);
@@ -309,7 +300,7 @@ ReadingListRows::LocalTime ReadingListRows::ReadTime(std::int64_t line,
     } else if (!when.minuteOfDay) {
         throw CsvRowError(line, ShownField(dateText) + " holds no time of day, and no column does");
     }
-    const std::string_view text = TrimmedField(dateText);
+    const std::string_view text = TrimBlanksAndTabs(dateText);
     if (when.utcOffset) return LocalFromUtc(line, fields, when, text);
     NoteDateOrder(line, when.date, *when.minuteOfDay, text);
     return {KeyOf(when.date), *when.minuteOfDay};
@@ -330,7 +321,7 @@ ReadingListRows::LocalTime ReadingListRows::LocalFromUtc(std::int64_t line,
     utcTimes_ = true;
     int offset = 0;
     const std::string_view offsetText =
-        layout_.readings.utcOffset ? TrimmedField(fields[*layout_.readings.utcOffset]) : "";
+        layout_.readings.utcOffset ? TrimBlanksAndTabs(fields[*layout_.readings.utcOffset]) : "";
     if (!offsetText.empty()) {
         const ReadingValue value = ParseReadingValue(offsetText);
         if (value.kind != ReadingValue::Kind::Number || value.tooLarge ||
@@ -405,7 +396,7 @@ BgUnit ReadingListRows::UnitOf(std::int64_t line, const std::vector<std::string>
                                const ValueColumn& column) const {
     if (layout_.readings.unit) {
         const std::string& text = fields[*layout_.readings.unit];
-        if (!TrimmedField(text).empty()) {
+        if (!TrimBlanksAndTabs(text).empty()) {
             const std::optional<BgUnit> named = UnitNamed(text);
             if (!named) throw CsvRowError(line, ShownField(text) + " is neither mg/dL nor mmol/L");
             return *named;

@@ -16,16 +16,8 @@ constexpr long long MinutesPerDay = 24 * 60;
 constexpr std::string_view DateForms = "such as 2026-01-05, 01/05/2026, 01-05-2026 or 05.01.2026";
 constexpr std::string_view TimeForms = "such as 07:30, 07:30:15 or 7:30 PM";
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char UpperCase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Reads the digits at the start of text, at most maxDigits of them, and

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+
 namespace glu::import {
 
 namespace {
@@ -12,31 +14,13 @@ constexpr std::size_t MostDigits = 15;
 constexpr int MostWholeDigits = 6;
 constexpr int LargestExponent = 1000;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool EqualsWithoutCase(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c =
-            text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-        if (c != upper[i]) return false;
-    }
-    return true;
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 ReadingValue ParseReadingValue(std::string_view text) {
     ReadingValue value;
-    text = TrimmedBlanks(text);
+    // Tabs go as blanks do: downloads put them beside their values, where the
+    // screens' fields, which take no tab, are trimmed of blanks only.
+    text = TrimBlanksAndTabs(text);
     if (text.empty()) return value;
     for (const std::string_view mark : {"HI", "HIGH", "HOCH"}) {
         if (EqualsWithoutCase(text, mark)) {

@@ -14,11 +14,6 @@ namespace {
 constexpr int MinutesPerHour = 60;
 constexpr int HoursPerHalfDay = 12;
 
-bool IsDigits(std::string_view text, std::size_t shortest, std::size_t longest) {
-    return text.size() >= shortest && text.size() <= longest &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 int DigitsValue(std::string_view digits) {
     int value = 0;
     for (char c : digits) value = value * 10 + (c - '0');
@@ -68,6 +63,8 @@ std::string NormalizedTime(const Field<4>& time) {
 std::optional<Field<4>> TypedTime(std::string_view typed) {
     Field<4> time;
     BlankField(time);
+    // Only blanks go: the field editor takes no tab into a field, where an
+    // import's downloads put tabs beside their values.
     std::string_view text = TrimBlanks(typed);
     if (text.empty()) return time;
     std::optional<bool> afternoon;
@@ -122,7 +119,7 @@ std::optional<Field<3>> TypedBg(std::string_view typed, bool mmol) {
         if (!tenths || !IsMeterBg(*tenths, BgUnit::MmolPerL)) return std::nullopt;
         return StoredWholeNumber(*tenths);
     }
-    if (!IsDigits(text, 1, text.size())) return std::nullopt;
+    if (!IsDigits(text)) return std::nullopt;
     const int value = DigitsValue(text);
     if (!IsMeterBg(value, BgUnit::MgPerDl)) return std::nullopt;
     return StoredWholeNumber(value);

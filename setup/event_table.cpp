@@ -46,13 +46,6 @@ bool IsInTable(const EventPlace& place) {
     return place.event >= 1 && place.event <= EventCount;
 }
 
-// Units are a right-aligned number, so blanks around the typed digits go.
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 SetupStep SetupProgram::EditEvents() {
@@ -101,7 +94,8 @@ void SetupProgram::EditEventField(EventPlace place) {
     if (entered) {
         const std::string& typed = session_.work.WorkText;
         if (place.column == EventColumn::UsualUnits) {
-            StoreNumber(stored, Trimmed(typed));
+            // Units are a right-aligned number, so blanks around the typed digits go.
+            StoreNumber(stored, std::string(TrimBlanks(typed)));
         } else {
             StoreText(stored, typed);
         }

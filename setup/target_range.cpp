@@ -4,6 +4,7 @@
 
 #include "common/dates.h"
 #include "common/print_format.h"
+#include "common/text.h"
 #include "setup/form_fields.h"
 
 namespace glu::setup {
@@ -11,10 +12,6 @@ namespace {
 
 // More digits than a field can hold are not needed to fill one.
 constexpr long WholeLimit = 999999999;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 }  // namespace
 

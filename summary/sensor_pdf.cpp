@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -248,7 +247,7 @@ void DrawGoals(PdfCanvas& canvas, double left, double right, double top,
 std::string Capitalised(const std::string& word) {
     std::string text = word;
     for (std::size_t k = 1; k < text.size(); ++k) {
-        text[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+        text[k] = LowerCase(text[k]);
     }
     return text;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <vector>
 
@@ -744,9 +743,7 @@ void DrawSensorPage(PdfCanvas& canvas, const PageGeometry& page, const SummaryCo
 }  // namespace
 
 std::optional<Paper> PaperNamed(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerCase(name);
     if (lower == "a4") return Paper::A4;
     if (lower == "letter") return Paper::Letter;
     return std::nullopt;
