@@ -149,4 +149,15 @@ SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
     return glucose;
 }
 
+SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline) {
+    SensorPeriodFigures figures;
+    figures.period = timeline.period;
+    figures.readings = static_cast<int>(timeline.readings.size());
+    figures.coverage = SensorCoverageOf(timeline);
+    figures.time = SensorTimeInRangesOf(timeline);
+    figures.glucose = SensorGlucoseOf(timeline);
+    figures.risk = GlycemiaRiskOf(figures.time);
+    return figures;
+}
+
 }  // namespace glu::summary

@@ -83,4 +83,17 @@ struct SensorGlucose {
 
 SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline);
 
+// The figures that stand for a whole period, made once from its timeline:
+// what the page shows first, and what it compares with the period before.
+struct SensorPeriodFigures {
+    SensorPeriod period;
+    int readings = 0;  // in the period
+    SensorCoverage coverage;
+    SensorTimeInRanges time;
+    SensorGlucose glucose;
+    std::optional<GlycemiaRisk> risk;
+};
+
+SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline);
+
 }  // namespace glu::summary

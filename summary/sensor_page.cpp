@@ -30,6 +30,9 @@ constexpr int FigureWidth = 6;
 constexpr int EpisodeFigureEnds[] = {22, 50, 78};
 constexpr int EpisodeLabelColumns[] = {3, 28, 56};
 
+// The comparison: each figure's last position.
+constexpr int ComparedEnds[] = {17, 27, 34, 41, 48, 55, 61, 67, 73, 79};
+
 // The profile: a column of 6 for each window, after the percentile's name.
 constexpr int ProfileFirstEnd = 14;
 constexpr int ProfileColumnWidth = 6;
@@ -89,6 +92,45 @@ std::string LimitText(int mgdl, BgUnit unit) {
     return std::string(TrimBlanks(SensorBgFigure(Fraction{mgdl, 1}, unit, FigureWidth)));
 }
 
+std::optional<Fraction> GoalPercentOf(const SensorTimeInRanges& time, GoalRange range) {
+    for (const RangeGoal& goal : RangeGoals) {
+        if (goal.range != range) continue;
+        if (const std::optional<GoalFigure> figure = GoalFigureOf(time, goal)) {
+            return figure->percent;
+        }
+    }
+    return std::nullopt;
+}
+
+// The figures a clinician sets side by side, in the comparison's order: the
+// time the sensor was active, in range 70 to 180, below 70 and 54, above 180
+// and 250, then the mean, the GMI, the CV and the GRI.
+std::vector<std::string> ComparedFigures(const SensorPeriodFigures& figures, BgUnit unit) {
+    const SensorTimeInRanges& time = figures.time;
+    const SensorGlucose& glucose = figures.glucose;
+    return {
+        PercentOf(figures.coverage.activePercent),
+        PercentOf(GoalPercentOf(time, GoalRange::InRange)),
+        PercentOf(GoalPercentOf(time, GoalRange::Below70)),
+        PercentOf(GoalPercentOf(time, GoalRange::Below54)),
+        PercentOf(GoalPercentOf(time, GoalRange::Above180)),
+        PercentOf(GoalPercentOf(time, GoalRange::Above250)),
+        SensorBgFigure(glucose.mean, unit, FigureWidth),
+        ExactDecimalFigure(glucose.gmiPercent, FigureWidth),
+        DecimalFigure(glucose.variationPercent, FigureWidth),
+        PercentOf(figures.risk ? std::optional(figures.risk->index) : std::nullopt),
+    };
+}
+
+std::string ComparedRow(std::string label, const std::vector<std::string>& figures) {
+    std::string line;
+    PutAt(line, LabelColumn, label);
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        PutEndingAt(line, ComparedEnds[k], std::string(TrimBlanks(figures[k])));
+    }
+    return line;
+}
+
 }  // namespace
 
 SensorSummary ComputeSensorSummary(
@@ -96,12 +138,7 @@ SensorSummary ComputeSensorSummary(
     const std::array<std::vector<EventTime>, EventCount>& eventTimes) {
     const SensorTimeline timeline = SensorTimelineOf(readings, period);
     SensorSummary sensor;
-    sensor.period = period;
-    sensor.readings = static_cast<int>(timeline.readings.size());
-    sensor.coverage = SensorCoverageOf(timeline);
-    sensor.time = SensorTimeInRangesOf(timeline);
-    sensor.glucose = SensorGlucoseOf(timeline);
-    sensor.risk = GlycemiaRiskOf(sensor.time);
+    static_cast<SensorPeriodFigures&>(sensor) = SensorPeriodFiguresOf(timeline);
     sensor.lowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::Low);
     sensor.veryLowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::VeryLow);
     sensor.highEpisodes = SensorEpisodesOf(timeline, EpisodeKind::High);
@@ -217,6 +254,48 @@ Lines SensorRangeLines(const SensorSummary& sensor, BgUnit unit) {
     lines.push_back(gri);
     lines.push_back("");
     return lines;
+}
+
+Lines SensorComparisonLines(const SensorPeriodFigures& now,
+                            const std::optional<SensorPeriodFigures>& previous, BgUnit unit) {
+    const std::string heading = "COMPARED WITH THE PREVIOUS PERIOD, SENSOR";
+    if (!previous) return {heading, "  No previous period within the diary.", ""};
+    const SensorCoverage& coverage = previous->coverage;
+    if (previous->readings == 0) {
+        return {heading,
+                "  Previous period not compared: no sensor readings in its " +
+                    Counted(previous->period.days, "day") + ".",
+                ""};
+    }
+    if (!coverage.sufficient) {
+        return {heading,
+                "  Previous period not compared, not sufficient (14 days and 70 % of the time):",
+                "  Sensor active " + std::string(TrimBlanks(PercentOf(coverage.activePercent))) +
+                    " %, " + std::to_string(coverage.daysCovered) + " of " +
+                    Counted(previous->period.days, "day") + ", " +
+                    Counted(previous->readings, "reading") + ".",
+                ""};
+    }
+    const std::vector<std::string> tops{"Sensor", "In range", "Below", "Below", "Above",
+                                        "Above",  "",         "GMI",   "CV"};
+    const std::vector<std::string> bottoms{"active",
+                                           LimitText(70, unit) + "-" + LimitText(180, unit),
+                                           LimitText(70, unit),
+                                           LimitText(54, unit),
+                                           LimitText(180, unit),
+                                           LimitText(250, unit),
+                                           "Mean",
+                                           "%",
+                                           "%",
+                                           "GRI"};
+    // The row labels are the heading's words for the two periods.
+    return {heading + ", " + UnitName(unit) + ": time in %",
+            ComparedRow("", tops),
+            ComparedRow("", bottoms),
+            ComparedRow(now.coverage.sufficient ? "Period" : "Period" + std::string(TooLittle),
+                        ComparedFigures(now, unit)),
+            ComparedRow("Previous", ComparedFigures(*previous, unit)),
+            ""};
 }
 
 Lines SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit) {

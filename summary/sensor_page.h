@@ -18,13 +18,8 @@
 
 namespace glu::summary {
 
-struct SensorSummary {
-    SensorPeriod period;
-    int readings = 0;  // in the period
-    SensorCoverage coverage;
-    SensorTimeInRanges time;
-    SensorGlucose glucose;
-    std::optional<GlycemiaRisk> risk;
+// The period's own figures, and what shows how its days went.
+struct SensorSummary : SensorPeriodFigures {
     std::vector<SensorEpisode> lowEpisodes;
     std::vector<SensorEpisode> veryLowEpisodes;
     std::vector<SensorEpisode> highEpisodes;
@@ -61,6 +56,13 @@ std::string HoursAndMinutes(Fraction minutes);
 std::vector<std::string> SensorGlucoseLines(const SensorSummary& sensor, BgUnit unit);
 // The five ranges by time, the combined goals, the tight range and the GRI.
 std::vector<std::string> SensorRangeLines(const SensorSummary& sensor, BgUnit unit);
+// The period's chief figures beside the previous period's, from the same
+// store: compared only when the previous period is sufficient by the rule
+// the period's own figures are held to, else a line says why not. previous:
+// none where the diary does not reach back to the previous period.
+std::vector<std::string> SensorComparisonLines(const SensorPeriodFigures& now,
+                                               const std::optional<SensorPeriodFigures>& previous,
+                                               BgUnit unit);
 std::vector<std::string> SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit);
 // The profile's percentiles in 2-hour windows.
 std::vector<std::string> SensorProfileLines(const SensorSummary& sensor, BgUnit unit);

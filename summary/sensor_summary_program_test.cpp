@@ -25,6 +25,7 @@ using glu::testing::TempDirectory;
 using glu::testing::UserFields;
 using glu::testing::UserSetupBytes;
 using glu::testing::WriteDailyLog;
+using glu::testing::WriteEarlierYearLog;
 using glu::testing::WriteWholeFile;
 
 constexpr int Hi = -1;
@@ -61,6 +62,12 @@ std::string SensorYearBytes(int year, const std::map<int, std::vector<std::pair<
 // Readings every 15 minutes from the minute on.
 void Every15(std::vector<std::pair<int, int>>& day, int fromMinute, int count, int value) {
     for (int k = 0; k < count; ++k) day.emplace_back(fromMinute + 15 * k, value);
+}
+
+// Whole days of a 15-minute sensor at one value, the days first to last.
+void WholeDays(std::map<int, std::vector<std::pair<int, int>>>& days, int first, int last,
+               int value) {
+    for (int day = first; day <= last; ++day) Every15(days[day], 0, 96, value);
 }
 
 // 03-10-2026 (day 69) of a 15-minute sensor, 88 readings standing for 1,320
@@ -360,6 +367,133 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
                               "Very low (below 3.0): 1", "High (above 13.9): 1"}) {
         EXPECT_NE(secondPage.find(words), std::string::npos) << words;
     }
+}
+
+// The period's own figures (SensorDays) beside the previous period's, which
+// is compared only when it is sufficient by the period's own rule: readings
+// on 14 days and for 70 % of its time. A 20-day period asks for 20,160
+// minutes, 14 whole days; a 14-day period for 14 days. The previous days'
+// readings stand at 120: all in range, mean 120, GMI 3.31 + 0.02392 x 120 =
+// 6.18, no spread, GRI 0.
+TEST_F(SensorSummaryProgramTest, ThePreviousPeriodIsComparedOnlyWhenSufficient) {
+    const std::string columns[] = {
+        "           Sensor  In range  Below  Below  Above  Above         GMI    CV",
+        "           active    70-180     70     54    180    250  Mean     %     %   GRI",
+    };
+    // The day of SensorDays over 20 days (1320 of 28,800 minutes) and over 14 (of 20,160).
+    const std::string period20 =
+        "  Period*     4.6      80.7    3.4    3.4   15.9    6.8   144   6.7  42.9  28.4";
+    const std::string period14 =
+        "  Period*     6.5      80.7    3.4    3.4   15.9    6.8   144   6.7  42.9  28.4";
+    const std::string heading = "COMPARED WITH THE PREVIOUS PERIOD, SENSOR";
+    const std::string notSufficient =
+        "  Previous period not compared, not sufficient (14 days and 70 % of the time):";
+    std::map<int, std::vector<std::pair<int, int>>> exactly70;
+    WholeDays(exactly70, 49, 62, 120);
+    std::map<int, std::vector<std::pair<int, int>>> justUnder70 = exactly70;
+    justUnder70[62].pop_back();
+    std::map<int, std::vector<std::pair<int, int>>> thirteenDays;
+    WholeDays(thirteenDays, 55, 67, 120);
+    std::map<int, std::vector<std::pair<int, int>>> fourteenDays = thirteenDays;
+    fourteenDays[68].emplace_back(0, 120);
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        std::map<int, std::vector<std::pair<int, int>>> previousDays;
+        std::vector<std::string> block;
+    } cases[] = {
+        {"20 days, 14 whole days before: exactly 70 %",
+         "3-10-26",
+         "3-29-26",
+         exactly70,
+         {heading + ", mg/dl: time in %", columns[0], columns[1], period20,
+          "  Previous   70.0     100.0    0.0    0.0    0.0    0.0   120   6.2   0.0   0.0"}},
+        {"one reading fewer: 20,145 minutes, 69.9 %",
+         "3-10-26",
+         "3-29-26",
+         justUnder70,
+         {heading, notSufficient, "  Sensor active 69.9 %, 14 of 20 days, 1343 readings."}},
+        {"14 days, readings on 13 of the 14 before",
+         "3-10-26",
+         "3-23-26",
+         thirteenDays,
+         {heading, notSufficient, "  Sensor active 92.9 %, 13 of 14 days, 1248 readings."}},
+        {"14 days, readings on all 14 before: 18,735 of 20,160 minutes",
+         "3-10-26",
+         "3-23-26",
+         fourteenDays,
+         {heading + ", mg/dl: time in %", columns[0], columns[1], period14,
+          "  Previous   92.9     100.0    0.0    0.0    0.0    0.0   120   6.2   0.0   0.0"}},
+        {"no readings before",
+         "3-10-26",
+         "3-23-26",
+         {},
+         {heading, "  Previous period not compared: no sensor readings in its 14 days."}},
+    };
+    clock.date = "04-01-2026";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, std::vector<std::pair<int, int>>> days = SensorDays();
+        days.insert(c.previousDays.begin(), c.previousDays.end());
+        WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, days));
+        EXPECT_EQ(Block(Page({"--user", "SUE", "--from", c.from, "--to", c.to}), heading), c.block);
+    }
+}
+
+// Across the year's end the previous period reads the earlier year's sensor
+// file: 12-22-2025 to 01-04-2026 holds 10 whole days at 200 in 2025 and 4 at
+// 100 in 2026, 14 days of 14. Without the 2025 file the 4 days alone are too
+// few, and without a diary of 2025 there is no previous period.
+TEST_F(SensorSummaryProgramTest, APreviousPeriodAcrossTheYearsEndReadsBothYearsFiles) {
+    std::map<int, std::vector<std::pair<int, int>>> lastYear;
+    WholeDays(lastYear, 356, 365, 200);
+    std::map<int, std::vector<std::pair<int, int>>> thisYear;
+    WholeDays(thisYear, 1, 4, 100);
+    WholeDays(thisYear, 5, 18, 150);
+    WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, thisYear));
+    clock.date = "01-20-2026";
+    const std::vector<std::string> arguments{"--user", "SUE",  "--from",
+                                             "1-5-26", "--to", "1-18-26"};
+    const std::string heading = "COMPARED WITH THE PREVIOUS PERIOD, SENSOR";
+    EXPECT_EQ(Block(Page(arguments), heading),
+              (std::vector<std::string>{heading, "  No previous period within the diary."}));
+    WriteEarlierYearLog(directory.Path(), "SUE", 2025, DailyLogBytes(std::map<int, DayRecord>{}));
+    EXPECT_EQ(Block(Page(arguments), heading),
+              (std::vector<std::string>{
+                  heading,
+                  "  Previous period not compared, not sufficient (14 days and 70 % of "
+                  "the time):",
+                  "  Sensor active 28.6 %, 4 of 14 days, 384 readings."}));
+    WriteWholeFile(directory.Path() + "GLUS-SUE-2025.DAT", SensorYearBytes(2025, lastYear));
+    const std::vector<std::string> lines = Page(arguments);
+    EXPECT_EQ(lines.at(3), "Previous period: 12-22-2025 to 01-04-2026, 14 days");
+    // 10 days at 200 (high) and 4 at 100: mean 171.43, GMI 7.41, SD 45.19 and
+    // CV 26.4; GRI 1.6 x 0.5 x 71.43 = 57.1.
+    EXPECT_EQ(Block(lines, heading),
+              (std::vector<std::string>{
+                  heading + ", mg/dl: time in %",
+                  "           Sensor  In range  Below  Below  Above  Above         GMI    CV",
+                  "           active    70-180     70     54    180    250  Mean     %     %   GRI",
+                  "  Period    100.0     100.0    0.0    0.0    0.0    0.0   150   6.9   0.0   0.0",
+                  "  Previous  100.0      28.6    0.0    0.0   71.4    0.0   171   7.4  26.4  57.1",
+              }));
+    // The PDF's first page shows the two periods' figures, from the same lines.
+    std::vector<std::string> pdfArguments = arguments;
+    const std::string pdf = directory.Path() + "sue.pdf";
+    pdfArguments.insert(pdfArguments.end(), {"--pdf", pdf});
+    ASSERT_EQ(Run(pdfArguments).status, 0);
+    std::istringstream firstPage(CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -"));
+    std::vector<std::string> pdfLines;
+    for (std::string line; std::getline(firstPage, line);) pdfLines.push_back(line);
+    const std::map<std::string, int> pdfFigures = FigureWords(pdfLines);
+    for (const auto& [figure, times] : FigureWords(Block(lines, heading))) {
+        const auto found = pdfFigures.find(figure);
+        EXPECT_GE(found == pdfFigures.end() ? 0 : found->second, times) << figure;
+    }
+    const std::string layout = CommandOutput("pdftotext -layout -f 1 -l 1 " + pdf + " -");
+    EXPECT_TRUE(std::regex_search(layout, std::regex("Previous +100\\.0 +28\\.6 .* 57\\.1")))
+        << layout;
 }
 
 }  // namespace

@@ -675,6 +675,7 @@ std::vector<PageLines> SummaryBlocks(const SummaryContent& content) {
         blocks.insert(
             blocks.end(),
             {SensorGlucoseLines(sensor, content.unit), SensorRangeLines(sensor, content.unit),
+             SensorComparisonLines(sensor, content.previousSensor, content.unit),
              SensorEpisodeLines(sensor, content.unit), SensorProfileLines(sensor, content.unit),
              SensorEventLines(sensor, content.unit, content.events), sensorFooter});
     } else {

@@ -49,6 +49,9 @@ struct SummaryContent {
     // The sensor's figures, for a period with sensor readings: they lead the
     // page, and the meter's readings stay in the event table.
     std::optional<SensorSummary> sensor;
+    // The previous period's, from the same store, beside the sensor's; none
+    // when there is no previous period.
+    std::optional<SensorPeriodFigures> previousSensor;
     std::vector<CodeUse> codes;  // the most used first
 };
 

@@ -705,7 +705,9 @@ std::string CreationDate(const std::string& systemDate, std::string_view time) {
            "T" + std::string(time);
 }
 
-void DrawLines(PdfCanvas& canvas, double left, double top, const std::vector<std::string>& lines) {
+// Returns where the next lines begin.
+double DrawLines(PdfCanvas& canvas, double left, double top,
+                 const std::vector<std::string>& lines) {
     double baseline = top + StatisticsLeading;
     for (const std::string& line : lines) {
         if (line.empty()) {
@@ -715,10 +717,11 @@ void DrawLines(PdfCanvas& canvas, double left, double top, const std::vector<std
         canvas.Text(left, baseline, line, StatisticsStyle);
         baseline += StatisticsLeading;
     }
+    return baseline - StatisticsLeading;
 }
 
 // A sensor user's first page: the consensus summary and the profile, then the
-// glucose around the events.
+// previous period compared and the glucose around the events.
 void DrawSensorPage(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
     const SensorSummary& sensor = *content.sensor;
     const double extra = page.size.height - LaidOutHeight;
@@ -729,8 +732,11 @@ void DrawSensorPage(PdfCanvas& canvas, const PageGeometry& page, const SummaryCo
     const double profileHeight = SensorProfilePlotHeight + extra;
     DrawSensorProfile(canvas, {page.left, profileTop, page.width, profileHeight}, sensor,
                       content.unit);
-    DrawLines(canvas, page.left, profileTop + profileHeight + SectionGap,
-              SensorEventLines(sensor, content.unit, content.events));
+    const double comparisonTop = profileTop + profileHeight + SectionGap;
+    const double eventsTop =
+        DrawLines(canvas, page.left, comparisonTop,
+                  SensorComparisonLines(sensor, content.previousSensor, content.unit));
+    DrawLines(canvas, page.left, eventsTop, SensorEventLines(sensor, content.unit, content.events));
     const std::vector<std::string> footer = SensorFooterLines();
     double baseline =
         page.size.height - BottomMargin - FooterLeading * static_cast<double>(footer.size() - 1);

@@ -101,10 +101,10 @@ std::vector<DayRecord> ReadDays(Diary& diary, const std::vector<DiaryDay>& days)
     return records;
 }
 
-// The days' sensor readings, in time order.
-std::vector<SensorReading> ReadSensorDays(Diary& diary, const std::vector<DiaryDay>& days) {
+// The days' sensor readings, in time order, from each year's file they reach.
+std::vector<SensorReading> ReadSensorDays(SensorStore& sensors, const std::vector<DiaryDay>& days) {
     StoredSensorReadings stored;
-    ThrowOnFileFailure(diary.Sensors().LoadDays(days.front(), days.back(), stored));
+    ThrowOnFileFailure(sensors.LoadDays(days.front(), days.back(), stored));
     return std::move(stored.readings);
 }
 
@@ -194,12 +194,19 @@ SummaryContent SummaryProgram::Content() const {
     content.events = user.events;
     const std::vector<DayRecord> records = ReadDays(diary, range.days);
     content.entries = CollectPeriodEntries(records);
-    const std::vector<SensorReading> sensorReadings = ReadSensorDays(diary, range.days);
+    SensorStore sensors = diary.Sensors();
+    const std::vector<SensorReading> sensorReadings = ReadSensorDays(sensors, range.days);
     if (!sensorReadings.empty()) {
         const SensorPeriod period = SensorPeriodOf(range.days, DiaryDayOfDate(TodayDate(clock_)),
                                                    MinuteOfTime(clock_.SystemTime()));
         content.sensor = ComputeSensorSummary(sensorReadings, period,
                                               EventTimesOf(range.days, records, user.events));
+        if (!range.previousDays.empty()) {
+            const SensorPeriod previous = WholeDaysPeriod(
+                range.previousDays.front(), static_cast<int>(range.previousDays.size()));
+            content.previousSensor = SensorPeriodFiguresOf(
+                SensorTimelineOf(ReadSensorDays(sensors, range.previousDays), previous));
+        }
     }
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
     if (!range.previousDays.empty()) {
