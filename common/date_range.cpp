@@ -33,25 +33,13 @@ std::optional<DateParts> SplitDate(std::string_view text) {
                      text.substr(second + 1)};
 }
 
-std::string TwoDigitPart(std::string_view digits) {
-    return digits.size() == 1 ? "0" + std::string(digits) : std::string(digits);
-}
-
-// The day of month, day and year digits, where they name one.
+// The day of month, day and year digits, where they name one; two year
+// digits name a year of the calendar's hundred.
 std::optional<DiaryDay> CalendarDay(std::string_view month, std::string_view day,
                                     std::string_view year) {
-    if (year.size() == 4) {
-        const int fourDigitYear = std::stoi(std::string(year));
-        if (fourDigitYear < FirstFourDigitYear || fourDigitYear > LastFourDigitYear) {
-            return std::nullopt;
-        }
-        year = year.substr(2);
-    }
-    WorkArea work;
-    work.WorkText = TwoDigitPart(month) + "-" + TwoDigitPart(day) + "-" + std::string(year);
-    if (!IsCalendarDate(work.WorkText)) return std::nullopt;
-    DateToDayNumber(work);
-    return DiaryDayOf(work);
+    const int yearNumber = static_cast<int>(ReadNumber(year));
+    return CalendarDiaryDay(year.size() == 4 ? yearNumber : FourDigitYear(yearNumber),
+                            static_cast<int>(ReadNumber(month)), static_cast<int>(ReadNumber(day)));
 }
 
 DiaryDay TakeTypedDate(const std::string& text, const char* option) {

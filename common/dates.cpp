@@ -176,10 +176,12 @@ DiaryDay DiaryDayOf(const WorkArea& work) {
     return {FourDigitYear(work.WorkYear), work.WorkDayNumber};
 }
 
+bool IsCalendarYear(int fourDigitYear) {
+    return fourDigitYear >= FirstFourDigitYear && fourDigitYear <= LastFourDigitYear;
+}
+
 std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day) {
-    if (year < FirstFourDigitYear || year > LastFourDigitYear || month < 1 || month > 12) {
-        return std::nullopt;
-    }
+    if (!IsCalendarYear(year) || month < 1 || month > 12) return std::nullopt;
     const int twoDigitYear = TwoDigitYear(year);
     if (day < 1 || day > MonthLength(month, twoDigitYear)) return std::nullopt;
     int dayOfYear = day;
@@ -187,6 +189,11 @@ std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day) {
         dayOfYear += MonthLength(earlier, twoDigitYear);
     }
     return DiaryDay{year, dayOfYear};
+}
+
+std::string IsoDate(DiaryDay day) {
+    const MonthDay date = SplitDayNumber(TwoDigitYear(day.year), day.dayOfYear);
+    return std::to_string(day.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
 
 DiaryDay NextDiaryDay(DiaryDay day) {
@@ -323,24 +330,20 @@ void WeekdayName(WorkArea& work) {
     work.WorkText = std::string(WeekdayNames.substr(index * 3, 3));
 }
 
-bool IsCalendarDate(std::string_view date) {
+std::optional<DiaryDay> CalendarDateDay(std::string_view date) {
     const bool shaped = date.size() == 8 && date[2] == '-' && date[5] == '-' &&
                         IsDigits(date.substr(0, 2)) && IsDigits(date.substr(3, 2)) &&
                         IsDigits(date.substr(6, 2));
-    if (!shaped) return false;
-    const int month = ReadInt(date.substr(0, 2));
-    const int day = ReadInt(date.substr(3, 2));
-    const int year = ReadInt(date.substr(6, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(month, year);
+    if (!shaped) return std::nullopt;
+    return CalendarDiaryDay(FourDigitYear(ReadInt(date.substr(6, 2))), ReadInt(date.substr(0, 2)),
+                            ReadInt(date.substr(3, 2)));
 }
 
 std::optional<DiaryDay> TypedDateDay(std::string_view typed) {
     WorkArea work;
     work.WorkText = typed;
     NormalizeDate(work);
-    if (!IsCalendarDate(work.WorkText)) return std::nullopt;
-    DateToDayNumber(work);
-    return DiaryDayOf(work);
+    return CalendarDateDay(work.WorkText);
 }
 
 void MakeRealDate(WorkArea& work) {

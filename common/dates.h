@@ -32,6 +32,8 @@ int FourDigitYear(int year);
 int TwoDigitYear(int fourDigitYear);
 inline constexpr int FirstFourDigitYear = 1992;
 inline constexpr int LastFourDigitYear = 2091;
+// Whether a four-digit year is one of the calendar's, 1992 to 2091.
+bool IsCalendarYear(int fourDigitYear);
 int YearLength(int year);
 
 // Each routine works on the work area as its comment says.
@@ -53,9 +55,13 @@ struct DiaryDay {
 
 // The day of a date from its four-digit year, month and day, by the diary's
 // calendar; none for a date it does not have (02-29-2000, as its year 00 is
-// no leap year; 04-31; a year outside 1992 to 2091). Read without the work
-// area, as an import reads a date a row.
+// no leap year; 04-31; a year outside 1992 to 2091). Every reading of a date,
+// typed, given on a command line or imported, takes a day by this rule.
 std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day);
+
+// A day of the calendar as yyyy-mm-dd, as the CSV files and the import's
+// messages write it.
+std::string IsoDate(DiaryDay day);
 
 // The day of a normalised work-area pair, and the day after a day.
 DiaryDay DiaryDayOf(const WorkArea& work);
@@ -69,9 +75,9 @@ void DiaryDayToDate(DiaryDay day, WorkArea& work);
 // The system date "mm-dd-yyyy" in the programs' form "mm-dd-yy".
 std::string TwoDigitYearDate(std::string_view systemDate);
 
-// Whether a normalised date "mm-dd-yy" names a day of the calendar: two-digit
-// month, day and year, a month from 1 to 12 and a day within its month.
-bool IsCalendarDate(std::string_view date);
+// The day a normalised date "mm-dd-yy" names: two-digit month, day and year
+// that name a day of the calendar. None for any other text.
+std::optional<DiaryDay> CalendarDateDay(std::string_view date);
 
 // The rule of the screens' date fields: a typed date, normalised, taken only
 // where it names a day of the calendar. None for 13-01-27 or 02-30-27: a typed

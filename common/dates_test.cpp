@@ -180,6 +180,28 @@ TEST(CalendarDiaryDayTest, AgreesWithTheDateRoutinesOnEveryDayOfTheYears) {
     EXPECT_EQ(CalendarDiaryDay(2026, 1, 0), std::nullopt);
 }
 
+// The ISO date of every day of a year is the date the work area's routines
+// give for it, with the four-digit year, and reads back as the same day.
+TEST(IsoDateTest, NamesEveryDayOfTheYearsAsTheDateRoutinesDo) {
+    for (const int year : {1992, 1999, 2000, 2024, 2091}) {
+        for (int dayOfYear = 1; dayOfYear <= YearLength(TwoDigitYear(year)); ++dayOfYear) {
+            const DiaryDay day{year, dayOfYear};
+            WorkArea work;
+            DiaryDayToDate(day, work);
+            const std::string expected = std::to_string(year) + "-" + work.WorkText.substr(0, 2) +
+                                         "-" + work.WorkText.substr(3, 2);
+            const std::string iso = IsoDate(day);
+            SCOPED_TRACE(expected);
+            ASSERT_EQ(iso, expected);
+            EXPECT_EQ(CalendarDiaryDay(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)),
+                                       std::stoi(iso.substr(8, 2))),
+                      day);
+        }
+    }
+    EXPECT_EQ(IsoDate({2000, 60}), "2000-03-01");
+    EXPECT_EQ(IsoDate({2024, 60}), "2024-02-29");
+}
+
 TEST(DateToDayNumberTest, GivesTheYearAndDayOfTheYear) {
     const struct {
         const char* date;

@@ -19,10 +19,6 @@ constexpr std::size_t YearRecordLength = 6;
 // A reader that meets the year's end halfway looks again, a few times at most.
 constexpr int ReaderAttempts = 8;
 
-bool IsCalendarYear(int year) {
-    return year >= FirstFourDigitYear && year <= LastFourDigitYear;
-}
-
 bool IsDayOf(DiaryDay day) {
     return IsCalendarYear(day.year) && day.dayOfYear >= 1 &&
            day.dayOfYear <= YearLength(TwoDigitYear(day.year));

@@ -32,17 +32,6 @@ std::string StoredText(const Field<N>& field) {
     return std::string(TrimTrailingBlanks(RecordTextToUtf8(FieldView(field))));
 }
 
-// Years 92 to 99 are 1992 to 1999, years 00 to 91 are 2000 to 2091.
-int CalendarYear(int twoDigitYear) {
-    return twoDigitYear >= 92 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
-}
-
-// "mm-dd-yy" as yyyy-mm-dd.
-std::string IsoDate(const std::string& date, int twoDigitYear) {
-    return std::to_string(CalendarYear(twoDigitYear)) + "-" + date.substr(0, 2) + "-" +
-           date.substr(3, 2);
-}
-
 // A stored "hhmm" as "hh:mm"; anything but a time of day stays as stored.
 std::string TimeValue(const Field<4>& time) {
     const EntryValue minute = ReadEntryTime(FieldView(time));
@@ -79,7 +68,7 @@ DayColumns ColumnsOf(DiaryDay day) {
     WorkArea work;
     DiaryDayToDate(day, work);
     DayColumns columns;
-    columns.date = IsoDate(work.WorkText, work.WorkYear);
+    columns.date = IsoDate(day);
     WeekdayName(work);
     columns.weekday = work.WorkText;
     return columns;
@@ -110,12 +99,6 @@ void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& 
 }
 
 }  // namespace
-
-std::string IsoDateOf(DiaryDay day) {
-    WorkArea work;
-    DiaryDayToDate(day, work);
-    return IsoDate(work.WorkText, work.WorkYear);
-}
 
 DiaryCsvText DiaryCsv(const UserSetupRecord& user, Diary& diary, const CodeList& codes,
                       const std::vector<DiaryDay>& days) {

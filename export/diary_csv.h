@@ -16,9 +16,6 @@
 
 namespace glu::exporting {
 
-// The day as yyyy-mm-dd.
-std::string IsoDateOf(DiaryDay day);
-
 struct DiaryCsvText {
     std::string csv;
     // Time, BG and units fields of the rows that hold no value of their kind,

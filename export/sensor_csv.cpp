@@ -73,7 +73,7 @@ void SensorCsv::AddDays(DiaryDay firstDay, std::span<const SensorDayRecord> reco
 }
 
 void SensorCsv::AddDay(DiaryDay day, const SensorDayRecord& record) {
-    const std::string date = IsoDateOf(day);
+    const std::string date = IsoDate(day);
     // The day's rows are written into room made for the longest rows, whose
     // fixed pieces go in whole, and the text is then cut to what was written.
     std::size_t end = csv_.size();

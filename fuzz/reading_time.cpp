@@ -32,7 +32,7 @@ void CheckDay(const glu::import::WrittenDate& date, bool dayFirst) {
     if (!day) return;
     FUZZ_CHECK(IsRealDay(*day));
     const glu::import::Parsed<glu::import::WrittenDateTime> iso =
-        glu::import::ParseDateTime(glu::import::IsoDateText(*day));
+        glu::import::ParseDateTime(glu::IsoDate(*day));
     FUZZ_CHECK(iso.value && !iso.value->minuteOfDay);
     FUZZ_CHECK(iso.value->date.form == glu::import::WrittenDate::Form::YearFirst);
     FUZZ_CHECK(glu::import::DiaryDayOf(iso.value->date, false) == day);

@@ -24,7 +24,7 @@ std::vector<std::string> Readings(const ImportedFile& file) {
         for (std::size_t event = 0; event < entries.size(); ++event) {
             const std::optional<ImportedEntry>& entry = entries[event];
             if (!entry) continue;
-            readings.push_back(IsoDateText(day) + " " + std::to_string(event + 1) + " " +
+            readings.push_back(IsoDate(day) + " " + std::to_string(event + 1) + " " +
                                (entry->time ? FieldText(*entry->time) : "-") + " " +
                                (entry->bg ? FieldText(*entry->bg) : "-") + " line " +
                                std::to_string(entry->line));
@@ -132,7 +132,7 @@ std::vector<std::string> SensorReadings(const ImportedFile& file) {
     for (const auto& [day, dayReadings] : file.sensorDays) {
         for (const SensorReading& reading : dayReadings) {
             EXPECT_EQ(reading.day, day);
-            readings.push_back(IsoDateText(day) + " " + TimeOfDayText(reading.minuteOfDay) + " " +
+            readings.push_back(IsoDate(day) + " " + TimeOfDayText(reading.minuteOfDay) + " " +
                                (reading.mark == SensorMark::High  ? "HI"
                                 : reading.mark == SensorMark::Low ? "LO"
                                                                   : std::to_string(reading.mgdl)));

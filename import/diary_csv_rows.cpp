@@ -141,7 +141,7 @@ void DiaryCsvRows::AddRow(std::int64_t line, const std::vector<std::string>& fie
     }
     std::optional<ImportedEntry>& entry = file_.days[day][event];
     if (entry) {
-        throw CsvRowError(line, "the day " + IsoDateText(day) + " and event " +
+        throw CsvRowError(line, "the day " + IsoDate(day) + " and event " +
                                     std::to_string(event + 1) + " are on line " +
                                     std::to_string(entry->line) + " already");
     }

@@ -49,7 +49,7 @@ std::string ShownValue(EntryField field, std::string_view stored, BgUnit unit) {
 }
 
 std::string EventText(const UserSetupRecord& user, DiaryDay day, int event) {
-    std::string text = IsoDateText(day) + " event " + std::to_string(event + 1);
+    std::string text = IsoDate(day) + " event " + std::to_string(event + 1);
     const std::string_view name =
         TrimBlanks(FieldView(user.events[static_cast<std::size_t>(event)].name));
     if (!name.empty()) text += " " + ShownRecordText(name);

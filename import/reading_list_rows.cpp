@@ -336,7 +336,7 @@ ReadingListRows::LocalTime ReadingListRows::LocalFromUtc(std::int64_t line,
     }
     const std::optional<DayAndMinute> local = DayAndMinuteOf(utc + offset);
     if (!local) FailNoRealDate(line, text, when.date.year);
-    const std::string iso = IsoDateText(local->day);
+    const std::string iso = IsoDate(local->day);
     return {{WrittenDate::Form::YearFirst, local->day.year, std::stoi(iso.substr(5, 2)),
              std::stoi(iso.substr(8, 2))},
             local->minuteOfDay};

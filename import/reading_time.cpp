@@ -236,12 +236,8 @@ Parsed<WrittenTime> ParseTimeOfDay(std::string_view text) {
     return {minute, {}};
 }
 
-std::optional<DiaryDay> DiaryDayOfDate(int year, int month, int day) {
-    return CalendarDiaryDay(year, month, day);
-}
-
 std::string UnstorableDateProblem(const std::string& shown, int year) {
-    if (year < FirstFourDigitYear || year > LastFourDigitYear) {
+    if (!IsCalendarYear(year)) {
         return shown + " lies outside the years " + std::to_string(FirstFourDigitYear) + " to " +
                std::to_string(LastFourDigitYear) + " that the diary holds";
     }
@@ -251,14 +247,14 @@ std::string UnstorableDateProblem(const std::string& shown, int year) {
 std::optional<DiaryDay> DiaryDayOf(const WrittenDate& date, bool dayFirst) {
     switch (date.form) {
         case WrittenDate::Form::YearFirst:
-            return DiaryDayOfDate(date.year, date.first, date.second);
+            return CalendarDiaryDay(date.year, date.first, date.second);
         case WrittenDate::Form::DayFirst:
-            return DiaryDayOfDate(date.year, date.second, date.first);
+            return CalendarDiaryDay(date.year, date.second, date.first);
         case WrittenDate::Form::MonthOrDayFirst:
             break;
     }
-    return dayFirst ? DiaryDayOfDate(date.year, date.second, date.first)
-                    : DiaryDayOfDate(date.year, date.first, date.second);
+    return dayFirst ? CalendarDiaryDay(date.year, date.second, date.first)
+                    : CalendarDiaryDay(date.year, date.first, date.second);
 }
 
 long long MinutesSince1970(DiaryDay day, int minuteOfDay) {
@@ -274,18 +270,9 @@ std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970) {
                                     : -((-minutesSince1970 + MinutesPerDay - 1) / MinutesPerDay);
     const year_month_day date{sys_days{days{dayNumber}}};
     const std::optional<DiaryDay> day =
-        DiaryDayOfDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+        CalendarDiaryDay(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
     if (!day) return std::nullopt;
     return DayAndMinute{*day, static_cast<int>(minutesSince1970 - dayNumber * MinutesPerDay)};
-}
-
-std::string IsoDateText(DiaryDay day) {
-    WorkArea work;
-    work.WorkYear = day.year % 100;
-    work.WorkDayNumber = day.dayOfYear;
-    DayNumberToDate(work);
-    return std::to_string(day.year) + "-" + work.WorkText.substr(0, 2) + "-" +
-           work.WorkText.substr(3, 2);
 }
 
 }  // namespace glu::import

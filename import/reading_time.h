@@ -65,10 +65,6 @@ struct WrittenTime {
 // A time of day alone, in minutes after midnight; seconds are dropped.
 Parsed<WrittenTime> ParseTimeOfDay(std::string_view text);
 
-// A day the diary can hold: a year from 1992 to 2091 and a real date of the
-// diary's calendar. None for anything else, 02-30 and month 13 included.
-std::optional<DiaryDay> DiaryDayOfDate(int year, int month, int day);
-
 // Why a date of the year given is no day of the diary: its year lies outside
 // the diary's years, or it is no date of the calendar. `shown` quotes it.
 std::string UnstorableDateProblem(const std::string& shown, int year);
@@ -86,8 +82,5 @@ struct DayAndMinute {
 };
 // None for a day beyond the diary's years.
 std::optional<DayAndMinute> DayAndMinuteOf(long long minutesSince1970);
-
-// The date as yyyy-mm-dd.
-std::string IsoDateText(DiaryDay day);
 
 }  // namespace glu::import

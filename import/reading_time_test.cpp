@@ -290,10 +290,10 @@ TEST(ReadingTimeTest, ADayOfTheDiaryIsARealDateOfItsYears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                      std::to_string(c.day));
-        EXPECT_EQ(DiaryDayOfDate(c.year, c.month, c.day), c.diaryDay);
+        EXPECT_EQ(CalendarDiaryDay(c.year, c.month, c.day), c.diaryDay);
     }
-    EXPECT_EQ(IsoDateText({2026, 5}), "2026-01-05");
-    EXPECT_EQ(IsoDateText({2028, 366}), "2028-12-31");
+    EXPECT_EQ(IsoDate({2026, 5}), "2026-01-05");
+    EXPECT_EQ(IsoDate({2028, 366}), "2028-12-31");
 }
 
 TEST(ReadingTimeTest, ASlashDateReadsMonthFirstOrDayFirst) {
