@@ -40,8 +40,12 @@ class DiskFile {
 struct DiskEntry {
     enum class Kind { Missing, RegularFile, Other, Failed };
     Kind kind = Kind::Missing;
-    int modificationYear = 0;  // four digits, by the local calendar
-    int errorNumber = 0;       // why the name could not be looked at, for Failed
+    // The date of the last change, by the local calendar: the year in four
+    // digits, the month and the day of the month from 1.
+    int modificationYear = 0;
+    int modificationMonth = 0;
+    int modificationDay = 0;
+    int errorNumber = 0;  // why the name could not be looked at, for Failed
 };
 
 class Disk {
@@ -67,6 +71,12 @@ class Disk {
     // temporary file beside it.
     [[nodiscard]] virtual FileResult ReplaceFile(const std::string& name,
                                                  std::string_view bytes) = 0;
+    // Puts bytes in place as ReplaceFile does, the new file given the time of
+    // the last change of the one it replaces before it takes the name: for a
+    // file whose last change tells what it holds, which a crash at any point
+    // must leave telling the same.
+    [[nodiscard]] virtual FileResult ReplaceFileKeepingChangeTime(const std::string& name,
+                                                                  std::string_view bytes) = 0;
     // Writes bytes as the whole of an output the user named. A name that is a
     // symbolic link, one the user made, or a FIFO or a character device
     // (/dev/null, a terminal) is written as a shell's ">" would write it: a

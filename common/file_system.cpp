@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -286,6 +287,13 @@ FileResult File::Flush() {
 
 FileResult File::SetMode(unsigned mode) {
     if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0) return Failed(errno);
+    return std::nullopt;
+}
+
+FileResult File::SetChangeTime(std::int64_t seconds, long nanoseconds) {
+    // The time of last access is left as it is.
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), nanoseconds}};
+    if (::futimens(descriptor_, times) != 0 || ::fsync(descriptor_) != 0) return Failed(errno);
     return std::nullopt;
 }
 

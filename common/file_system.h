@@ -82,6 +82,9 @@ class File {
     [[nodiscard]] FileResult Truncate(std::int64_t length);
     // Gives the open file these permission bits (a replaced file's, kept).
     [[nodiscard]] FileResult SetMode(unsigned mode);
+    // Gives the open file this time of last change (a replaced file's, kept),
+    // in seconds and nanoseconds since the epoch, and flushes it to the disk.
+    [[nodiscard]] FileResult SetChangeTime(std::int64_t seconds, long nanoseconds);
 
   private:
     enum class Links { Refused, Followed };

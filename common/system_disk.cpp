@@ -70,10 +70,18 @@ FileFailure SystemFailure(const std::string& name, int error) {
     return FileFailure{ErrorNumberOf(name, error), name, std::generic_category().message(error)};
 }
 
-int LocalYear(time_t seconds) {
+// The entry of a regular file or another kind, with its date of last change
+// by the local calendar (none when the calendar cannot give one).
+DiskEntry EntryOf(const struct stat& status) {
+    DiskEntry entry;
+    entry.kind = S_ISREG(status.st_mode) ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other;
     struct tm local {};
-    if (::localtime_r(&seconds, &local) == nullptr) return 0;
-    return local.tm_year + 1900;
+    if (::localtime_r(&status.st_mtime, &local) != nullptr) {
+        entry.modificationYear = local.tm_year + 1900;
+        entry.modificationMonth = local.tm_mon + 1;
+        entry.modificationDay = local.tm_mday;
+    }
+    return entry;
 }
 
 timespec Now() {
@@ -164,11 +172,12 @@ DiskEntry OperatingSystemDisk::Examine(const std::string& name) {
     struct stat status {};
     if (::lstat(name.c_str(), &status) != 0) {
         if (errno == ENOENT) return {};
-        return {DiskEntry::Kind::Failed, 0, ErrorNumberOf(name, errno)};
+        DiskEntry failed;
+        failed.kind = DiskEntry::Kind::Failed;
+        failed.errorNumber = ErrorNumberOf(name, errno);
+        return failed;
     }
-    const DiskEntry::Kind kind =
-        S_ISREG(status.st_mode) ? DiskEntry::Kind::RegularFile : DiskEntry::Kind::Other;
-    return {kind, LocalYear(status.st_mtime), 0};
+    return EntryOf(status);
 }
 
 FileResult OperatingSystemDisk::Rename(const std::string& from, const std::string& to) {
@@ -215,6 +224,16 @@ FileResult OperatingSystemDisk::NamesStartingWith(const std::string& prefix,
 }
 
 FileResult OperatingSystemDisk::ReplaceFile(const std::string& name, std::string_view bytes) {
+    return PutInPlace(name, bytes, ChangeTime::New);
+}
+
+FileResult OperatingSystemDisk::ReplaceFileKeepingChangeTime(const std::string& name,
+                                                             std::string_view bytes) {
+    return PutInPlace(name, bytes, ChangeTime::Kept);
+}
+
+FileResult OperatingSystemDisk::PutInPlace(const std::string& name, std::string_view bytes,
+                                           ChangeTime changeTime) {
     struct stat existing {};
     const bool exists = ::lstat(name.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return SystemFailure(name, errno);
@@ -245,6 +264,10 @@ FileResult OperatingSystemDisk::ReplaceFile(const std::string& name, std::string
     FileResult failure = file.WriteAt(0, bytes);
     // Whoever could not read the file before cannot read it now.
     if (!failure && exists) failure = file.SetMode(existing.st_mode & 07777);
+    // Set last, as any write would set it again.
+    if (!failure && exists && changeTime == ChangeTime::Kept) {
+        failure = file.SetChangeTime(existing.st_mtim.tv_sec, existing.st_mtim.tv_nsec);
+    }
     file.Close();
     if (failure) {
         std::filesystem::remove(temporary, ignored);

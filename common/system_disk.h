@@ -19,12 +19,17 @@ class OperatingSystemDisk final : public Disk {
     DiskEntry Examine(const std::string& name) override;
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult ReplaceFile(const std::string& name, std::string_view bytes) override;
+    FileResult ReplaceFileKeepingChangeTime(const std::string& name,
+                                            std::string_view bytes) override;
     FileResult WriteOutput(const std::string& name, std::string_view bytes) override;
     FileResult RemoveStaleTemporaries(const std::string& name) override;
     FileResult NamesStartingWith(const std::string& prefix,
                                  std::vector<std::string>& names) override;
 
   private:
+    enum class ChangeTime { New, Kept };
+    FileResult PutInPlace(const std::string& name, std::string_view bytes, ChangeTime changeTime);
+
     // A temporary file last changed before this is no replace of this run's.
     timespec started_{};
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -18,9 +17,8 @@ namespace {
 using testing::DayBytes;
 using testing::UserSetupBytes;
 
-// The files are on the real disk, the year of a daily log file that of its
-// last change, today: no year of these tests is later than the last the
-// diary knows.
+// The files are on the real disk: no year of these tests is later than the
+// last the diary knows.
 constexpr int ClockYear = LastFourDigitYear;
 
 std::string StoredUser(std::string id, std::string name) {
@@ -32,13 +30,12 @@ std::string NumberedDay(int number) {
     return DayBytes({{.bg = std::to_string(number)}, {}, {}, {}, {}, {.code = "#9"}});
 }
 
-// The tests' files are written this year: a file without a recorded year
-// holds this year's days.
+// The tests' daily log files hold the days of this year, as recorded beside them.
+constexpr int DiaryYear = 2026;
+const std::string DiaryYearRecord = "2026\r\n";
+
 DiaryDay Day(int dayOfYear) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, dayOfYear};
+    return {DiaryYear, dayOfYear};
 }
 
 std::string NumberedDays(int count) {
@@ -98,6 +95,7 @@ TEST_F(CommandLineReadTest, FindsTheUserAsTheSetUpFileDoes) {
 TEST_F(CommandLineReadTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
     // A whole leap year, then half a record, which is no day.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(366) + NumberedDay(367).substr(0, 40));
+    directory.WriteFile("GLUP-AB.YR", DiaryYearRecord);
     ASSERT_EQ(diary.Open(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear), std::nullopt);
     const std::string blank(RecordBytes(BlankDayRecord()));
     for (const int day : {1, 200, 365}) {
@@ -143,6 +141,7 @@ TEST_F(CommandLineReadTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
     const std::string days = NumberedDays(3);
     directory.WriteFile(UserSetupFileName, users);
     directory.WriteFile("GLUP-AB.DAT", days);
+    directory.WriteFile("GLUP-AB.YR", DiaryYearRecord);
     File setup;
     ASSERT_EQ(setup.Open(directory.FileName(UserSetupFileName), FileAccess::RandomAccess,
                          FileLock::Exclusive),
@@ -159,7 +158,8 @@ TEST_F(CommandLineReadTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
 
     EXPECT_EQ(directory.ReadFile(UserSetupFileName), users);
     EXPECT_EQ(directory.ReadFile("GLUP-AB.DAT"), days);
-    EXPECT_EQ(EntryCount(directory.DataPath()), 2);
+    EXPECT_EQ(directory.ReadFile("GLUP-AB.YR"), DiaryYearRecord);
+    EXPECT_EQ(EntryCount(directory.DataPath()), 3);
 }
 
 class CommandLineDiaryTest : public ::testing::Test {
@@ -171,6 +171,7 @@ class CommandLineDiaryTest : public ::testing::Test {
         DayRecord day = BlankDayRecord();
         SetFieldRightAligned(day.entries[0].bg, "123");
         directory.WriteFile("GLUP-AB.DAT", std::string(RecordBytes(day)));
+        directory.WriteFile("GLUP-AB.YR", DiaryYearRecord);
     }
 
     ScratchDirectory directory;

@@ -34,6 +34,38 @@ std::optional<int> FourDigitsOf(std::string_view text) {
     return year;
 }
 
+// The day of a file's last change. The local calendar has a 02-29-2000 that
+// the diary's has not; a change that day is taken as the day before's.
+std::optional<DiaryDay> LastChangeDay(const DiskEntry& entry) {
+    const auto day = [&entry](int dayOfMonth) {
+        return CalendarDiaryDay(entry.modificationYear, entry.modificationMonth, dayOfMonth);
+    };
+    std::optional<DiaryDay> found = day(entry.modificationDay);
+    return found ? found : day(entry.modificationDay - 1);
+}
+
+FileResult ReadWholeFile(Disk& disk, const std::string& name, std::string& bytes) {
+    bytes.clear();
+    std::unique_ptr<DiskFile> file;
+    if (FileResult failure = disk.OpenFile(name, FileAccess::Read, FileLock::None, file)) {
+        return failure;
+    }
+    std::int64_t length = 0;
+    if (FileResult failure = file->Length(length)) return failure;
+    bytes.resize(static_cast<std::size_t>(length));
+    std::size_t count = 0;
+    FileResult failure = file->ReadAt(0, bytes, count);
+    bytes.resize(count);
+    return failure;
+}
+
+std::string BlankDays(int count) {
+    std::string days;
+    const DayRecord blank = BlankDayRecord();
+    for (int day = 0; day < count; ++day) days += RecordBytes(blank);
+    return days;
+}
+
 }  // namespace
 
 Diary::Diary(Disk& disk) : disk_(&disk) {}
@@ -175,6 +207,7 @@ FileResult Diary::FindYears(bool& settled) {
     // reader the old year under both names until the new year is recorded:
     // only what it finds again is damage.
     if (damage && access_ == DiaryAccess::Read) settled = false;
+    if (!damage) DivideRingCopy();
     return damage;
 }
 
@@ -183,6 +216,7 @@ void Diary::Close() {
     ownFileYears_.clear();
     currentYear_.reset();
     recordedYear_.reset();
+    ringLastDay_.reset();
     lock_.reset();
 }
 
@@ -222,6 +256,7 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
 
 FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
     currentYear_.reset();
+    ringLastDay_.reset();
     openFiles_.clear();
     const std::string name = CurrentFileName();
     const DiskEntry entry = disk_->Examine(name);
@@ -232,14 +267,20 @@ FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
         currentYear_ = recorded;
     } else {
         // A file from before years were recorded holds the year it was last
-        // written in; a writer records it, so it is never guessed again.
-        if (!IsCalendarYear(entry.modificationYear)) {
+        // written in, up to the day of that change. A writer moves the days
+        // after it to the year before's file and records the year, so it is
+        // never guessed again; a reader divides its own copy.
+        const std::optional<DiaryDay> lastChange = LastChangeDay(entry);
+        if (!lastChange) {
             return Damaged(name, "was last changed in " + std::to_string(entry.modificationYear) +
                                      ", so the year of its days is unknown");
         }
-        currentYear_ = entry.modificationYear;
+        currentYear_ = lastChange->year;
         if (access_ == DiaryAccess::Write) {
+            if (auto failure = MoveRingsYearBefore(*lastChange)) return failure;
             if (auto failure = RecordYear(*currentYear_)) return failure;
+        } else {
+            ringLastDay_ = lastChange->dayOfYear;
         }
     }
     // The file is opened now, so that a reader keeps the file that held the
@@ -249,6 +290,77 @@ FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
     if (auto failure = OpenYearFile(*currentYear_, false, opened)) return failure;
     if (opened == nullptr) currentYear_.reset();
     return std::nullopt;
+}
+
+// The day of the last change divides the ring, so no step may move it. Each
+// step is on the disk before the next, and a writer that runs after a crash
+// at any point finds the same day and does the steps again or finds them
+// done: the year before's file is put in place whole (a crash leaves it whole
+// or missing; one found there is taken only when it holds what would be
+// written); then GLUP-<ID>.DAT is put in place with its own year's days
+// alone, keeping the time of its last change (a crash leaves the ring or the
+// shortened file, last changed the same day, and the shortened one has nothing
+// after that day to move); only then is the year recorded, which ends the
+// ring. A record cut short at the end of the ring was never whole, and goes.
+FileResult Diary::MoveRingsYearBefore(DiaryDay lastChange) {
+    const std::string currentName = CurrentFileName();
+    std::string ring;
+    if (auto failure = ReadWholeFile(*disk_, currentName, ring)) return failure;
+    const auto recordLength = static_cast<std::size_t>(DayRecordLength);
+    const std::size_t kept = static_cast<std::size_t>(lastChange.dayOfYear) * recordLength;
+    const std::size_t whole = ring.size() - ring.size() % recordLength;
+    if (whole <= kept) return std::nullopt;
+    if (whole > static_cast<std::size_t>(LongestYearDays) * recordLength) {
+        return Damaged(currentName, "holds " + std::to_string(whole / recordLength) +
+                                        " days, more than a year has");
+    }
+    const int yearBefore = lastChange.year - 1;
+    if (!IsCalendarYear(yearBefore)) {
+        return Damaged(currentName, "holds days of " + std::to_string(yearBefore) +
+                                        ", before the calendar of " +
+                                        std::to_string(FirstFourDigitYear) + " to " +
+                                        std::to_string(LastFourDigitYear));
+    }
+    // The year before's days keep their record numbers; those before them
+    // were written over by the year of the last change, and are blank.
+    const std::string yearBeforeDays =
+        BlankDays(lastChange.dayOfYear) + ring.substr(kept, whole - kept);
+    const std::string yearBeforeName = OwnFileName(yearBefore);
+    if (disk_->Examine(yearBeforeName).kind == DiskEntry::Kind::Missing) {
+        if (auto failure = disk_->RemoveStaleTemporaries(yearBeforeName)) return failure;
+        if (auto failure = disk_->ReplaceFile(yearBeforeName, yearBeforeDays)) return failure;
+    } else {
+        std::string found;
+        if (auto failure = ReadWholeFile(*disk_, yearBeforeName, found)) return failure;
+        if (found != yearBeforeDays) {
+            return Damaged(yearBeforeName, "holds days of " + std::to_string(yearBefore) +
+                                               " that " + currentName + " holds too");
+        }
+    }
+    if (auto failure = disk_->RemoveStaleTemporaries(currentName)) return failure;
+    return disk_->ReplaceFileKeepingChangeTime(currentName, std::string_view(ring).substr(0, kept));
+}
+
+// A reader's copy is divided as the writer divides the file, unless a writer
+// stopped after it had put the year before's file in place: that file holds
+// the same days.
+void Diary::DivideRingCopy() {
+    if (!ringLastDay_ || !currentYear_) return;
+    YearFile& current = openFiles_.at(*currentYear_);
+    const auto kept = static_cast<std::size_t>(*ringLastDay_);
+    if (current.days.size() <= kept) return;
+    const int yearBefore = *currentYear_ - 1;
+    if (IsCalendarYear(yearBefore) && ownFileYears_.count(yearBefore) == 0) {
+        YearFile before{RecordFile(DayRecordLength, *disk_), 0,
+                        std::vector<DayRecord>(kept, BlankDayRecord())};
+        before.days.insert(before.days.end(), current.days.begin() + static_cast<long>(kept),
+                           current.days.end());
+        before.recordCount = static_cast<std::int64_t>(before.days.size());
+        openFiles_.emplace(yearBefore, std::move(before));
+        ownFileYears_.insert(yearBefore);
+    }
+    current.days.resize(kept);
+    current.recordCount = static_cast<std::int64_t>(kept);
 }
 
 FileResult Diary::RecordYear(int year) {

@@ -12,6 +12,12 @@
 // file takes the name at the first day stored. Each step is on the disk before
 // the next, so a crash between any two leaves every day under its own year.
 // Writers hold "GLUP-" + ID + ".LCK" locked, a name no rename carries away.
+//
+// A GLUP-<ID>.DAT without a year record is from before years were recorded:
+// a ring, written across year ends without being moved, so it holds the days
+// of the year of its last change up to that day and, after it, the days that
+// were written the year before. The first writer moves those to the year
+// before's file and records the year; a reader divides its copy the same way.
 #pragma once
 
 #include <cstdint>
@@ -47,12 +53,12 @@ class Diary {
 
     // Opens userId's diary in dataPath (the ID without its trailing blanks
     // names the files). A writer is refused with 55 while another holds the
-    // lock, and records the year of a file from before years were recorded:
-    // the year of its last change. Nothing else is created until a day is
-    // stored. A year record later than clockYear, the clock's year
-    // (SystemYear), is refused: no day of such a year can have been posted,
-    // and taking it would show this year's days as that year's, or send them
-    // to a second file of this year.
+    // lock, and divides a file from before years were recorded at the day of
+    // its last change, recording that day's year. Nothing else is created
+    // until a day is stored. A year record later than clockYear, the clock's
+    // year (SystemYear), is refused: no day of such a year can have been
+    // posted, and taking it would show this year's days as that year's, or
+    // send them to a second file of this year.
     [[nodiscard]] FileResult Open(const std::string& dataPath, std::string_view userId,
                                   DiaryAccess access, int clockYear);
     // Opens the diary as Open does, for a program that only has something to
@@ -112,6 +118,8 @@ class Diary {
     FileResult FindYears(bool& settled);
     bool TakesCurrentName(int year) const;
     FileResult FindCurrentYear(std::optional<int> recorded);
+    FileResult MoveRingsYearBefore(DiaryDay lastChange);
+    void DivideRingCopy();
     FileResult ReadYearRecord(std::optional<int>& year);
     FileResult OpenYearFile(int year, bool create, YearFile*& opened);
     FileResult EndYear();
@@ -136,7 +144,10 @@ class Diary {
     std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing
     std::optional<int> recordedYear_;  // the year of GLUP-<ID>.YR, when there is one
     int clockYear_ = 0;                // no year record may be later
-    std::set<int> ownFileYears_;       // the years with a file of their own name
+    // For a reader of a file from before years were recorded: the day of the
+    // year of its last change, after which its days are the year before's.
+    std::optional<int> ringLastDay_;
+    std::set<int> ownFileYears_;  // the years with a file of their own name
     std::map<int, YearFile> openFiles_;
 };
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "testing/memory_disk.h"
@@ -170,6 +173,202 @@ TEST_F(DiaryTest, AFileFromBeforeHoldsTheYearOfItsLastChange) {
     }
     EXPECT_EQ(disk.FileBytes(OwnFile(2026)), YearFileBytes(2026, {100, 358}));
     ExpectDays({{2026, 100}, {2026, 358}, {2027, 1}}, {{2027, 100}});
+}
+
+// A file from before years were recorded, written across year ends without
+// being moved: the year of its last change up to that day, then the days the
+// year before left.
+struct Ring {
+    const char* name;
+    MemoryDisk::ChangeDate lastChange;
+    std::vector<int> days;        // of the year of the last change, up to that day
+    std::vector<int> daysBefore;  // of the year before, after it
+    int recordCount;
+
+    int Year() const { return lastChange.year; }
+    int LastDay() const { return *std::max_element(days.begin(), days.end()); }
+    std::string ThisYearsFile() const { return DatedFile(Year(), days, LastDay()); }
+    std::string YearBeforesFile() const { return DatedFile(Year() - 1, daysBefore, recordCount); }
+    std::string Bytes() const {
+        return ThisYearsFile() + YearBeforesFile().substr(ThisYearsFile().size());
+    }
+    bool Divides() const { return recordCount > LastDay(); }
+
+    // The days given dated, the others blank, count records long.
+    static std::string DatedFile(int year, const std::vector<int>& dated, int count) {
+        std::string bytes;
+        for (int number = 1; number <= count; ++number) {
+            const bool isDated = std::find(dated.begin(), dated.end(), number) != dated.end();
+            bytes += isDated ? glu::Bytes(DatedDay({year, number})) : Blank();
+        }
+        return bytes;
+    }
+};
+
+const Ring Rings[] = {
+    {"days on both sides of the last change", {1996, 1, 6}, {1, 6}, {7, 200, 365}, 365},
+    {"a leap year before", {1997, 1, 6}, {1, 6}, {60, 366}, 366},
+    {"the last change on the year's first day", {1996, 1, 1}, {1}, {2, 365}, 365},
+    {"the last change on the year's last day", {1995, 12, 31}, {1, 365}, {}, 365},
+    {"no day after the last change", {1996, 3, 1}, {1, 20}, {}, 20},
+};
+
+class RingTest : public DiaryTest {
+  protected:
+    void PutRing(const Ring& ring) {
+        disk.PutFile(Current, ring.Bytes());
+        disk.SetLastChange(Current, ring.lastChange);
+        // Any change from now on would give a later date.
+        disk.SetToday({ring.Year(), 2, 10});
+    }
+
+    // Each day under its own date; where the whole file was taken as one
+    // year, the days of the year before would show in it as days to come.
+    void ExpectRingsDays(const Ring& ring) {
+        std::vector<DiaryDay> stored;
+        std::vector<DiaryDay> blank;
+        for (const int day : ring.days) {
+            stored.push_back({ring.Year(), day});
+            blank.push_back({ring.Year() - 1, day});
+        }
+        for (const int day : ring.daysBefore) {
+            stored.push_back({ring.Year() - 1, day});
+            blank.push_back({ring.Year(), day});
+        }
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            if (access == DiaryAccess::Write && disk.HasStopped()) continue;
+            Diary diary = Opened(access);
+            for (const auto& [days, dated] : {std::pair{&stored, true}, {&blank, false}}) {
+                for (const DiaryDay day : *days) {
+                    SCOPED_TRACE(std::to_string(day.year) + " day " +
+                                 std::to_string(day.dayOfYear));
+                    DayRecord record;
+                    ASSERT_EQ(diary.LoadDay(day, record), std::nullopt);
+                    EXPECT_EQ(Bytes(record), dated ? Bytes(DatedDay(day)) : Blank());
+                }
+            }
+            std::optional<DiaryDay> last;
+            ASSERT_EQ(diary.LastStoredDay(last), std::nullopt);
+            EXPECT_EQ(last, (DiaryDay{ring.Year(), ring.LastDay()}));
+            EXPECT_EQ(diary.FirstDay(), (DiaryDay{ring.Year() - (ring.Divides() ? 1 : 0), 1}));
+        }
+    }
+
+    // The files a writer leaves: the year before's days in their own file,
+    // the year's alone in GLUP-AB.DAT, still last changed the day it was.
+    void ExpectDivided(const Ring& ring) {
+        std::vector<std::string> names = {Current, YearRecord};
+        if (ring.Divides()) names.push_back(OwnFile(ring.Year() - 1));
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> found = disk.Names();
+        std::erase(found, Path + "GLUP-AB.LCK");
+        EXPECT_EQ(found, names);
+        EXPECT_EQ(disk.FileBytes(Current), ring.ThisYearsFile());
+        if (ring.Divides()) {
+            EXPECT_EQ(disk.FileBytes(OwnFile(ring.Year() - 1)), ring.YearBeforesFile());
+        }
+        EXPECT_EQ(disk.FileBytes(YearRecord), std::to_string(ring.Year()) + "\r\n");
+        const std::optional<MemoryDisk::ChangeDate> changed = disk.LastChange(Current);
+        ASSERT_TRUE(changed.has_value());
+        EXPECT_EQ(std::tie(changed->year, changed->month, changed->day),
+                  std::tie(ring.lastChange.year, ring.lastChange.month, ring.lastChange.day));
+    }
+};
+
+TEST_F(RingTest, AReaderTakesTheDaysAfterTheLastChangeAsTheYearBeforesAndChangesNothing) {
+    for (const Ring& ring : Rings) {
+        SCOPED_TRACE(ring.name);
+        disk = MemoryDisk();
+        PutRing(ring);
+        {
+            Diary reader = Opened(DiaryAccess::Read);
+            std::vector<DiaryDay> days;
+            ASSERT_EQ(reader.DaysOnFile(days), std::nullopt);
+            ASSERT_FALSE(days.empty());
+            EXPECT_EQ(days.front(), (DiaryDay{ring.Year() - (ring.Divides() ? 1 : 0), 1}));
+            EXPECT_EQ(days.back(), (DiaryDay{ring.Year(), ring.LastDay()}));
+        }
+        EXPECT_EQ(disk.Names(), std::vector<std::string>{Current});
+        EXPECT_EQ(disk.FileBytes(Current), ring.Bytes());
+        EXPECT_EQ(disk.ChangeCount(), 0);
+    }
+}
+
+TEST_F(RingTest, TheFirstWriterMovesTheYearBeforesDaysToTheirOwnFile) {
+    for (const Ring& ring : Rings) {
+        SCOPED_TRACE(ring.name);
+        disk = MemoryDisk();
+        PutRing(ring);
+        Opened(DiaryAccess::Write);
+        ExpectDivided(ring);
+        ExpectRingsDays(ring);
+        // Recorded, the year is never guessed again: a later change moves nothing.
+        disk.SetLastChange(Current, {ring.Year(), 1, 1});
+        Opened(DiaryAccess::Write);
+        EXPECT_EQ(disk.FileBytes(Current), ring.ThisYearsFile());
+    }
+}
+
+// A writer stopped dead, or refused once, at each change the division makes:
+// every reader meanwhile finds each day under its own date, and the next
+// writer ends with the files an unbroken one leaves.
+TEST_F(RingTest, AStopOrAFailureAtAnyStepOfTheDivisionIsFinishedByTheNextWriter) {
+    const Ring& ring = Rings[0];
+    for (const bool stop : {true, false}) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE((stop ? "stopped at change " : "failed at change ") + std::to_string(at));
+            disk = MemoryDisk();
+            PutRing(ring);
+            bool finished = false;
+            if (stop) {
+                disk.StopAtChange(at, 40);
+                try {
+                    Diary diary(disk);
+                    finished = !diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                } catch (const MemoryDisk::Stopped&) {
+                }
+                disk.Restart();
+            } else {
+                disk.SetFault({.at = at});
+                Diary diary(disk);
+                const FileResult failure = diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                finished = disk.FaultsHit() == 0;
+                EXPECT_EQ(failure.has_value(), !finished);
+                disk.SetFault({.at = 0});
+            }
+            {
+                Diary reader = Opened(DiaryAccess::Read);
+                for (const int day : ring.daysBefore) {
+                    DayRecord record;
+                    ASSERT_EQ(reader.LoadDay({ring.Year() - 1, day}, record), std::nullopt);
+                    EXPECT_EQ(Bytes(record), Bytes(DatedDay({ring.Year() - 1, day})));
+                    ASSERT_EQ(reader.LoadDay({ring.Year(), day}, record), std::nullopt);
+                    EXPECT_EQ(Bytes(record), Blank());
+                }
+            }
+            Opened(DiaryAccess::Write);
+            ExpectDivided(ring);
+            ExpectRingsDays(ring);
+            if (finished) break;
+        }
+    }
+}
+
+// A year before's file already there that holds other days is no step of a
+// division: the writer is refused, naming it, and changes nothing.
+TEST_F(RingTest, AYearBeforesFileWithOtherDaysIsRefused) {
+    const Ring& ring = Rings[0];
+    PutRing(ring);
+    const std::string other = YearFileBytes(1995, {100});
+    disk.PutFile(OwnFile(1995), other);
+    Diary diary(disk);
+    const FileResult failure = diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->fileName, OwnFile(1995));
+    EXPECT_EQ(failure->reason, "holds days of 1995 that " + Current + " holds too");
+    EXPECT_EQ(disk.FileBytes(Current), ring.Bytes());
+    EXPECT_EQ(disk.FileBytes(OwnFile(1995)), other);
+    EXPECT_EQ(disk.FileBytes(YearRecord), std::nullopt);
 }
 
 TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {

@@ -256,6 +256,42 @@ TEST_F(ExportProgramTest, AllExportsEveryDayOnFile) {
               "1997-01-03,FRI,1,Morning,,3,mg/dL,97,,,\r");
 }
 
+// A daily log file from before years were recorded, last changed on
+// 01-06-96, holds 1996 up to that day and, after it, the days 1995 left:
+// 12-31-95 is exported under 1995, and no day of 1996 after the last change
+// is made up from 1995's.
+TEST_F(ExportProgramTest, AFileFromBeforeYearsWereRecordedGivesEachDayItsOwnYear) {
+    glu::testing::MemoryDisk memory;
+    disk = &memory;
+    const std::string path = "/data/";
+    environment.values["GLUPATH"] = path;
+    clock.date = "01-10-1996";
+    memory.PutFile(path + "GLU-USU.DAT",
+                   UserSetupBytes({{.id = "EVE", .events = {{.name = "Morning"}}}}));
+    std::map<int, DayRecord> days;
+    for (int number = 1; number <= 365; ++number) {
+        days[number] = DayOf({{.bg = std::to_string(number), .units = number <= 6 ? "96" : "95"}});
+    }
+    memory.PutFile(path + "GLUP-EVE.DAT", DailyLogBytes(days));
+    memory.SetLastChange(path + "GLUP-EVE.DAT", {1996, 1, 6});
+
+    ExportRun run = Run({"--user", "eve", "--all"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 359 + 6u);
+    EXPECT_EQ(lines[1], "1995-01-07,SAT,1,Morning,,7,mg/dL,95,,,\r");
+    EXPECT_EQ(lines[359], "1995-12-31,SUN,1,Morning,,365,mg/dL,95,,,\r");
+    EXPECT_EQ(lines[360], "1996-01-01,MON,1,Morning,,1,mg/dL,96,,,\r");
+    EXPECT_EQ(lines.back(), "1996-01-06,SAT,1,Morning,,6,mg/dL,96,,,\r");
+    run = Run({"--user", "eve", "--from", "12-30-96", "--to", "12-31-96"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Header);
+    // A reader leaves the file as it found it, for a writer to divide.
+    EXPECT_EQ(memory.ChangeCount(), 0);
+    EXPECT_EQ(memory.Names(),
+              (std::vector<std::string>{path + "GLU-USU.DAT", path + "GLUP-EVE.DAT"}));
+}
+
 constexpr std::string_view SensorHeader = "date,time,bg,bg_unit,mark\r\n";
 
 // The sensor readings of the fixture users: ANN's over the year's end from

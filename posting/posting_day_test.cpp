@@ -38,8 +38,7 @@ std::string PostedDay() {
                      {.time = "2200", .bg = "98", .units = "8", .type = "N", .code = "#9"}});
 }
 
-// The tests' files are written this year, so a file without a recorded year
-// holds this year's days.
+// The tests' daily log files hold this year's days, recorded beside them.
 int ThisYear() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -63,6 +62,11 @@ class PostingDayTest : public ::testing::Test {
                              bool mustExist, DiaryAccess access) {
         return mustExist ? opened.OpenExisting(dataPath, userId, access, ClockYear)
                          : opened.Open(dataPath, userId, access, ClockYear);
+    }
+
+    void WriteDailyLog(std::string_view days) const {
+        directory.WriteFile("GLUP-AB.DAT", days);
+        directory.WriteFile("GLUP-AB.YR", std::to_string(ThisYear()) + "\r\n");
     }
 
     std::string FileBytes() const { return directory.ReadFile("GLUP-AB.DAT"); }
@@ -123,7 +127,7 @@ TEST_F(PostingDayTest, TheLastDayOfTheYearInAnEmptyFile) {
 }
 
 TEST_F(PostingDayTest, RewritingADayKeepsTheCount) {
-    directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 365));
+    WriteDailyLog(Repeat(PostedDay(), 365));
     Open();
     log.WorkingEntries()[1] = EntryOf({.time = "0900", .bg = "77"});
     ASSERT_EQ(log.Store(diary, Day(5)), std::nullopt);
@@ -135,7 +139,7 @@ TEST_F(PostingDayTest, RewritingADayKeepsTheCount) {
 }
 
 TEST_F(PostingDayTest, DaysOutsideTheYearAreNotStored) {
-    directory.WriteFile("GLUP-AB.DAT", PostedDay());
+    WriteDailyLog(PostedDay());
     Open();
     log.WorkingEntries()[0] =
         EntryOf({.time = "0730", .bg = "123", .units = "12", .type = "R", .code = "01"});
@@ -147,14 +151,14 @@ TEST_F(PostingDayTest, DaysOutsideTheYearAreNotStored) {
 }
 
 TEST_F(PostingDayTest, AGapAfterAPartialRecordOverwritesIt) {
-    directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 3) + "0730123 12R01 lost");
+    WriteDailyLog(Repeat(PostedDay(), 3) + "0730123 12R01 lost");
     Open();
     ASSERT_EQ(log.Store(diary, Day(6)), std::nullopt);
     EXPECT_EQ(FileBytes(), Repeat(PostedDay(), 3) + Repeat(BlankRecord, 3));
 }
 
 TEST_F(PostingDayTest, AMissingDayAndABlankRecordLoadAlike) {
-    directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 149) + BlankRecord);
+    WriteDailyLog(Repeat(PostedDay(), 149) + BlankRecord);
     Open("AB ", true, DiaryAccess::Read);
     for (std::int64_t recordNo : {150, 200, 366, 0, 367}) {
         SCOPED_TRACE(recordNo);
@@ -183,7 +187,7 @@ TEST(EntryFillTest, EachEntryModeFillsAsThePostingScreenTakesIt) {
 }
 
 TEST_F(PostingDayTest, TheFillModeDecidesTheWorkingEntries) {
-    directory.WriteFile("GLUP-AB.DAT", PostedDay());
+    WriteDailyLog(PostedDay());
     SetFieldText(usualEvents[0].usualTime, "0745");
     SetFieldRightAligned(usualEvents[0].usualUnits, "10");
     SetFieldText(usualEvents[0].usualType, "R");
@@ -212,7 +216,7 @@ TEST_F(PostingDayTest, FieldsAreReadAsStored) {
     std::string odd = PostedDay();
     odd.replace(4, 3, std::string("\0x\0", 3));  // BG of entry 1
     odd.replace(20, 3, "abc");                   // units of entry 2
-    directory.WriteFile("GLUP-AB.DAT", odd);
+    WriteDailyLog(odd);
     Open("AB ", true, DiaryAccess::Read);
     ASSERT_EQ(log.Load(diary, Day(1), EntryFill::Stored, usualEvents), std::nullopt);
     EXPECT_EQ(Entries(log.WorkingEntries()), odd.substr(0, 78));
@@ -220,7 +224,7 @@ TEST_F(PostingDayTest, FieldsAreReadAsStored) {
 }
 
 TEST_F(PostingDayTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
-    directory.WriteFile("GLUP-AB.DAT", Repeat(PostedDay(), 400));
+    WriteDailyLog(Repeat(PostedDay(), 400));
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         const auto failure = diary.Open(directory.DataPath(), "AB ", access, ClockYear);
         ASSERT_TRUE(failure.has_value());
@@ -235,7 +239,7 @@ TEST_F(PostingDayTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
     std::int64_t lastCount = 3;
     for (std::size_t length = days.size(); length-- > 0;) {
         SCOPED_TRACE(length);
-        directory.WriteFile("GLUP-AB.DAT", days.substr(0, length));
+        WriteDailyLog(days.substr(0, length));
         Diary cut(disk);
         ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
                   std::nullopt);

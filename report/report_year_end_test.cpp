@@ -128,7 +128,7 @@ TEST(ReportYearEndTest, ADayWithoutARecordInItsYearIsBlankNeverAnotherYearsDay) 
         if (c.fromBefore) {
             std::filesystem::remove(report.Runner().DataFile("GLUP-ABC.YR"));
             const std::chrono::sys_seconds changed =
-                std::chrono::sys_days{std::chrono::year{2028} / 12 / 30} + std::chrono::hours{12};
+                std::chrono::sys_days{std::chrono::year{2028} / 12 / 31} + std::chrono::hours{12};
             std::filesystem::last_write_time(report.Runner().DataFile("GLUP-ABC.DAT"),
                                              std::chrono::file_clock::from_sys(changed));
         }

@@ -68,6 +68,7 @@ class MemoryDiskFile final : public DiskFile {
         const bool needsRoom = length > static_cast<std::int64_t>(node_->bytes.size());
         if (FileResult failure = disk_.BeginChange(name_, needsRoom)) return failure;
         node_->bytes.resize(static_cast<std::size_t>(length), '\0');
+        node_->lastChange = disk_.today_;
         return std::nullopt;
     }
 
@@ -77,7 +78,9 @@ class MemoryDiskFile final : public DiskFile {
         if (generation_ != disk_.generation_) throw MemoryDisk::Stopped{};
     }
 
+    // Bytes written make today the file's date of last change.
     void Put(std::int64_t offset, std::string_view bytes) {
+        if (!bytes.empty()) node_->lastChange = disk_.today_;
         std::string& stored = node_->bytes;
         const auto start = static_cast<std::size_t>(offset);
         if (stored.size() < start + bytes.size()) stored.resize(start + bytes.size(), '\0');
@@ -138,7 +141,7 @@ FileResult MemoryDisk::OpenFile(const std::string& name, FileAccess access, File
     if (found == names_.end()) {
         if (access == FileAccess::Read) return FileFailure{ErrorFileNotFound, name};
         if (FileResult failure = BeginChange(name)) return failure;
-        found = names_.emplace(name, std::make_shared<Node>()).first;
+        found = names_.emplace(name, NewNode()).first;
     }
     const std::shared_ptr<Node>& node = found->second;
     // A directory or a device opens, but is no file of records.
@@ -154,9 +157,19 @@ DiskEntry MemoryDisk::Examine(const std::string& name) {
     const auto found = names_.find(name);
     if (found == names_.end()) return {};
     const Node& node = *found->second;
-    return {node.kind == Node::Kind::RegularFile ? DiskEntry::Kind::RegularFile
-                                                 : DiskEntry::Kind::Other,
-            node.modificationYear};
+    DiskEntry entry;
+    entry.kind = node.kind == Node::Kind::RegularFile ? DiskEntry::Kind::RegularFile
+                                                      : DiskEntry::Kind::Other;
+    entry.modificationYear = node.lastChange.year;
+    entry.modificationMonth = node.lastChange.month;
+    entry.modificationDay = node.lastChange.day;
+    return entry;
+}
+
+std::shared_ptr<MemoryDisk::Node> MemoryDisk::NewNode() const {
+    auto node = std::make_shared<Node>();
+    node->lastChange = today_;
+    return node;
 }
 
 FileResult MemoryDisk::Rename(const std::string& from, const std::string& to) {
@@ -183,9 +196,20 @@ FileResult MemoryDisk::ReplaceFile(const std::string& name, std::string_view byt
         }
     }
     if (FileResult failure = BeginChange(name)) return failure;
-    auto node = std::make_shared<Node>();
+    auto node = NewNode();
     node->bytes = std::string(bytes);
     names_[name] = std::move(node);
+    return std::nullopt;
+}
+
+FileResult MemoryDisk::ReplaceFileKeepingChangeTime(const std::string& name,
+                                                    std::string_view bytes) {
+    CheckRunning();
+    const auto found = names_.find(name);
+    const std::optional<ChangeDate> kept =
+        found == names_.end() ? std::nullopt : std::optional(found->second->lastChange);
+    if (FileResult failure = ReplaceFile(name, bytes)) return failure;
+    if (kept) names_[name]->lastChange = *kept;
     return std::nullopt;
 }
 
@@ -212,8 +236,18 @@ void MemoryDisk::Restart() {
 void MemoryDisk::PutFile(const std::string& name, std::string bytes, int modificationYear) {
     auto node = std::make_shared<Node>();
     node->bytes = std::move(bytes);
-    node->modificationYear = modificationYear;
+    node->lastChange = ChangeDate{modificationYear, 12, 31};
     names_[name] = std::move(node);
+}
+
+void MemoryDisk::SetLastChange(const std::string& name, ChangeDate date) {
+    names_.at(name)->lastChange = date;
+}
+
+std::optional<MemoryDisk::ChangeDate> MemoryDisk::LastChange(const std::string& name) const {
+    const auto found = names_.find(name);
+    if (found == names_.end()) return std::nullopt;
+    return found->second->lastChange;
 }
 
 void MemoryDisk::PutFilesOf(const std::string& directory) {

@@ -53,6 +53,8 @@ class MemoryDisk final : public Disk {
     }
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult ReplaceFile(const std::string& name, std::string_view bytes) override;
+    FileResult ReplaceFileKeepingChangeTime(const std::string& name,
+                                            std::string_view bytes) override;
     // Nor does its replace leave a temporary file.
     FileResult WriteOutput(const std::string& name, std::string_view bytes) override {
         return ReplaceFile(name, bytes);
@@ -84,8 +86,21 @@ class MemoryDisk final : public Disk {
     // change between a reader's steps.
     void BeforeNextListing(std::function<void()> step) { beforeListing_ = std::move(step); }
 
-    // The tests' own view of the files, outside the counted operations.
+    // A date of last change by the local calendar: four-digit year, month, day.
+    struct ChangeDate {
+        int year = 2026;
+        int month = 12;
+        int day = 31;
+    };
+    // Every change from now on gives the file it changes this date of last
+    // change, as the clock would; 12-31-2026 until it is set.
+    void SetToday(ChangeDate today) { today_ = today; }
+
+    // The tests' own view of the files, outside the counted operations. A
+    // file put is last changed on 12-31 of its year, unless it is set.
     void PutFile(const std::string& name, std::string bytes, int modificationYear = 2026);
+    void SetLastChange(const std::string& name, ChangeDate date);
+    std::optional<ChangeDate> LastChange(const std::string& name) const;
     void PutDirectory(const std::string& name);
     void PutDevice(const std::string& name);  // such as a terminal or /dev/null
     // The regular files of a real directory (its path ends in "/"), each under
@@ -97,12 +112,14 @@ class MemoryDisk final : public Disk {
     struct Node {
         enum class Kind { RegularFile, Directory, Device };
         std::string bytes;
-        int modificationYear = 2026;
+        ChangeDate lastChange;
         Kind kind = Kind::RegularFile;
         int lockHolders = 0;
     };
 
   private:
+    // A new file of the name, last changed today.
+    std::shared_ptr<Node> NewNode() const;
     // Counts a change of name; the fault's failure when it must fail; throws
     // when the disk stops. A change that needs no room, a cut that shortens
     // a file, is one that a full disk does not fail nor count.
@@ -123,6 +140,7 @@ class MemoryDisk final : public Disk {
     int listingError_ = 0;
     std::function<void()> beforeListing_;
     int generation_ = 0;  // files opened before a restart are dead
+    ChangeDate today_;
 
     friend class MemoryDiskFile;
 };

@@ -128,5 +128,38 @@ TEST(MemoryDiskTest, ADirectoryOrADeviceIsNoFile) {
     EXPECT_EQ(disk.ReplaceFile("/d/DEV", "x"), (FileFailure{ErrorPathFileAccess, "/d/DEV"}));
 }
 
+// A file's date of last change is today's after every change that touches
+// its bytes, as the clock would make it, and stays through a rename and a
+// replace that keeps it.
+TEST(MemoryDiskTest, AChangeGivesTheFileTodaysDateOfLastChange) {
+    MemoryDisk disk;
+    const auto lastChange = [&disk](const std::string& name) {
+        const DiskEntry entry = disk.Examine(name);
+        return std::to_string(entry.modificationMonth) + "-" +
+               std::to_string(entry.modificationDay) + "-" + std::to_string(entry.modificationYear);
+    };
+    disk.PutFile("/d/A", "a", 1995);
+    EXPECT_EQ(lastChange("/d/A"), "12-31-1995");
+    disk.SetLastChange("/d/A", {1996, 1, 6});
+    EXPECT_EQ(lastChange("/d/A"), "1-6-1996");
+    disk.SetToday({1996, 2, 10});
+    ASSERT_EQ(disk.Rename("/d/A", "/d/B"), std::nullopt);
+    EXPECT_EQ(lastChange("/d/B"), "1-6-1996");
+    ASSERT_EQ(disk.ReplaceFileKeepingChangeTime("/d/B", "b"), std::nullopt);
+    EXPECT_EQ(disk.FileBytes("/d/B"), "b");
+    EXPECT_EQ(lastChange("/d/B"), "1-6-1996");
+
+    std::unique_ptr<DiskFile> file;
+    ASSERT_EQ(disk.OpenFile("/d/B", FileAccess::RandomAccess, FileLock::None, file), std::nullopt);
+    EXPECT_EQ(lastChange("/d/B"), "1-6-1996");  // opened, not changed
+    ASSERT_EQ(file->WriteAt(1, "c"), std::nullopt);
+    EXPECT_EQ(lastChange("/d/B"), "2-10-1996");
+    disk.SetToday({1996, 3, 1});
+    ASSERT_EQ(disk.ReplaceFile("/d/B", "d"), std::nullopt);
+    EXPECT_EQ(lastChange("/d/B"), "3-1-1996");
+    ASSERT_EQ(disk.OpenFile("/d/C", FileAccess::RandomAccess, FileLock::None, file), std::nullopt);
+    EXPECT_EQ(lastChange("/d/C"), "3-1-1996");
+}
+
 }  // namespace
 }  // namespace glu::testing
