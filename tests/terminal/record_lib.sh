@@ -41,8 +41,9 @@ day_record() {
 
 # daily_log_year DIR ID YEAR: records that DIR/GLUP-ID.DAT holds the days of
 # YEAR (four digits), in GLUP-ID.YR as the programs record it. A file without
-# the record holds the year of its last change, and faketime shifts the change
-# times a program sees along with its clock: only the record fixes the year.
+# the record is divided at the day of its last change, and faketime shifts the
+# change times a program sees along with its clock: only the record fixes the
+# year.
 daily_log_year() {
     printf '%s\r\n' "$3" >"$1/GLUP-$2.YR"
 }
