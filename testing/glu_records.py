@@ -1,11 +1,11 @@
 """The records of the shared files built from their fields, for the Python
-scripts of the tests (the fixture generators). The user set-up and daily log
-records are the bytes glu-records gives, the C++ tests' record builder on a
-command line, found in $GLU_BIN or else in build/bin of this checkout: the
-same records, and the same settings of a new user, as the C++ tests and
-tests/terminal/record_lib.sh build. Fields are bytes (str is taken as
-Latin-1); text is left-aligned and numbers right-aligned in their fields, and
-a value longer than its field keeps its leftmost bytes."""
+scripts of the tests (the fixture generators). They are the bytes glu-records
+gives, the C++ tests' record builder on a command line, found in $GLU_BIN or
+else in build/bin of this checkout: the same records, and the same settings
+of a new user, as the C++ tests and tests/terminal/record_lib.sh build.
+Fields are bytes (str is taken as Latin-1); text is left-aligned and numbers
+right-aligned in their fields, and a value longer than its field keeps its
+leftmost bytes."""
 
 import os
 import subprocess
@@ -21,41 +21,43 @@ def _records_tool():
     return os.path.join(folder, "glu-records")
 
 
-def _records(command, *fields, options=()):
-    """The bytes glu-records gives for the command, its fields (and the values
-    of its options, (letter, value) pairs) passed as hex digits so that they
+def _hex(value):
+    """A field for glu-records --hex: the hex digits of its bytes, so that it
     may hold any byte, code 0 among them."""
-    arguments = [_records_tool(), "--hex", command]
-    for letter, value in options:
-        arguments += ["-" + letter, _bytes(value).hex()]
-    arguments += [_bytes(field).hex() for field in fields]
-    return subprocess.run(arguments, check=True, stdout=subprocess.PIPE).stdout
+    return _bytes(value).hex()
+
+
+def _records(command, *arguments):
+    """The bytes glu-records --hex gives for the command and its arguments."""
+    return subprocess.run([_records_tool(), "--hex", command, *arguments], check=True,
+                          stdout=subprocess.PIPE).stdout
 
 
 def event(name=b"", time=b"", units=b"", type=b"", code=b""):
     """One of the user's daily events: 25 bytes of a set-up record."""
-    return _records("event", name, time, units, type, code)
+    return _records("event", *map(_hex, (name, time, units, type, code)))
 
 
 def user(id, name=b"", events=(), insulin_dependent=None, time_format=None, low=None, high=None,
          bg_unit=None, date=b""):
     """A 222-byte record of the user set-up file: the events given (event())
     first, blank ones after them; the settings not given are a new user's."""
-    settings = (("i", insulin_dependent), ("t", time_format), ("l", low), ("h", high),
-                ("u", bg_unit), ("d", date))
-    return _records("user", id, name, *events,
-                    options=[(letter, value) for letter, value in settings if value is not None])
+    settings = (("-i", insulin_dependent), ("-t", time_format), ("-l", low), ("-h", high),
+                ("-u", bg_unit), ("-d", date))
+    options = [word for option, value in settings if value is not None
+               for word in (option, _hex(value))]
+    return _records("user", *options, *map(_hex, (id, name, *events)))
 
 
 def entry(time=b"", bg=b"", units=b"", type=b"", code=b""):
     """One 13-byte entry of a day record."""
-    return _records("entry", time, bg, units, type, code)
+    return _records("entry", *map(_hex, (time, bg, units, type, code)))
 
 
 def day(*entries):
     """An 80-byte day record of the entries given (entry(), or any 13 bytes)
     for events 1 on, the rest blank."""
-    return _records("day", *entries)
+    return _records("day", *map(_hex, entries))
 
 
 def daily_log(days):
@@ -66,33 +68,26 @@ def daily_log(days):
     return b"".join(days.get(number, blank) for number in range(1, last + 1))
 
 
-# The sensor store's day records, which glu-records does not build, are built
-# here from their layout.
-SENSOR_SLOTS = 288
-
-
-def _number(value, width):
-    return _bytes(value)[:width].rjust(width)
-
-
 def sensor_day(readings=None, slots=None):
     """A 1,154-byte day record of the sensor store: the readings given
-    ({minute of the day: value}, the value a number or b"HI"/b"LO") in the
-    slots of their five minutes, and any slots given as their 4 bytes
-    ({slot number: bytes}), the rest blank."""
-    record = [b"    "] * SENSOR_SLOTS
-    for minute, value in (readings or {}).items():
-        value = str(value).encode() if isinstance(value, int) else _bytes(value)
-        text = value.ljust(3) if value in (b"HI", b"LO") else _number(value, 3)
-        record[minute // 5] = str(minute % 5).encode() + text
-    for number, raw in (slots or {}).items():
-        assert len(raw) == 4
-        record[number] = raw
-    return b"".join(record) + b"\r\n"
+    ({minute of the day: value}, the value a number of mg/dl or b"HI"/b"LO")
+    in the slots of their five minutes as the store writes them, and any
+    slots given as their 4 bytes ({slot number: bytes}), the rest blank."""
+    arguments = [word for number, raw in (slots or {}).items()
+                 for word in ("-s", str(number), _hex(raw))]
+    arguments += [word for minute, value in (readings or {}).items()
+                  for word in (str(minute), _sensor_value(value))]
+    return _records("sensor-day", *arguments)
+
+
+def _sensor_value(value):
+    """A reading's value as glu-records takes it: digits, HI or LO."""
+    return str(value) if isinstance(value, int) else _bytes(value).decode("latin-1")
 
 
 def sensor_file(days):
     """A year's file of the sensor store holding these days ({day of the
     year: sensor_day()}), blank days between, up to the last."""
     last = max(days, default=0)
-    return b"".join(days.get(number, sensor_day()) for number in range(1, last + 1))
+    blank = sensor_day()
+    return b"".join(days.get(number, blank) for number in range(1, last + 1))

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -169,19 +170,19 @@ std::string UserRecord(ArgumentReader& reader) {
     return UserSetupBytes({user});
 }
 
-int ReadCount(const std::string& word) {
-    int count = 0;
+int ReadNumber(const std::string& word, std::string_view what) {
+    int number = 0;
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, count);
-    if (error != std::errc() || stop != end || count < 0) {
-        throw std::invalid_argument("not a count of days: " + word);
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end || number < 0) {
+        throw std::invalid_argument("not " + std::string(what) + ": " + word);
     }
-    return count;
+    return number;
 }
 
 std::string DayRecords(ArgumentReader& reader) {
     int count = 1;
-    while (reader.Option("n")) count = ReadCount(reader.Word());
+    while (reader.Option("n")) count = ReadNumber(reader.Word(), "a count of days");
     std::vector<EntryFields> entries;
     while (!reader.Done()) {
         entries.push_back(EntryFieldsOf(RecordOfBytes<EventEntry>(reader.Field(), "an entry")));
@@ -190,6 +191,41 @@ std::string DayRecords(ArgumentReader& reader) {
     std::string days;
     for (int k = 0; k < count; ++k) days += day;
     return days;
+}
+
+SensorFields ReadSensorFields(const std::string& minute, const std::string& value) {
+    SensorFields reading{.minute = ReadNumber(minute, "a minute of the day")};
+    if (value == "HI") {
+        reading.mark = SensorMark::High;
+    } else if (value == "LO") {
+        reading.mark = SensorMark::Low;
+    } else {
+        reading.mgdl = ReadNumber(value, "a sensor value");
+    }
+    return reading;
+}
+
+std::string SensorDayRecordBytes(ArgumentReader& reader) {
+    std::map<int, SensorSlot> slots;
+    while (reader.Option("s")) {
+        const int number = ReadNumber(reader.Word(), "a slot number");
+        if (number >= SensorSlotsPerDay) {
+            throw std::invalid_argument("a day has " + std::to_string(SensorSlotsPerDay) +
+                                        " slots, not slot " + std::to_string(number));
+        }
+        if (reader.Done())
+            throw std::invalid_argument("no bytes for slot " + std::to_string(number));
+        slots[number] = RecordOfBytes<SensorSlot>(reader.Field(), "a slot");
+    }
+    std::vector<SensorFields> readings;
+    while (!reader.Done()) {
+        const std::string minute = reader.Word();
+        if (reader.Done()) throw std::invalid_argument("no value at minute " + minute);
+        readings.push_back(ReadSensorFields(minute, reader.Word()));
+    }
+    SensorDayRecord record = SensorDayOf(readings);
+    for (const auto& [number, slot] : slots) record.slots[static_cast<std::size_t>(number)] = slot;
+    return std::string(RecordBytes(record));
 }
 
 }  // namespace
@@ -204,6 +240,7 @@ std::string RecordsOfArguments(const std::vector<std::string>& arguments) {
     if (command == "user") return UserRecord(reader);
     if (command == "entry") return EntryRecord(reader);
     if (command == "day") return DayRecords(reader);
+    if (command == "sensor-day") return SensorDayRecordBytes(reader);
     throw std::invalid_argument("no such record: " + command);
 }
 

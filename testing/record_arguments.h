@@ -16,11 +16,15 @@ namespace glu::testing {
 //        ID [NAME [EVENT...]]                     a set-up record
 //   entry [TIME [BG [UNITS [TYPE [CODE]]]]]      one entry of a day
 //   day [-n COUNT] [ENTRY...]                     COUNT day records (1)
+//   sensor-day [-s SLOT BYTES]... [MINUTE VALUE]...
+//                                                 a day of the sensor store
 //
-// An EVENT or ENTRY is the bytes `event` or `entry` gives. Before the command,
-// --hex takes every field as the hex digits of its bytes, so that a field can
-// hold what an argument cannot (code 0). Throws std::invalid_argument, saying
-// why, for arguments that name no record.
+// An EVENT or ENTRY is the bytes `event` or `entry` gives. A sensor day holds
+// each reading (MINUTE of the day, VALUE in mg/dl or HI or LO) in its slot;
+// a SLOT given (0 on) holds its four BYTES as given. Before the command, --hex
+// takes every field and a slot's bytes as the hex digits of its bytes, so that
+// they can hold what an argument cannot (code 0). Throws std::invalid_argument,
+// saying why, for arguments that name no record.
 std::string RecordsOfArguments(const std::vector<std::string>& arguments);
 
 }  // namespace glu::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ std::string EventBytes(const EventFields& event) {
 
 std::string EntryBytes(const EntryFields& entry) {
     return std::string(RecordBytes(EntryOf(entry)));
+}
+
+// A sensor day of these readings with these slots set to their bytes.
+std::string SensorDayBytes(const std::vector<SensorFields>& readings,
+                           const std::map<int, std::string>& slots = {}) {
+    std::string bytes(RecordBytes(SensorDayOf(readings)));
+    for (const auto& [number, slot] : slots) bytes.replace(number * 4, 4, slot);
+    return bytes;
 }
 
 std::string Repeated(const std::string& bytes, int count) {
@@ -94,6 +103,19 @@ TEST(RecordArgumentsTest, TheArgumentsBuildTheRecordsTheBuilderBuilds) {
                     .units = std::string(3, '\0'),
                     .type = std::string(1, '\0'),
                     .code = std::string(2, '\0')}})},
+        {"a sensor day",
+         {"sensor-day", "454", "85", "720", "HI", "1439", "LO", "0", "120"},
+         SensorDayBytes({{.minute = 454, .mgdl = 85},
+                         {.minute = 720, .mark = SensorMark::High},
+                         {.minute = 1439, .mark = SensorMark::Low},
+                         {.minute = 0, .mgdl = 120}})},
+        {"a blank sensor day", {"sensor-day"}, SensorDayBytes({})},
+        {"a sensor day's slots as given, over its readings",
+         {"sensor-day", "-s", "100", "7 12", "-s", "0", "    ", "0", "120", "501", "99"},
+         SensorDayBytes({{.minute = 501, .mgdl = 99}}, {{0, "    "}, {100, "7 12"}})},
+        {"a sensor slot in hex",
+         {"--hex", "sensor-day", "-s", "287", "34000000", "3", "140"},
+         SensorDayBytes({{.minute = 3, .mgdl = 140}}, {{287, std::string("4\0\0\0", 4)}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +146,14 @@ TEST(RecordArgumentsTest, ArgumentsThatNameNoRecordAreRefused) {
         {{"--hex", "entry", "123"}, "an odd count of hex digits: 123"},
         {{"--hex", "entry", "zz"}, "not hex digits: zz"},
         {{"--hex", "entry", "+1"}, "not hex digits: +1"},
+        {{"sensor-day", "60"}, "no value at minute 60"},
+        {{"sensor-day", "x", "100"}, "not a minute of the day: x"},
+        {{"sensor-day", "60", "Hi"}, "not a sensor value: Hi"},
+        {{"sensor-day", "60", "0"}, "a sensor day keeps one reading of 1 to 999 mg/dl a slot"},
+        {{"sensor-day", "1440", "100"}, "a sensor day keeps one reading of 1 to 999 mg/dl a slot"},
+        {{"sensor-day", "-s", "288", "    "}, "a day has 288 slots, not slot 288"},
+        {{"sensor-day", "-s", "1"}, "no bytes for slot 1"},
+        {{"sensor-day", "-s", "1", "123"}, "a slot is 4 bytes, not 3"},
     };
     for (const auto& c : cases) {
         std::string shown;

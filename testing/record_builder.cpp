@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/record_file.h"
+#include "data/sensor_day_codec.h"
 
 namespace glu::testing {
 
@@ -79,6 +80,21 @@ std::string DailyLogBytes(const std::map<int, std::string>& days) {
         bytes += day == days.end() ? blank : day->second;
     }
     return bytes;
+}
+
+SensorDayRecord SensorDayOf(const std::vector<SensorFields>& fields) {
+    // The record does not hold its day, so any day will do for the store's
+    // merge, which writes the slots.
+    constexpr DiaryDay day{2000, 1};
+    std::vector<SensorReading> readings;
+    for (const SensorFields& reading : fields) {
+        readings.push_back({day, reading.minute, reading.mgdl, reading.mark});
+    }
+    SensorDayRecord record = BlankRecord<SensorDayRecord>();
+    if (MergeSensorDay(day, readings, record).added != static_cast<int>(readings.size())) {
+        throw std::invalid_argument("a sensor day keeps one reading of 1 to 999 mg/dl a slot");
+    }
+    return record;
 }
 
 }  // namespace glu::testing

@@ -1,8 +1,8 @@
 // The records of the shared files built from their fields by name, for tests
-// and the benchmark: a user set-up record, an event entry, a day record and
-// the bytes of a daily log file. Text is left-aligned, numbers (units, BG, the
-// target range) right-aligned, as the programs store them; a value as wide as
-// its field is stored as given, so a test can store any bytes.
+// and the benchmark: a user set-up record, an event entry, a day record, the
+// bytes of a daily log file and a day of the sensor store. Text is left-aligned, numbers (units,
+// BG, the target range) right-aligned, as the programs store them; a value as wide as its field is
+// stored as given, so a test can store any bytes.
 #pragma once
 
 #include <map>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "data/day_record.h"
+#include "data/sensor_day_record.h"
+#include "data/sensor_reading.h"
 #include "data/user_setup_file.h"
 
 namespace glu::testing {
@@ -61,5 +63,19 @@ std::string DayBytes(const std::vector<EntryFields>& entries);
 // as the record's bytes.
 std::string DailyLogBytes(const std::map<int, DayRecord>& days);
 std::string DailyLogBytes(const std::map<int, std::string>& days);
+
+// One reading of a sensor day: its minute of the day and its value in mg/dl,
+// or the sensor's mark where it read above or below its range.
+struct SensorFields {
+    int minute = 0;
+    int mgdl = 0;
+    SensorMark mark = SensorMark::None;
+};
+
+// A day record of the sensor store holding these readings, each in the slot
+// of its five minutes as the store writes it. A reading the store would not
+// keep (no value a slot holds, a second one in a slot) is refused with
+// std::invalid_argument, so that a test stores what it names.
+SensorDayRecord SensorDayOf(const std::vector<SensorFields>& readings);
 
 }  // namespace glu::testing

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The scripts' record builders held to the C++ one: each case builds the
 same records with glu-records (the C++ builder on a command line), with the
-Python builder (glu_records.py) and with the shell builder
-(tests/terminal/record_lib.sh), and the three must give the same bytes; and
-the export tests' fixtures, which the Python builder writes, must be the files
-checked in. CTest runs it with GLU_BIN naming the folder of glu-records."""
+Python builder (glu_records.py) and, for the user set-up and daily log, with
+the shell builder (tests/terminal/record_lib.sh), and they must give the same
+bytes; and the export tests' fixtures, which the Python builder writes, must
+be the files checked in. CTest runs it with GLU_BIN naming the folder of
+glu-records."""
 
 import os
 import subprocess
@@ -19,7 +20,7 @@ EXPORT_FIXTURES = os.path.join(ROOT, "export", "testdata")
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
-from glu_records import daily_log, day, entry, event, user  # noqa: E402
+from glu_records import daily_log, day, entry, event, sensor_day, sensor_file, user  # noqa: E402
 
 
 def tool(*arguments):
@@ -38,7 +39,7 @@ BREAKFAST = ("Breakfast", "0730", "8", "R", "01")
 MORNING = ("0730", "98", "10", "R", "01")
 
 # name, the records from glu-records, from Python, from the shell (None where a
-# shell argument cannot hold the bytes)
+# shell argument cannot hold the bytes, or the shell builds no such record)
 CASES = [
     ("a new user",
      lambda: tool("user", "JD", "Jane Doe"),
@@ -84,6 +85,19 @@ CASES = [
     ("bytes of code 0",
      lambda: tool("--hex", "day", (b"ab12 \x001" + b"\x00" * 6).hex()),
      lambda: day(entry(b"ab12", b"\x001", b"\x00" * 3, b"\x00", b"\x00\x00")),
+     None),
+    ("a sensor day",
+     lambda: tool("sensor-day", "454", "85", "720", "HI", "1439", "LO", "0", "120"),
+     lambda: sensor_day({7 * 60 + 34: 85, 12 * 60: b"HI", 23 * 60 + 59: b"LO", 0: 120}),
+     None),
+    ("a sensor day's slots as given",
+     lambda: tool("--hex", "sensor-day", "-s", "100", b"7 12".hex(), "-s", "3", "00" * 4, "501",
+                  "99"),
+     lambda: sensor_day({501: 99}, slots={100: b"7 12", 3: b"\x00" * 4}),
+     None),
+    ("a sensor file",
+     lambda: tool("sensor-day") + tool("sensor-day", "3", "140"),
+     lambda: sensor_file({2: sensor_day({3: 140})}),
      None),
 ]
 
