@@ -72,6 +72,20 @@ void PdfCanvas::Line(PagePoint from, PagePoint to, Colour colour, double lineWid
     cairo_set_dash(cairo_.get(), nullptr, 0, 0);
 }
 
+void PdfCanvas::Polyline(std::span<const PagePoint> points, Colour colour, double lineWidth) {
+    if (points.empty()) return;
+    cairo_t* cairo = cairo_.get();
+    cairo_save(cairo);
+    SetColour(colour);
+    cairo_set_line_width(cairo, lineWidth);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cairo, points.front().x, points.front().y);
+    for (const PagePoint& point : points.subspan(1)) cairo_line_to(cairo, point.x, point.y);
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+}
+
 void PdfCanvas::Dot(PagePoint centre, double radius, Colour colour) {
     SetColour(colour);
     cairo_new_sub_path(cairo_.get());

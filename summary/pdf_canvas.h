@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ class PdfCanvas {
     void FillRectangle(const ChartFrame& area, Colour colour, double opacity = 1);
     void StrokeRectangle(const ChartFrame& area, Colour colour, double lineWidth);
     void Line(PagePoint from, PagePoint to, Colour colour, double lineWidth, bool dashed = false);
+    // A line through the points in turn, with round joins and ends, so a
+    // trace of many short steps keeps one even edge.
+    void Polyline(std::span<const PagePoint> points, Colour colour, double lineWidth);
     void Dot(PagePoint centre, double radius, Colour colour);
     // Lines rising to the right across the area, `spacing` apart, so that a
     // share reads apart from its neighbours in grey and to any eye.

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "data/entry_fields.h"
 #include "summary/figure_text.h"
+#include "summary/reading_mark.h"
 #include "summary/summary_page.h"
 #include "summary/summary_pdf.h"
 
@@ -26,7 +27,6 @@ constexpr Colour Warning{0.60, 0.05, 0.05};
 // opaque, so they read as two greys too.
 constexpr Colour OuterBand{0.85, 0.89, 0.96};
 constexpr Colour InnerBand{0.56, 0.67, 0.86};
-constexpr Colour DayLine{0.05, 0.17, 0.42};
 
 const TextStyle HeadingStyle{Font::Bold, 10, Ink};
 const TextStyle BodyStyle{Font::Regular, 8.5, Ink};
@@ -43,6 +43,9 @@ constexpr double LeastSegment = 2;  // a band of any time shows
 constexpr double SegmentGap = 0.8;
 
 constexpr int DayChartColumns = 7;
+constexpr double DayLineWidth = 0.8;
+constexpr double DayCasingWidth = 1.4;
+constexpr double DayMarkSize = 0.5;
 constexpr double PrintedProfileHeight = 50;
 
 constexpr const std::array<Colour, BandCount>& BandColours = pdf_palette::Bands;
@@ -265,6 +268,65 @@ std::string EpisodeText(const SensorEpisode& episode) {
            std::to_string(episode.minutes) + " min";
 }
 
+// A day's readings as a line from each to the next in the range colour of
+// the first, which stands for the time between them, over a dark casing that
+// keeps the high band's yellow seen on white paper; each low reading, and
+// each one without a neighbour, as the main chart's mark: the lows'
+// triangles stand apart in grey and to any eye.
+void DrawDayReadings(PdfCanvas& canvas, const ChartFrame& plot, int top, long long dayStart,
+                     const std::vector<TimedReading>& readings) {
+    struct Placed {
+        long long start;
+        PagePoint place;
+        Band band;
+    };
+    std::vector<Placed> day;
+    for (const TimedReading& reading : readings) {
+        if (reading.start < dayStart || reading.start >= dayStart + MinutesInADay) continue;
+        day.push_back({reading.start,
+                       {plot.left + plot.width * static_cast<double>(reading.start - dayStart) /
+                                        MinutesInADay,
+                        YOf(plot, reading.mgdl, top)},
+                       BandOf(reading.mgdl, BgUnit::MgPerDl)});
+    }
+    // The runs of readings each within 15 minutes of the next, first to last.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0; first < day.size();) {
+        std::size_t last = first;
+        while (last + 1 < day.size() &&
+               day[last + 1].start - day[last].start <= LongestMinutesPerReading) {
+            ++last;
+        }
+        runs.emplace_back(first, last);
+        first = last + 1;
+    }
+    const auto line = [&](std::size_t from, std::size_t to, Colour colour, double width) {
+        std::vector<PagePoint> points;
+        for (std::size_t k = from; k <= to; ++k) points.push_back(day[k].place);
+        canvas.Polyline(points, colour, width);
+    };
+    // Every casing first, so that none runs over a colour drawn before it.
+    for (const auto& [first, last] : runs) {
+        if (last > first) line(first, last, pdf_palette::ReadingRing, DayCasingWidth);
+    }
+    for (const auto& [first, last] : runs) {
+        // The steps from one reading to the next taken together while their range holds.
+        for (std::size_t from = first; from < last;) {
+            std::size_t to = from + 1;
+            while (to < last && day[to].band == day[from].band) ++to;
+            line(from, to, BandColours[static_cast<std::size_t>(day[from].band)], DayLineWidth);
+            from = to;
+        }
+    }
+    for (const auto& [first, last] : runs) {
+        for (std::size_t k = first; k <= last; ++k) {
+            if (first == last || pdf_palette::IsHatched(day[k].band)) {
+                DrawReadingMark(canvas, day[k].place, day[k].band, DayMarkSize);
+            }
+        }
+    }
+}
+
 // The printed page's profile of 2-hour windows, under the chart's windows.
 void DrawPrintedProfile(PdfCanvas& canvas, const ChartFrame& plot, const SensorSummary& sensor,
                         BgUnit unit) {
@@ -384,6 +446,17 @@ void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSu
     canvas.StrokeRectangle(plot, FrameGrey, 0.6);
 }
 
+ChartFrame SensorDayFrame(const ChartFrame& area, std::size_t index) {
+    constexpr double Gap = 6;
+    const double left = area.left + 22;
+    const double width = (area.Right() - left - Gap * (DayChartColumns - 1)) / DayChartColumns;
+    const double rowHeight = (area.height - 16) / 2;
+    const auto column = static_cast<double>(index % DayChartColumns);
+    const auto row = static_cast<double>(index / DayChartColumns);
+    return {left + column * (width + Gap), area.top + 16 + row * rowHeight + 10, width,
+            rowHeight - 22};
+}
+
 void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                     BgUnit unit) {
     canvas.Text(area.left, area.top + 10,
@@ -391,10 +464,6 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
                     UnitName(unit) + ", against the target range " + LimitText(70, unit) + "-" +
                     LimitText(180, unit),
                 HeadingStyle);
-    const double gap = 6;
-    const double left = area.left + 22;
-    const double width = (area.Right() - left - gap * (DayChartColumns - 1)) / DayChartColumns;
-    const double rowHeight = (area.height - 16) / 2;
     int highest = 0;
     for (const TimedReading& reading : sensor.recentReadings)
         highest = std::max(highest, reading.mgdl);
@@ -406,34 +475,17 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
     for (std::size_t index = 0; index < sensor.recentDays.size(); ++index) {
         const int column = static_cast<int>(index) % DayChartColumns;
         const int row = static_cast<int>(index) / DayChartColumns;
-        const ChartFrame plot{left + column * (width + gap), area.top + 16 + row * rowHeight + 10,
-                              width, rowHeight - 22};
+        const ChartFrame plot = SensorDayFrame(area, index);
         canvas.Text(plot.left, plot.top - 2, ShortDayText(sensor.recentDays[index]), DayStyle);
         DrawTargetBand(canvas, plot, top);
-        const long long dayStart = firstStart + static_cast<long long>(index) * MinutesInADay;
-        const TimedReading* previous = nullptr;
-        for (const TimedReading& reading : sensor.recentReadings) {
-            if (reading.start < dayStart || reading.start >= dayStart + MinutesInADay) continue;
-            const PagePoint point{plot.left + plot.width *
-                                                  static_cast<double>(reading.start - dayStart) /
-                                                  MinutesInADay,
-                                  YOf(plot, reading.mgdl, top)};
-            if (previous && reading.start - previous->start <= LongestMinutesPerReading) {
-                canvas.Line(
-                    {plot.left + plot.width * static_cast<double>(previous->start - dayStart) /
-                                     MinutesInADay,
-                     YOf(plot, previous->mgdl, top)},
-                    point, DayLine, 0.7);
-            } else {
-                canvas.Dot(point, 0.5, DayLine);
-            }
-            previous = &reading;
-        }
         DrawLimitLines(canvas, plot, top, unit, column == 0);
         for (int hour = 6; hour < 24; hour += 6) {
             const double x = plot.left + plot.width * hour / 24;
             canvas.Line({x, plot.top}, {x, plot.Bottom()}, GridGrey, 0.3);
         }
+        // The readings over the lines, so each shows its own range's colour.
+        const long long dayStart = firstStart + static_cast<long long>(index) * MinutesInADay;
+        DrawDayReadings(canvas, plot, top, dayStart, sensor.recentReadings);
         // The hours at the grid lines, clear of the next chart's.
         if (row == 1 || index + DayChartColumns >= sensor.recentDays.size()) {
             for (int hour = 6; hour < 24; hour += 6) {

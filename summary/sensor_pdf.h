@@ -25,9 +25,12 @@ void DrawSensorSummary(PdfCanvas& canvas, const ChartFrame& area, const SensorSu
 // The area holds the heading, the plot and its hour labels.
 void DrawSensorProfile(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                        BgUnit unit);
-// The last days (at most 14), two rows of seven.
+// The last days (at most 14), two rows of seven, each reading in its range's
+// colour and mark.
 void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                     BgUnit unit);
+// Where the small chart of the index-th of those days lies in their area.
+ChartFrame SensorDayFrame(const ChartFrame& area, std::size_t index);
 // The episodes with their day, time and length, in columns; returns where it ends.
 double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                           BgUnit unit);

@@ -11,6 +11,7 @@
 #include "summary/chart_figures.h"
 #include "summary/figure_text.h"
 #include "summary/range_bar.h"
+#include "summary/reading_mark.h"
 #include "summary/sensor_pdf.h"
 
 namespace glu::summary {
@@ -46,8 +47,6 @@ constexpr double StatisticsLeading = 8.8;
 constexpr double StatisticsGap = 4.5;
 constexpr double FooterLeading = 7.6;
 
-constexpr double ReadingRadius = 1.5;
-constexpr double ReadingRingWidth = 0.35;
 constexpr double MedianLineWidth = 1.6;
 // Day-by-day bars and points grow with the room a day has, within limits.
 constexpr double DayBarShare = 0.45;
@@ -257,24 +256,6 @@ void DrawRanges(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
     }
 }
 
-// A reading in its range's colour within a dark ring; a low one as a
-// triangle pointing down, so it stands apart from the readings in range in
-// greyscale and to any eye.
-void DrawReading(PdfCanvas& canvas, PagePoint place, Band band) {
-    const Colour colour = pdf_palette::Bands[static_cast<std::size_t>(band)];
-    if (pdf_palette::IsHatched(band)) {
-        constexpr double Width = 4.2;
-        constexpr double Height = 3.6;
-        const PagePoint tip{place.x, place.y + Height / 2};
-        canvas.Triangle({tip.x, tip.y + 2 * ReadingRingWidth}, Width + 4 * ReadingRingWidth,
-                        Height + 3 * ReadingRingWidth, false, pdf_palette::ReadingRing);
-        canvas.Triangle(tip, Width, Height, false, colour);
-        return;
-    }
-    canvas.Dot(place, ReadingRadius + ReadingRingWidth, pdf_palette::ReadingRing);
-    canvas.Dot(place, ReadingRadius, colour);
-}
-
 enum class Swatch { Dot, RangeDots, Line, Box, HatchedBox };
 
 struct LegendItem {
@@ -310,8 +291,8 @@ void DrawLegend(PdfCanvas& canvas, double right, double baseline,
                 break;
             case Swatch::RangeDots:
                 for (std::size_t band = 0; band < BandCount; ++band) {
-                    DrawReading(canvas, {left + 1.5 + 3.5 * static_cast<double>(band), middle},
-                                static_cast<Band>(band));
+                    DrawReadingMark(canvas, {left + 1.5 + 3.5 * static_cast<double>(band), middle},
+                                    static_cast<Band>(band));
                 }
                 break;
             case Swatch::Line:
@@ -454,8 +435,8 @@ void DrawTimeOfDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCon
             DrawBeyondMark(canvas, scale, *reading.minuteOfDay);
             continue;
         }
-        DrawReading(canvas, scale.Place(*reading.minuteOfDay, reading.value),
-                    BandOf(reading.value, content.unit));
+        DrawReadingMark(canvas, scale.Place(*reading.minuteOfDay, reading.value),
+                        BandOf(reading.value, content.unit));
     }
     for (std::size_t block = 0; block < windows.size(); ++block) {
         if (!windows[block]) continue;
