@@ -27,6 +27,10 @@ constexpr std::array<ErrorNumberText, 10> ErrorNumberTexts{{
 
 }  // namespace
 
+bool IsNoSuchFile(const FileFailure& failure) {
+    return failure.errorNumber == ErrorFileNotFound || failure.errorNumber == ErrorPathNotFound;
+}
+
 std::string ErrorNumberReason(int errorNumber) {
     std::string reason = "open failed";
     for (const ErrorNumberText& text : ErrorNumberTexts) {

@@ -39,6 +39,11 @@ struct FileFailure {
 // What a file operation gives back: nothing when it succeeded.
 using FileResult = std::optional<FileFailure>;
 
+// Whether the failure says only that there is no file of the name: none in
+// its directory, or no such directory. Every other failure is one of a file
+// that is there, or may be, and cannot be used.
+bool IsNoSuchFile(const FileFailure& failure);
+
 // The words for an error number with the number: "file not found (error 53)".
 std::string ErrorNumberReason(int errorNumber);
 

@@ -64,19 +64,26 @@ void ShowInfoScreen(Session& session) {
     InfoLayout layout;
     if (!LayoutOf(session.program, layout)) return;
     // Only a regular file is read: a directory, a device or a pipe in its
-    // place is skipped like a missing file, so none can hang the start-up.
+    // place is refused at the open, so none can hang the start-up.
     TextLineReader file;
-    if (file.Open(session.disk, session.startup.DataPath + std::string(layout.fileName))) return;
+    FileResult failure =
+        file.Open(session.disk, session.startup.DataPath + std::string(layout.fileName));
+    if (failure && IsNoSuchFile(*failure)) return;
 
     Console& console = session.console;
     PlaceText(console, layout.start);
     std::u32string line;
-    for (;;) {
+    while (!failure) {
         bool read = false;
-        // A file that cannot be read ends the screen where it stands.
-        if (file.ReadTextLine(line, std::numeric_limits<std::size_t>::max(), read)) return;
-        if (!read) break;
+        failure = file.ReadTextLine(line, std::numeric_limits<std::size_t>::max(), read);
+        if (failure || !read) break;
         console.Write(line);
+        console.NewLine();
+    }
+    // The note is no file the program needs, so one that is there but
+    // cannot be read is told of after what was read, and the program goes on.
+    if (failure) {
+        console.Write(FailureMessage(*failure));
         console.NewLine();
     }
 

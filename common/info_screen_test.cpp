@@ -9,10 +9,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "testing/memory_console.h"
+#include "testing/memory_disk.h"
 #include "testing/program_runner.h"
 #include "testing/test_session.h"
 
@@ -98,18 +102,68 @@ TEST_F(InfoScreenTest, LogSheetLeavesAnEmptyRowBeforeThePrompt) {
     EXPECT_EQ(s.console.Row(5), "Strike ANY Key to Continue ----> [ ]");
 }
 
-TEST_F(InfoScreenTest, AMissingOrUnreadableFileIsSkippedWithoutAWord) {
+TEST_F(InfoScreenTest, AMissingFileIsSkippedWithoutAWord) {
     TestSession& s = Start(ProgramId::LogSheet);
     s.console.Type("x");
     EXPECT_EQ(Show(), -1);
-    std::filesystem::create_directory(directory.Path() + "GLU-LOG.INF");
+    s.session.startup.DataPath = directory.Path() + "none/";
     EXPECT_EQ(Show(), -1);
     EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
     EXPECT_EQ(s.console.CursorRow(), 4);
     EXPECT_EQ(s.console.PendingKeys(), 1u);
 }
 
-TEST_F(InfoScreenTest, APipeOrADeviceInPlaceOfTheFileIsSkipped) {
+// A file that is there but cannot be read is no missing one: the screen
+// names it with the reason, after the lines read before the failure, and
+// prompts as after a whole text.
+TEST_F(InfoScreenTest, AFileThatCannotBeReadIsToldOfAndThePromptFollows) {
+    // Lines of 16 bytes: the first block read, of 64 KiB, ends with line 4096.
+    std::string lines;
+    for (int line = 1; line <= 8000; ++line) {
+        char text[17];
+        std::snprintf(text, sizeof text, "line %09d\r\n", line);
+        lines += text;
+    }
+    const struct {
+        const char* what;
+        testing::DiskFault fault;
+        int firstRow;
+        std::vector<std::string> rows;  // from firstRow to the prompt
+    } cases[] = {
+        {"the first read failing",
+         {.on = testing::DiskFault::On::Reads},
+         4,
+         {"/d/GLU-LOG.INF: device input/output error (error 57)", "",
+          "Strike ANY Key to Continue ----> [ ]"}},
+        {"a read failing after the first block",
+         {.on = testing::DiskFault::On::Reads, .at = 2, .errorNumber = ErrorPermissionDenied},
+         22,
+         {"line 000004096", "/d/GLU-LOG.INF: permission denied (error 70)", "",
+          "Strike ANY Key to Continue ----> [ ]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::MemoryConsole console;
+        testing::FixedClock clock;
+        testing::MapEnvironment environment;
+        testing::MemoryDisk disk;
+        disk.PutFile("/d/GLU-LOG.INF", lines);
+        Session session(Platform{console, clock, environment, disk, ""}, ProgramId::LogSheet);
+        session.startup.DataPath = "/d/";
+        disk.SetFault(c.fault);
+        console.SetCursor(4, 1);  // below the banner
+        console.Press(KeyEnter);
+        ShowInfoScreen(session);
+        EXPECT_EQ(console.PendingKeys(), 0u);
+        std::vector<std::string> rows;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            rows.push_back(console.Row(c.firstRow + static_cast<int>(row)));
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(InfoScreenTest, APipeOrADeviceInPlaceOfTheFileIsToldOfWithoutWaiting) {
     TestSession& s = Start(ProgramId::LogSheet);
     const std::string name = directory.Path() + "GLU-LOG.INF";
     ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
@@ -138,14 +192,28 @@ TEST_F(InfoScreenTest, APipeOrADeviceInPlaceOfTheFileIsSkipped) {
     shown = true;
     writer.join();
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
-    EXPECT_EQ(s.console.PendingKeys(), 1u);
+    const std::string refused = "banner 1\nbanner 2\nbanner 3\n" + name +
+                                ": path or file access error (error 75)\n\n"
+                                "Strike ANY Key to Continue ----> [ ]";
+    EXPECT_EQ(s.console.Text(), refused);
+    EXPECT_EQ(s.console.PendingKeys(), 0u);
 
+    for (const char* target : {"/dev/zero", "none"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink(target, name);
+        TestSession& again = Start(ProgramId::LogSheet);
+        again.console.Press(KeyEnter);
+        EXPECT_EQ(Show(), -1);
+        EXPECT_EQ(again.console.Text(), refused);
+        EXPECT_EQ(again.console.PendingKeys(), 0u);
+    }
     std::filesystem::remove(name);
-    std::filesystem::create_symlink("/dev/zero", name);
+    std::filesystem::create_directory(name);
+    TestSession& directoryInPlace = Start(ProgramId::LogSheet);
+    directoryInPlace.console.Press(KeyEnter);
     EXPECT_EQ(Show(), -1);
-    EXPECT_EQ(s.console.Text(), "banner 1\nbanner 2\nbanner 3");
-    EXPECT_EQ(s.console.PendingKeys(), 1u);
+    EXPECT_EQ(directoryInPlace.console.Text(), refused);
 }
 
 TEST_F(InfoScreenTest, TheReportProgramHasNone) {

@@ -36,17 +36,24 @@ CodeListEntry ParseEntryLine(std::u32string line) {
 
 }  // namespace
 
-void CodeList::LoadCodeList(Disk& disk, const std::string& dataPath) {
+FileResult CodeList::LoadCodeList(Disk& disk, const std::string& dataPath) {
     entries_.clear();
     TextLineReader reader;
-    if (reader.Open(disk, dataPath + std::string(CodeListFileName))) return;
+    if (FileResult failure = reader.Open(disk, dataPath + std::string(CodeListFileName))) {
+        if (IsNoSuchFile(*failure)) return std::nullopt;
+        return failure;
+    }
     std::u32string line;
-    bool read = false;
-    // A read error ends the loading; the entries read so far stay.
-    while (entries_.size() < MaxCodeListEntries &&
-           !reader.ReadTextLine(line, EntryLineLength, read) && read) {
+    while (entries_.size() < MaxCodeListEntries) {
+        bool read = false;
+        if (FileResult failure = reader.ReadTextLine(line, EntryLineLength, read)) {
+            entries_.clear();
+            return failure;
+        }
+        if (!read) break;
         if (IsEntryLine(line)) entries_.push_back(ParseEntryLine(line));
     }
+    return std::nullopt;
 }
 
 std::u32string CodeList::DescribeCode(std::string_view code) const {

@@ -51,9 +51,11 @@ struct CodeListEntry {
 class CodeList {
   public:
     // Rebuilds the list from dataPath + "GLU-CODE.DAT": the first 100 entry
-    // lines in file order. A file that cannot be opened or read leaves the
-    // list with what was read, without a message.
-    void LoadCodeList(Disk& disk, const std::string& dataPath);
+    // lines in file order. A missing file is an empty list. A file that is
+    // there but cannot be opened or read (a link, a FIFO, a permission or an
+    // I/O error) is the failure, naming it, and leaves the list empty: the
+    // descriptions it holds are not to be shown as codes without any.
+    [[nodiscard]] FileResult LoadCodeList(Disk& disk, const std::string& dataPath);
 
     // The description of the first entry matching code (the stored bytes of
     // a record, Latin-1), the code itself when none matches, or empty text

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/system_disk.h"
+#include "testing/memory_disk.h"
 #include "testing/scratch_directory.h"
 
 namespace glu {
@@ -32,7 +36,7 @@ class CodeListTest : public ::testing::Test {
   protected:
     void Load(std::string_view contents) {
         directory.WriteFile(CodeListFileName, contents);
-        codes.LoadCodeList(disk, directory.DataPath());
+        ASSERT_EQ(codes.LoadCodeList(disk, directory.DataPath()), std::nullopt);
     }
 
     ScratchDirectory directory;
@@ -168,12 +172,54 @@ TEST_F(CodeListTest, EveryLoadStartsAfresh) {
     EXPECT_EQ(codes.DescribeCode("45"), U"45");
 
     std::filesystem::remove(directory.FileName(CodeListFileName));
-    codes.LoadCodeList(disk, directory.DataPath());
+    EXPECT_EQ(codes.LoadCodeList(disk, directory.DataPath()), std::nullopt);
     EXPECT_TRUE(codes.Entries().empty());
     EXPECT_EQ(codes.DescribeCode("01"), U"");
+}
 
-    std::filesystem::create_directory(directory.FileName(CodeListFileName));
-    codes.LoadCodeList(disk, directory.DataPath());
+// Only a list that is not there is an empty one. A file that is there but
+// cannot be used is the failure, naming it, and leaves no entries: not even
+// those read before a read failed, so that no description is shown as
+// another code's.
+TEST_F(CodeListTest, AFileThatCannotBeReadIsAFailureNotAnEmptyList) {
+    const std::string name = directory.FileName(CodeListFileName);
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        FileResult failure;
+    } cases[] = {
+        {"no file", [] {}, std::nullopt},
+        {"a directory", [&] { std::filesystem::create_directory(name); },
+         FileFailure{ErrorPathFileAccess, name}},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); },
+         FileFailure{ErrorPathFileAccess, name}},
+        {"a link to a file",
+         [&] { std::filesystem::create_symlink(directory.FileName("x"), name); },
+         FileFailure{ErrorPathFileAccess, name}},
+        {"a dangling link",
+         [&] { std::filesystem::create_symlink(directory.FileName("gone"), name); },
+         FileFailure{ErrorPathFileAccess, name}},
+    };
+    directory.WriteFile("x", ExampleFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(ExampleFile);
+        std::filesystem::remove(name);
+        c.plant();
+        EXPECT_EQ(codes.LoadCodeList(disk, directory.DataPath()), c.failure);
+        EXPECT_TRUE(codes.Entries().empty());
+        std::filesystem::remove(name);
+    }
+    CodeList none;
+    EXPECT_EQ(none.LoadCodeList(disk, directory.DataPath() + "gone/"), std::nullopt);
+
+    testing::MemoryDisk memory;
+    // The entries, then comments beyond the first block read.
+    std::string lines = ExampleFile;
+    for (int line = 0; line < 10000; ++line) lines += "~ a comment\r\n";
+    memory.PutFile("/d/GLU-CODE.DAT", lines + ExampleFile);
+    memory.SetFault({.on = testing::DiskFault::On::Reads, .at = 2});
+    EXPECT_EQ(codes.LoadCodeList(memory, "/d/"), (FileFailure{ErrorDeviceIo, "/d/GLU-CODE.DAT"}));
     EXPECT_TRUE(codes.Entries().empty());
 }
 

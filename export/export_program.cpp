@@ -68,7 +68,7 @@ DiaryCsvText ExportProgram::ExportDiary() const {
     }
     if (allDays) ThrowOnFileFailure(opened.diary.DaysOnFile(days));
     CodeList codes;
-    codes.LoadCodeList(disk_, dataPath);
+    ThrowOnFileFailure(codes.LoadCodeList(disk_, dataPath));
     return DiaryCsv(opened.user, opened.diary, codes, days);
 }
 

@@ -1,6 +1,7 @@
 #include "export/export_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -359,6 +360,50 @@ TEST_F(ExportProgramTest, ASensorFileThatCannotBeReadIsAFileError) {
 }
 
 // A diary of sensor readings only is a diary: the export gives its readings,
+// The CSV gives each code's description: a code list that is there but
+// cannot be read is a file error naming it, never a CSV without the
+// descriptions. The sensor readings need none, and a missing list is none.
+TEST_F(ExportProgramTest, ACodeListThatCannotBeReadIsAFileError) {
+    glu::testing::MemoryDisk memory;
+    memory.PutFilesOf(FixturePath);
+    disk = &memory;
+    const std::string codeList = FixturePath + "GLU-CODE.DAT";
+    const std::vector<std::string> diary = {"--user",   "ann",  "--from",
+                                            "12-30-95", "--to", "1/2/96"};
+    memory.SetFault(
+        {.on = glu::testing::DiskFault::On::Reads, .persistent = true, .fileName = codeList});
+    const ExportRun run = Run(diary);
+    EXPECT_EQ(run.status, FileErrorStatus);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "glu-export: " + codeList + ": device input/output error (error 57)\n");
+    EXPECT_EQ(Run({"--user", "ann", "--sensor", "--all"}).out, AnnSensorCsv);
+
+    const TempDirectory data;
+    for (const std::string name :
+         {"GLU-USU.DAT", "GLUP-ANN-1995.DAT", "GLUP-ANN.DAT", "GLUP-ANN.YR"}) {
+        WriteWholeFile(data.Path() + name, ReadWholeFile(FixturePath + name));
+    }
+    environment.values["GLUPATH"] = data.Path();
+    disk = &systemDisk;
+    const ExportRun missing = Run(diary);
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out, std::string(Header) +
+                               "1995-12-30,SAT,1,AM-Fasting,07:30,120,mg/dL,10,R,01,\r\n"
+                               "1995-12-30,SAT,2,\"Lunch, \"\"big\"\"\",12:15,0,mg/dL,,,AB,\r\n"
+                               "1995-12-30,SAT,3,Supper,18:00,,mg/dL,8,N,,\r\n"
+                               "1995-12-30,SAT,4,Bedtime,22:00,,mg/dL,,,03,\r\n"
+                               "1995-12-30,SAT,5,Caf\xc3\xa9,10:30,95,mg/dL,,,29,\r\n"
+                               "1995-12-30,SAT,6,,23:30,210,mg/dL,,,02,\r\n"
+                               "1996-01-01,MON,6,,03:00,140,mg/dL,,, 7,\r\n"
+                               "1996-01-02,TUE,1,AM-Fasting,ab12,12,mg/dL,x5,,Z,\r\n");
+    ASSERT_EQ(::mkfifo((data.Path() + "GLU-CODE.DAT").c_str(), 0600), 0);
+    const ExportRun fifo = Run(diary);
+    EXPECT_EQ(fifo.status, FileErrorStatus);
+    EXPECT_EQ(fifo.out, "");
+    EXPECT_EQ(fifo.err, "glu-export: " + data.Path() +
+                            "GLU-CODE.DAT: path or file access error (error 75)\n");
+}
+
 // and its diary's CSV is the header alone.
 TEST_F(ExportProgramTest, SensorReadingsAloneAreADiary) {
     const TempDirectory data;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glu::fuzz::WriteDataFile(glu::CodeListFileName, input.ConsumeRemainingBytesAsString());
 
     glu::CodeList list;
-    list.LoadCodeList(glu::fuzz::DataDisk(), glu::fuzz::DataPath());
+    FUZZ_CHECK(!list.LoadCodeList(glu::fuzz::DataDisk(), glu::fuzz::DataPath()));
     FUZZ_CHECK(list.Entries().size() <= glu::MaxCodeListEntries);
     for (const glu::CodeListEntry& entry : list.Entries()) {
         FUZZ_CHECK(entry.code.size() >= 1 && entry.code.size() <= 2);

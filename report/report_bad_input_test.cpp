@@ -247,6 +247,42 @@ TEST(ReportBadInputTest, AnUnreadableYearFileShowsTheFileOpenError) {
     EXPECT_EQ(runner.Printed(), "");
 }
 
+// The list and code reports print each code's description: a code list that
+// is there but cannot be read stops them with the error screen naming it,
+// where they would print every code as if the list held none. The other
+// reports print no description and go on.
+TEST(ReportBadInputTest, AnUnreadableCodeListStopsTheReportsThatPrintDescriptions) {
+    const struct {
+        const char* type;
+        const char* selection;
+        bool stopped;
+    } cases[] = {{"L", "0", true}, {"C", "01", true}, {"B", "", false}, {"I", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ReportRunner runner(AnnCarter(),
+                            DiaryYears{{2089, {{60, DayOf({{.bg = "130", .code = "01"}})}}}});
+        runner.WriteDataFile("GLU-CODE.DAT", "01   before exercise\r\n");
+        MemoryDisk disk;
+        disk.PutFilesOf(runner.DataPath());
+        const std::string codeList = runner.DataFile("GLU-CODE.DAT");
+        disk.SetFault({.on = DiskFault::On::Reads, .persistent = true, .fileName = codeList});
+        runner.UseDisk(disk);
+        runner.ScriptReport(c.type, "03-01-89", "03-02-89", c.selection);
+        const RunOutcome outcome = runner.RunReport();
+        EXPECT_EQ(outcome.exitStatus, 0);
+        if (c.stopped) {
+            EXPECT_EQ(runner.Row(15), "         A file OPEN error has occured - Err # = 57");
+            EXPECT_EQ(runner.Row(17), "         Check DOS path or missing file...");
+            EXPECT_EQ(runner.Row(19), "         Looking For .. " + codeList);
+            EXPECT_EQ(runner.Row(25), AnotherLine);
+            EXPECT_EQ(runner.Printed(), "");
+        } else {
+            EXPECT_NE(runner.Printed().find("Total Days Printed -->    2\r\n"), std::string::npos)
+                << runner.Printed();
+        }
+    }
+}
+
 // A year record later than the clock's year (89 is 2089) names a year no day
 // can have been posted in: taken, it would print this year's days as that
 // year's. The report names it and prints nothing.

@@ -22,12 +22,18 @@
 namespace glu::report {
 namespace {
 
-// A failed open of the diary is shown from here, below the parameter screen.
+// A file that fails, the diary or the code list, is shown from here, below the
+// parameter screen.
 constexpr int FileErrorRow = 15;
 constexpr int ProgressRow = 16;
 constexpr int ProgressColumn = 10;
 constexpr int CancelRow = 20;
 constexpr int PrinterFailureRow = 22;
+
+// The list and code reports print a line per entry, with its code's description.
+bool IsListReport(const std::string& type) {
+    return type == "L" || type == "C";
+}
 
 class ReportProgram {
   public:
@@ -57,6 +63,7 @@ class ReportProgram {
     Diary diary_;
     DayRecord day_ = BlankDayRecord();  // the day being printed
     CodeList codeList_;
+    FileResult codeListFailure_;  // a code list that is there but could not be read
     ReportParameters parameters_;
     ReportRun run_;
     ReportFigures figures_;
@@ -107,7 +114,7 @@ ReportProgram::Step ReportProgram::RunCycle() {
     figures_ = ReportFigures{};
     escWhilePrinting_ = false;
     printout_.reset();
-    codeList_.LoadCodeList(session_.disk, session_.startup.DataPath);
+    codeListFailure_ = codeList_.LoadCodeList(session_.disk, session_.startup.DataPath);
     switch (EditReportParameters(session_, userSetup_, codeList_, parameters_)) {
         case ParameterOutcome::Start:
             return Step::PrintReport;
@@ -123,6 +130,12 @@ ReportProgram::Step ReportProgram::PrintReport() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     session_.work.TimeFormat = FieldText(user.timeFormat);
     session_.console.SetCursor(FileErrorRow, 1);
+    // Without the code list they need, the list and code reports would print
+    // codes as if it held none.
+    if (codeListFailure_ && IsListReport(parameters_.reportType)) {
+        ShowFileOpenError(session_, *codeListFailure_);
+        return Step::EndOfReport;
+    }
     // Reports only read the diary: no lock, and nothing is ever written.
     if (auto failure = diary_.OpenExisting(session_.startup.DataPath, FieldView(user.userId),
                                            DiaryAccess::Read, SystemYear(session_.clock))) {
@@ -144,7 +157,7 @@ void ReportProgram::StartPrintout() {
         *printer_, parameters_, user, userSetup_.WorkingEvents(), day_.entries, codeList_, figures_,
         run_, session_.clock.SystemDate(), session_.startup.ProgramTitle, session_.work.TimeFormat,
         ReadTargetRange(user), user.bgUnit[0] == 'Y', IsInsulinDependent(user),
-        type == "L" || type == "C"});
+        IsListReport(type)});
 }
 
 ReportProgram::Step ReportProgram::PrintDays() {

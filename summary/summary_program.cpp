@@ -215,7 +215,7 @@ SummaryContent SummaryProgram::Content() const {
                                   content.unit, content.target);
     }
     CodeList codeList;
-    codeList.LoadCodeList(disk_, DataPath());
+    ThrowOnFileFailure(codeList.LoadCodeList(disk_, DataPath()));
     content.codes = CodeUses(content.entries.codes, codeList);
     return content;
 }

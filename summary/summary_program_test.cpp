@@ -213,6 +213,34 @@ TEST_F(SummaryProgramTest, AFullDiskLeavesNoPageAndTheOldOneAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(DataFile("page.txt")));
 }
 
+// The page names each code used with its description: a code list that is
+// there but cannot be read is a file error naming it, never a page that
+// calls every code "not in the code list"; a missing list is one without codes.
+TEST_F(SummaryProgramTest, ACodeListThatCannotBeReadIsAFileError) {
+    const std::vector<std::string> arguments = {"--user", "ann",    "--from",   "12-19-95",
+                                                "--to",   "1/1/96", "--output", "-"};
+    const std::string codeList = DataFile("GLU-CODE.DAT");
+    glu::testing::MemoryDisk memory;
+    memory.PutFilesOf(directory.Path());
+    memory.PutFile(codeList, "01   before exercise\r\n");
+    disk = &memory;
+    EXPECT_EQ(Run(arguments).status, 0);
+    memory.SetFault(
+        {.on = glu::testing::DiskFault::On::Reads, .persistent = true, .fileName = codeList});
+    const SummaryRun unreadable = Run(arguments);
+    EXPECT_EQ(unreadable.status, FileErrorStatus);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err,
+              "glu-summary: " + codeList + ": device input/output error (error 57)\n");
+
+    disk = &systemDisk;
+    std::filesystem::create_directory(codeList);
+    const SummaryRun directoryInPlace = Run(arguments);
+    EXPECT_EQ(directoryInPlace.status, FileErrorStatus);
+    EXPECT_EQ(directoryInPlace.err,
+              "glu-summary: " + codeList + ": path or file access error (error 75)\n");
+}
+
 TEST_F(SummaryProgramTest, MmolUserSeesTenthsAndWhatTooFewReadingsHide) {
     const std::vector<std::string> lines =
         Page({"--user", "BOB", "--from", "3-1-96", "--to", "3-3-96"});

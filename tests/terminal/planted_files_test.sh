@@ -144,6 +144,9 @@ for kind in link dangling fifo; do
         command_line glu-import "$file" "$kind" --user jd "$TMUX_WORK/readings.csv"
     done
     command_line glu-summary GLU-SUM.PRN "$kind" --user jd --from 12-01-25 --to 01-31-26
+    # The code list, whose descriptions the CSV and the page give.
+    command_line glu-export GLU-CODE.DAT "$kind" --user jd --all
+    command_line glu-summary GLU-CODE.DAT "$kind" --user jd --from 12-01-25 --to 01-31-26
     # The sensor store's file of a year, read by both.
     command_line glu-export GLUS-JD-2026.DAT "$kind" --user jd --sensor --from 12-01-25 --to 01-31-26
     command_line glu-summary GLUS-JD-2026.DAT "$kind" --user jd --from 12-01-25 --to 01-31-26
@@ -153,9 +156,14 @@ for kind in link dangling fifo; do
         screen pst "$file" "$kind" "'$GLU_BIN/glu-pst' jd"
     done
     screen rpt GLU-USU.DAT "$kind" "'$GLU_BIN/glu-rpt' jd"
-    for file in GLUP-JD.DAT GLUP-JD-2025.DAT GLUP-JD.YR GLU-RPT.PRN; do
+    # The list report prints the code list's descriptions.
+    for file in GLUP-JD.DAT GLUP-JD-2025.DAT GLUP-JD.YR GLU-RPT.PRN GLU-CODE.DAT; do
         screen rpt-print "$file" "$kind" "'$GLU_BIN/glu-rpt' jd"
     done
+    # An information file is told of on its screen, before the prompt.
+    screen su GLU-SU.INF "$kind" "'$GLU_BIN/glu-su'"
+    screen pst GLU-PST.INF "$kind" "'$GLU_BIN/glu-pst' jd"
+    screen log GLU-LOG.INF "$kind" "'$GLU_BIN/glu-log' jd"
     screen log GLU-USU.DAT "$kind" "'$GLU_BIN/glu-log' jd"
     screen log-print GLU-LOG.PRN "$kind" "'$GLU_BIN/glu-log'"
 done
