@@ -8,6 +8,7 @@
 #include "common/command_line.h"
 #include "common/platform.h"
 #include "common/system_disk.h"
+#include "testing/program_runner.h"
 #include "testing/record_builder.h"
 #include "testing/scratch_directory.h"
 
@@ -218,6 +219,33 @@ TEST_F(CommandLineDiaryTest, AFailureIsAFileErrorOrAnUnknownUser) {
             EXPECT_EQ(failure.what(), c.message);
         }
     }
+}
+
+// glu-export and glu-summary open the diary here, with their clock's year: a
+// year record later than it is a file error naming the record, before any
+// day is read.
+TEST_F(CommandLineDiaryTest, AYearRecordLaterThanTheClocksYearIsAFileError) {
+    testing::FixedClock fixed;
+    const struct {
+        const char* date;
+        std::string message;  // none when the diary opens
+    } cases[] = {
+        {"12-31-2025",
+         directory.FileName("GLUP-AB.YR") + ": names the year 2026, later than this year, 2025"},
+        {"01-01-2026", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        fixed.date = c.date;
+        try {
+            OpenCommandLineDiary(disk, fixed, directory.DataPath(), "AB ");
+            EXPECT_EQ(c.message, "");
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), FileErrorStatus);
+            EXPECT_EQ(failure.what(), c.message);
+        }
+    }
+    EXPECT_EQ(directory.ReadFile("GLUP-AB.YR"), DiaryYearRecord);
 }
 
 }  // namespace

@@ -288,6 +288,16 @@ TEST(UserSetupFileFaultTest, AReadOrWriteThatFailsIsGivenBack) {
     EXPECT_EQ(setup.SaveUserSetup("01-10-97"), (FileFailure{ErrorDiskFull, name}));
     EXPECT_EQ(setup.RecordCount(), 1);
     EXPECT_EQ(disk.FileBytes(name), users);
+
+    // A full disk that takes part of the new record: it is cut off again,
+    // and once there is room the save adds the record whole.
+    disk.SetFault({.errorNumber = ErrorDiskFull, .tornBytes = 100});
+    EXPECT_EQ(setup.SaveUserSetup("01-10-97"), (FileFailure{ErrorDiskFull, name}));
+    EXPECT_EQ(disk.FileBytes(name), users);
+    ASSERT_EQ(setup.SaveUserSetup("01-10-97"), std::nullopt);
+    EXPECT_EQ(setup.RecordCount(), 2);
+    EXPECT_EQ(disk.FileBytes(name)->size(), 2 * users.size());
+    EXPECT_EQ(disk.FileBytes(name)->substr(0, users.size()), users);
 }
 
 }  // namespace
