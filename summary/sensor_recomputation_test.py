@@ -34,12 +34,12 @@ def fixed(value, decimals):
     return sign + (digits[:-decimals] + "." + digits[-decimals:] if decimals else digits)
 
 
-def read_sensor_days(path):
+def read_sensor_days(path, first=FIRST, days=DAYS):
     """(minute from the period's start, value or 'HI'/'LO', day index) in time order."""
     data = open(path, "rb").read()
     readings = []
-    for index in range(DAYS):
-        record = data[(FIRST + index - 1) * 1154:(FIRST + index) * 1154]
+    for index in range(days):
+        record = data[(first + index - 1) * 1154:(first + index) * 1154]
         assert len(record) == 1154 and record[1152:] == b"\r\n"
         for slot in range(288):
             minute, value = record[4 * slot:4 * slot + 1], record[4 * slot + 1:4 * slot + 4]
@@ -224,10 +224,42 @@ def main():
                     fixed(median(s[3] for s in seen), 1), fixed(median(s[4] for s in seen), 1)]
         check("event " + name, figures, expected)
 
+    # The comparison with the previous period: 12-08-26 to 12-22-26 beside
+    # 11-23-26 to 12-07-26, both whole days of the demo's sensor.
+    def compared(first, days):
+        raw = read_sensor_days(os.path.join(work, "GLUS-DEM-2026.DAT"), first, days)
+        numbers = [v for _, v, _ in raw if isinstance(v, int)]
+        high, low = max([400] + numbers), min([40] + numbers)
+        values = [high if v == "HI" else low if v == "LO" else v for _, v, _ in raw]
+        starts = [at for at, _, _ in raw]
+        stands = [min(15, (starts[k + 1] if k + 1 < len(starts) else days * 1440) - starts[k])
+                  for k in range(len(starts))]
+        active = sum(stands)
+        minutes = [0] * 5
+        for v, m in zip(values, stands):
+            minutes[band(v)] += m
+        pct = [Fraction(100 * m, active) for m in minutes]
+        mean = Fraction(sum(values), len(values))
+        sd = float(Fraction(sum((v - mean) ** 2 for v in values), len(values) - 1)) ** 0.5
+        gri = min(3 * (pct[0] + Fraction(8, 10) * pct[1]) + Fraction(16, 10) * (pct[4] + pct[3] / 2),
+                  Fraction(100))
+        return [fixed(Fraction(100 * active, days * 1440), 1), fixed(pct[2], 1),
+                fixed(pct[0] + pct[1], 1), fixed(pct[0], 1), fixed(pct[3] + pct[4], 1),
+                fixed(pct[4], 1), fixed(mean, 0),
+                fixed(Fraction(331, 100) + Fraction(2392, 100000) * mean, 1),
+                f"{sd / float(mean) * 100:.1f}", fixed(gri, 1)]
+    page = subprocess.run([SHIM, NOW, SUMMARY, "--user", "DEM", "--from", "12-08-26", "--to",
+                           "12-22-26", "--output", "-"], check=True, capture_output=True, env=env)
+    rows = page.stdout.decode("utf-8").split("\r\n")
+    start = rows.index(next(r for r in rows if r.startswith("COMPARED WITH THE PREVIOUS PERIOD")))
+    check("the period compared", rows[start + 3].split(), ["Period"] + compared(342, 15))
+    check("the previous period", rows[start + 4].split(), ["Previous"] + compared(327, 15))
+
     if failures:
         print("\n".join(failures), file=sys.stderr)
         return 1
-    print(f"{n} readings of {DAYS} days: every sensor figure recomputed alike")
+    print(f"{n} readings of {DAYS} days, and two periods compared: every sensor figure "
+          "recomputed alike")
     return 0
 
 
