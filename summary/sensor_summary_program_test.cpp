@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -443,8 +444,9 @@ TEST_F(SensorSummaryProgramTest, ThePreviousPeriodIsComparedOnlyWhenSufficient) 
 
 // Across the year's end the previous period reads the earlier year's sensor
 // file: 12-22-2025 to 01-04-2026 holds 10 whole days at 200 in 2025 and 4 at
-// 100 in 2026, 14 days of 14. Without the 2025 file the 4 days alone are too
-// few, and without a diary of 2025 there is no previous period.
+// 100 in 2026, 14 days of 14. Without the 2025 sensor file the 4 days alone
+// are too few; without a daily log or a sensor file of 2025 the diary holds
+// no previous period, and the sensor's file alone reaches back to it.
 TEST_F(SensorSummaryProgramTest, APreviousPeriodAcrossTheYearsEndReadsBothYearsFiles) {
     std::map<int, std::vector<std::pair<int, int>>> lastYear;
     WholeDays(lastYear, 356, 365, 200);
@@ -478,6 +480,8 @@ TEST_F(SensorSummaryProgramTest, APreviousPeriodAcrossTheYearsEndReadsBothYearsF
                   "  Period    100.0     100.0    0.0    0.0    0.0    0.0   150   6.9   0.0   0.0",
                   "  Previous  100.0      28.6    0.0    0.0   71.4    0.0   171   7.4  26.4  57.1",
               }));
+    std::filesystem::remove(directory.Path() + "GLUP-SUE-2025.DAT");
+    EXPECT_EQ(Page(arguments), lines);
     // The PDF's first page shows the two periods' figures, from the same lines.
     std::vector<std::string> pdfArguments = arguments;
     const std::string pdf = directory.Path() + "sue.pdf";

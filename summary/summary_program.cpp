@@ -108,6 +108,19 @@ std::vector<SensorReading> ReadSensorDays(SensorStore& sensors, const std::vecto
     return std::move(stored.readings);
 }
 
+// The first day of the oldest year that the diary's daily log or its
+// sensor's files hold: a sensor's readings may reach back before the first
+// day posted, or stand alone.
+std::optional<DiaryDay> FirstDayOnFile(Diary& diary) {
+    std::optional<DiaryDay> first = diary.FirstDay();
+    std::vector<int> sensorYears;
+    ThrowOnFileFailure(diary.SensorYearsOnFile(sensorYears));
+    if (!sensorYears.empty() && (!first || sensorYears.front() < first->year)) {
+        first = DiaryDay{sensorYears.front(), 1};
+    }
+    return first;
+}
+
 DiaryDay DiaryDayOfDate(const std::string& date) {
     WorkArea work;
     work.WorkText = date;
@@ -176,7 +189,7 @@ SummaryContent SummaryProgram::Content() const {
     CommandLineDiary opened = OpenCommandLineDiary(disk_, clock_, DataPath(), userId);
     Diary& diary = opened.diary;
     // The previous period is shown when the diary reaches back to it.
-    const std::optional<DiaryDay> firstDay = diary.FirstDay();
+    const std::optional<DiaryDay> firstDay = FirstDayOnFile(diary);
     if (!range.previousDays.empty() && (!firstDay || range.previousDays.front() < *firstDay)) {
         DropPreviousPeriod(range);
     }
