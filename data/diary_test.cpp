@@ -493,6 +493,32 @@ TEST_F(DiaryTest, AStoreThatAFullDiskTearsLeavesWholeDaysAndTheNextStoreWorks) {
     }
 }
 
+// A program killed between a torn write and its cut-back leaves part of a
+// record at the end: every reader passes over it, as over any partial
+// record, and the next store writes the day whole over it.
+TEST_F(DiaryTest, AStopBeforeTheCutBackLeavesAPartThatReadersPassOver) {
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        Store(diary, {2026, 3});
+    }
+    const std::string before = YearFileBytes(2026, {3});
+    disk.SetFault({.errorNumber = ErrorDiskFull,
+                   .fileName = Current,
+                   .tornBytes = static_cast<std::size_t>(DayRecordLength + 16)});
+    {
+        Diary diary = Opened(DiaryAccess::Write);
+        disk.StopAtChange(disk.ChangeCount() + 2);  // the write, then its cut-back
+        EXPECT_THROW(static_cast<void>(diary.StoreDay({2026, 5}, DatedDay({2026, 5}))),
+                     MemoryDisk::Stopped);
+    }
+    disk.Restart();
+    EXPECT_EQ(disk.FileBytes(Current)->size(), before.size() + DayRecordLength + 16);
+    ExpectDays({{2026, 3}}, {{2026, 4}, {2026, 5}});
+    Diary diary = Opened(DiaryAccess::Write);
+    Store(diary, {2026, 5});
+    EXPECT_EQ(disk.FileBytes(Current), YearFileBytes(2026, {3, 5}));
+}
+
 // A reader takes no lock, so a writer's year's end may run between its steps:
 // here while it lists the directory, after it opened GLUP-AB.DAT as 2026's.
 // The old year then shows under both names for a moment; the reader looks
