@@ -2,6 +2,8 @@
 // four-user limit, the returns from the form and the failed opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/file_system.h"
 #include "setup/setup_test_support.h"
 #include "testing/memory_disk.h"
@@ -299,6 +301,21 @@ TEST_F(SetupProgramTest, InformationScreenComesBeforeTheIdPrompt) {
     EXPECT_EQ(Row(5), "  Enter an ID.");
     EXPECT_EQ(Row(25), "Strike ANY Key to Continue ----> [ ]");
     EXPECT_EQ(UserFile(), "");  // created before the screen
+
+    Type("x");
+    RunSetup();
+    EXPECT_EQ(runner.Screen(), IdPromptScreen);
+}
+
+// An information file that is there but cannot be read is named on its
+// screen with the reason, and a key goes on to the ID prompt as after a text.
+TEST_F(SetupProgramTest, AnUnreadableInformationFileIsNamedAndTheProgramGoesOn) {
+    std::filesystem::create_directory(runner.DataFile("GLU-SU.INF"));
+    Keys({KeyEsc});
+    EXPECT_EQ(RunSetup().exitStatus, 0);
+    EXPECT_EQ(Row(4), runner.DataFile("GLU-SU.INF") + ": path or file access error (error 75)");
+    EXPECT_EQ(Row(5), "");
+    EXPECT_EQ(Row(25), "Strike ANY Key to Continue ----> [ ]");
 
     Type("x");
     RunSetup();
