@@ -1,5 +1,7 @@
 #include "summary/sensor_episodes.h"
 
+#include <utility>
+
 namespace glu::summary {
 
 namespace {
@@ -12,8 +14,6 @@ constexpr int HighLimit = 250;
 struct EpisodeLimit {
     int mgdl;
     bool above;
-
-    bool IsBeyond(int value) const { return above ? value > mgdl : value < mgdl; }
 };
 
 EpisodeLimit LimitOf(EpisodeKind kind) {
@@ -28,50 +28,29 @@ EpisodeLimit LimitOf(EpisodeKind kind) {
     return {LowLimit, false};
 }
 
-// The readings beyond the limit since the last one on the other side, and
-// whether they have made an episode yet.
-struct Run {
-    const TimedReading* first = nullptr;
-    long long beyondMinutes = 0;
-    long long end = 0;  // where the last reading beyond the limit ends
-    long long returnedMinutes = 0;
-    bool isEpisode = false;
-};
-
 }  // namespace
 
 std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind) {
-    std::vector<SensorEpisode> episodes;
-    const std::vector<TimedReading>& timed = timeline.readings;
-    const EpisodeLimit limit = LimitOf(kind);
-    Run run;
-    const auto close = [&] {
-        if (run.isEpisode) {
-            episodes.push_back({.day = run.first->day,
-                                .minuteOfDay = run.first->minuteOfDay,
-                                .minutes = static_cast<int>(run.end - run.first->start)});
-        }
-        run = Run{};
-    };
-    long long covered = 0;  // where the time the readings so far stand for ends
-    for (const TimedReading& reading : timed) {
-        if (reading.start > covered) close();
-        covered = reading.start + reading.minutes;
-        if (limit.IsBeyond(reading.mgdl)) {
-            if (!run.first) run.first = &reading;
-            run.beyondMinutes += reading.minutes;
-            run.returnedMinutes = 0;
-            run.end = covered;
-            if (run.beyondMinutes >= EpisodeLeastMinutes) run.isEpisode = true;
-        } else if (run.isEpisode) {
-            run.returnedMinutes += reading.minutes;
-            if (run.returnedMinutes >= EpisodeLeastMinutes) close();
-        } else {
-            run = Run{};
-        }
+    SensorEpisodeSearch search(kind);
+    for (const TimedReading& reading : timeline.readings) search.Add(reading);
+    return search.Finish();
+}
+
+SensorEpisodeSearch::SensorEpisodeSearch(EpisodeKind kind)
+    : limit_(LimitOf(kind).mgdl), sign_(LimitOf(kind).above ? 1 : -1) {}
+
+void SensorEpisodeSearch::Close() {
+    if (run_.isEpisode) {
+        episodes_.push_back({.day = run_.first->day,
+                             .minuteOfDay = run_.first->minuteOfDay,
+                             .minutes = static_cast<int>(run_.end - run_.first->start)});
     }
-    close();
-    return episodes;
+    run_ = Run{};
+}
+
+std::vector<SensorEpisode> SensorEpisodeSearch::Finish() {
+    Close();
+    return std::move(episodes_);
 }
 
 }  // namespace glu::summary

@@ -32,4 +32,52 @@ struct SensorEpisode {
 
 std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind);
 
+// The episodes of a kind found a reading at a time, in time order.
+class SensorEpisodeSearch {
+  public:
+    explicit SensorEpisodeSearch(EpisodeKind kind);
+
+    void Add(const TimedReading& reading) {
+        if (reading.start > covered_ && run_.first) Close();
+        covered_ = reading.start + reading.minutes;
+        if (IsBeyond(reading.mgdl)) {
+            if (!run_.first) run_.first = &reading;
+            run_.beyondMinutes += reading.minutes;
+            run_.returnedMinutes = 0;
+            run_.end = covered_;
+            if (run_.beyondMinutes >= EpisodeLeastMinutes) run_.isEpisode = true;
+        } else if (run_.isEpisode) {
+            run_.returnedMinutes += reading.minutes;
+            if (run_.returnedMinutes >= EpisodeLeastMinutes) Close();
+        } else if (run_.first) {
+            run_ = Run{};
+        }
+    }
+
+    // The episodes, the one still open at the last reading closed there.
+    std::vector<SensorEpisode> Finish();
+
+  private:
+    // The readings beyond the limit since the last one on the other side,
+    // and whether they have made an episode yet; none without a first one.
+    // The readings given stay where they are until the search is finished.
+    struct Run {
+        const TimedReading* first = nullptr;
+        long long beyondMinutes = 0;
+        long long end = 0;  // where the last reading beyond the limit ends
+        long long returnedMinutes = 0;
+        bool isEpisode = false;
+    };
+
+    // Below a limit is above it with the signs turned: -mgdl > -limit.
+    bool IsBeyond(int mgdl) const { return sign_ * mgdl > sign_ * limit_; }
+    void Close();
+
+    int limit_;
+    int sign_;  // 1 where an episode lies above the limit, -1 below it
+    Run run_;
+    long long covered_ = 0;  // where the time the readings so far stand for ends
+    std::vector<SensorEpisode> episodes_;
+};
+
 }  // namespace glu::summary

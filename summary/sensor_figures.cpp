@@ -1,7 +1,5 @@
 #include "summary/sensor_figures.h"
 
-#include <vector>
-
 namespace glu::summary {
 
 namespace {
@@ -19,15 +17,6 @@ constexpr long long TenthsPerLow = 8;
 constexpr long long TenthsPerVeryHigh = 10;
 constexpr long long TenthsPerHigh = 5;
 
-// The consensus band of a sensor's value, on the mg/dl integer.
-constexpr std::size_t BandIndexOf(int mgdl) {
-    if (mgdl < 54) return static_cast<std::size_t>(Band::VeryLow);
-    if (mgdl < 70) return static_cast<std::size_t>(Band::Low);
-    if (mgdl <= 180) return static_cast<std::size_t>(Band::InRange);
-    if (mgdl <= 250) return static_cast<std::size_t>(Band::High);
-    return static_cast<std::size_t>(Band::VeryHigh);
-}
-
 long long MinutesIn(const SensorTimeInRanges& time, Band band) {
     return time.bandMinutes[static_cast<std::size_t>(band)];
 }
@@ -35,16 +24,16 @@ long long MinutesIn(const SensorTimeInRanges& time, Band band) {
 }  // namespace
 
 SensorCoverage SensorCoverageOf(const SensorTimeline& timeline) {
+    SensorCoverageCount count;
+    for (const TimedReading& reading : timeline.readings) count.Add(reading);
+    return count.Result(timeline.period);
+}
+
+SensorCoverage SensorCoverageCount::Result(const SensorPeriod& period) const {
     SensorCoverage coverage;
-    const SensorPeriod& period = timeline.period;
     coverage.periodMinutes = period.minutes;
-    // The readings are in time order, so each new day is a change of day.
-    std::optional<DiaryDay> lastDay;
-    for (const TimedReading& reading : timeline.readings) {
-        coverage.activeMinutes += reading.minutes;
-        if (reading.day != lastDay) ++coverage.daysCovered;
-        lastDay = reading.day;
-    }
+    coverage.activeMinutes = activeMinutes_;
+    coverage.daysCovered = daysCovered_;
     if (period.minutes > 0) {
         coverage.activePercent = Fraction{coverage.activeMinutes * PercentOfWhole, period.minutes};
     }
@@ -56,13 +45,7 @@ SensorCoverage SensorCoverageOf(const SensorTimeline& timeline) {
 
 SensorTimeInRanges SensorTimeInRangesOf(const SensorTimeline& timeline) {
     SensorTimeInRanges time;
-    for (const TimedReading& reading : timeline.readings) {
-        time.activeMinutes += reading.minutes;
-        time.bandMinutes[BandIndexOf(reading.mgdl)] += reading.minutes;
-        if (reading.mgdl >= TightRangeLow && reading.mgdl <= TightRangeHigh) {
-            time.tightMinutes += reading.minutes;
-        }
-    }
+    for (const TimedReading& reading : timeline.readings) time.Add(reading);
     return time;
 }
 
@@ -132,13 +115,14 @@ std::optional<GlycemiaRisk> GlycemiaRiskOf(const SensorTimeInRanges& time) {
 }
 
 SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
-    std::vector<int> values;
-    values.reserve(timeline.readings.size());
-    for (const TimedReading& reading : timeline.readings) {
-        values.push_back(reading.mgdl);
-    }
+    SpreadSums sums;
+    for (const TimedReading& reading : timeline.readings) sums.Add(reading.mgdl);
+    return SensorGlucoseOf(sums.Result());
+}
+
+SensorGlucose SensorGlucoseOf(const Spread& spread) {
     SensorGlucose glucose;
-    glucose.spread = SpreadOf(values);
+    glucose.spread = spread;
     glucose.mean = ExactMean(glucose.spread);
     if (glucose.mean) glucose.gmiPercent = EstimateFromMean(*glucose.mean).gmiPercent;
     if (glucose.spread.standardDeviation && glucose.spread.mean > 0) {
@@ -150,12 +134,18 @@ SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline) {
 }
 
 SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline) {
+    SensorPeriodCount count;
+    for (const TimedReading& reading : timeline.readings) count.Add(reading);
+    return count.Result(timeline.period);
+}
+
+SensorPeriodFigures SensorPeriodCount::Result(const SensorPeriod& period) const {
     SensorPeriodFigures figures;
-    figures.period = timeline.period;
-    figures.readings = static_cast<int>(timeline.readings.size());
-    figures.coverage = SensorCoverageOf(timeline);
-    figures.time = SensorTimeInRangesOf(timeline);
-    figures.glucose = SensorGlucoseOf(timeline);
+    figures.period = period;
+    figures.readings = readings_;
+    figures.coverage = coverage_.Result(period);
+    figures.time = time_;
+    figures.glucose = SensorGlucoseOf(spread_.Result());
     figures.risk = GlycemiaRiskOf(figures.time);
     return figures;
 }

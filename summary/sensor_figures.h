@@ -29,14 +29,49 @@ struct SensorCoverage {
 
 SensorCoverage SensorCoverageOf(const SensorTimeline& timeline);
 
+// The coverage added up a reading at a time, in time order.
+class SensorCoverageCount {
+  public:
+    void Add(const TimedReading& reading) {
+        activeMinutes_ += reading.minutes;
+        // In time order, each new day is a change of day.
+        if (reading.day != lastDay_) ++daysCovered_;
+        lastDay_ = reading.day;
+    }
+
+    SensorCoverage Result(const SensorPeriod& period) const;
+
+  private:
+    long long activeMinutes_ = 0;
+    int daysCovered_ = 0;
+    std::optional<DiaryDay> lastDay_;
+};
+
 // The time in range 70 to 140 that a tight target asks for.
 inline constexpr int TightRangeLow = 70;
 inline constexpr int TightRangeHigh = 140;
+
+// The consensus band of a sensor's value, on the mg/dl integer.
+constexpr Band SensorBandOf(int mgdl) {
+    if (mgdl < 54) return Band::VeryLow;
+    if (mgdl < 70) return Band::Low;
+    if (mgdl <= 180) return Band::InRange;
+    if (mgdl <= 250) return Band::High;
+    return Band::VeryHigh;
+}
 
 struct SensorTimeInRanges {
     std::array<long long, BandCount> bandMinutes{};
     long long tightMinutes = 0;
     long long activeMinutes = 0;
+
+    void Add(const TimedReading& reading) {
+        activeMinutes += reading.minutes;
+        bandMinutes[static_cast<std::size_t>(SensorBandOf(reading.mgdl))] += reading.minutes;
+        if (reading.mgdl >= TightRangeLow && reading.mgdl <= TightRangeHigh) {
+            tightMinutes += reading.minutes;
+        }
+    }
 };
 
 SensorTimeInRanges SensorTimeInRangesOf(const SensorTimeline& timeline);
@@ -82,6 +117,8 @@ struct SensorGlucose {
 };
 
 SensorGlucose SensorGlucoseOf(const SensorTimeline& timeline);
+// The same from the spread of the readings' counted values.
+SensorGlucose SensorGlucoseOf(const Spread& spread);
 
 // The figures that stand for a whole period, made once from its timeline:
 // what the page shows first, and what it compares with the period before.
@@ -95,5 +132,24 @@ struct SensorPeriodFigures {
 };
 
 SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline);
+
+// The period's figures counted a reading at a time, in time order.
+class SensorPeriodCount {
+  public:
+    void Add(const TimedReading& reading) {
+        ++readings_;
+        coverage_.Add(reading);
+        time_.Add(reading);
+        spread_.Add(reading.mgdl);
+    }
+
+    SensorPeriodFigures Result(const SensorPeriod& period) const;
+
+  private:
+    int readings_ = 0;
+    SensorCoverageCount coverage_;
+    SensorTimeInRanges time_;
+    SpreadSums spread_;
+};
 
 }  // namespace glu::summary

@@ -133,20 +133,34 @@ std::string ComparedRow(std::string label, const std::vector<std::string>& figur
 
 }  // namespace
 
-SensorSummary ComputeSensorSummary(
-    std::span<const SensorReading> readings, const SensorPeriod& period,
-    const std::array<std::vector<EventTime>, EventCount>& eventTimes) {
-    const SensorTimeline timeline = SensorTimelineOf(readings, period);
+SensorSummary ComputeSensorSummary(const SensorTimeline& timeline,
+                                   const std::array<std::vector<EventTime>, EventCount>& eventTimes,
+                                   SensorDrawings drawings) {
+    // The figures of all the readings are fed by one pass over them.
+    SensorPeriodCount periodFigures;
+    SensorEpisodeSearch lows(EpisodeKind::Low);
+    SensorEpisodeSearch veryLows(EpisodeKind::VeryLow);
+    SensorEpisodeSearch highs(EpisodeKind::High);
+    SensorProfileCount printedProfile(MinutesPerPrintedWindow);
+    for (const TimedReading& reading : timeline.readings) {
+        periodFigures.Add(reading);
+        lows.Add(reading);
+        veryLows.Add(reading);
+        highs.Add(reading);
+        printedProfile.Add(reading);
+    }
+    const SensorPeriod& period = timeline.period;
     SensorSummary sensor;
-    static_cast<SensorPeriodFigures&>(sensor) = SensorPeriodFiguresOf(timeline);
-    sensor.lowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::Low);
-    sensor.veryLowEpisodes = SensorEpisodesOf(timeline, EpisodeKind::VeryLow);
-    sensor.highEpisodes = SensorEpisodesOf(timeline, EpisodeKind::High);
-    sensor.drawnProfile = SensorProfileOf(timeline, MinutesPerDrawnWindow);
-    sensor.printedProfile = SensorProfileOf(timeline, MinutesPerPrintedWindow);
+    static_cast<SensorPeriodFigures&>(sensor) = periodFigures.Result(period);
+    sensor.lowEpisodes = lows.Finish();
+    sensor.veryLowEpisodes = veryLows.Finish();
+    sensor.highEpisodes = highs.Finish();
+    sensor.printedProfile = printedProfile.Result();
     for (std::size_t event = 0; event < sensor.events.size(); ++event) {
         sensor.events[event] = EventGlucoseOf(timeline, eventTimes[event]);
     }
+    if (drawings == SensorDrawings::Left) return sensor;
+    sensor.drawnProfile = SensorProfileOf(timeline, MinutesPerDrawnWindow);
     const int recent = std::min(period.days, RecentDayCount);
     DiaryDay day = period.firstDay;
     for (int index = 0; index < period.days; ++index, day = NextDiaryDay(day)) {

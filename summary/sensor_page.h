@@ -23,10 +23,10 @@ struct SensorSummary : SensorPeriodFigures {
     std::vector<SensorEpisode> lowEpisodes;
     std::vector<SensorEpisode> veryLowEpisodes;
     std::vector<SensorEpisode> highEpisodes;
-    std::vector<ProfileWindow> drawnProfile;    // MinutesPerDrawnWindow
+    std::vector<ProfileWindow> drawnProfile;    // MinutesPerDrawnWindow; SensorDrawings::Made
     std::vector<ProfileWindow> printedProfile;  // MinutesPerPrintedWindow
     std::array<EventGlucose, EventCount> events;
-    // The readings of the last days, for their small charts.
+    // The last days and their readings, for their small charts; SensorDrawings::Made.
     std::vector<DiaryDay> recentDays;
     std::vector<TimedReading> recentReadings;
 };
@@ -40,10 +40,14 @@ inline constexpr std::array<std::string_view, 5> ProfilePercentNames{"5th", "25t
 // The days the small charts show: the period's last ones, at most this many.
 inline constexpr int RecentDayCount = 14;
 
+// What is made only for the PDF, which draws it: the 30-minute profile and
+// the readings of the last days.
+enum class SensorDrawings { Left, Made };
+
 // eventTimes: each event's times in the period (see event_times.h).
-SensorSummary ComputeSensorSummary(
-    std::span<const SensorReading> readings, const SensorPeriod& period,
-    const std::array<std::vector<EventTime>, EventCount>& eventTimes);
+SensorSummary ComputeSensorSummary(const SensorTimeline& timeline,
+                                   const std::array<std::vector<EventTime>, EventCount>& eventTimes,
+                                   SensorDrawings drawings);
 
 // The figure of a value in mg/dl in the user's unit, rounded once: whole
 // mg/dl, or mmol/l (mg/dl / 18) with one decimal.

@@ -98,9 +98,11 @@ class SensorDayChartTest : public ::testing::Test {
   protected:
     SensorDayChartTest()
         : sensor(ComputeSensorSummary(
-              ReadingsEvery(15, Joined({Repeated(50, 16), Repeated(60, 16), Repeated(180, 16),
-                                        Repeated(181, 16), Repeated(251, 16), Repeated(70, 16)})),
-              WholeDaysPeriod(FirstDay, 1), {})),
+              SensorTimelineOf(ReadingsEvery(15, Joined({Repeated(50, 16), Repeated(60, 16),
+                                                         Repeated(180, 16), Repeated(181, 16),
+                                                         Repeated(251, 16), Repeated(70, 16)})),
+                               WholeDaysPeriod(FirstDay, 1)),
+              {}, SensorDrawings::Made)),
           plot(SensorDayFrame(Area, 0)),
           page(Drawn()) {}
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <vector>
 
 namespace glu::summary {
 
@@ -45,19 +44,25 @@ Fraction ExactPercentileOf(const ValueCounts& counts, int total, int percent) {
 }
 
 std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int minutesPerWindow) {
-    std::vector<ProfileWindow> profile(static_cast<std::size_t>(MinutesInADay / minutesPerWindow));
-    std::vector<ValueCounts> counts(profile.size());
-    for (const TimedReading& reading : timeline.readings) {
-        const auto window = static_cast<std::size_t>(reading.minuteOfDay / minutesPerWindow);
-        ++counts[window][static_cast<std::size_t>(std::clamp(reading.mgdl, 0, MostSensorMgPerDl))];
-        ++profile[window].readings;
-    }
+    SensorProfileCount count(minutesPerWindow);
+    for (const TimedReading& reading : timeline.readings) count.Add(reading);
+    return count.Result();
+}
+
+SensorProfileCount::SensorProfileCount(int minutesPerWindow)
+    : minutesPerWindow_(minutesPerWindow),
+      counts_(static_cast<std::size_t>(MinutesInADay / minutesPerWindow)),
+      readings_(counts_.size()) {}
+
+std::vector<ProfileWindow> SensorProfileCount::Result() const {
+    std::vector<ProfileWindow> profile(counts_.size());
     for (std::size_t window = 0; window < profile.size(); ++window) {
-        if (profile[window].readings == 0) continue;
-        const CumulativeCounts atOrBelow = CumulativeOf(counts[window]);
+        profile[window].readings = readings_[window];
+        if (readings_[window] == 0) continue;
+        const CumulativeCounts atOrBelow = CumulativeOf(counts_[window]);
         for (std::size_t k = 0; k < ProfilePercents.size(); ++k) {
             profile[window].percentiles[k] =
-                PercentileOfCumulative(atOrBelow, profile[window].readings, ProfilePercents[k]);
+                PercentileOfCumulative(atOrBelow, readings_[window], ProfilePercents[k]);
         }
     }
     return profile;

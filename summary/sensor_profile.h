@@ -7,6 +7,7 @@
 // which has room for 12 columns, takes windows of 2 hours.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -36,6 +37,26 @@ std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int m
 // whole numbers of 1 to 999, so a window is counted, not sorted.
 inline constexpr int MostSensorMgPerDl = 999;
 using ValueCounts = std::array<int, MostSensorMgPerDl + 1>;
+
+// The profile counted a reading at a time.
+class SensorProfileCount {
+  public:
+    // minutesPerWindow divides the day.
+    explicit SensorProfileCount(int minutesPerWindow);
+
+    void Add(const TimedReading& reading) {
+        const auto window = static_cast<std::size_t>(reading.minuteOfDay / minutesPerWindow_);
+        ++counts_[window][static_cast<std::size_t>(std::clamp(reading.mgdl, 0, MostSensorMgPerDl))];
+        ++readings_[window];
+    }
+
+    std::vector<ProfileWindow> Result() const;
+
+  private:
+    int minutesPerWindow_;
+    std::vector<ValueCounts> counts_;
+    std::vector<int> readings_;
+};
 
 // The charts' percentile rule (see percentiles.h), held exactly: of the values
 // in order, counted from 0, the p-th lies at place (n - 1) x p / 100, between

@@ -1,6 +1,9 @@
 #include "summary/sensor_timeline.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "data/sensor_slot.h"
 
 namespace glu::summary {
 
@@ -33,40 +36,65 @@ long long DaysFrom(DiaryDay first, DiaryDay day) {
 
 SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
                                 const SensorPeriod& period) {
-    SensorTimeline timeline{period, {}};
-    std::vector<TimedReading>& timed = timeline.readings;
-    timed.reserve(readings.size());
-    // The readings come a day at a time, so a day's offset is worked out once.
-    DiaryDay offsetDay;
-    long long dayOffset = 0;
-    int highest = HighMarkAtLeast;
-    int lowest = LowMarkAtMost;
-    for (const SensorReading& reading : readings) {
-        if (reading.day != offsetDay) {
-            offsetDay = reading.day;
-            dayOffset = DaysFrom(period.firstDay, reading.day) * MinutesInADay;
-        }
-        const long long start = dayOffset + reading.minuteOfDay;
-        if (start < 0 || start >= period.minutes) continue;
-        timed.push_back({.start = start,
-                         .minutes = 0,
-                         .mgdl = reading.mgdl,
-                         .mark = reading.mark,
-                         .day = reading.day,
-                         .minuteOfDay = reading.minuteOfDay});
-        if (reading.mark == SensorMark::None) {
-            highest = std::max(highest, reading.mgdl);
-            lowest = std::min(lowest, reading.mgdl);
-        }
+    SensorTimelineBuilder builder(period);
+    for (const SensorReading& reading : readings) builder.Add(reading);
+    return builder.Finish();
+}
+
+SensorTimelineBuilder::SensorTimelineBuilder(const SensorPeriod& period) : timeline_{period, {}} {
+    // A slot holds a reading at most, so the period's slots are room enough
+    // for the store's; room never filled costs no memory.
+    timeline_.readings.reserve(static_cast<std::size_t>(std::max(period.days, 0)) *
+                               SensorSlotsPerDay);
+}
+
+// Inline: it is the step of every reading of the period.
+inline void SensorTimelineBuilder::AddAt(long long dayOffset, const SensorReading& reading) {
+    given_ = true;
+    const long long start = dayOffset + reading.minuteOfDay;
+    if (start < 0 || start >= timeline_.period.minutes) return;
+    timeline_.readings.push_back({.start = start,
+                                  .minutes = 0,
+                                  .mgdl = reading.mgdl,
+                                  .mark = reading.mark,
+                                  .day = reading.day,
+                                  .minuteOfDay = reading.minuteOfDay});
+    if (reading.mark == SensorMark::None) {
+        highest_ = std::max(highest_, reading.mgdl);
+        lowest_ = std::min(lowest_, reading.mgdl);
     }
+}
+
+void SensorTimelineBuilder::Add(const SensorReading& reading) {
+    if (reading.day != offsetDay_) {
+        offsetDay_ = reading.day;
+        dayOffset_ = DaysFrom(timeline_.period.firstDay, reading.day) * MinutesInADay;
+    }
+    AddAt(dayOffset_, reading);
+}
+
+void SensorTimelineBuilder::AddDays(DiaryDay firstDay, std::span<const SensorDayRecord> records) {
+    long long dayOffset = DaysFrom(timeline_.period.firstDay, firstDay) * MinutesInADay;
+    DiaryDay day = firstDay;
+    for (const SensorDayRecord& record : records) {
+        ForEachSensorReading(day, record,
+                             [&](const SensorReading& reading) { AddAt(dayOffset, reading); });
+        day = NextDiaryDay(day);
+        dayOffset += MinutesInADay;
+    }
+}
+
+SensorTimeline SensorTimelineBuilder::Finish() {
+    std::vector<TimedReading>& timed = timeline_.readings;
+    const long long end = timeline_.period.minutes;
     for (std::size_t k = 0; k < timed.size(); ++k) {
-        const long long next = k + 1 < timed.size() ? timed[k + 1].start : period.minutes;
+        const long long next = k + 1 < timed.size() ? timed[k + 1].start : end;
         timed[k].minutes =
             static_cast<int>(std::min<long long>(next - timed[k].start, LongestMinutesPerReading));
-        if (timed[k].mark == SensorMark::High) timed[k].mgdl = highest;
-        if (timed[k].mark == SensorMark::Low) timed[k].mgdl = lowest;
+        if (timed[k].mark == SensorMark::High) timed[k].mgdl = highest_;
+        if (timed[k].mark == SensorMark::Low) timed[k].mgdl = lowest_;
     }
-    return timeline;
+    return std::move(timeline_);
 }
 
 }  // namespace glu::summary

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "data/sensor_day_record.h"
 #include "data/sensor_reading.h"
 
 namespace glu::summary {
@@ -63,5 +64,34 @@ struct SensorTimeline {
 // at most 15 minutes, and never past the period's end.
 SensorTimeline SensorTimelineOf(std::span<const SensorReading> readings,
                                 const SensorPeriod& period);
+
+// Lays readings on the period's minutes as they come, in time order: the
+// store's day records are read straight onto the timeline, with no list of
+// readings made between. Finish gives the timeline SensorTimelineOf gives.
+class SensorTimelineBuilder {
+  public:
+    explicit SensorTimelineBuilder(const SensorPeriod& period);
+
+    void Add(const SensorReading& reading);
+    // The records of the days from firstDay on, a day each; damaged slots
+    // hold no reading.
+    void AddDays(DiaryDay firstDay, std::span<const SensorDayRecord> records);
+
+    // Whether any reading was given, inside the period or not.
+    bool AnyGiven() const { return given_; }
+
+    SensorTimeline Finish();
+
+  private:
+    void AddAt(long long dayOffset, const SensorReading& reading);
+
+    SensorTimeline timeline_;
+    bool given_ = false;
+    // The readings come a day at a time, so a day's offset is worked out once.
+    DiaryDay offsetDay_;
+    long long dayOffset_ = 0;
+    int highest_ = HighMarkAtLeast;
+    int lowest_ = LowMarkAtMost;
+};
 
 }  // namespace glu::summary

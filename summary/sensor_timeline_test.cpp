@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/sensor_day_codec.h"
 #include "summary/sensor_test_readings.h"
 
 namespace glu::summary {
@@ -93,6 +96,81 @@ TEST(SensorTimelineOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReadin
             counted.push_back(reading.mgdl);
         }
         EXPECT_EQ(counted, c.counted);
+    }
+}
+
+// Every field of a timed reading, to compare two timelines whole.
+auto FieldsOf(const TimedReading& reading) {
+    return std::tuple(reading.start, reading.minutes, reading.mgdl, reading.mark, reading.day,
+                      reading.minuteOfDay);
+}
+
+// The readings stored in a record a day, from FirstDay on.
+std::vector<SensorDayRecord> StoredDays(const std::vector<SensorReading>& readings, int days) {
+    std::vector<SensorDayRecord> records(static_cast<std::size_t>(days),
+                                         BlankRecord<SensorDayRecord>());
+    for (int index = 0; index < days; ++index) {
+        const DiaryDay day{FirstDay.year, FirstDay.dayOfYear + index};
+        std::vector<SensorReading> ofDay;
+        for (const SensorReading& reading : readings) {
+            if (reading.day == day) ofDay.push_back(reading);
+        }
+        MergeSensorDay(day, ofDay, records[static_cast<std::size_t>(index)]);
+    }
+    return records;
+}
+
+TEST(SensorTimelineBuilderTest, TheStoresRecordsGiveTheTimelineTheirReadingsGive) {
+    struct Case {
+        const char* name;
+        std::vector<SensorReading> readings;
+        SensorPeriod period;
+        int days;      // stored from FirstDay on
+        bool damaged;  // a slot of the first day holds bytes no writer writes
+        bool anyGiven;
+        std::size_t timed;  // the readings on the timeline
+    } cases[] = {
+        {.name = "two days of a 5-minute sensor, HI and LO beyond every reading, past the end",
+         .readings = ReadingsEvery(5, Joined({{Hi, 480, 120}, Repeated(110, 300), {Lo, 38}}), 1400),
+         .period = WholeDaysPeriod(FirstDay, 2),
+         .days = 2,
+         .damaged = true,
+         .anyGiven = true,
+         .timed = 296},
+        {.name = "the readings after now are given but left off the timeline",
+         .readings = ReadingsEvery(15, {100, 110, 120}, 600),
+         .period = {FirstDay, 1, 600},
+         .days = 1,
+         .damaged = false,
+         .anyGiven = true,
+         .timed = 0},
+        {.name = "days of no reading give none",
+         .readings = {},
+         .period = WholeDaysPeriod(FirstDay, 3),
+         .days = 3,
+         .damaged = true,
+         .anyGiven = false,
+         .timed = 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SensorDayRecord> records = StoredDays(c.readings, c.days);
+        if (c.damaged) SetFieldText(records.front().slots[200].value, "1x2");
+        StoredSensorReadings decoded;
+        for (int index = 0; index < c.days; ++index) {
+            DecodeSensorDay({FirstDay.year, FirstDay.dayOfYear + index},
+                            records[static_cast<std::size_t>(index)], decoded);
+        }
+        SensorTimelineBuilder builder(c.period);
+        builder.AddDays(FirstDay, records);
+        EXPECT_EQ(builder.AnyGiven(), c.anyGiven);
+        const SensorTimeline fromRecords = builder.Finish();
+        const SensorTimeline fromReadings = SensorTimelineOf(decoded.readings, c.period);
+        ASSERT_EQ(fromRecords.readings.size(), c.timed);
+        ASSERT_EQ(fromReadings.readings.size(), c.timed);
+        for (std::size_t k = 0; k < fromRecords.readings.size(); ++k) {
+            EXPECT_EQ(FieldsOf(fromRecords.readings[k]), FieldsOf(fromReadings.readings[k])) << k;
+        }
     }
 }
 

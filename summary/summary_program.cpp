@@ -101,11 +101,17 @@ std::vector<DayRecord> ReadDays(Diary& diary, const std::vector<DiaryDay>& days)
     return records;
 }
 
-// The days' sensor readings, in time order, from each year's file they reach.
-std::vector<SensorReading> ReadSensorDays(SensorStore& sensors, const std::vector<DiaryDay>& days) {
-    StoredSensorReadings stored;
-    ThrowOnFileFailure(sensors.LoadDays(days.front(), days.back(), stored));
-    return std::move(stored.readings);
+// The days' sensor readings laid on the period's timeline as they are read
+// from the store's records, from each year's file they reach.
+SensorTimelineBuilder ReadSensorDays(SensorStore& sensors, const std::vector<DiaryDay>& days,
+                                     const SensorPeriod& period) {
+    SensorTimelineBuilder builder(period);
+    ThrowOnFileFailure(
+        sensors.VisitDays(days.front(), days.back(),
+                          [&builder](DiaryDay firstDay, std::span<const SensorDayRecord> records) {
+                              builder.AddDays(firstDay, records);
+                          }));
+    return builder;
 }
 
 // The first day of the oldest year that the diary's daily log or its
@@ -183,7 +189,7 @@ std::string SummaryProgram::DataPath() const {
     return environment_.Value("GLUPATH");
 }
 
-SummaryContent SummaryProgram::Content() const {
+SummaryContent SummaryProgram::Content(SensorDrawings drawings) const {
     const std::string userId = CommandLineUserId(options_, environment_);
     SummaryRange range = ResolveSummaryRange(options_.fromDate, options_.toDate, TodayDate(clock_));
     CommandLineDiary opened = OpenCommandLineDiary(disk_, clock_, DataPath(), userId);
@@ -208,17 +214,16 @@ SummaryContent SummaryProgram::Content() const {
     const std::vector<DayRecord> records = ReadDays(diary, range.days);
     content.entries = CollectPeriodEntries(records);
     SensorStore sensors = diary.Sensors();
-    const std::vector<SensorReading> sensorReadings = ReadSensorDays(sensors, range.days);
-    if (!sensorReadings.empty()) {
-        const SensorPeriod period = SensorPeriodOf(range.days, DiaryDayOfDate(TodayDate(clock_)),
-                                                   MinuteOfTime(clock_.SystemTime()));
-        content.sensor = ComputeSensorSummary(sensorReadings, period,
-                                              EventTimesOf(range.days, records, user.events));
+    const SensorPeriod period = SensorPeriodOf(range.days, DiaryDayOfDate(TodayDate(clock_)),
+                                               MinuteOfTime(clock_.SystemTime()));
+    if (SensorTimelineBuilder read = ReadSensorDays(sensors, range.days, period); read.AnyGiven()) {
+        content.sensor = ComputeSensorSummary(
+            read.Finish(), EventTimesOf(range.days, records, user.events), drawings);
         if (!range.previousDays.empty()) {
             const SensorPeriod previous = WholeDaysPeriod(
                 range.previousDays.front(), static_cast<int>(range.previousDays.size()));
             content.previousSensor = SensorPeriodFiguresOf(
-                SensorTimelineOf(ReadSensorDays(sensors, range.previousDays), previous));
+                ReadSensorDays(sensors, range.previousDays, previous).Finish());
         }
     }
     content.figures = ComputeSummaryFigures(content.entries, content.unit, content.target);
@@ -236,13 +241,14 @@ SummaryContent SummaryProgram::Content() const {
 void SummaryProgram::Deliver(std::ostream& out) const {
     const Paper paper = PaperOf(options_);
     if (const std::optional<std::string> pdf = OwnOption(options_, PdfOption)) {
-        WriteOutput(disk_, *pdf, SummaryPdf(Content(), paper, clock_.SystemTime()), out);
+        WriteOutput(disk_, *pdf,
+                    SummaryPdf(Content(SensorDrawings::Made), paper, clock_.SystemTime()), out);
     } else if (options_.outputFile) {
-        WriteOutput(disk_, *options_.outputFile, PageBytes(LayOutSummaryPages(Content()), charset_),
-                    out);
+        WriteOutput(disk_, *options_.outputFile,
+                    PageBytes(LayOutSummaryPages(Content(SensorDrawings::Left)), charset_), out);
     } else {
         PrintPage(environment_, DataPath() + std::string(PrinterFileName),
-                  LayOutSummaryPages(Content()));
+                  LayOutSummaryPages(Content(SensorDrawings::Left)));
     }
 }
 

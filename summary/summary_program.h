@@ -21,9 +21,9 @@ class SummaryProgram {
     SummaryProgram(const Environment& environment, const Clock& clock, Disk& disk,
                    CommandLineOptions options);
 
-    // What the summary shows: the user, the period and its figures. Throws
-    // CommandLineFailure.
-    SummaryContent Content() const;
+    // What the summary shows: the user, the period and its figures, with the
+    // sensor's drawings where the page draws them. Throws CommandLineFailure.
+    SummaryContent Content(SensorDrawings drawings) const;
 
     // Sends the summary where the options say: the printed page to the
     // printer or --output, or the PDF page to --pdf. Throws CommandLineFailure.

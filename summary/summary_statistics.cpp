@@ -165,14 +165,15 @@ Fraction ToMgPerDl(Fraction storedValue, BgUnit unit) {
 }
 
 Spread SpreadOf(const std::vector<int>& values) {
-    Spread spread;
-    spread.count = static_cast<int>(values.size());
-    if (values.empty()) return spread;
-    for (int value : values) {
-        spread.sum += value;
-        spread.sumOfSquares += static_cast<long long>(value) * value;
-    }
-    const auto n = static_cast<long long>(values.size());
+    SpreadSums sums;
+    for (int value : values) sums.Add(value);
+    return sums.Result();
+}
+
+Spread SpreadSums::Result() const {
+    Spread spread = sums_;
+    const long long n = spread.count;
+    if (n == 0) return spread;
     spread.mean = static_cast<double>(spread.sum) / static_cast<double>(n);
     if (n >= 2) {
         // In whole numbers until the last step, so that equal readings give 0.
@@ -180,9 +181,6 @@ Spread SpreadOf(const std::vector<int>& values) {
         spread.standardDeviation =
             std::sqrt(static_cast<double>(scaled) / static_cast<double>(n * (n - 1)));
     }
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    spread.lowest = *lowest;
-    spread.highest = *highest;
     return spread;
 }
 

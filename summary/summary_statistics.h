@@ -74,6 +74,23 @@ struct Spread {
 };
 
 Spread SpreadOf(const std::vector<int>& values);
+
+// A Spread added up a value at a time, for a pass that makes other figures too.
+class SpreadSums {
+  public:
+    void Add(int value) {
+        if (sums_.count == 0 || value < sums_.lowest) sums_.lowest = value;
+        if (sums_.count == 0 || value > sums_.highest) sums_.highest = value;
+        ++sums_.count;
+        sums_.sum += value;
+        sums_.sumOfSquares += static_cast<long long>(value) * value;
+    }
+
+    Spread Result() const;
+
+  private:
+    Spread sums_;
+};
 // The mean as sum / count; none without readings.
 std::optional<Fraction> ExactMean(const Spread& spread);
 // Half-way between the two middle values of an even count.
