@@ -1,9 +1,10 @@
 #!/bin/sh
 # The command-line writers killed at their file operations under strace, and
 # given a full disk or an I/O error at each write and flush: glu-import
-# storing seven days across the year's end and three days of a sensor's
-# readings across another, and glu-demo-diary laying out the demo's sample
-# diary and its sensor's days. After each kill every day stored
+# storing seven days across the year's end, three days of a sensor's
+# readings across another, and two days into a daily log file from before
+# years were recorded, which it divides first, and glu-demo-diary laying out
+# the demo's sample diary and its sensor's days. After each kill every day stored
 # before it is intact and the files hold whole records; after an error the
 # program ends with a message naming the file (glu-import with status 2); the
 # next run ends normally, glu-import's with every day stored and no temporary
@@ -79,11 +80,21 @@ check_sensor_days() {
         tmux_fail "after $3 sensor days stored the store holds $sensor_days"
 }
 
-# tamper NAME START ID FAILED PREFIX COMMAND: COMMAND run from a copy of START, as
-# in NAME's traced run, at each of its file operations: killed there, or at
-# a write or flush given ENOSPC or EIO. PREFIX (an environment)
-# goes before strace, as in the traced run; DATA in either stands for the
-# data directory. After an error it ends with status FAILED. Calls
+# check_stored DIR ID POSITION: what a run tampered with at the traced line
+# POSITION must leave: the days and the sensor days stored before it.
+check_stored() {
+    check_days "$1" "$2" \
+        "$(crash_count "$TMUX_WORK/$name.trace" "$3" "^fsync\\([0-9]+<[^>]*/GLUP-$2[-0-9]*\\.DAT>")"
+    check_sensor_days "$1" "$2" \
+        "$(crash_count "$TMUX_WORK/$name.trace" "$3" "^fsync\\([0-9]+<[^>]*/GLUS-$2-[0-9]*\\.DAT>")"
+}
+
+# tamper NAME START ID FAILED PREFIX COMMAND [CHECK]: COMMAND run from a copy
+# of START (its modification times kept), as in NAME's traced run, at each of
+# its file operations: killed there, or at a write or flush given ENOSPC or
+# EIO. PREFIX (an environment) goes before strace, as in the traced run; DATA
+# in either stands for the data directory. After an error it ends with status
+# FAILED. Calls `CHECK DIR ID POSITION` (check_stored unless given) and
 # `next_run DIR` after each.
 tamper() {
     name=$1
@@ -92,12 +103,13 @@ tamper() {
     failed=$4
     prefix=$5
     command=$6
+    check=${7:-check_stored}
     while read -r position syscall count; do
         error=$(crash_error "$syscall")
         for fault in signal=SIGKILL ${error:+error=$error}; do
             dir="$TMUX_WORK/run"
             rm -rf "$dir"
-            cp -r "$from" "$dir"
+            cp -rp "$from" "$dir"
             sh -c "$(echo "$prefix $(crash_command "$syscall" "$count" "$fault" "$command")" |
                 sed "s|DATA|$dir|g")" >"$TMUX_WORK/out" 2>&1
             status=$?
@@ -109,10 +121,7 @@ tamper() {
                 grep -q "/run/GLU[PS]-$id" "$TMUX_WORK/out" ||
                     tmux_fail "no message names the file: $(cat "$TMUX_WORK/out")"
             fi
-            check_days "$dir" "$id" \
-                "$(crash_count "$TMUX_WORK/$name.trace" "$position" "^fsync\\([0-9]+<[^>]*/GLUP-$id[-0-9]*\\.DAT>")"
-            check_sensor_days "$dir" "$id" \
-                "$(crash_count "$TMUX_WORK/$name.trace" "$position" "^fsync\\([0-9]+<[^>]*/GLUS-$id-[0-9]*\\.DAT>")"
+            "$check" "$dir" "$id" "$position"
             next_run "$dir"
         done
     done <"$TMUX_WORK/$name.points"
@@ -196,6 +205,85 @@ next_run() {
 }
 tamper sensor-import "$start" JD 2 "env GLUPATH=DATA/" "$import"
 echo "glu-import of a sensor: $(wc -l <"$TMUX_WORK/sensor-import.points") file operations"
+
+# glu-import on a daily log file from before years were recorded, last
+# changed on 01-06-96: 01-01-96 and 01-06-96, then 12-31-95 as record 365. Its
+# first writer divides it before it stores 12-20-95 and 01-07-96. It runs on
+# the system's clock: faketime's library shifts the modification times a
+# program sees, the very times that divide the file.
+start="$TMUX_WORK/ring"
+mkdir -p "$start"
+setup_record -d 12-01-95 JD "Jane Doe" "$(setup_event Breakfast 0730 8 R 01)" \
+    "$(setup_event Lunch 1200 4 R 02)" >"$start/GLU-USU.DAT"
+{
+    day_record "$(day_entry 0730 101 8 R 01)"
+    day_record -n 4
+    day_record "$(day_entry 0730 106 8 R 01)"
+    day_record -n 358
+    day_record "$(day_entry 0745 95 8 R 01)"
+} >"$start/GLUP-JD.DAT"
+touch -d '1996-01-06 18:00' "$start/GLUP-JD.DAT"
+ring_changed=$(stat -c %Y "$start/GLUP-JD.DAT")
+{
+    printf 'date,weekday,event,event_name,time,bg,bg_unit,units,insulin_type,code,code_description\r\n'
+    printf '1995-12-20,WED,1,Breakfast,07:35,112,mg/dL,8,R,01,\r\n'
+    printf '1996-01-07,SUN,1,Breakfast,07:35,107,mg/dL,8,R,01,\r\n'
+} >"$TMUX_WORK/ring.csv"
+import="'$GLU_BIN/glu-import' --user jd '$TMUX_WORK/ring.csv'"
+
+# ring_exported DIR: the diary as glu-export --all reads it.
+ring_exported() {
+    GLUPATH="$1/" "$GLU_BIN/glu-export" --user jd --all 2>&1 | grep -v '^date,'
+}
+ring_exported "$start" >"$TMUX_WORK/ring-before.csv"
+[ "$(cut -d, -f1 "$TMUX_WORK/ring-before.csv" | tr '\n' ' ')" = \
+    "1995-12-31 1996-01-01 1996-01-06 " ] ||
+    tmux_fail "the diary from before reads as: $(cat "$TMUX_WORK/ring-before.csv")"
+
+traced="$TMUX_WORK/ring-traced"
+cp -rp "$start" "$traced"
+env GLUPATH="$traced/" strace -y -o "$TMUX_WORK/ring.trace" -e trace="$CRASH_TRACED" \
+    "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/ring.csv" 2>/dev/null ||
+    tmux_fail "the traced import on the file from before failed"
+ring_exported "$traced" >"$TMUX_WORK/ring-reference.csv"
+[ "$(cut -d, -f1 "$TMUX_WORK/ring-reference.csv" | tr '\n' ' ')" = \
+    "1995-12-20 1995-12-31 1996-01-01 1996-01-06 1996-01-07 " ] ||
+    tmux_fail "the traced import on the file from before left: $(cat "$TMUX_WORK/ring-reference.csv")"
+crash_points "$TMUX_WORK/ring.trace" "$traced" >"$TMUX_WORK/ring.points"
+
+# check_divided DIR ID POSITION: whole records and a whole year record; until
+# the year is recorded, GLUP-JD.DAT was last changed when it was, so the day
+# that divides it stays; every day of the file from before is read under its
+# own date, with no imported day, 12-20-95, or both.
+check_divided() {
+    crash_whole_records "$1" "GLUP-$2*.DAT" 80
+    crash_year_record "$1/GLUP-$2.YR"
+    if [ ! -e "$1/GLUP-$2.YR" ]; then
+        [ "$(stat -c %Y "$1/GLUP-$2.DAT")" = "$ring_changed" ] ||
+            tmux_fail "GLUP-$2.DAT was given a new modification time before the year was recorded"
+    fi
+    ring_exported "$1" >"$TMUX_WORK/ring-run.csv"
+    grep -v '^1995-12-20\|^1996-01-07' "$TMUX_WORK/ring-run.csv" |
+        cmp -s - "$TMUX_WORK/ring-before.csv" ||
+        tmux_fail "after line $3 the days from before read as: $(cat "$TMUX_WORK/ring-run.csv")"
+    if grep -q '^1996-01-07' "$TMUX_WORK/ring-run.csv"; then
+        grep -q '^1995-12-20' "$TMUX_WORK/ring-run.csv" ||
+            tmux_fail "after line $3 01-07-96 is stored without 12-20-95 before it"
+    fi
+}
+
+next_run() {
+    GLUPATH="$1/" sh -c "$import" >/dev/null 2>&1 ||
+        tmux_fail "the import after on the file from before failed"
+    crash_no_leftovers "$1"
+    ring_exported "$1" | cmp -s - "$TMUX_WORK/ring-reference.csv" ||
+        tmux_fail "the import after on the file from before left: $(ring_exported "$1")"
+    for file in GLUP-JD-1995.DAT GLUP-JD.YR; do
+        cmp -s "$traced/$file" "$1/$file" || tmux_fail "$file is not as the traced run left it"
+    done
+}
+tamper ring "$start" JD 2 "env GLUPATH=DATA/" "$import" check_divided
+echo "glu-import on a file from before: $(wc -l <"$TMUX_WORK/ring.points") file operations"
 
 # glu-demo-diary: 120 days of DEM ending yesterday, a few never posted, and
 # the sensor's readings of the last 30. The diary's operations repeat day

@@ -61,8 +61,8 @@ cmp -s "$TMUX_WORK/ring.dat" "$data/GLUP-JD.DAT" || tmux_fail "glu-export change
 
 printf '%s\r\n' "$header" 1995-12-20,WED,1,Breakfast,07:35,112,mg/dL,8,R,01, \
     >"$TMUX_WORK/import.csv"
-GLUPATH="$data/" "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/import.csv" \
-    >"$TMUX_WORK/import.out" 2>&1 || tmux_fail "glu-import ended with status $?: $(cat "$TMUX_WORK/import.out")"
+GLUPATH="$data/" "$GLU_BIN/glu-import" --user jd "$TMUX_WORK/import.csv" >"$TMUX_WORK/import.out" 2>&1 ||
+    tmux_fail "glu-import ended with status $?: $(cat "$TMUX_WORK/import.out")"
 
 {
     day_record -n 353
