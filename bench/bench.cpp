@@ -396,8 +396,9 @@ void StoreSensorYear(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
         throw std::runtime_error("no diary");
+    }
     SensorMergeCount count;
     if (diary.Sensors().Merge(readings, count) || count.added != 105'120) {
         throw std::runtime_error("cannot store the sensor's year");
@@ -490,8 +491,9 @@ StoredYear ReadStoredYear(const std::string& dataPath) {
     StoredYear stored;
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Read, ClockYear))
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Read, ClockYear)) {
         throw std::runtime_error("no diary");
+    }
     for (int day = 1; day <= 365; ++day) {
         DayRecord record = BlankDayRecord();
         if (diary.LoadDay({SensorYear, day}, record)) throw std::runtime_error("no day");
@@ -537,8 +539,9 @@ Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
         ReadInBlocks(runner->DataFile("sensor.csv"));
         OperatingSystemDisk disk;
         Diary diary(disk);
-        if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+        if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
             throw std::runtime_error("no diary");
+        }
         for (const auto& [day, record] : stored->days) {
             if (diary.StoreDay({SensorYear, day}, record)) {
                 throw std::runtime_error("cannot store a day");
@@ -585,8 +588,9 @@ void StoreSensorDays(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear))
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
         throw std::runtime_error("no diary");
+    }
     SensorMergeCount count;
     if (diary.Sensors().Merge(readings, count) ||
         count.added != SensorSummaryDays * SensorSlotsPerDay) {
