@@ -238,7 +238,8 @@ TEST_F(DailyLogInputTest, AFailedWriteEndsTheRunAndKeepsTheDaysConfirmedBefore) 
         << outcome.failure;
     std::string day = UsualDay();
     day.replace(4, 3, "101");
-    EXPECT_EQ(Log().substr(0, 4 * 80), DailyLogBytes({{4, day}}));
+    // The part of day 200's write below the limit is cut off again.
+    EXPECT_EQ(Log(), DailyLogBytes({{4, day}}));
     EXPECT_EQ(Row(5).substr(0, 32), "Posting Date -------> [07-18-96]")
         << "the next day is not shown";
     EXPECT_EQ(Keys().PendingKeys(), 0u);
