@@ -7,7 +7,8 @@
 # and each program that reads the year record is given one later than the
 # clock's year. None follows the link, waits on the FIFO or takes the year:
 # it stops at once with a
-# message naming the file (the command-line programs with status 2), the file
+# message naming the file (the command-line programs with status 2; an
+# information file is named on its screen, before its prompt), the file
 # outside keeps its bytes, and nothing is made outside the directory.
 #
 #   planted_files_test.sh   (GLU_BIN names the folder of the executables)
