@@ -9,7 +9,7 @@ constexpr int MonochromeVideoMode = 7;
 constexpr unsigned char FirstLatin1Sign = 160;  // the no-break space
 
 bool IsNumericCharacter(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' ';
+    return IsDigit(c) || c == '.' || c == '-' || c == ' ';
 }
 
 // A date is typed as 12-25-95, 12.25.95 or 12/25/95.

@@ -25,13 +25,8 @@ bool IsDayOf(DiaryDay day) {
 }
 
 std::optional<int> FourDigitsOf(std::string_view text) {
-    if (text.size() != 4) return std::nullopt;
-    int year = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        year = year * 10 + (digit - '0');
-    }
-    return year;
+    if (!IsDigits(text, 4, 4)) return std::nullopt;
+    return static_cast<int>(ReadNumber(text));
 }
 
 // The day of a file's last change. The local calendar has a 02-29-2000 that

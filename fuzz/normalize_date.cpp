@@ -13,7 +13,7 @@ namespace {
 
 bool IsDigitDate(const std::string& date) {
     for (std::size_t at : {0, 1, 3, 4, 6, 7}) {
-        if (date[at] < '0' || date[at] > '9') return false;
+        if (!glu::IsDigit(date[at])) return false;
     }
     return true;
 }
