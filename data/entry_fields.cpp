@@ -123,10 +123,19 @@ double UnitsOfTenths(long long tenths) {
     return static_cast<double>(tenths) / 10.0;
 }
 
+int EntryFieldValues::DamagedCount() const {
+    return (minuteOfDay.IsDamaged() ? 1 : 0) + (bg.IsDamaged() ? 1 : 0) +
+           (unitTenths.IsDamaged() ? 1 : 0);
+}
+
+EntryFieldValues ReadEntryFieldValues(const EventEntry& entry) {
+    return {.minuteOfDay = ReadEntryTime(FieldView(entry.time)),
+            .bg = ReadEntryBg(FieldView(entry.bg)),
+            .unitTenths = ReadEntryUnitTenths(FieldView(entry.units))};
+}
+
 int DamagedFieldCount(const EventEntry& entry) {
-    return (ReadEntryTime(FieldView(entry.time)).IsDamaged() ? 1 : 0) +
-           (ReadEntryBg(FieldView(entry.bg)).IsDamaged() ? 1 : 0) +
-           (ReadEntryUnitTenths(FieldView(entry.units)).IsDamaged() ? 1 : 0);
+    return ReadEntryFieldValues(entry).DamagedCount();
 }
 
 double EntryDecimalValue(std::string_view field) {

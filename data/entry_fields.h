@@ -48,8 +48,20 @@ EntryValue ReadEntryUnitTenths(std::string_view field);
 // rounded once, where its picture prints it.
 double UnitsOfTenths(long long tenths);
 
-// How many of an entry's time, BG and units fields are damaged: every program
-// leaves such a field out of its figures and says that it did.
+// An entry's time, BG and units fields, each read once.
+struct EntryFieldValues {
+    EntryValue minuteOfDay;
+    EntryValue bg;
+    EntryValue unitTenths;
+
+    // How many of them are damaged: every program leaves such a field out of
+    // its figures and says that it did.
+    int DamagedCount() const;
+};
+
+EntryFieldValues ReadEntryFieldValues(const EventEntry& entry);
+
+// The damaged fields of the entry, as EntryFieldValues counts them.
 int DamagedFieldCount(const EventEntry& entry);
 
 // The numeric value of a number field as the screens and reports read it:

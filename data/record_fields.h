@@ -30,7 +30,7 @@ std::string_view FieldView(const Field<N>& field) {
 // a record no program wrote, such as one an editor or a copy left, may hold
 // code 0 where the programs store blanks. Every program reads a field so.
 inline bool IsEmptyField(std::string_view field) {
-    return field.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+    return std::all_of(field.begin(), field.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 template <std::size_t N>

@@ -4,13 +4,7 @@ namespace glu::summary {
 
 std::array<std::optional<TimeOfDayWindow>, DayBlockCount> TimeOfDayWindows(
     const std::vector<Reading>& readings, const SummaryFigures& figures) {
-    std::array<std::vector<int>, DayBlockCount> values;
-    for (const Reading& reading : readings) {
-        if (reading.minuteOfDay) {
-            values[static_cast<std::size_t>(*reading.minuteOfDay / MinutesPerBlock)].push_back(
-                reading.value);
-        }
-    }
+    const std::array<std::vector<int>, DayBlockCount> values = TimedValuesByBlock(readings);
     std::array<std::optional<TimeOfDayWindow>, DayBlockCount> windows;
     for (std::size_t block = 0; block < windows.size(); ++block) {
         const std::optional<double>& median = figures.blockMedians[block];

@@ -9,11 +9,13 @@ namespace {
 constexpr char UncountedInsulinType = 'X';
 
 void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& period) {
-    const EntryValue minute = ReadEntryTime(FieldView(entry.time));
-    const EntryValue bg = ReadEntryBg(FieldView(entry.bg));
-    const EntryValue units = ReadEntryUnitTenths(FieldView(entry.units));
-    period.unreadableFields += DamagedFieldCount(entry);
-    if (bg.value && *bg.value > 0) period.readings.push_back({*bg.value, event, minute.value, day});
+    const EntryFieldValues fields = ReadEntryFieldValues(entry);
+    const EntryValue& bg = fields.bg;
+    const EntryValue& units = fields.unitTenths;
+    period.unreadableFields += fields.DamagedCount();
+    if (bg.value && *bg.value > 0) {
+        period.readings.push_back({*bg.value, event, fields.minuteOfDay.value, day});
+    }
     if (units.value && *units.value > 0 && entry.insulinType[0] != UncountedInsulinType) {
         period.doses.push_back({*units.value, entry.insulinType[0], event, day});
     }

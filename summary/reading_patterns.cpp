@@ -64,8 +64,7 @@ std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& read
             ++event.readings;
             if (found) event.foundDays.push_back(reading.day);
             if (!reading.minuteOfDay) continue;
-            PlaceReadings& window =
-                windows[static_cast<std::size_t>(*reading.minuteOfDay / MinutesPerBlock)];
+            PlaceReadings& window = windows[DayBlockOf(*reading.minuteOfDay)];
             ++window.readings;
             if (found) window.foundDays.push_back(reading.day);
         }

@@ -4,7 +4,7 @@
 // enough that the curve follows the rise and fall after a meal (its peak comes
 // 60 to 90 minutes in), long enough that over 14 days even a 15-minute sensor
 // gives a window 28 readings for its outer percentiles. The printed page,
-// which has room for 12 columns, takes windows of 2 hours.
+// which has room for 12 columns, takes the summary's blocks of 2 hours.
 #pragma once
 
 #include <algorithm>
@@ -20,7 +20,7 @@
 namespace glu::summary {
 
 inline constexpr int MinutesPerDrawnWindow = 30;
-inline constexpr int MinutesPerPrintedWindow = 120;
+inline constexpr int MinutesPerPrintedWindow = MinutesPerBlock;
 
 // The percentiles the profile draws, in this order.
 inline constexpr std::array<int, 5> ProfilePercents{5, 25, 50, 75, 95};

@@ -56,17 +56,21 @@ std::vector<int> ValuesOf(const std::vector<Reading>& readings) {
     return values;
 }
 
-int CountDays(const std::vector<int>& dayNumbers) {
-    return static_cast<int>(std::set<int>(dayNumbers.begin(), dayNumbers.end()).size());
+// The days that hold at least `least` of the entries of the day numbers, a
+// day's place in the period: counted in a place a day.
+int CountDaysWithAtLeast(const std::vector<int>& dayNumbers, int least) {
+    std::vector<int> entriesOfDay;
+    for (int day : dayNumbers) {
+        const auto place = static_cast<std::size_t>(day);
+        if (place >= entriesOfDay.size()) entriesOfDay.resize(place + 1);
+        ++entriesOfDay[place];
+    }
+    return static_cast<int>(std::count_if(entriesOfDay.begin(), entriesOfDay.end(),
+                                          [least](int entries) { return entries >= least; }));
 }
 
-// The days that hold at least `least` of the readings.
-int CountDaysWithAtLeast(const std::vector<int>& dayNumbers, int least) {
-    std::map<int, int> readingsOfDay;
-    for (int day : dayNumbers) ++readingsOfDay[day];
-    return static_cast<int>(
-        std::count_if(readingsOfDay.begin(), readingsOfDay.end(),
-                      [least](const auto& day) { return day.second >= least; }));
+int CountDays(const std::vector<int>& dayNumbers) {
+    return CountDaysWithAtLeast(dayNumbers, 1);
 }
 
 std::array<EventFigures, EventCount> FiguresByEvent(const PeriodEntries& period,
@@ -107,13 +111,7 @@ InsulinFigures InsulinOf(const std::vector<Dose>& doses) {
 
 std::array<std::optional<double>, DayBlockCount> MediansByBlock(
     const std::vector<Reading>& readings) {
-    std::array<std::vector<int>, DayBlockCount> blocks;
-    for (const Reading& reading : readings) {
-        if (reading.minuteOfDay) {
-            blocks[static_cast<std::size_t>(*reading.minuteOfDay / MinutesPerBlock)].push_back(
-                reading.value);
-        }
-    }
+    const std::array<std::vector<int>, DayBlockCount> blocks = TimedValuesByBlock(readings);
     std::array<std::optional<double>, DayBlockCount> medians;
     for (std::size_t block = 0; block < blocks.size(); ++block) {
         if (std::ssize(blocks[block]) >= MedianLeastReadings) {
@@ -124,6 +122,15 @@ std::array<std::optional<double>, DayBlockCount> MediansByBlock(
 }
 
 }  // namespace
+
+std::array<std::vector<int>, DayBlockCount> TimedValuesByBlock(
+    const std::vector<Reading>& readings) {
+    std::array<std::vector<int>, DayBlockCount> blocks;
+    for (const Reading& reading : readings) {
+        if (reading.minuteOfDay) blocks[DayBlockOf(*reading.minuteOfDay)].push_back(reading.value);
+    }
+    return blocks;
+}
 
 BandLimits BandLimitsOf(BgUnit unit) {
     return unit == BgUnit::MmolPerL ? TenthsLimits : MgPerDlLimits;

@@ -151,9 +151,20 @@ struct InsulinFigures {
 // The units of an average day with insulin; none without such days.
 std::optional<Fraction> UnitsPerDayWithInsulin(const InsulinFigures& insulin);
 
-// The day is cut into blocks of two hours for the medians.
+// The day is cut into blocks of two hours from midnight: the meter's medians,
+// its patterns and the PDF's chart of the day take them, and so does the
+// sensor's printed profile.
 inline constexpr int DayBlockCount = 12;
 inline constexpr int MinutesPerBlock = 120;
+
+// The block a time of day lies in.
+constexpr std::size_t DayBlockOf(int minuteOfDay) {
+    return static_cast<std::size_t>(minuteOfDay / MinutesPerBlock);
+}
+
+// The values of the readings that have a time, by the block of their time.
+std::array<std::vector<int>, DayBlockCount> TimedValuesByBlock(
+    const std::vector<Reading>& readings);
 
 struct SummaryFigures {
     int numberOfDays = 0;
