@@ -92,6 +92,7 @@ std::string LimitText(int mgdl, BgUnit unit) {
     return std::string(TrimBlanks(SensorBgFigure(Fraction{mgdl, 1}, unit, FigureWidth)));
 }
 
+// The share of the active time in one of the goals' ranges.
 std::optional<Fraction> GoalPercentOf(const SensorTimeInRanges& time, GoalRange range) {
     for (const RangeGoal& goal : RangeGoals) {
         if (goal.range != range) continue;
@@ -122,7 +123,7 @@ std::vector<std::string> ComparedFigures(const SensorPeriodFigures& figures, BgU
     };
 }
 
-std::string ComparedRow(std::string label, const std::vector<std::string>& figures) {
+std::string ComparedRow(std::string_view label, const std::vector<std::string>& figures) {
     std::string line;
     PutAt(line, LabelColumn, label);
     for (std::size_t k = 0; k < figures.size(); ++k) {
@@ -283,7 +284,9 @@ Lines SensorComparisonLines(const SensorPeriodFigures& now,
     }
     if (!coverage.sufficient) {
         return {heading,
-                "  Previous period not compared, not sufficient (14 days and 70 % of the time):",
+                "  Previous period not compared, not sufficient (" +
+                    std::to_string(SufficientSensorDays) + " days and " +
+                    std::to_string(SufficientActivePercent) + " % of the time):",
                 "  Sensor active " + std::string(TrimBlanks(PercentOf(coverage.activePercent))) +
                     " %, " + std::to_string(coverage.daysCovered) + " of " +
                     Counted(previous->period.days, "day") + ", " +
@@ -306,7 +309,7 @@ Lines SensorComparisonLines(const SensorPeriodFigures& now,
     return {heading + ", " + UnitName(unit) + ": time in %",
             ComparedRow("", tops),
             ComparedRow("", bottoms),
-            ComparedRow(now.coverage.sufficient ? "Period" : "Period" + std::string(TooLittle),
+            ComparedRow("Period" + std::string(now.coverage.sufficient ? "" : TooLittle),
                         ComparedFigures(now, unit)),
             ComparedRow("Previous", ComparedFigures(*previous, unit)),
             ""};

@@ -12,6 +12,7 @@
 
 #include "data/sensor_day_codec.h"
 #include "data/sensor_day_record.h"
+#include "summary/pdf_word_boxes.h"
 #include "summary/summary_program.h"
 #include "testing/command_line_run.h"
 #include "testing/program_runner.h"
@@ -498,6 +499,51 @@ TEST_F(SensorSummaryProgramTest, APreviousPeriodAcrossTheYearsEndReadsBothYearsF
     const std::string layout = CommandOutput("pdftotext -layout -f 1 -l 1 " + pdf + " -");
     EXPECT_TRUE(std::regex_search(layout, std::regex("Previous +100\\.0 +28\\.6 .* 57\\.1")))
         << layout;
+}
+
+// The sensor's pages at their fullest: six events, the previous period
+// compared, episodes of every kind; on both papers every word stands clear of
+// every other and of the paper's edge, and the first page holds the summary,
+// the profile, the comparison and the events.
+TEST_F(SensorSummaryProgramTest, TheSensorsPdfPagesKeepEveryWordApartOnBothPapers) {
+    UserFields six = Sue;
+    six.events = {{.name = "Breakfast", .time = "0700"}, {.name = "Lunch", .time = "1200"},
+                  {.name = "Dinner", .time = "1800"},    {.name = "Bedtime", .time = "2200"},
+                  {.name = "Night", .time = "0300"},     {.name = "Exercise", .time = "1600"}};
+    WriteWholeFile(directory.Path() + "GLU-USU.DAT", UserSetupBytes({six, Mo}));
+    std::map<int, std::vector<std::pair<int, int>>> days;
+    WholeDays(days, 40, 68, 120);
+    days.insert_or_assign(69, SensorDays().at(69));
+    WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, days));
+    clock.date = "03-20-2026";
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        const std::string pdf = directory.Path() + "sue-" + paper + ".pdf";
+        ASSERT_EQ(Run({"--user", "SUE", "--from", "2-24-26", "--to", "3-10-26", "--pdf", pdf,
+                       "--paper", paper})
+                      .status,
+                  0);
+        const std::string firstPage = CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -");
+        for (const char* words : {"Goals of the consensus", "Profile by time of day",
+                                  "COMPARED WITH THE PREVIOUS PERIOD", "Exercise",
+                                  "The 3 hours after each event's time"}) {
+            EXPECT_NE(firstPage.find(words), std::string::npos) << words;
+        }
+        EXPECT_TRUE(std::regex_search(
+            CommandOutput("pdftotext -layout -f 1 -l 1 " + pdf + " -"),
+            std::regex("Previous +100\\.0 +100\\.0 +0\\.0 +0\\.0 +0\\.0 +0\\.0 +120 ")));
+        const double height = std::string_view(paper) == "letter" ? 792 : 841.89;
+        const double width = std::string_view(paper) == "letter" ? 612 : 595.28;
+        const std::vector<pdf_words::WordBox> words =
+            pdf_words::WordBoxes(CommandOutput("pdftotext -bbox " + pdf + " -"));
+        for (const pdf_words::WordBox& word : words) {
+            EXPECT_GE(word.xMin, pdf_words::LeastMargin) << word.text;
+            EXPECT_GE(word.yMin, pdf_words::LeastMargin) << word.text;
+            EXPECT_LE(word.xMax, width - pdf_words::LeastMargin) << word.text;
+            EXPECT_LE(word.yMax, height - pdf_words::LeastMargin) << word.text;
+        }
+        EXPECT_EQ(pdf_words::OverlappingWords(words), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

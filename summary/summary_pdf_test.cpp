@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "summary/pdf_word_boxes.h"
 #include "summary/summary_program.h"
 #include "testing/command_line_run.h"
 #include "testing/program_runner.h"
@@ -32,6 +33,10 @@ using glu::testing::TempDirectory;
 using glu::testing::UserSetupBytes;
 using glu::testing::WriteDailyLog;
 using glu::testing::WriteWholeFile;
+using pdf_words::LeastMargin;
+using pdf_words::Overlap;
+using pdf_words::WordBox;
+using pdf_words::WordBoxes;
 
 // What the poppler tools say of a file, as a reader of the PDF sees it.
 std::string CommandOutput(const std::string& command) {
@@ -78,46 +83,6 @@ std::string PageWithoutChartRows(const std::string& page) {
         if (line.starts_with("     +---")) inChart = false;
     }
     return kept;
-}
-
-struct WordBox {
-    int page = 0;
-    std::string text;
-    double xMin = 0;
-    double yMin = 0;
-    double xMax = 0;
-    double yMax = 0;
-};
-
-// The words of every page, each with its page counted from 1.
-std::vector<WordBox> WordBoxes(const std::string& bboxHtml) {
-    static const std::regex word(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<WordBox> boxes;
-    int page = 0;
-    for (auto match = std::sregex_iterator(bboxHtml.begin(), bboxHtml.end(), word);
-         match != std::sregex_iterator(); ++match) {
-        if (!(*match)[1].matched) {
-            ++page;
-            continue;
-        }
-        boxes.push_back({page, (*match)[5], std::stod((*match)[1]), std::stod((*match)[2]),
-                         std::stod((*match)[3]), std::stod((*match)[4])});
-    }
-    return boxes;
-}
-
-// Boxes of neighbouring lines may touch by the fonts' ascent and descent;
-// more than this is one word written over another.
-constexpr double OverlapTolerance = 1.0;
-// A printer cannot print at the paper's very edge.
-constexpr double LeastMargin = 24;
-
-bool Overlap(const WordBox& one, const WordBox& other) {
-    if (one.page != other.page) return false;
-    const double across = std::min(one.xMax, other.xMax) - std::max(one.xMin, other.xMin);
-    const double down = std::min(one.yMax, other.yMax) - std::max(one.yMin, other.yMin);
-    return across > OverlapTolerance && down > OverlapTolerance;
 }
 
 using SummaryRun = glu::testing::CommandLineRun;
