@@ -211,6 +211,8 @@ const Ring Rings[] = {
     {"the last change on the year's first day", {1996, 1, 1}, {1}, {2, 365}, 365},
     {"the last change on the year's last day", {1995, 12, 31}, {1, 365}, {}, 365},
     {"no day after the last change", {1996, 3, 1}, {1, 20}, {}, 20},
+    // The diary's calendar has no 02-29-2000: a change that day is the day before's.
+    {"the last change on a day the calendar has not", {2000, 2, 29}, {1, 59}, {60, 365}, 365},
 };
 
 class RingTest : public DiaryTest {
@@ -352,6 +354,23 @@ TEST_F(RingTest, AStopOrAFailureAtAnyStepOfTheDivisionIsFinishedByTheNextWriter)
             if (finished) break;
         }
     }
+}
+
+// A file last changed outside the calendar's years tells no year for its
+// days: every program is refused, naming it, and nothing changes.
+TEST_F(RingTest, AFileLastChangedOutsideTheCalendarIsRefused) {
+    const std::string days = YearFileBytes(1991, {1, 200});
+    disk.PutFile(Current, days);
+    disk.SetLastChange(Current, {1991, 12, 1});
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        Diary diary(disk);
+        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->fileName, Current);
+        EXPECT_EQ(failure->reason, "was last changed in 1991, so the year of its days is unknown");
+    }
+    EXPECT_EQ(disk.Names(), (std::vector<std::string>{Current, Path + "GLUP-AB.LCK"}));
+    EXPECT_EQ(disk.FileBytes(Current), days);
 }
 
 // A year before's file already there that holds other days is no step of a
