@@ -48,23 +48,6 @@ SensorTimelineBuilder::SensorTimelineBuilder(const SensorPeriod& period) : timel
                                SensorSlotsPerDay);
 }
 
-// Inline: it is the step of every reading of the period.
-inline void SensorTimelineBuilder::AddAt(long long dayOffset, const SensorReading& reading) {
-    given_ = true;
-    const long long start = dayOffset + reading.minuteOfDay;
-    if (start < 0 || start >= timeline_.period.minutes) return;
-    timeline_.readings.push_back({.start = start,
-                                  .minutes = 0,
-                                  .mgdl = reading.mgdl,
-                                  .mark = reading.mark,
-                                  .day = reading.day,
-                                  .minuteOfDay = reading.minuteOfDay});
-    if (reading.mark == SensorMark::None) {
-        highest_ = std::max(highest_, reading.mgdl);
-        lowest_ = std::min(lowest_, reading.mgdl);
-    }
-}
-
 void SensorTimelineBuilder::Add(const SensorReading& reading) {
     if (reading.day != offsetDay_) {
         offsetDay_ = reading.day;

@@ -4,6 +4,7 @@
 // time the sensor did not see rather than as more of the reading before it.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -83,7 +84,23 @@ class SensorTimelineBuilder {
     SensorTimeline Finish();
 
   private:
-    void AddAt(long long dayOffset, const SensorReading& reading);
+    // The step of every reading of the period, made part of the loops that
+    // take it rather than called.
+    [[gnu::always_inline]] void AddAt(long long dayOffset, const SensorReading& reading) {
+        given_ = true;
+        const long long start = dayOffset + reading.minuteOfDay;
+        if (start < 0 || start >= timeline_.period.minutes) return;
+        timeline_.readings.push_back({.start = start,
+                                      .minutes = 0,
+                                      .mgdl = reading.mgdl,
+                                      .mark = reading.mark,
+                                      .day = reading.day,
+                                      .minuteOfDay = reading.minuteOfDay});
+        if (reading.mark == SensorMark::None) {
+            highest_ = std::max(highest_, reading.mgdl);
+            lowest_ = std::min(lowest_, reading.mgdl);
+        }
+    }
 
     SensorTimeline timeline_;
     bool given_ = false;

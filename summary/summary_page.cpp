@@ -114,14 +114,14 @@ std::string RangeText(int low, int high, BgUnit unit) {
     return BgLimit(low, unit) + " to " + BgLimit(high, unit);
 }
 
+// The ISO date "yyyy-mm-dd" in the page's order.
 std::string LongDate(DiaryDay day) {
-    WorkArea work;
-    DiaryDayToDate(day, work);
-    return work.WorkText.substr(0, 6) + std::to_string(day.year);
+    const std::string iso = IsoDate(day);
+    return iso.substr(5, 5) + "-" + iso.substr(0, 4);
 }
 
 std::string ShortDate(DiaryDay day) {
-    return LongDate(day).substr(0, 5);
+    return IsoDate(day).substr(5, 5);
 }
 
 namespace {
