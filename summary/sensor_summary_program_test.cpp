@@ -443,6 +443,24 @@ TEST_F(SensorSummaryProgramTest, ThePreviousPeriodIsComparedOnlyWhenSufficient) 
     }
 }
 
+// An mmol/l user's comparison names the limits and the means in mmol/l:
+// 143.52 mg/dl is 8.0, 120 is 6.7; the shares, GMI, CV and GRI are the same.
+TEST_F(SensorSummaryProgramTest, AnMmolUsersComparisonIsInMmol) {
+    std::map<int, std::vector<std::pair<int, int>>> days = SensorDays();
+    WholeDays(days, 49, 62, 120);
+    WriteWholeFile(directory.Path() + "GLUS-MO-2026.DAT", SensorYearBytes(2026, days));
+    clock.date = "04-01-2026";
+    const std::string heading = "COMPARED WITH THE PREVIOUS PERIOD, SENSOR";
+    EXPECT_EQ(Block(Page({"--user", "MO", "--from", "3-10-26", "--to", "3-29-26"}), heading),
+              (std::vector<std::string>{
+                  heading + ", mmol/l: time in %",
+                  "           Sensor  In range  Below  Below  Above  Above         GMI    CV",
+                  "           active  3.9-10.0    3.9    3.0   10.0   13.9  Mean     %     %   GRI",
+                  "  Period*     4.6      80.7    3.4    3.4   15.9    6.8   8.0   6.7  42.9  28.4",
+                  "  Previous   70.0     100.0    0.0    0.0    0.0    0.0   6.7   6.2   0.0   0.0",
+              }));
+}
+
 // Across the year's end the previous period reads the earlier year's sensor
 // file: 12-22-2025 to 01-04-2026 holds 10 whole days at 200 in 2025 and 4 at
 // 100 in 2026, 14 days of 14. Without the 2025 sensor file the 4 days alone
