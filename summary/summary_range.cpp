@@ -58,10 +58,15 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
     work.WorkText = todayDate;
     DateToDayNumber(work);
     const DiaryDay today = DiaryDayOf(work);
-    // Only a typed From date can lie after today: it is echoed as typed.
+    // A typed From date is echoed as typed; the default one lies after today
+    // when the To date asked for is more than the default period after it.
     if (today < range.days.front()) {
-        throw CommandLineFailure(UsageErrorStatus, "--from " + std::string(TrimBlanks(*fromText)) +
-                                                       " is after today, " + todayDate);
+        throw CommandLineFailure(
+            UsageErrorStatus,
+            fromText
+                ? "--from " + std::string(TrimBlanks(*fromText)) + " is after today, " + todayDate
+                : "the default --from, " + DateText(range.days.front()) + ", 29 days before --to " +
+                      std::string(TrimBlanks(*toText)) + ", is after today, " + todayDate);
     }
     if (today < range.days.back()) {
         range.askedLastDay = range.days.back();
