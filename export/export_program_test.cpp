@@ -601,5 +601,18 @@ TEST_F(ExportProgramTest, ShowsItsUsageAndVersion) {
     EXPECT_EQ(run.err, "");
 }
 
+// A user copies a date from the help: each one it shows is taken.
+TEST_F(ExportProgramTest, TakesEveryDateItsHelpShows) {
+    const std::vector<std::string> dates = glu::testing::HelpDateExamples(Run({"--help"}).out);
+    ASSERT_FALSE(dates.empty());
+    for (const std::string& date : dates) {
+        SCOPED_TRACE(date);
+        const ExportRun run = Run({"--user", "ann", "--from", date, "--to", "1/31/96"});
+        EXPECT_EQ(run.status, 0);
+        // The fixture's damaged fields are told of, no date.
+        EXPECT_EQ(run.err.find("--"), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace glu::exporting

@@ -971,5 +971,18 @@ TEST_F(SummaryProgramTest, HelpAndVersion) {
     EXPECT_EQ(version.out, std::string("glu-summary ") + GLU_VERSION + "\n");
 }
 
+// A user copies a date from the help: each one it shows is taken.
+TEST_F(SummaryProgramTest, TakesEveryDateItsHelpShows) {
+    const std::vector<std::string> dates = glu::testing::HelpDateExamples(Run({"--help"}).out);
+    ASSERT_FALSE(dates.empty());
+    for (const std::string& date : dates) {
+        SCOPED_TRACE(date);
+        const SummaryRun run =
+            Run({"--user", "ann", "--from", date, "--to", "1/31/96", "--output", "-"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 }  // namespace
 }  // namespace glu::summary

@@ -25,4 +25,19 @@ CommandLineRun RunCommandLine(CommandLineMain program, std::string_view programN
     return run;
 }
 
+std::vector<std::string> HelpDateExamples(std::string_view help) {
+    constexpr std::string_view Lead = "yyyy-mm-dd: ";
+    std::vector<std::string> dates;
+    const std::size_t start = help.find(Lead);
+    if (start == std::string_view::npos) return dates;
+    std::string_view rest = help.substr(start + Lead.size());
+    rest = rest.substr(0, rest.find('\n'));
+    for (std::size_t comma; (comma = rest.find(", ")) != std::string_view::npos;) {
+        dates.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(comma + 2);
+    }
+    dates.emplace_back(rest);
+    return dates;
+}
+
 }  // namespace glu::testing

@@ -24,4 +24,8 @@ CommandLineRun RunCommandLine(CommandLineMain program, std::string_view programN
                               std::vector<std::string> arguments, const Environment& environment,
                               const Clock& clock, Disk& disk, std::string_view input = {});
 
+// The dates a --help text shows, comma-separated after "yyyy-mm-dd: " to the
+// end of that line, as a user would copy them.
+std::vector<std::string> HelpDateExamples(std::string_view help);
+
 }  // namespace glu::testing
