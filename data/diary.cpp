@@ -54,11 +54,61 @@ FileResult ReadWholeFile(Disk& disk, const std::string& name, std::string& bytes
     return failure;
 }
 
+// Records first to last of a ring, written in year, which go to its own file
+// at their own numbers.
+struct RingPart {
+    int year;
+    int first;
+    int last;
+};
+
+// The records of a ring after the day of its last change were written the
+// year before, up to that year's own length. A record 366 beyond it was
+// written on 12-31 of the last leap year before, the last year the ring
+// reached it; it is that day's, and no day of a shorter year.
+std::vector<RingPart> RingPartsAfter(DiaryDay lastChange, int recordCount) {
+    std::vector<RingPart> parts;
+    const int yearBefore = lastChange.year - 1;
+    const int yearBeforeLength = YearLength(TwoDigitYear(yearBefore));
+    const int last = std::min(recordCount, yearBeforeLength);
+    if (last > lastChange.dayOfYear) parts.push_back({yearBefore, lastChange.dayOfYear + 1, last});
+    if (recordCount > yearBeforeLength && lastChange.dayOfYear < LongestYearDays) {
+        int leapYear = yearBefore - 1;
+        while (YearLength(TwoDigitYear(leapYear)) != LongestYearDays) --leapYear;
+        parts.push_back(
+            {leapYear, static_cast<int>(LongestYearDays), static_cast<int>(LongestYearDays)});
+    }
+    return parts;
+}
+
 std::string BlankDays(int count) {
     std::string days;
     const DayRecord blank = BlankDayRecord();
     for (int day = 0; day < count; ++day) days += RecordBytes(blank);
     return days;
+}
+
+FileResult RingPartsInCalendar(const std::vector<RingPart>& parts, const std::string& ringName) {
+    for (const RingPart& part : parts) {
+        if (!IsCalendarYear(part.year)) {
+            return FileFailure{ErrorPathFileAccess, ringName,
+                               "holds days of " + std::to_string(part.year) +
+                                   ", before the calendar of " +
+                                   std::to_string(FirstFourDigitYear) + " to " +
+                                   std::to_string(LastFourDigitYear)};
+        }
+    }
+    return std::nullopt;
+}
+
+// The part's own file: its records at their numbers, those before them
+// blank, as they were written over.
+std::string RingPartBytes(std::string_view ring, RingPart part) {
+    const auto recordLength = static_cast<std::size_t>(DayRecordLength);
+    return BlankDays(part.first - 1) +
+           std::string(
+               ring.substr(static_cast<std::size_t>(part.first - 1) * recordLength,
+                           static_cast<std::size_t>(part.last - part.first + 1) * recordLength));
 }
 
 }  // namespace
@@ -202,8 +252,7 @@ FileResult Diary::FindYears(bool& settled) {
     // reader the old year under both names until the new year is recorded:
     // only what it finds again is damage.
     if (damage && access_ == DiaryAccess::Read) settled = false;
-    if (!damage) DivideRingCopy();
-    return damage;
+    return damage ? damage : DivideRingCopy();
 }
 
 void Diary::Close() {
@@ -309,53 +358,66 @@ FileResult Diary::MoveRingsYearBefore(DiaryDay lastChange) {
         return Damaged(currentName, "holds " + std::to_string(whole / recordLength) +
                                         " days, more than a year has");
     }
-    const int yearBefore = lastChange.year - 1;
-    if (!IsCalendarYear(yearBefore)) {
-        return Damaged(currentName, "holds days of " + std::to_string(yearBefore) +
-                                        ", before the calendar of " +
-                                        std::to_string(FirstFourDigitYear) + " to " +
-                                        std::to_string(LastFourDigitYear));
-    }
-    // The year before's days keep their record numbers; those before them
-    // were written over by the year of the last change, and are blank.
-    const std::string yearBeforeDays =
-        BlankDays(lastChange.dayOfYear) + ring.substr(kept, whole - kept);
-    const std::string yearBeforeName = OwnFileName(yearBefore);
-    if (disk_->Examine(yearBeforeName).kind == DiskEntry::Kind::Missing) {
-        if (auto failure = disk_->RemoveStaleTemporaries(yearBeforeName)) return failure;
-        if (auto failure = disk_->ReplaceFile(yearBeforeName, yearBeforeDays)) return failure;
-    } else {
-        std::string found;
-        if (auto failure = ReadWholeFile(*disk_, yearBeforeName, found)) return failure;
-        if (found != yearBeforeDays) {
-            return Damaged(yearBeforeName, "holds days of " + std::to_string(yearBefore) +
-                                               " that " + currentName + " holds too");
+    const std::vector<RingPart> parts =
+        RingPartsAfter(lastChange, static_cast<int>(whole / recordLength));
+    if (auto failure = RingPartsInCalendar(parts, CurrentFileName())) return failure;
+    for (const RingPart& part : parts) {
+        const std::string days = RingPartBytes(ring, part);
+        const std::string name = OwnFileName(part.year);
+        if (disk_->Examine(name).kind == DiskEntry::Kind::Missing) {
+            if (auto failure = disk_->RemoveStaleTemporaries(name)) return failure;
+            if (auto failure = disk_->ReplaceFile(name, days)) return failure;
+        } else {
+            std::string found;
+            if (auto failure = ReadWholeFile(*disk_, name, found)) return failure;
+            if (found != days) return HoldsRingsDays(part.year);
         }
     }
     if (auto failure = disk_->RemoveStaleTemporaries(currentName)) return failure;
     return disk_->ReplaceFileKeepingChangeTime(currentName, std::string_view(ring).substr(0, kept));
 }
 
-// A reader's copy is divided as the writer divides the file, unless a writer
-// stopped after it had put the year before's file in place: that file holds
-// the same days.
-void Diary::DivideRingCopy() {
-    if (!ringLastDay_ || !currentYear_) return;
+FileFailure Diary::HoldsRingsDays(int year) const {
+    return Damaged(OwnFileName(year), "holds days of " + std::to_string(year) + " that " +
+                                          CurrentFileName() + " holds too");
+}
+
+// A reader's copy is divided as the writer divides the file. A year's own
+// file found there is taken when it holds what the writer puts there, as one
+// stopped after that step left it, and refused as the writer refuses it when
+// it holds other days.
+FileResult Diary::DivideRingCopy() {
+    if (!ringLastDay_ || !currentYear_) return std::nullopt;
     YearFile& current = openFiles_.at(*currentYear_);
     const auto kept = static_cast<std::size_t>(*ringLastDay_);
-    if (current.days.size() <= kept) return;
-    const int yearBefore = *currentYear_ - 1;
-    if (IsCalendarYear(yearBefore) && ownFileYears_.count(yearBefore) == 0) {
-        YearFile before{RecordFile(DayRecordLength, *disk_), 0,
-                        std::vector<DayRecord>(kept, BlankDayRecord())};
-        before.days.insert(before.days.end(), current.days.begin() + static_cast<long>(kept),
-                           current.days.end());
-        before.recordCount = static_cast<std::int64_t>(before.days.size());
-        openFiles_.emplace(yearBefore, std::move(before));
-        ownFileYears_.insert(yearBefore);
+    if (current.days.size() <= kept) return std::nullopt;
+    std::string ring;
+    for (const DayRecord& day : current.days) ring += RecordBytes(day);
+    const std::vector<RingPart> parts =
+        RingPartsAfter({*currentYear_, *ringLastDay_}, static_cast<int>(current.days.size()));
+    if (auto failure = RingPartsInCalendar(parts, CurrentFileName())) return failure;
+    for (const RingPart& part : parts) {
+        const std::string days = RingPartBytes(ring, part);
+        if (ownFileYears_.count(part.year) != 0) {
+            YearFile* found = nullptr;
+            if (auto failure = OpenYearFile(part.year, false, found)) return failure;
+            std::string foundDays;
+            if (found != nullptr) {
+                for (const DayRecord& day : found->days) foundDays += RecordBytes(day);
+            }
+            if (foundDays != days) return HoldsRingsDays(part.year);
+            continue;
+        }
+        YearFile copy{RecordFile(DayRecordLength, *disk_), 0, {}};
+        copy.days.resize(days.size() / static_cast<std::size_t>(DayRecordLength));
+        std::copy(days.begin(), days.end(), reinterpret_cast<char*>(copy.days.data()));
+        copy.recordCount = static_cast<std::int64_t>(copy.days.size());
+        openFiles_.emplace(part.year, std::move(copy));
+        ownFileYears_.insert(part.year);
     }
     current.days.resize(kept);
     current.recordCount = static_cast<std::int64_t>(kept);
+    return std::nullopt;
 }
 
 FileResult Diary::RecordYear(int year) {

@@ -16,8 +16,9 @@
 // A GLUP-<ID>.DAT without a year record is from before years were recorded:
 // a ring, written across year ends without being moved, so it holds the days
 // of the year of its last change up to that day and, after it, the days that
-// were written the year before. The first writer moves those to the year
-// before's file and records the year; a reader divides its copy the same way.
+// were written the year before (and a record 366 that year has not, from the
+// last leap year before it). The first writer moves those to their years'
+// files and records the year; a reader divides its copy the same way.
 #pragma once
 
 #include <cstdint>
@@ -119,7 +120,9 @@ class Diary {
     bool TakesCurrentName(int year) const;
     FileResult FindCurrentYear(std::optional<int> recorded);
     FileResult MoveRingsYearBefore(DiaryDay lastChange);
-    void DivideRingCopy();
+    [[nodiscard]] FileResult DivideRingCopy();
+    // A year's own file that holds other days than the ring's for that year.
+    FileFailure HoldsRingsDays(int year) const;
     FileResult ReadYearRecord(std::optional<int>& year);
     FileResult OpenYearFile(int year, bool create, YearFile*& opened);
     FileResult EndYear();

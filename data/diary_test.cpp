@@ -177,22 +177,38 @@ TEST_F(DiaryTest, AFileFromBeforeHoldsTheYearOfItsLastChange) {
 
 // A file from before years were recorded, written across year ends without
 // being moved: the year of its last change up to that day, then the days the
-// year before left.
+// year before left, and a record 366 the year before has not, from the last
+// leap year before it.
 struct Ring {
     const char* name;
     MemoryDisk::ChangeDate lastChange;
     std::vector<int> days;        // of the year of the last change, up to that day
     std::vector<int> daysBefore;  // of the year before, after it
     int recordCount;
+    int leapYear = 0;  // when not 0, record 366 holds 12-31 of this year
 
     int Year() const { return lastChange.year; }
     int LastDay() const { return *std::max_element(days.begin(), days.end()); }
+    int YearBeforesCount() const { return leapYear != 0 ? 365 : recordCount; }
     std::string ThisYearsFile() const { return DatedFile(Year(), days, LastDay()); }
-    std::string YearBeforesFile() const { return DatedFile(Year() - 1, daysBefore, recordCount); }
-    std::string Bytes() const {
-        return ThisYearsFile() + YearBeforesFile().substr(ThisYearsFile().size());
+    std::string YearBeforesFile() const {
+        return DatedFile(Year() - 1, daysBefore, YearBeforesCount());
     }
-    bool Divides() const { return recordCount > LastDay(); }
+    std::string LeapYearsFile() const { return DatedFile(leapYear, {366}, 366); }
+    std::string Bytes() const {
+        std::string bytes = ThisYearsFile() + YearBeforesFile().substr(ThisYearsFile().size());
+        if (leapYear != 0) bytes += glu::Bytes(DatedDay({leapYear, 366}));
+        return bytes;
+    }
+    bool HasYearBefore() const { return YearBeforesCount() > LastDay(); }
+    // The years the files hold days of once divided, the year of the last change among them.
+    std::vector<int> Years() const {
+        std::vector<int> years;
+        if (leapYear != 0) years.push_back(leapYear);
+        if (HasYearBefore()) years.push_back(Year() - 1);
+        years.push_back(Year());
+        return years;
+    }
 
     // The days given dated, the others blank, count records long.
     static std::string DatedFile(int year, const std::vector<int>& dated, int count) {
@@ -213,6 +229,30 @@ const Ring Rings[] = {
     {"no day after the last change", {1996, 3, 1}, {1, 20}, {}, 20},
     // The diary's calendar has no 02-29-2000: a change that day is the day before's.
     {"the last change on a day the calendar has not", {2000, 2, 29}, {1, 59}, {60, 365}, 365},
+    {"no leap year before, record 366 from the last one",
+     {1998, 3, 1},
+     {1, 60},
+     {61, 365},
+     366,
+     1996},
+    {"a leap year's, the year before not, record 366 four years older",
+     {1996, 1, 6},
+     {1, 6},
+     {7, 365},
+     366,
+     1992},
+    {"the last change on 12-31, record 366 from the last leap year",
+     {1998, 12, 31},
+     {1, 365},
+     {},
+     366,
+     1996},
+    {"the last change on 01-01, 2000 no leap year, record 366 from 1996",
+     {2001, 1, 1},
+     {1},
+     {2, 365},
+     366,
+     1996},
 };
 
 class RingTest : public DiaryTest {
@@ -237,6 +277,7 @@ class RingTest : public DiaryTest {
             stored.push_back({ring.Year() - 1, day});
             blank.push_back({ring.Year(), day});
         }
+        if (ring.leapYear != 0) stored.push_back({ring.leapYear, 366});
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             if (access == DiaryAccess::Write && disk.HasStopped()) continue;
             Diary diary = Opened(access);
@@ -252,7 +293,7 @@ class RingTest : public DiaryTest {
             std::optional<DiaryDay> last;
             ASSERT_EQ(diary.LastStoredDay(last), std::nullopt);
             EXPECT_EQ(last, (DiaryDay{ring.Year(), ring.LastDay()}));
-            EXPECT_EQ(diary.FirstDay(), (DiaryDay{ring.Year() - (ring.Divides() ? 1 : 0), 1}));
+            EXPECT_EQ(diary.FirstDay(), (DiaryDay{ring.Years().front(), 1}));
         }
     }
 
@@ -260,14 +301,18 @@ class RingTest : public DiaryTest {
     // the year's alone in GLUP-AB.DAT, still last changed the day it was.
     void ExpectDivided(const Ring& ring) {
         std::vector<std::string> names = {Current, YearRecord};
-        if (ring.Divides()) names.push_back(OwnFile(ring.Year() - 1));
+        if (ring.HasYearBefore()) names.push_back(OwnFile(ring.Year() - 1));
+        if (ring.leapYear != 0) names.push_back(OwnFile(ring.leapYear));
         std::sort(names.begin(), names.end());
         std::vector<std::string> found = disk.Names();
         std::erase(found, Path + "GLUP-AB.LCK");
         EXPECT_EQ(found, names);
         EXPECT_EQ(disk.FileBytes(Current), ring.ThisYearsFile());
-        if (ring.Divides()) {
+        if (ring.HasYearBefore()) {
             EXPECT_EQ(disk.FileBytes(OwnFile(ring.Year() - 1)), ring.YearBeforesFile());
+        }
+        if (ring.leapYear != 0) {
+            EXPECT_EQ(disk.FileBytes(OwnFile(ring.leapYear)), ring.LeapYearsFile());
         }
         EXPECT_EQ(disk.FileBytes(YearRecord), std::to_string(ring.Year()) + "\r\n");
         const std::optional<MemoryDisk::ChangeDate> changed = disk.LastChange(Current);
@@ -287,7 +332,7 @@ TEST_F(RingTest, AReaderTakesTheDaysAfterTheLastChangeAsTheYearBeforesAndChanges
             std::vector<DiaryDay> days;
             ASSERT_EQ(reader.DaysOnFile(days), std::nullopt);
             ASSERT_FALSE(days.empty());
-            EXPECT_EQ(days.front(), (DiaryDay{ring.Year() - (ring.Divides() ? 1 : 0), 1}));
+            EXPECT_EQ(days.front(), (DiaryDay{ring.Years().front(), 1}));
             EXPECT_EQ(days.back(), (DiaryDay{ring.Year(), ring.LastDay()}));
         }
         EXPECT_EQ(disk.Names(), std::vector<std::string>{Current});
@@ -315,43 +360,53 @@ TEST_F(RingTest, TheFirstWriterMovesTheYearBeforesDaysToTheirOwnFile) {
 // every reader meanwhile finds each day under its own date, and the next
 // writer ends with the files an unbroken one leaves.
 TEST_F(RingTest, AStopOrAFailureAtAnyStepOfTheDivisionIsFinishedByTheNextWriter) {
-    const Ring& ring = Rings[0];
-    for (const bool stop : {true, false}) {
-        for (int at = 1;; ++at) {
-            SCOPED_TRACE((stop ? "stopped at change " : "failed at change ") + std::to_string(at));
-            disk = MemoryDisk();
-            PutRing(ring);
-            bool finished = false;
-            if (stop) {
-                disk.StopAtChange(at, 40);
-                try {
+    for (const Ring* divided : {&Rings[0], &Rings[6]}) {
+        const Ring& ring = *divided;
+        SCOPED_TRACE(ring.name);
+        for (const bool stop : {true, false}) {
+            for (int at = 1;; ++at) {
+                SCOPED_TRACE((stop ? "stopped at change " : "failed at change ") +
+                             std::to_string(at));
+                disk = MemoryDisk();
+                PutRing(ring);
+                bool finished = false;
+                if (stop) {
+                    disk.StopAtChange(at, 40);
+                    try {
+                        Diary diary(disk);
+                        finished = !diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                    } catch (const MemoryDisk::Stopped&) {
+                    }
+                    disk.Restart();
+                } else {
+                    disk.SetFault({.at = at});
                     Diary diary(disk);
-                    finished = !diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
-                } catch (const MemoryDisk::Stopped&) {
+                    const FileResult failure =
+                        diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                    finished = disk.FaultsHit() == 0;
+                    EXPECT_EQ(failure.has_value(), !finished);
+                    disk.SetFault({.at = 0});
                 }
-                disk.Restart();
-            } else {
-                disk.SetFault({.at = at});
-                Diary diary(disk);
-                const FileResult failure = diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
-                finished = disk.FaultsHit() == 0;
-                EXPECT_EQ(failure.has_value(), !finished);
-                disk.SetFault({.at = 0});
-            }
-            {
-                Diary reader = Opened(DiaryAccess::Read);
-                for (const int day : ring.daysBefore) {
-                    DayRecord record;
-                    ASSERT_EQ(reader.LoadDay({ring.Year() - 1, day}, record), std::nullopt);
-                    EXPECT_EQ(Bytes(record), Bytes(DatedDay({ring.Year() - 1, day})));
-                    ASSERT_EQ(reader.LoadDay({ring.Year(), day}, record), std::nullopt);
-                    EXPECT_EQ(Bytes(record), Blank());
+                {
+                    Diary reader = Opened(DiaryAccess::Read);
+                    for (const int day : ring.daysBefore) {
+                        DayRecord record;
+                        ASSERT_EQ(reader.LoadDay({ring.Year() - 1, day}, record), std::nullopt);
+                        EXPECT_EQ(Bytes(record), Bytes(DatedDay({ring.Year() - 1, day})));
+                        ASSERT_EQ(reader.LoadDay({ring.Year(), day}, record), std::nullopt);
+                        EXPECT_EQ(Bytes(record), Blank());
+                    }
+                    if (ring.leapYear != 0) {
+                        DayRecord record;
+                        ASSERT_EQ(reader.LoadDay({ring.leapYear, 366}, record), std::nullopt);
+                        EXPECT_EQ(Bytes(record), Bytes(DatedDay({ring.leapYear, 366})));
+                    }
                 }
+                Opened(DiaryAccess::Write);
+                ExpectDivided(ring);
+                ExpectRingsDays(ring);
+                if (finished) break;
             }
-            Opened(DiaryAccess::Write);
-            ExpectDivided(ring);
-            ExpectRingsDays(ring);
-            if (finished) break;
         }
     }
 }
@@ -373,21 +428,49 @@ TEST_F(RingTest, AFileLastChangedOutsideTheCalendarIsRefused) {
     EXPECT_EQ(disk.FileBytes(Current), days);
 }
 
-// A year before's file already there that holds other days is no step of a
-// division: the writer is refused, naming it, and changes nothing.
-TEST_F(RingTest, AYearBeforesFileWithOtherDaysIsRefused) {
-    const Ring& ring = Rings[0];
-    PutRing(ring);
-    const std::string other = YearFileBytes(1995, {100});
-    disk.PutFile(OwnFile(1995), other);
-    Diary diary(disk);
-    const FileResult failure = diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->fileName, OwnFile(1995));
-    EXPECT_EQ(failure->reason, "holds days of 1995 that " + Current + " holds too");
-    EXPECT_EQ(disk.FileBytes(Current), ring.Bytes());
-    EXPECT_EQ(disk.FileBytes(OwnFile(1995)), other);
-    EXPECT_EQ(disk.FileBytes(YearRecord), std::nullopt);
+// A year's own file already there that holds other days than the ring's for
+// that year is no step of a division: the writer is refused, naming it, and
+// changes nothing, and a reader is refused alike, where it would show the
+// one and hide the other.
+TEST_F(RingTest, AYearsOwnFileWithOtherDaysIsRefused) {
+    const struct {
+        const Ring& ring;
+        int year;
+    } cases[] = {{Rings[0], 1995}, {Rings[6], 1997}, {Rings[6], 1996}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ring.name) + ", " + std::to_string(c.year));
+        disk = MemoryDisk();
+        PutRing(c.ring);
+        const std::string other = YearFileBytes(c.year, {100});
+        disk.PutFile(OwnFile(c.year), other);
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            Diary diary(disk);
+            const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->fileName, OwnFile(c.year));
+            EXPECT_EQ(failure->reason, "holds days of " + std::to_string(c.year) + " that " +
+                                           Current + " holds too");
+        }
+        EXPECT_EQ(disk.FileBytes(Current), c.ring.Bytes());
+        EXPECT_EQ(disk.FileBytes(OwnFile(c.year)), other);
+        EXPECT_EQ(disk.FileBytes(YearRecord), std::nullopt);
+    }
+}
+
+// A ring whose days after its last change would be of a year before the
+// calendar's first is damaged, to its reader as to its writer.
+TEST_F(RingTest, DaysBeforeTheCalendarAreRefusedByReaderAndWriter) {
+    disk.PutFile(Current, YearFileBytes(1992, {1, 10, 300}));
+    disk.SetLastChange(Current, {1992, 1, 10});
+    disk.SetToday({1992, 2, 10});
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        Diary diary(disk);
+        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->fileName, Current);
+        EXPECT_EQ(failure->reason, "holds days of 1991, before the calendar of 1992 to 2091");
+    }
+    EXPECT_EQ(disk.Names(), (std::vector<std::string>{Current, Path + "GLUP-AB.LCK"}));
 }
 
 TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {

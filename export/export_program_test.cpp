@@ -293,6 +293,35 @@ TEST_F(ExportProgramTest, AFileFromBeforeYearsWereRecordedGivesEachDayItsOwnYear
               (std::vector<std::string>{path + "GLU-USU.DAT", path + "GLUP-EVE.DAT"}));
 }
 
+// A file from before last changed on 03-01-98, 1997 no leap year: its
+// record 366 was last written on 12-31-96 and is exported as that day, the
+// days after the change as 1997's, and nothing of 1998 after it.
+TEST_F(ExportProgramTest, AFileFromBeforeGivesItsRecord366TheLastLeapYearBefore) {
+    glu::testing::MemoryDisk memory;
+    disk = &memory;
+    const std::string path = "/data/";
+    environment.values["GLUPATH"] = path;
+    clock.date = "03-05-1998";
+    memory.PutFile(path + "GLU-USU.DAT",
+                   UserSetupBytes({{.id = "EVE", .events = {{.name = "Morning"}}}}));
+    std::map<int, DayRecord> days;
+    for (const int number : {1, 60, 61, 365, 366}) {
+        days[number] = DayOf({{.bg = std::to_string(number)}});
+    }
+    memory.PutFile(path + "GLUP-EVE.DAT", DailyLogBytes(days));
+    memory.SetLastChange(path + "GLUP-EVE.DAT", {1998, 3, 1});
+
+    const ExportRun run = Run({"--user", "eve", "--all"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(Header) +
+                           "1996-12-31,TUE,1,Morning,,366,mg/dL,,,,\r\n"
+                           "1997-03-02,SUN,1,Morning,,61,mg/dL,,,,\r\n"
+                           "1997-12-31,WED,1,Morning,,365,mg/dL,,,,\r\n"
+                           "1998-01-01,THU,1,Morning,,1,mg/dL,,,,\r\n"
+                           "1998-03-01,SUN,1,Morning,,60,mg/dL,,,,\r\n");
+    EXPECT_EQ(memory.ChangeCount(), 0);
+}
+
 constexpr std::string_view SensorHeader = "date,time,bg,bg_unit,mark\r\n";
 
 // The sensor readings of the fixture users: ANN's over the year's end from
