@@ -119,5 +119,32 @@ TEST(ResolveSummaryRangeTest, APeriodReachingPastTodayEndsToday) {
     EXPECT_THROW(ResolveSummaryRange("01-06-96", "01-31-96", "01-05-96"), CommandLineFailure);
 }
 
+// A default From date after today is refused with a message naming it and
+// the To date it is counted from, typed or the default.
+TEST(ResolveSummaryRangeTest, ADefaultFromDateAfterTodayIsRefused) {
+    const struct {
+        std::optional<std::string> to;
+        const char* today;
+        const char* message;
+    } cases[] = {
+        {"02-05-96", "01-05-96",
+         "the default --from, 01-07-96, 29 days before --to 02-05-96, is after today, 01-05-96"},
+        // On the calendar's first day yesterday is its last.
+        {std::nullopt, "01-01-92",
+         "the default --from, 12-02-91, 29 days before the default --to, 12-31-91, is after "
+         "today, 01-01-92"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ResolveSummaryRange(std::nullopt, c.to, c.today);
+            ADD_FAILURE() << "taken";
+        } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+            EXPECT_STREQ(failure.what(), c.message);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glu::summary
