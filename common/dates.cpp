@@ -191,6 +191,11 @@ std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day) {
     return DiaryDay{year, dayOfYear};
 }
 
+bool IsCalendarDay(DiaryDay day) {
+    return IsCalendarYear(day.year) && day.dayOfYear >= 1 &&
+           day.dayOfYear <= YearLength(TwoDigitYear(day.year));
+}
+
 std::string IsoDate(DiaryDay day) {
     const MonthDay date = SplitDayNumber(TwoDigitYear(day.year), day.dayOfYear);
     return std::to_string(day.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);

@@ -59,6 +59,10 @@ struct DiaryDay {
 // typed, given on a command line or imported, takes a day by this rule.
 std::optional<DiaryDay> CalendarDiaryDay(int year, int month, int day);
 
+// Whether a day is one of the calendar's: a year from 1992 to 2091 and a day
+// within that year, so that it has a record in that year's files.
+bool IsCalendarDay(DiaryDay day);
+
 // A day of the calendar as yyyy-mm-dd, as the CSV files and the import's
 // messages write it.
 std::string IsoDate(DiaryDay day);

@@ -19,11 +19,6 @@ constexpr std::size_t YearRecordLength = 6;
 // A reader that meets the year's end halfway looks again, a few times at most.
 constexpr int ReaderAttempts = 8;
 
-bool IsDayOf(DiaryDay day) {
-    return IsCalendarYear(day.year) && day.dayOfYear >= 1 &&
-           day.dayOfYear <= YearLength(TwoDigitYear(day.year));
-}
-
 std::optional<int> FourDigitsOf(std::string_view text) {
     if (!IsDigits(text, 4, 4)) return std::nullopt;
     return static_cast<int>(ReadNumber(text));
@@ -511,7 +506,7 @@ FileResult Diary::OpenYearFile(int year, bool create, YearFile*& opened) {
 
 FileResult Diary::LoadDay(DiaryDay day, DayRecord& record) {
     record = BlankDayRecord();
-    if (!IsDayOf(day)) return std::nullopt;
+    if (!IsCalendarDay(day)) return std::nullopt;
     // A year later than the one GLUP-<ID>.DAT holds has no days yet.
     if (currentYear_ && day.year > *currentYear_) return std::nullopt;
     YearFile* yearFile = nullptr;
@@ -545,7 +540,7 @@ FileResult Diary::EndYear() {
 }
 
 FileResult Diary::StoreDay(DiaryDay day, const DayRecord& record) {
-    if (access_ != DiaryAccess::Write || !IsDayOf(day)) {
+    if (access_ != DiaryAccess::Write || !IsCalendarDay(day)) {
         return Damaged(FileNameFor(day.year), "day " + std::to_string(day.dayOfYear) + " of " +
                                                   std::to_string(day.year) + " cannot be stored");
     }

@@ -7,14 +7,7 @@
 
 namespace glu {
 
-namespace {
-
-bool IsDayOf(DiaryDay day) {
-    return day.year >= FirstFourDigitYear && day.year <= LastFourDigitYear && day.dayOfYear >= 1 &&
-           day.dayOfYear <= YearLength(TwoDigitYear(day.year));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FileResult SensorStore::YearsOnFile(std::vector<int>& years) const {
     return diary_->SensorYearsOnFile(years);
@@ -115,7 +108,7 @@ FileResult SensorStore::MergeDay(DiaryDay day, std::span<const SensorReading> re
         return FileFailure{ErrorPathFileAccess, diary_->SensorFileName(day.year),
                            "is open for reading only"};
     }
-    if (!IsDayOf(day)) {
+    if (!IsCalendarDay(day)) {
         count.refused += static_cast<int>(readings.size());
         return std::nullopt;
     }

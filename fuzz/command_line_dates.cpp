@@ -28,11 +28,6 @@ constexpr std::size_t MostArguments = 8;
 constexpr const char* TodayDates[] = {"01-05-96", "02-29-96", "01-01-97", "12-31-96",
                                       "01-01-92", "03-01-00", "12-31-91", "07-15-26"};
 
-bool IsRealDay(glu::DiaryDay day) {
-    return day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear &&
-           day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(day.year % 100);
-}
-
 std::string DateOf(glu::DiaryDay day) {
     glu::WorkArea work;
     glu::DiaryDayToDate(day, work);
@@ -48,7 +43,7 @@ glu::DiaryDay DayAfter(glu::DiaryDay day) {
 // Real days, each the day after the one before it.
 void CheckDays(const std::vector<glu::DiaryDay>& days) {
     for (std::size_t index = 0; index < days.size(); ++index) {
-        FUZZ_CHECK(IsRealDay(days[index]));
+        FUZZ_CHECK(glu::IsCalendarDay(days[index]));
         if (index > 0) FUZZ_CHECK(days[index] == DayAfter(days[index - 1]));
     }
 }

@@ -62,11 +62,6 @@ glu::UserSetupRecord SixEventUser(bool mmol) {
     return user;
 }
 
-bool IsRealDay(glu::DiaryDay day) {
-    return day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear &&
-           day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(glu::TwoDigitYear(day.year));
-}
-
 // The days read, as text to compare, or "!" and the line of the refusal.
 std::string Imported(const std::string& file, std::size_t blockSize,
                      const glu::UserSetupRecord& user,
@@ -84,7 +79,7 @@ std::string Imported(const std::string& file, std::size_t blockSize,
     FUZZ_CHECK(skipped <= imported.rows);
     std::string days = std::to_string(imported.rows) + " rows\n";
     for (const auto& [day, entries] : imported.days) {
-        FUZZ_CHECK(IsRealDay(day));
+        FUZZ_CHECK(glu::IsCalendarDay(day));
         days += std::to_string(day.year) + "-" + std::to_string(day.dayOfYear) + ":";
         for (const auto& entry : entries) {
             if (!entry) {

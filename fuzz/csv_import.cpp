@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t entries = 0;
     for (const auto& [day, imported] : file.days) {
-        FUZZ_CHECK(day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear);
-        FUZZ_CHECK(day.dayOfYear >= 1 && day.dayOfYear <= 366);
+        FUZZ_CHECK(glu::IsCalendarDay(day));
         for (const std::optional<glu::import::ImportedEntry>& entry : imported) {
             if (!entry) continue;
             ++entries;
@@ -83,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t sensorReadings = 0;
     for (const auto& [day, readings] : file.sensorDays) {
-        FUZZ_CHECK(day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear);
+        FUZZ_CHECK(glu::IsCalendarDay(day));
         for (const glu::SensorReading& reading : readings) {
             ++sensorReadings;
             FUZZ_CHECK(reading.day == day);

@@ -22,15 +22,10 @@ bool IsMinuteOfDay(int minute) {
     return minute >= 0 && minute < 24 * 60;
 }
 
-bool IsRealDay(glu::DiaryDay day) {
-    return day.year >= glu::FirstFourDigitYear && day.year <= glu::LastFourDigitYear &&
-           day.dayOfYear >= 1 && day.dayOfYear <= glu::YearLength(glu::TwoDigitYear(day.year));
-}
-
 void CheckDay(const glu::import::WrittenDate& date, bool dayFirst) {
     const std::optional<glu::DiaryDay> day = glu::import::DiaryDayOf(date, dayFirst);
     if (!day) return;
-    FUZZ_CHECK(IsRealDay(*day));
+    FUZZ_CHECK(glu::IsCalendarDay(*day));
     const glu::import::Parsed<glu::import::WrittenDateTime> iso =
         glu::import::ParseDateTime(glu::IsoDate(*day));
     FUZZ_CHECK(iso.value && !iso.value->minuteOfDay);
