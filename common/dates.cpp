@@ -196,6 +196,13 @@ bool IsCalendarDay(DiaryDay day) {
            day.dayOfYear <= YearLength(TwoDigitYear(day.year));
 }
 
+std::string_view WeekdayOf(DiaryDay day) {
+    const MonthDay date = SplitDayNumber(TwoDigitYear(day.year), day.dayOfYear);
+    const int sundayBased = GregorianWeekday(day.year, date.month, date.day);
+    const std::size_t index = static_cast<std::size_t>((sundayBased + 4) % 7);
+    return WeekdayNames.substr(index * 3, 3);
+}
+
 std::string IsoDate(DiaryDay day) {
     const MonthDay date = SplitDayNumber(TwoDigitYear(day.year), day.dayOfYear);
     return std::to_string(day.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
@@ -329,10 +336,7 @@ void WeekdayName(WorkArea& work) {
     int year = work.WorkYear;
     int dayNumber = work.WorkDayNumber;
     NormalizePair(year, dayNumber);
-    MonthDay date = SplitDayNumber(year, dayNumber);
-    int sundayBased = GregorianWeekday(FourDigitYear(year), date.month, date.day);
-    std::size_t index = static_cast<std::size_t>((sundayBased + 4) % 7);
-    work.WorkText = std::string(WeekdayNames.substr(index * 3, 3));
+    work.WorkText = std::string(WeekdayOf({FourDigitYear(year), dayNumber}));
 }
 
 std::optional<DiaryDay> CalendarDateDay(std::string_view date) {

@@ -66,6 +66,8 @@ bool IsCalendarDay(DiaryDay day);
 // A day of the calendar as yyyy-mm-dd, as the CSV files and the import's
 // messages write it.
 std::string IsoDate(DiaryDay day);
+// A day of the calendar's weekday as the screens show it: "WED", "THU", ...
+std::string_view WeekdayOf(DiaryDay day);
 
 // The day of a normalised work-area pair, and the day after a day.
 DiaryDay DiaryDayOf(const WorkArea& work);

@@ -202,6 +202,24 @@ TEST(IsoDateTest, NamesEveryDayOfTheYearsAsTheDateRoutinesDo) {
     EXPECT_EQ(IsoDate({2024, 60}), "2024-02-29");
 }
 
+// A day's weekday is the one the work area's routine names for its pair,
+// and the real one: 1992 began on a Wednesday, 2027 on a Friday.
+TEST(WeekdayOfTest, NamesEveryDayOfTheYearsAsTheDateRoutinesDo) {
+    for (const int year : {1992, 1999, 2000, 2024, 2091}) {
+        for (int dayOfYear = 1; dayOfYear <= YearLength(TwoDigitYear(year)); ++dayOfYear) {
+            WorkArea work;
+            DiaryDayToDate({year, dayOfYear}, work);
+            WeekdayName(work);
+            SCOPED_TRACE(std::to_string(year) + " day " + std::to_string(dayOfYear));
+            ASSERT_EQ(WeekdayOf({year, dayOfYear}), work.WorkText);
+        }
+    }
+    EXPECT_EQ(WeekdayOf({1992, 1}), "WED");
+    EXPECT_EQ(WeekdayOf({2027, 1}), "FRI");
+    EXPECT_EQ(WeekdayOf({2027, 2}), "SAT");
+    EXPECT_EQ(WeekdayOf({2024, 60}), "THU");
+}
+
 TEST(DateToDayNumberTest, GivesTheYearAndDayOfTheYear) {
     const struct {
         const char* date;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "common/dates.h"
-#include "common/session.h"
 #include "common/text.h"
 #include "common/utf8_text.h"
 #include "data/command_line_diary.h"
@@ -65,13 +64,7 @@ struct DayColumns {
 };
 
 DayColumns ColumnsOf(DiaryDay day) {
-    WorkArea work;
-    DiaryDayToDate(day, work);
-    DayColumns columns;
-    columns.date = IsoDate(day);
-    WeekdayName(work);
-    columns.weekday = work.WorkText;
-    return columns;
+    return {.date = IsoDate(day), .weekday = std::string(WeekdayOf(day))};
 }
 
 void AppendEventRow(std::string& csv, const DayColumns& day, const UserColumns& user,
