@@ -540,7 +540,9 @@ FileResult Diary::EndYear() {
 }
 
 FileResult Diary::StoreDay(DiaryDay day, const DayRecord& record) {
-    if (access_ != DiaryAccess::Write || !IsCalendarDay(day)) {
+    // A day of a year after the clock's would record that year, which every
+    // program then refuses.
+    if (access_ != DiaryAccess::Write || !IsCalendarDay(day) || day.year > clockYear_) {
         return Damaged(FileNameFor(day.year), "day " + std::to_string(day.dayOfYear) + " of " +
                                                   std::to_string(day.year) + " cannot be stored");
     }

@@ -77,7 +77,7 @@ class Diary {
     [[nodiscard]] FileResult LoadDay(DiaryDay day, DayRecord& record);
     // Writes the record as the day, into the file of its year, first filling
     // any gap after that file's last day with blank days. On the disk when it
-    // returns; the writer only.
+    // returns; the writer only, and no day of a year after the clock's.
     [[nodiscard]] FileResult StoreDay(DiaryDay day, const DayRecord& record);
 
     // The user's sensor store, in the diary's mode: the writer's lock guards

@@ -105,6 +105,23 @@ TEST_F(DiaryTest, TheFirstDayStoredRecordsItsYear) {
     EXPECT_EQ(diary.ShortNameFor(2025), "GLUP-AB-2025");
 }
 
+// A day of a year after the clock's is refused and changes nothing: its year
+// recorded, every program would refuse the diary.
+TEST_F(DiaryTest, NoDayOfAYearAfterTheClocksIsStored) {
+    Diary diary = Opened(DiaryAccess::Write);
+    Store(diary, {ClockYear, 3});
+    const auto before = disk.ChangeCount();
+    const FileResult failure = diary.StoreDay({ClockYear + 1, 1}, DatedDay({ClockYear + 1, 1}));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->reason, "day 1 of " + std::to_string(ClockYear + 1) + " cannot be stored");
+    EXPECT_EQ(disk.ChangeCount(), before);
+    EXPECT_EQ(disk.FileBytes(YearRecord), std::to_string(ClockYear) + "\r\n");
+    Diary reader = Opened(DiaryAccess::Read);
+    DayRecord record;
+    ASSERT_EQ(reader.LoadDay({ClockYear, 3}, record), std::nullopt);
+    EXPECT_EQ(Bytes(record), Bytes(DatedDay({ClockYear, 3})));
+}
+
 TEST_F(DiaryTest, TheYearsEndMovesTheFileToItsYearsName) {
     {
         Diary diary = Opened(DiaryAccess::Write);

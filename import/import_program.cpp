@@ -6,6 +6,8 @@
 
 #include "common/command_line_output.h"
 #include "common/console.h"
+#include "common/date_range.h"
+#include "common/dates.h"
 #include "common/file_failure.h"
 #include "common/text.h"
 #include "data/command_line_diary.h"
@@ -265,14 +267,42 @@ ImportedFile ImportProgram::ReadFile(const UserSetupRecord& user) {
                                        .columns = columns_,
                                        .bgKind = bgKind_,
                                        .keepSkippedLines = verbose_};
+    ImportedFile imported;
     try {
-        return ReadCsvImport(reader, user, settings, [this](std::int64_t line) {
+        imported = ReadCsvImport(reader, user, settings, [this](std::int64_t line) {
             progress_.Show("glu-import: reading line " + std::to_string(line));
         });
     } catch (const CsvRowError& error) {
         const std::string at =
             error.Line() > 0 ? "line " + std::to_string(error.Line()) + ": " : "";
         throw CommandLineFailure(UsageErrorStatus, source + ": " + at + error.what());
+    }
+    RefuseDaysAfterToday(imported, source);
+    return imported;
+}
+
+// A reading or dose dated after today is a wrong date, in the file or the
+// device's clock, as glu-pst posts no such day: storing it would end the
+// diary's year early, and a year after the clock's is refused by every
+// program. The file is refused before the diary is opened.
+void ImportProgram::RefuseDaysAfterToday(const ImportedFile& file,
+                                         const std::string& source) const {
+    const std::optional<DiaryDay> today = ReadCommandLineDate(clock_.SystemDate());
+    if (!today) return;
+    const auto refuse = [&](DiaryDay day, const std::string& at) {
+        throw CommandLineFailure(UsageErrorStatus, source + ": " + at + IsoDate(day) +
+                                                       " is after today, " + IsoDate(*today));
+    };
+    if (!file.days.empty() && *today < file.days.rbegin()->first) {
+        const auto& [day, entries] = *file.days.upper_bound(*today);
+        std::int64_t line = 0;
+        for (const std::optional<ImportedEntry>& entry : entries) {
+            if (entry && (line == 0 || entry->line < line)) line = entry->line;
+        }
+        refuse(day, line > 0 ? "line " + std::to_string(line) + ": " : "");
+    }
+    if (!file.sensorDays.empty() && *today < file.sensorDays.rbegin()->first) {
+        refuse(file.sensorDays.upper_bound(*today)->first, "a sensor reading of ");
     }
 }
 

@@ -39,6 +39,7 @@ class ImportProgram {
 
   private:
     ImportedFile ReadFile(const UserSetupRecord& user);
+    void RefuseDaysAfterToday(const ImportedFile& file, const std::string& source) const;
     void StoreSensorDays(const Diary& diary, const SensorDays& days, ImportReport& report);
 
     const Environment& environment_;
