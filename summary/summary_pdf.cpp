@@ -94,6 +94,7 @@ struct PageGeometry {
     // The first page.
     double headerTop = 0;
     double rangesTop = 0;
+    ChartFrame rangeBar;
     double timeOfDayTop = 0;
     ChartFrame timeOfDay;
     double firstStatisticsTop = 0;
@@ -115,6 +116,7 @@ PageGeometry GeometryOf(Paper paper) {
     const double plotWidth = page.width - AxisGutter;
     page.headerTop = TopMargin;
     page.rangesTop = page.headerTop + HeaderHeight;
+    page.rangeBar = {page.left, page.rangesTop + 24, page.width, 14};
     page.timeOfDayTop = page.rangesTop + RangesHeight + SectionGap;
     page.timeOfDay = {plotLeft, page.timeOfDayTop + ChartHeadingHeight, plotWidth,
                       TimeOfDayPlotHeight + extra * (1 - DayByDayShareOfExtra)};
@@ -183,26 +185,33 @@ void FillBand(PdfCanvas& canvas, const ChartFrame& area, std::size_t band) {
 
 constexpr double SegmentLabelGap = 4;
 
+std::string TooFewForSharesText(const SummaryFigures& figures) {
+    return "Too few readings for shares (need " + std::to_string(ShareLeastReadings) + " on " +
+           std::to_string(ShareLeastDays) + " days): " + Counted(figures.spread.count, "reading") +
+           " on " + Counted(figures.daysWithReadings, "day");
+}
+
 // Each range's segment of the bar (range_bar.h), and its percentage written
 // over it, moved along where neighbours would overlap and tied to its
 // segment by a tick.
 void DrawRangeBar(PdfCanvas& canvas, const ChartFrame& bar, const SummaryFigures& figures,
                   double labelBaseline) {
     const int total = figures.spread.count;
-    if (total == 0) {
+    // Segments in proportion to a handful of readings would show shares the
+    // page withholds: one low among five reads as a fifth of the time low.
+    if (!HasEnoughForShares(figures)) {
         canvas.FillRectangle(bar, EmptyGrey);
-        canvas.Text(bar.left + bar.width / 2, bar.top + bar.height - 4, NoReadings, SmallGreyStyle,
-                    Align::Centre);
+        canvas.Text(bar.left + bar.width / 2, bar.top + bar.height - 4,
+                    total == 0 ? std::string(NoReadings) : TooFewForSharesText(figures),
+                    SmallGreyStyle, Align::Centre);
         return;
     }
-    const bool enough = HasEnoughForShares(figures);
     double labelRight = bar.left - SegmentLabelGap;
     for (const RangeBarSegment& segment : RangeBarSegments(figures.bandCounts, bar.width)) {
         const auto band = static_cast<std::size_t>(segment.band);
         const double left = bar.left + segment.left;
         FillBand(canvas, {left, bar.top, segment.width, bar.height}, band);
-        const std::string label = enough ? PercentText(figures.bandCounts[band], total)
-                                         : Counted(figures.bandCounts[band], "reading");
+        const std::string label = PercentText(figures.bandCounts[band], total);
         const double labelWidth = canvas.TextWidth(label, SegmentStyle);
         const double middle = left + segment.width / 2;
         const double start = std::max(middle - labelWidth / 2, labelRight + SegmentLabelGap);
@@ -223,7 +232,7 @@ void DrawRanges(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
                     ": " + (enough ? PercentText(figures.target.within, total) + ", " : "") +
                     Counted(figures.target.within, "reading"),
                 SmallStyle, Align::Right);
-    DrawRangeBar(canvas, {page.left, top + 24, page.width, 14}, figures, top + 21);
+    DrawRangeBar(canvas, page.rangeBar, figures, top + 21);
     const std::array<BandRow, BandCount> rows = BandRows(content.unit);
     const double columnWidth = page.width / BandCount;
     for (std::size_t band = 0; band < rows.size(); ++band) {
@@ -742,7 +751,7 @@ PaperSize SizeOf(Paper paper) {
 
 PdfChartFrames ChartFramesOf(Paper paper) {
     const PageGeometry page = GeometryOf(paper);
-    return {page.timeOfDay, page.dayByDay, page.insulinByDay};
+    return {page.rangeBar, page.timeOfDay, page.dayByDay, page.insulinByDay};
 }
 
 std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_view printedTime) {

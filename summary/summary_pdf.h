@@ -30,9 +30,11 @@ struct PaperSize {
 
 PaperSize SizeOf(Paper paper);
 
-// Where the charts' plots lie on their pages of the paper: the time of day
-// on the first page, the days and their insulin on the second.
+// Where the charts' plots lie on their pages of the paper: the meter's bar of
+// readings in ranges and the time of day on the first page, the days and
+// their insulin on the second.
 struct PdfChartFrames {
+    ChartFrame rangeBar;
     ChartFrame timeOfDay;
     ChartFrame dayByDay;
     ChartFrame insulinByDay;

@@ -418,6 +418,55 @@ TEST_F(SummaryPdfTest, RenderedPagesShowEachReadingAndTheBandAtTheirPlace) {
     }
 }
 
+// The bar of readings in ranges is drawn in proportion only where the shares
+// are shown: ANN's month of 144 readings has one, mostly in range; ONE's day
+// of 3 readings (95, 210 and 48) would show a third of the bar very low, and
+// has a grey bar that says why it has none.
+TEST_F(SummaryPdfTest, TheRangeBarIsInProportionOnlyWithEnoughReadingsForShares) {
+    const ChartFrame bar = ChartFramesOf(Paper::A4).rangeBar;
+    const auto at = [&bar](double share) {
+        return PagePoint{bar.left + bar.width * share, bar.top + 2};
+    };
+    const std::array<int, 3> emptyGrey = Bytes({0.93, 0.93, 0.93});
+    const struct {
+        const char* name;
+        std::vector<std::string> period;
+        double share;
+        std::array<int, 3> colour;
+    } cases[] = {
+        {"a month: its middle in range",
+         {"--user", "ann", "--from", "12-1-96", "--to", "12-30-96"},
+         0.5,
+         Bytes(pdf_palette::InRange)},
+        {"one day: where the very low third would be",
+         {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"},
+         0.1,
+         emptyGrey},
+        {"one day: its middle",
+         {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"},
+         0.5,
+         emptyGrey},
+        {"one day: where the high third would be",
+         {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"},
+         0.95,
+         emptyGrey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderedPage first(WritePdf(c.period, "a4"), 1);
+        const std::array<int, 3> seen = first.ColourAt(at(c.share));
+        EXPECT_TRUE(SameColour(seen, c.colour))
+            << seen[0] << "," << seen[1] << "," << seen[2] << " instead of " << c.colour[0] << ","
+            << c.colour[1] << "," << c.colour[2];
+    }
+    const std::string text = CommandOutput(
+        "pdftotext -f 1 -l 1 " +
+        WritePdf({"--user", "one", "--from", "4-9-96", "--to", "4-9-96"}, "a4") + " -");
+    EXPECT_NE(text.find("Too few readings for shares (need 30 on 7 days): 3 readings on 1 day"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(SummaryPdfTest, StandardOutputAndAFileReplacedWholeOrLeftAlone) {
     const std::vector<std::string> period{"--user", "ONE", "--from", "4-9-96", "--to", "4-9-96"};
     std::vector<std::string> toOut = period;
