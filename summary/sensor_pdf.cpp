@@ -233,8 +233,7 @@ void DrawGoals(PdfCanvas& canvas, double left, double right, double top,
     for (const RangeGoal& goal : RangeGoals) {
         const std::optional<GoalFigure> figure = GoalFigureOf(sensor.time, goal);
         const GoalRow row = GoalRowOf(goal, unit);
-        const std::string& label = row.label;
-        canvas.Text(left, baseline, label.substr(0, label.size() - 3), BodyStyle);
+        canvas.Text(left, baseline, row.range, BodyStyle);
         canvas.Text(goalColumn - 8, baseline,
                     PercentText(figure ? std::optional(figure->percent) : std::nullopt) + tooLittle,
                     BoldBodyStyle, Align::Right);

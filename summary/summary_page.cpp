@@ -255,8 +255,9 @@ GoalRow GoalRowOf(const RangeGoal& goal, BgUnit unit) {
             label = "Above " + BgLimit(limits.highUpTo, unit);
             break;
     }
-    return {label + ", %", std::string(goal.sense == GoalSense::Under ? "under " : "over ") +
-                               std::to_string(goal.percent) + " %"};
+    return {label, label + ", %",
+            std::string(goal.sense == GoalSense::Under ? "under " : "over ") +
+                std::to_string(goal.percent) + " %"};
 }
 
 namespace {

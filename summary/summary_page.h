@@ -88,9 +88,11 @@ struct BandRow {
 
 std::array<BandRow, BandCount> BandRows(BgUnit unit);
 
-// A goal of the consensus as the page prints it: its label ("Below 70, %"),
-// its goal ("under 4 %").
+// A goal of the consensus as the page prints it: its range ("Below 70"), its
+// label ("Below 70, %"), its goal ("under 4 %"). The PDF writes the range
+// alone, beside a share that carries its own %.
 struct GoalRow {
+    std::string range;
     std::string label;
     std::string goal;
 };

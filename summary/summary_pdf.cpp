@@ -251,7 +251,7 @@ void DrawRanges(PdfCanvas& canvas, const PageGeometry& page, const SummaryConten
         const GoalRow row = GoalRowOf(goal, content.unit);
         const int count = CountInGoalRange(figures.bandCounts, goal.range);
         const double left = page.left + columnWidth * static_cast<double>(index);
-        canvas.Text(left, top + 104, row.label, BandNameStyle);
+        canvas.Text(left, top + 104, row.range, BandNameStyle);
         const std::string percent = enough ? PercentText(count, total) : "-";
         canvas.Text(left, top + 116, percent, BandPercentStyle);
         canvas.Text(left + canvas.TextWidth(percent, BandPercentStyle) + 4, top + 116,

@@ -318,6 +318,34 @@ TEST_F(SummaryPdfTest, NoWordOverlapsAnotherAndNoneIsCut) {
     }
 }
 
+// Two texts set side by side must not read as one: the words of a line stand
+// at least a space apart, and the narrowest space the pages set (6.5-point
+// DejaVu Sans) is 2 points. The mmol/l limits make the labels the longest,
+// and A4 the columns the narrowest.
+TEST_F(SummaryPdfTest, WordsOfOneLineStandASpaceApart) {
+    constexpr double NarrowestSpace = 2.0;
+    std::vector<PeriodCase> cases = PeriodCases;
+    cases.push_back({"a month in mmol/l on A4, narrower than Letter",
+                     {"--user", "bob", "--from", "2-1-96", "--to", "3-1-96"},
+                     "a4",
+                     2});
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<WordBox> words =
+            WordBoxes(CommandOutput("pdftotext -bbox " + WritePdf(c.period, c.paper) + " -"));
+        for (const WordBox& word : words) {
+            for (const WordBox& next : words) {
+                const bool sameLine =
+                    next.page == word.page && std::abs(next.yMin - word.yMin) < 0.5;
+                const double gap = next.xMin - word.xMax;
+                EXPECT_FALSE(sameLine && gap >= 0 && gap < NarrowestSpace)
+                    << "\"" << word.text << "\" and \"" << next.text << "\" at " << word.xMax << ","
+                    << word.yMin << ", " << gap << " points apart";
+            }
+        }
+    }
+}
+
 // A page rendered as a reader's viewer shows it, two pixels to a point.
 class RenderedPage {
   public:
