@@ -314,6 +314,14 @@ FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
             return Damaged(name, "was last changed in " + std::to_string(entry.modificationYear) +
                                      ", so the year of its days is unknown");
         }
+        // A change in a year still to come was dated by a wrong clock: its
+        // days would show as days to come, and the year recorded would be
+        // one every program refuses.
+        if (lastChange->year > clockYear_) {
+            return Damaged(name, "was last changed in " + std::to_string(lastChange->year) +
+                                     ", later than this year, " + std::to_string(clockYear_) +
+                                     ", so the year of its days is unknown");
+        }
         currentYear_ = lastChange->year;
         if (access_ == DiaryAccess::Write) {
             if (auto failure = MoveRingsYearBefore(*lastChange)) return failure;

@@ -445,6 +445,27 @@ TEST_F(RingTest, AFileLastChangedOutsideTheCalendarIsRefused) {
     EXPECT_EQ(disk.FileBytes(Current), days);
 }
 
+// A file last changed in a year after the clock's was dated by a wrong
+// clock: its days would show as days to come and its year, recorded, would
+// make every program refuse the diary. Reader and writer are refused, naming
+// it, and nothing changes.
+TEST_F(RingTest, AFileLastChangedAfterTheClocksYearIsRefused) {
+    const std::string days = YearFileBytes(ClockYear + 1, {1, 20, 200});
+    disk.PutFile(Current, days);
+    disk.SetLastChange(Current, {ClockYear + 1, 1, 20});
+    for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+        Diary diary(disk);
+        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->fileName, Current);
+        EXPECT_EQ(failure->reason, "was last changed in " + std::to_string(ClockYear + 1) +
+                                       ", later than this year, " + std::to_string(ClockYear) +
+                                       ", so the year of its days is unknown");
+    }
+    EXPECT_EQ(disk.Names(), (std::vector<std::string>{Current, Path + "GLUP-AB.LCK"}));
+    EXPECT_EQ(disk.FileBytes(Current), days);
+}
+
 // A year's own file already there that holds other days than the ring's for
 // that year is no step of a division: the writer is refused, naming it, and
 // changes nothing, and a reader is refused alike, where it would show the
