@@ -32,10 +32,13 @@ Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucose
     std::vector<long long> values;
     values.reserve(days.size());
     for (const EventGlucoseDay& day : days) values.push_back(day.*figure);
-    std::sort(values.begin(), values.end());
+    // The middle value put in its place, the lower ones before it, without
+    // sorting the rest.
     const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return {values[middle], 1};
-    return {values[middle - 1] + values[middle], 2};
+    const auto upper = values.begin() + static_cast<std::ptrdiff_t>(middle);
+    std::nth_element(values.begin(), upper, values.end());
+    if (values.size() % 2 == 1) return {*upper, 1};
+    return {*std::max_element(values.begin(), upper) + *upper, 2};
 }
 
 }  // namespace

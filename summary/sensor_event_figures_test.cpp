@@ -112,5 +112,37 @@ TEST(EventGlucoseOfTest, ThePeriodsMedianOfEachFigureOverItsDays) {
         2u);
 }
 
+TEST(EventGlucoseOfTest, AMedianOfDaysInAnyOrderIsTheirMiddleOrHalfWayBetweenTheTwoMiddleOnes) {
+    struct Case {
+        const char* name;
+        std::vector<int> thenOfDays;  // the glucose at 08:00 of each day, in day order
+        double median;
+    } cases[] = {
+        {"five days", {130, 90, 170, 110, 150}, 130},
+        {"four days", {160, 100, 140, 120}, 130},
+        {"six days, the middle two far apart", {200, 50, 180, 60, 190, 70}, 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SensorReading> readings;
+        std::vector<EventTime> times;
+        for (std::size_t index = 0; index < c.thenOfDays.size(); ++index) {
+            const DiaryDay day{FirstDay.year, FirstDay.dayOfYear + static_cast<int>(index)};
+            const int then = c.thenOfDays[index];
+            for (const SensorReading& reading : ReadingsEvery(15, {then, then + 10}, 480, day)) {
+                readings.push_back(reading);
+            }
+            times.push_back({day, 480});
+        }
+        const EventGlucose glucose = EventGlucoseOf(
+            SensorTimelineOf(readings,
+                             WholeDaysPeriod(FirstDay, static_cast<int>(c.thenOfDays.size()))),
+            times);
+        ASSERT_EQ(glucose.days.size(), c.thenOfDays.size());
+        EXPECT_EQ(RoundedToDecimals(*glucose.medianThen, 1), c.median);
+        EXPECT_EQ(RoundedToDecimals(*glucose.medianRise, 1), 10);
+    }
+}
+
 }  // namespace
 }  // namespace glu::summary
