@@ -174,11 +174,13 @@ void DrawFigures(PdfCanvas& canvas, double left, double right, double top,
 }
 
 // The five ranges as one bar from very low at the bottom to very high at the
-// top, each segment at least 2 points and labelled beside it.
+// top, each segment at least 2 points and labelled beside it, its share
+// marked where the period's data are not sufficient.
 void DrawRangesBar(PdfCanvas& canvas, double left, double right, double top, double height,
                    const SensorSummary& sensor, BgUnit unit) {
     const SensorTimeInRanges& time = sensor.time;
     const std::array<BandRow, BandCount> rows = BandRows(unit);
+    const std::string tooLittle = sensor.coverage.sufficient ? "" : " *";
     canvas.Text(left, top + 10, "Time in ranges", HeadingStyle);
     const double barTop = top + 20;
     const double barHeight = height - 26;
@@ -214,8 +216,8 @@ void DrawRangesBar(PdfCanvas& canvas, double left, double right, double top, dou
         canvas.Line({left + BarWidth, middle}, {labelLeft - 2, baseline - 3}, FrameGrey, 0.4);
         canvas.Text(labelLeft, baseline, std::string(rows[band].name) + "  " + rows[band].limits,
                     SmallStyle);
-        canvas.Text(right, baseline, PercentText(PercentOfActiveTime(minutes, time)), BoldBodyStyle,
-                    Align::Right);
+        canvas.Text(right, baseline, PercentText(PercentOfActiveTime(minutes, time)) + tooLittle,
+                    BoldBodyStyle, Align::Right);
         if (const auto perDay = MinutesPerAverageDay(minutes, time)) {
             canvas.Text(labelLeft, baseline + 9, HoursAndMinutes(*perDay) + " a day", NoteStyle);
         }

@@ -564,5 +564,51 @@ TEST_F(SensorSummaryProgramTest, TheSensorsPdfPagesKeepEveryWordApartOnBothPaper
     }
 }
 
+// The figures the printed page marks "*", as often as each: a word that ends
+// in the mark, the mark stripped.
+std::map<std::string, int> MarkedOnThePrintedPage(const std::vector<std::string>& lines) {
+    std::map<std::string, int> marked;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (word.size() > 1 && word.back() == '*') ++marked[word.substr(0, word.size() - 1)];
+        }
+    }
+    return marked;
+}
+
+// The figures the PDF marks, as often as each: the PDF sets the mark apart
+// after the figure's unit or zone ("0.3 % *", "28.4, zone B *"), so a line of
+// its text that ends in the mark marks its first figure.
+std::map<std::string, int> MarkedOnThePdf(const std::string& text) {
+    std::map<std::string, int> marked;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.ends_with(" *")) continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (word.find_first_of("0123456789") == std::string::npos) continue;
+            if (word.back() == ',') word.pop_back();
+            ++marked[word];
+            break;
+        }
+    }
+    return marked;
+}
+
+// A day is not sufficient: every figure the printed page marks as of too
+// little data is marked on the PDF too, the five ranges beside the bar among
+// them, so that no thin figure is shown there as firm.
+TEST_F(SensorSummaryProgramTest, ThePdfMarksEachFigureThePrintedPageMarks) {
+    const std::vector<std::string> period{"--user", "SUE", "--from", "3-10-26", "--to", "3-10-26"};
+    const std::map<std::string, int> printed = MarkedOnThePrintedPage(Page(period));
+    ASSERT_FALSE(printed.empty());
+    std::vector<std::string> arguments = period;
+    const std::string pdf = directory.Path() + "sue.pdf";
+    arguments.insert(arguments.end(), {"--pdf", pdf});
+    ASSERT_EQ(Run(arguments).status, 0);
+    EXPECT_EQ(MarkedOnThePdf(CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -")), printed);
+}
+
 }  // namespace
 }  // namespace glu::summary
