@@ -333,15 +333,19 @@ Lines SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit) {
             line, ""};
 }
 
+std::string ProfileWindowHours(std::size_t window) {
+    constexpr int HoursPerWindow = MinutesPerPrintedWindow / 60;
+    const int from = static_cast<int>(window) * HoursPerWindow;
+    return std::to_string(from) + "-" + std::to_string(from + HoursPerWindow);
+}
+
 Lines SensorProfileLines(const SensorSummary& sensor, BgUnit unit) {
     Lines lines{"PROFILE BY TIME OF DAY, " + UnitName(unit) +
                 ": percentiles of all days' readings, by 2 hours"};
     std::string hours;
     for (std::size_t window = 0; window < sensor.printedProfile.size(); ++window) {
-        const int from = static_cast<int>(window) * MinutesPerPrintedWindow / 60;
-        const int to = from + MinutesPerPrintedWindow / 60;
         PutEndingAt(hours, ProfileFirstEnd + static_cast<int>(window) * ProfileColumnWidth,
-                    std::to_string(from) + "-" + std::to_string(to));
+                    ProfileWindowHours(window));
     }
     lines.push_back(hours);
     for (std::size_t k = ProfilePercents.size(); k-- > 0;) {

@@ -70,6 +70,8 @@ std::vector<std::string> SensorComparisonLines(const SensorPeriodFigures& now,
 std::vector<std::string> SensorEpisodeLines(const SensorSummary& sensor, BgUnit unit);
 // The profile's percentiles in 2-hour windows.
 std::vector<std::string> SensorProfileLines(const SensorSummary& sensor, BgUnit unit);
+// "6-8": the hours of a window of the printed profile, as both pages label it.
+std::string ProfileWindowHours(std::size_t window);
 // The medians of the glucose around each event.
 std::vector<std::string> SensorEventLines(const SensorSummary& sensor, BgUnit unit,
                                           const EventSetups& events);

@@ -335,11 +335,8 @@ void DrawPrintedProfile(PdfCanvas& canvas, const ChartFrame& plot, const SensorS
     double baseline = plot.Bottom() + 19;
     canvas.Text(plot.left - 3, baseline, "hours", AxisStyle, Align::Right);
     for (std::size_t window = 0; window < sensor.printedProfile.size(); ++window) {
-        const int from = static_cast<int>(window) * MinutesPerPrintedWindow / 60;
-        canvas.Text(
-            plot.left + windowWidth * (static_cast<double>(window) + 0.5), baseline,
-            std::to_string(from) + "-" + std::to_string(from + MinutesPerPrintedWindow / 60),
-            AxisStyle, Align::Centre);
+        canvas.Text(plot.left + windowWidth * (static_cast<double>(window) + 0.5), baseline,
+                    ProfileWindowHours(window), AxisStyle, Align::Centre);
     }
     baseline += 8;
     for (std::size_t k = ProfilePercents.size(); k-- > 0;) {
