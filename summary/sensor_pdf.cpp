@@ -495,45 +495,89 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
     }
 }
 
+namespace {
+
+struct EpisodeColumn {
+    std::string_view name;
+    std::string limit;  // "below 70"
+    const std::vector<SensorEpisode>* episodes;
+};
+
+std::array<EpisodeColumn, 3> EpisodeColumns(const SensorSummary& sensor, BgUnit unit) {
+    return {{
+        {"Low", "below " + LimitText(70, unit), &sensor.lowEpisodes},
+        {"Very low", "below " + LimitText(54, unit), &sensor.veryLowEpisodes},
+        {"High", "above " + LimitText(250, unit), &sensor.highEpisodes},
+    }};
+}
+
+constexpr double EpisodeLeading = 9;
+// The rows under a column's heading.
+constexpr auto EpisodeRows = static_cast<std::size_t>((SensorEpisodesHeight - 24) / EpisodeLeading);
+
+// How many of a column's episodes it shows: all that fit, else one row fewer,
+// for the line that says how many more are listed below.
+std::size_t EpisodesInColumn(std::size_t count) {
+    return count <= EpisodeRows ? count : EpisodeRows - 1;
+}
+
+constexpr std::size_t EpisodesPerLine = 3;
+constexpr std::size_t EpisodeWidth = 26;
+
+}  // namespace
+
 double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                           BgUnit unit) {
     canvas.Text(area.left, area.top + 10,
                 "Episodes of 15 minutes or more: the day, the time they began, how long",
                 HeadingStyle);
-    struct Column {
-        std::string heading;
-        const std::vector<SensorEpisode>* episodes;
-    };
-    const Column columns[] = {
-        {"Low (below " + LimitText(70, unit) + "): " + std::to_string(sensor.lowEpisodes.size()),
-         &sensor.lowEpisodes},
-        {"Very low (below " + LimitText(54, unit) +
-             "): " + std::to_string(sensor.veryLowEpisodes.size()),
-         &sensor.veryLowEpisodes},
-        {"High (above " + LimitText(250, unit) + "): " + std::to_string(sensor.highEpisodes.size()),
-         &sensor.highEpisodes},
-    };
     const double columnWidth = area.width / 3;
-    const auto rows = static_cast<std::size_t>((area.height - 24) / 9);
     double bottom = area.top + 22;
-    for (std::size_t c = 0; c < std::size(columns); ++c) {
+    const std::array<EpisodeColumn, 3> columns = EpisodeColumns(sensor, unit);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
         const double left = area.left + columnWidth * static_cast<double>(c);
-        canvas.Text(left, area.top + 24, columns[c].heading, BoldBodyStyle);
-        double baseline = area.top + 34;
         const std::vector<SensorEpisode>& episodes = *columns[c].episodes;
-        for (std::size_t k = 0; k < episodes.size(); ++k) {
-            if (k + 1 == rows && episodes.size() > rows) {
-                canvas.Text(left, baseline, "and " + std::to_string(episodes.size() - k) + " more",
-                            SmallStyle);
-                baseline += 9;
-                break;
-            }
+        canvas.Text(left, area.top + 24,
+                    std::string(columns[c].name) + " (" + columns[c].limit +
+                        "): " + std::to_string(episodes.size()),
+                    BoldBodyStyle);
+        double baseline = area.top + 34;
+        const std::size_t shown = EpisodesInColumn(episodes.size());
+        for (std::size_t k = 0; k < shown; ++k) {
             canvas.Text(left, baseline, EpisodeText(episodes[k]), SmallStyle);
-            baseline += 9;
+            baseline += EpisodeLeading;
+        }
+        if (shown < episodes.size()) {
+            canvas.Text(left, baseline,
+                        "and " + std::to_string(episodes.size() - shown) + " more, listed below",
+                        SmallStyle);
+            baseline += EpisodeLeading;
         }
         bottom = std::max(bottom, baseline);
     }
     return bottom;
+}
+
+std::vector<std::string> SensorEpisodeLinesBelow(const SensorSummary& sensor, BgUnit unit) {
+    std::vector<std::string> lines;
+    for (const EpisodeColumn& column : EpisodeColumns(sensor, unit)) {
+        const std::vector<SensorEpisode>& episodes = *column.episodes;
+        const std::size_t shown = EpisodesInColumn(episodes.size());
+        if (shown == episodes.size()) continue;
+        lines.push_back(UpperCase(column.name) + " EPISODES, " + column.limit + ", continued");
+        for (std::size_t k = shown; k < episodes.size(); k += EpisodesPerLine) {
+            std::string line = "  ";
+            for (std::size_t next = k; next < std::min(k + EpisodesPerLine, episodes.size());
+                 ++next) {
+                const std::string text = EpisodeText(episodes[next]);
+                line += text + std::string(EpisodeWidth - std::min(EpisodeWidth, text.size()), ' ');
+            }
+            while (line.ends_with(' ')) line.pop_back();
+            lines.push_back(line);
+        }
+        lines.emplace_back();
+    }
+    return lines;
 }
 
 }  // namespace glu::summary

@@ -5,6 +5,9 @@
 // Each draws into the area it is given; the page decides where.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "summary/chart_scale.h"
 #include "summary/pdf_canvas.h"
 #include "summary/sensor_page.h"
@@ -15,7 +18,8 @@ namespace glu::summary {
 inline constexpr double SensorSummaryHeight = 232;
 inline constexpr double SensorProfilePlotHeight = 190;
 inline constexpr double SensorDaysHeight = 168;
-// The episodes' columns at most: past that, a line says how many more.
+// The episodes' columns at most: past that, a line says how many more are
+// listed below them, in the lines of SensorEpisodeLinesBelow.
 inline constexpr double SensorEpisodesHeight = 120;
 
 // The figures on the left, the ranges' bar with its labels on the right, the
@@ -31,8 +35,13 @@ void DrawSensorDays(PdfCanvas& canvas, const ChartFrame& area, const SensorSumma
                     BgUnit unit);
 // Where the small chart of the index-th of those days lies in their area.
 ChartFrame SensorDayFrame(const ChartFrame& area, std::size_t index);
-// The episodes with their day, time and length, in columns; returns where it ends.
+// The episodes with their day, time and length, in columns of an area
+// SensorEpisodesHeight tall; returns where it ends.
 double DrawSensorEpisodes(PdfCanvas& canvas, const ChartFrame& area, const SensorSummary& sensor,
                           BgUnit unit);
+// The episodes that DrawSensorEpisodes's columns had no room for, as lines of
+// text under a heading for each kind, so that every episode is on the PDF;
+// none when all fit.
+std::vector<std::string> SensorEpisodeLinesBelow(const SensorSummary& sensor, BgUnit unit);
 
 }  // namespace glu::summary

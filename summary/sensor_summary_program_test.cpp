@@ -610,5 +610,33 @@ TEST_F(SensorSummaryProgramTest, ThePdfMarksEachFigureThePrintedPageMarks) {
     EXPECT_EQ(MarkedOnThePdf(CommandOutput("pdftotext -f 1 -l 1 " + pdf + " -")), printed);
 }
 
+// 03-11-2026 holds 12 episodes below 54 (so below 70 too) in the morning,
+// each hour's first 30 minutes at 50, and 12 above 250 in the afternoon at
+// 300, more than the episodes' columns hold: each is on the PDF with its
+// time and length, those the columns have no room for in the lines below.
+TEST_F(SensorSummaryProgramTest, ThePdfListsEveryEpisodeHoweverMany) {
+    std::map<int, std::vector<std::pair<int, int>>> days;
+    for (int hour = 0; hour < 24; ++hour) {
+        Every15(days[70], hour * 60, 2, hour < 12 ? 50 : 300);
+        Every15(days[70], hour * 60 + 30, 2, 120);
+    }
+    WriteWholeFile(directory.Path() + "GLUS-SUE-2026.DAT", SensorYearBytes(2026, days));
+    const std::string pdf = directory.Path() + "sue.pdf";
+    ASSERT_EQ(Run({"--user", "SUE", "--from", "3-11-26", "--to", "3-11-26", "--pdf", pdf}).status,
+              0);
+    // In its layout, as the lines of three episodes are read across.
+    const std::string text = CommandOutput("pdftotext -layout " + pdf + " -");
+    for (int hour = 0; hour < 24; ++hour) {
+        SCOPED_TRACE(hour);
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:00", hour);
+        const std::regex episode(std::string("Wed 03-11 ") + time + " +30 min");
+        const auto found = std::distance(std::sregex_iterator(text.begin(), text.end(), episode),
+                                         std::sregex_iterator());
+        // A morning episode is both low and very low.
+        EXPECT_EQ(found, hour < 12 ? 2 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace glu::summary

@@ -787,7 +787,9 @@ std::string SummaryPdf(const SummaryContent& content, Paper paper, std::string_v
         DrawInsulinByDay(canvas, page, content);
     }
     const std::vector<std::string> lines =
-        Joined({EventLines(content), InsulinLines(content), ChartNoteLines(content.figures),
+        Joined({content.sensor ? SensorEpisodeLinesBelow(*content.sensor, content.unit)
+                               : std::vector<std::string>{},
+                EventLines(content), InsulinLines(content), ChartNoteLines(content.figures),
                 PatternLines(content), CodeLines(content)});
     // The lines stop above the footer on every page, so it fits on the last.
     DrawLinesFlowing(canvas, page, content, lines, linesTop, FooterTop(page), pageNumber);
