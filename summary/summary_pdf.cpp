@@ -578,7 +578,10 @@ void DrawInsulinByDay(PdfCanvas& canvas, const PageGeometry& page, const Summary
     const ChartFrame& frame = page.insulinByDay;
     const InsulinFigures& insulin = content.figures.insulin;
     const int numberOfDays = content.entries.numberOfDays;
-    const std::string heading = "Insulin units day by day, by type; a day with insulin:";
+    // The legend after the heading gives each type's units a day with insulin.
+    const std::string heading = insulin.doses == 0
+                                    ? "Insulin units day by day, by type"
+                                    : "Insulin units day by day, by type; a day with insulin:";
     canvas.Text(page.left, page.insulinTop + 10, heading, HeadingStyle);
     const double legendRoom = page.width - canvas.TextWidth(heading, HeadingStyle) - LegendGap;
     std::map<char, TypeInk> inks;

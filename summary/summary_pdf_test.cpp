@@ -495,6 +495,33 @@ TEST_F(SummaryPdfTest, TheRangeBarIsInProportionOnlyWithEnoughReadingsForShares)
         << text;
 }
 
+// The insulin chart's heading leads to its legend of each type's units a
+// day with insulin; without a dose it has none to lead to.
+TEST_F(SummaryPdfTest, TheInsulinHeadingLeadsToALegendOnlyWithDoses) {
+    const struct {
+        const char* name;
+        std::vector<std::string> period;
+        const char* heading;
+    } cases[] = {
+        {"doses of N and R",
+         {"--user", "one", "--from", "4-9-96", "--to", "4-9-96"},
+         "Insulin units day by day, by type; a day with insulin:"},
+        {"no dose",
+         {"--user", "non", "--from", "6-1-96", "--to", "6-30-96"},
+         "Insulin units day by day, by type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream lines(
+            CommandOutput("pdftotext -f 2 -l 2 " + WritePdf(c.period, "a4") + " -"));
+        std::string heading;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("Insulin units")) heading = line;
+        }
+        EXPECT_EQ(heading, c.heading);
+    }
+}
+
 TEST_F(SummaryPdfTest, StandardOutputAndAFileReplacedWholeOrLeftAlone) {
     const std::vector<std::string> period{"--user", "ONE", "--from", "4-9-96", "--to", "4-9-96"};
     std::vector<std::string> toOut = period;
