@@ -489,14 +489,19 @@ int DateLabelStep(int numberOfDays) {
 }
 
 // A line down the plot where a new year begins, with the year beside it at
-// the top, so that the dates on either side are read in their own year.
+// the top, so that the dates on either side are read in their own year; near
+// the plot's right edge the year is moved left over the line, to stay inside
+// the plot and the paper's margin.
 void DrawYearEnds(PdfCanvas& canvas, const ChartScale& scale, const SummaryContent& content) {
     const ChartFrame& frame = scale.Frame();
     for (std::size_t day = 1; day < content.days.size(); ++day) {
         if (content.days[day].dayOfYear != 1) continue;
         const double x = scale.Place(static_cast<double>(day), 0).x;
         canvas.Line({x, frame.top}, {x, frame.Bottom() + 3}, pdf_palette::YearEnd, 0.8, true);
-        canvas.Text(x + 2, frame.top + 8, std::to_string(content.days[day].year), AxisStyle);
+        const std::string year = std::to_string(content.days[day].year);
+        const double left =
+            std::min(x + 2, frame.left + frame.width - 2 - canvas.TextWidth(year, AxisStyle));
+        canvas.Text(left, frame.top + 8, year, AxisStyle);
     }
 }
 

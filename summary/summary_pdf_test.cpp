@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -519,6 +520,37 @@ TEST_F(SummaryPdfTest, TheInsulinHeadingLeadsToALegendOnlyWithDoses) {
             if (line.starts_with("Insulin units")) heading = line;
         }
         EXPECT_EQ(heading, c.heading);
+    }
+}
+
+// The year's first day marked on the chart of the days, its year written
+// inside the plot however near its right edge the day lies: the last day of
+// a period is the one the label has least room beside.
+TEST_F(SummaryPdfTest, TheYearOfItsFirstDayIsWrittenInsideTheChartOfTheDays) {
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"in the middle", "12-18-96", "1-4-97"},
+        {"the period's last day", "12-3-96", "1-1-97"},
+    };
+    for (const Paper paper : {Paper::A4, Paper::Letter}) {
+        const ChartFrame frame = ChartFramesOf(paper).dayByDay;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (paper == Paper::A4 ? " on A4" : " on Letter"));
+            const std::vector<WordBox> words =
+                WordBoxes(CommandOutput("pdftotext -bbox -f 2 -l 2 " +
+                                        WritePdf({"--user", "ann", "--from", c.from, "--to", c.to},
+                                                 paper == Paper::A4 ? "a4" : "letter") +
+                                        " -"));
+            const auto year = std::find_if(words.begin(), words.end(),
+                                           [](const WordBox& word) { return word.text == "1997"; });
+            ASSERT_NE(year, words.end());
+            EXPECT_GE(year->xMin, frame.left);
+            EXPECT_LE(year->xMax, frame.left + frame.width);
+            EXPECT_GE(year->yMin, frame.top);
+        }
     }
 }
 
