@@ -55,8 +55,8 @@ namespace {
 // Each processor twice, and never fewer samples than this.
 constexpr int LeastSamples = 15;
 constexpr int SamplesPerProcessor = 2;
-// The diaries the bench lays out hold no year later than this.
-constexpr int ClockYear = 2025;
+// The diaries the bench lays out hold no day later than this, 12-31-25.
+constexpr DiaryDay Today{2025, 365};
 // The floor, the shorter of the two, runs this long at least in a sample.
 constexpr double LeastSampleSeconds = 0.01;
 constexpr double TargetRatio = 5.0;
@@ -396,7 +396,7 @@ void StoreSensorYear(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, Today)) {
         throw std::runtime_error("no diary");
     }
     SensorMergeCount count;
@@ -491,7 +491,7 @@ StoredYear ReadStoredYear(const std::string& dataPath) {
     StoredYear stored;
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Read, ClockYear)) {
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Read, Today)) {
         throw std::runtime_error("no diary");
     }
     for (int day = 1; day <= 365; ++day) {
@@ -539,7 +539,7 @@ Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
         ReadInBlocks(runner->DataFile("sensor.csv"));
         OperatingSystemDisk disk;
         Diary diary(disk);
-        if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
+        if (diary.Open(dataPath, "BEN", DiaryAccess::Write, Today)) {
             throw std::runtime_error("no diary");
         }
         for (const auto& [day, record] : stored->days) {
@@ -588,7 +588,7 @@ void StoreSensorDays(const std::string& dataPath) {
     }
     OperatingSystemDisk disk;
     Diary diary(disk);
-    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, ClockYear)) {
+    if (diary.Open(dataPath, "BEN", DiaryAccess::Write, Today)) {
         throw std::runtime_error("no diary");
     }
     SensorMergeCount count;

@@ -233,6 +233,13 @@ std::string TwoDigitYearDate(std::string_view systemDate) {
     return std::string(Left(systemDate, 6)) + std::string(Right(systemDate, 2));
 }
 
+DiaryDay SystemToday(const Clock& clock) {
+    WorkArea today;
+    today.WorkText = TwoDigitYearDate(clock.SystemDate());
+    DateToDayNumber(today);
+    return DiaryDayOf(today);
+}
+
 bool IsLeapYear(int year) {
     return year != 0 && year % 4 == 0;
 }

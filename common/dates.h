@@ -80,6 +80,9 @@ void DiaryDayToDate(DiaryDay day, WorkArea& work);
 
 // The system date "mm-dd-yyyy" in the programs' form "mm-dd-yy".
 std::string TwoDigitYearDate(std::string_view systemDate);
+// Today by the clock, as the programs take it: by its two-digit year, so that
+// 1989 is 2089.
+DiaryDay SystemToday(const Clock& clock);
 
 // The day a normalised date "mm-dd-yy" names: two-digit month, day and year
 // that name a day of the calendar. None for any other text.

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "common/dates.h"
-
 namespace glu {
 namespace {
 
@@ -25,11 +23,6 @@ std::string SystemClock::SystemDate() const {
 
 std::string SystemClock::SystemTime() const {
     return FormatNow("%H:%M:%S");
-}
-
-int SystemYear(const Clock& clock) {
-    const std::string date = clock.SystemDate();
-    return date.size() == 10 ? FourDigitYear(TwoDigitYear(std::atoi(date.c_str() + 6))) : 0;
 }
 
 std::string ProcessEnvironment::Value(std::string_view name) const {

@@ -24,10 +24,6 @@ class Environment {
     virtual std::string Value(std::string_view name) const = 0;
 };
 
-// The clock's year in the diary's calendar of 1992 to 2091, four digits:
-// the programs take today's date by its two-digit year, so 1989 is 2089.
-int SystemYear(const Clock& clock);
-
 // The clock and environment of the operating system.
 class SystemClock final : public Clock {
   public:

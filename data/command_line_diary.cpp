@@ -26,7 +26,7 @@ CommandLineDiary OpenCommandLineDiary(Disk& disk, const Clock& clock, const std:
                                       std::string_view userId) {
     CommandLineDiary opened{CommandLineUser(disk, dataPath, userId), Diary(disk)};
     ThrowOnFileFailure(
-        opened.diary.OpenExisting(dataPath, userId, DiaryAccess::Read, SystemYear(clock)));
+        opened.diary.OpenExisting(dataPath, userId, DiaryAccess::Read, SystemToday(clock)));
     return opened;
 }
 

@@ -18,9 +18,9 @@ namespace {
 using testing::DayBytes;
 using testing::UserSetupBytes;
 
-// The files are on the real disk: no year of these tests is later than the
+// The files are on the real disk: no day of these tests is later than the
 // last the diary knows.
-constexpr int ClockYear = LastFourDigitYear;
+constexpr DiaryDay Today{LastFourDigitYear, 365};
 
 std::string StoredUser(std::string id, std::string name) {
     return UserSetupBytes({{.id = std::move(id), .name = std::move(name)}});
@@ -97,7 +97,7 @@ TEST_F(CommandLineReadTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
     // A whole leap year, then half a record, which is no day.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(366) + NumberedDay(367).substr(0, 40));
     directory.WriteFile("GLUP-AB.YR", DiaryYearRecord);
-    ASSERT_EQ(diary.Open(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear), std::nullopt);
+    ASSERT_EQ(diary.Open(directory.DataPath(), "AB ", DiaryAccess::Read, Today), std::nullopt);
     const std::string blank(RecordBytes(BlankDayRecord()));
     for (const int day : {1, 200, 365}) {
         SCOPED_TRACE(day);
@@ -111,7 +111,7 @@ TEST_F(CommandLineReadTest, LoadsTheStoredDaysAndAnEmptyDayElsewhere) {
 
     // A file cut short: the days past its end, and a partial last record, are empty.
     directory.WriteFile("GLUP-AB.DAT", NumberedDays(2) + NumberedDay(3).substr(0, 79));
-    ASSERT_EQ(diary.Open(directory.DataPath(), "AB", DiaryAccess::Read, ClockYear), std::nullopt);
+    ASSERT_EQ(diary.Open(directory.DataPath(), "AB", DiaryAccess::Read, Today), std::nullopt);
     EXPECT_EQ(Load(Day(2)), NumberedDay(2));
     EXPECT_EQ(Load(Day(3)), blank);
     EXPECT_EQ(Load(Day(4)), blank);
@@ -130,9 +130,9 @@ TEST_F(CommandLineReadTest, FailedOpensGiveTheNumberAndTheFullName) {
               "76 " + path + "gone/GLU-USU.DAT");
     // A user who never posted has a diary without files, which a program
     // that needs one is refused.
-    EXPECT_EQ(Outcome(diary.Open(path, "A  ", DiaryAccess::Read, ClockYear)), "opened");
+    EXPECT_EQ(Outcome(diary.Open(path, "A  ", DiaryAccess::Read, Today)), "opened");
     EXPECT_FALSE(diary.HasFiles());
-    EXPECT_EQ(Outcome(diary.OpenExisting(path, "A  ", DiaryAccess::Read, ClockYear)),
+    EXPECT_EQ(Outcome(diary.OpenExisting(path, "A  ", DiaryAccess::Read, Today)),
               "53 " + path + "GLUP-A.DAT");
     EXPECT_EQ(EntryCount(path), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(CommandLineReadTest, ReadsFilesAWriterHoldsLockedAndChangesNothing) {
               std::nullopt);
 
     EXPECT_TRUE(Read("AB").has_value());
-    ASSERT_EQ(diary.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
+    ASSERT_EQ(diary.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, Today),
               std::nullopt);
     EXPECT_EQ(Load(Day(3)), NumberedDay(3));
 

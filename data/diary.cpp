@@ -155,10 +155,10 @@ FileFailure Diary::Damaged(const std::string& name, std::string reason) const {
 }
 
 FileResult Diary::Open(const std::string& dataPath, std::string_view userId, DiaryAccess access,
-                       int clockYear) {
+                       DiaryDay today) {
     Close();
     dataPath_ = dataPath;
-    clockYear_ = clockYear;
+    today_ = today;
     userId_ = TrimTrailingBlanks(userId);
     shortName_ = "GLUP-" + userId_;
     access_ = access;
@@ -169,8 +169,8 @@ FileResult Diary::Open(const std::string& dataPath, std::string_view userId, Dia
 }
 
 FileResult Diary::OpenExisting(const std::string& dataPath, std::string_view userId,
-                               DiaryAccess access, int clockYear) {
-    if (FileResult failure = Open(dataPath, userId, access, clockYear)) return failure;
+                               DiaryAccess access, DiaryDay today) {
+    if (FileResult failure = Open(dataPath, userId, access, today)) return failure;
     std::vector<int> sensorYears;
     FileResult failure = SensorYearsOnFile(sensorYears);
     if (!failure && !HasFiles() && sensorYears.empty()) {
@@ -285,9 +285,9 @@ FileResult Diary::ReadYearRecord(std::optional<int>& year) {
                                  ", outside the calendar of " + std::to_string(FirstFourDigitYear) +
                                  " to " + std::to_string(LastFourDigitYear));
     }
-    if (*read > clockYear_) {
+    if (*read > today_.year) {
         return Damaged(name, "names the year " + std::to_string(*read) +
-                                 ", later than this year, " + std::to_string(clockYear_));
+                                 ", later than this year, " + std::to_string(today_.year));
     }
     year = read;
     return std::nullopt;
@@ -317,10 +317,17 @@ FileResult Diary::FindCurrentYear(std::optional<int> recorded) {
         // A change in a year still to come was dated by a wrong clock: its
         // days would show as days to come, and the year recorded would be
         // one every program refuses.
-        if (lastChange->year > clockYear_) {
+        if (lastChange->year > today_.year) {
             return Damaged(name, "was last changed in " + std::to_string(lastChange->year) +
-                                     ", later than this year, " + std::to_string(clockYear_) +
+                                     ", later than this year, " + std::to_string(today_.year) +
                                      ", so the year of its days is unknown");
+        }
+        // So was a change later this year: the days up to it would show as
+        // days to come.
+        if (today_ < *lastChange) {
+            return Damaged(name, "was last changed on " + IsoDate(*lastChange) + ", after today, " +
+                                     IsoDate(today_) +
+                                     ", so the day that divides its days is unknown");
         }
         currentYear_ = lastChange->year;
         if (access_ == DiaryAccess::Write) {
@@ -548,9 +555,9 @@ FileResult Diary::EndYear() {
 }
 
 FileResult Diary::StoreDay(DiaryDay day, const DayRecord& record) {
-    // A day of a year after the clock's would record that year, which every
+    // A day of a year after today's would record that year, which every
     // program then refuses.
-    if (access_ != DiaryAccess::Write || !IsCalendarDay(day) || day.year > clockYear_) {
+    if (access_ != DiaryAccess::Write || !IsCalendarDay(day) || day.year > today_.year) {
         return Damaged(FileNameFor(day.year), "day " + std::to_string(day.dayOfYear) + " of " +
                                                   std::to_string(day.year) + " cannot be stored");
     }

@@ -56,17 +56,19 @@ class Diary {
     // names the files). A writer is refused with 55 while another holds the
     // lock, and divides a file from before years were recorded at the day of
     // its last change, recording that day's year. Nothing else is created
-    // until a day is stored. A year record later than clockYear, the clock's
-    // year (SystemYear), is refused: no day of such a year can have been
+    // until a day is stored. A year record later than the year of today, the
+    // clock's (SystemToday), is refused: no day of such a year can have been
     // posted, and taking it would show this year's days as that year's, or
-    // send them to a second file of this year.
+    // send them to a second file of this year. So is a file from before years
+    // were recorded last changed after today: its days would show as days to
+    // come.
     [[nodiscard]] FileResult Open(const std::string& dataPath, std::string_view userId,
-                                  DiaryAccess access, int clockYear);
+                                  DiaryAccess access, DiaryDay today);
     // Opens the diary as Open does, for a program that only has something to
     // do with a diary that is there: a user with neither a daily log file nor
     // a sensor file fails with 53, for GLUP-<ID>.DAT.
     [[nodiscard]] FileResult OpenExisting(const std::string& dataPath, std::string_view userId,
-                                          DiaryAccess access, int clockYear);
+                                          DiaryAccess access, DiaryDay today);
     void Close();
 
     // Whether the user has any daily log file at all.
@@ -77,7 +79,7 @@ class Diary {
     [[nodiscard]] FileResult LoadDay(DiaryDay day, DayRecord& record);
     // Writes the record as the day, into the file of its year, first filling
     // any gap after that file's last day with blank days. On the disk when it
-    // returns; the writer only, and no day of a year after the clock's.
+    // returns; the writer only, and no day of a year after today's.
     [[nodiscard]] FileResult StoreDay(DiaryDay day, const DayRecord& record);
 
     // The user's sensor store, in the diary's mode: the writer's lock guards
@@ -146,7 +148,7 @@ class Diary {
     std::unique_ptr<DiskFile> lock_;
     std::optional<int> currentYear_;   // the year GLUP-<ID>.DAT holds; none while it is missing
     std::optional<int> recordedYear_;  // the year of GLUP-<ID>.YR, when there is one
-    int clockYear_ = 0;                // no year record may be later
+    DiaryDay today_;                   // no year record may be of a later year
     // For a reader of a file from before years were recorded: the day of the
     // year of its last change, after which its days are the year before's.
     std::optional<int> ringLastDay_;

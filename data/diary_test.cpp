@@ -25,6 +25,8 @@ const std::string Current = Path + "GLUP-AB.DAT";
 const std::string YearRecord = Path + "GLUP-AB.YR";
 // The clock's year: no day these tests store is later.
 constexpr int ClockYear = 2028;
+// Today, unless a test sets another: the last day of the clock's year.
+constexpr DiaryDay Today{ClockYear, 366};
 
 std::string OwnFile(int year) {
     return Path + "GLUP-AB-" + std::to_string(year) + ".DAT";
@@ -60,7 +62,7 @@ class DiaryTest : public ::testing::Test {
   protected:
     Diary Opened(DiaryAccess access) {
         Diary diary(disk);
-        const auto failure = diary.Open(Path, "AB ", access, ClockYear);
+        const auto failure = diary.Open(Path, "AB ", access, Today);
         EXPECT_EQ(failure, std::nullopt)
             << (failure ? failure->fileName + " " + failure->reason : "");
         return diary;
@@ -391,15 +393,14 @@ TEST_F(RingTest, AStopOrAFailureAtAnyStepOfTheDivisionIsFinishedByTheNextWriter)
                     disk.StopAtChange(at, 40);
                     try {
                         Diary diary(disk);
-                        finished = !diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                        finished = !diary.Open(Path, "AB", DiaryAccess::Write, Today);
                     } catch (const MemoryDisk::Stopped&) {
                     }
                     disk.Restart();
                 } else {
                     disk.SetFault({.at = at});
                     Diary diary(disk);
-                    const FileResult failure =
-                        diary.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+                    const FileResult failure = diary.Open(Path, "AB", DiaryAccess::Write, Today);
                     finished = disk.FaultsHit() == 0;
                     EXPECT_EQ(failure.has_value(), !finished);
                     disk.SetFault({.at = 0});
@@ -436,7 +437,7 @@ TEST_F(RingTest, AFileLastChangedOutsideTheCalendarIsRefused) {
     disk.SetLastChange(Current, {1991, 12, 1});
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         Diary diary(disk);
-        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        const FileResult failure = diary.Open(Path, "AB", access, Today);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, Current);
         EXPECT_EQ(failure->reason, "was last changed in 1991, so the year of its days is unknown");
@@ -455,7 +456,7 @@ TEST_F(RingTest, AFileLastChangedAfterTheClocksYearIsRefused) {
     disk.SetLastChange(Current, {ClockYear + 1, 1, 20});
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         Diary diary(disk);
-        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        const FileResult failure = diary.Open(Path, "AB", access, Today);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, Current);
         EXPECT_EQ(failure->reason, "was last changed in " + std::to_string(ClockYear + 1) +
@@ -464,6 +465,68 @@ TEST_F(RingTest, AFileLastChangedAfterTheClocksYearIsRefused) {
     }
     EXPECT_EQ(disk.Names(), (std::vector<std::string>{Current, Path + "GLUP-AB.LCK"}));
     EXPECT_EQ(disk.FileBytes(Current), days);
+}
+
+// The last change divides a ring's days, so one dated after today, later this
+// year, was dated by a wrong clock as surely as one of a year still to come:
+// the days up to it would show as days to come. Reader and writer are refused,
+// naming it, and nothing changes; last changed today, it is divided.
+TEST_F(RingTest, ARingIsDividedWhenLastChangedTodayAndRefusedAfterIt) {
+    const struct {
+        const char* name;
+        const Ring& ring;
+        DiaryDay today;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {"last changed today", Rings[0], {1996, 6}, std::nullopt},
+        {"last changed tomorrow",
+         Rings[0],
+         {1996, 5},
+         "was last changed on 1996-01-06, after today, 1996-01-05, so the day that divides its "
+         "days is unknown"},
+        {"last changed months after today",
+         Rings[6],
+         {1998, 1},
+         "was last changed on 1998-03-01, after today, 1998-01-01, so the day that divides its "
+         "days is unknown"},
+        {"last changed in the year after today's",
+         Rings[0],
+         {1995, 365},
+         "was last changed in 1996, later than this year, 1995, so the year of its days is "
+         "unknown"},
+        // 02-29-2000 by the local calendar is the diary's 02-28-00.
+        {"last changed on a day the calendar has not, taken as today",
+         Rings[5],
+         {2000, 59},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk = MemoryDisk();
+        PutRing(c.ring);
+        for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
+            SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
+            Diary diary(disk);
+            const FileResult failure = diary.Open(Path, "AB", access, c.today);
+            ASSERT_EQ(failure.has_value(), c.reason.has_value())
+                << (failure ? failure->reason : "opened");
+            if (failure) {
+                EXPECT_EQ(failure->fileName, Current);
+                EXPECT_EQ(failure->reason, *c.reason);
+                continue;
+            }
+            std::optional<DiaryDay> last;
+            ASSERT_EQ(diary.LastStoredDay(last), std::nullopt);
+            EXPECT_EQ(last, (DiaryDay{c.ring.Year(), c.ring.LastDay()}));
+        }
+        if (c.reason) {
+            EXPECT_EQ(disk.Names(), (std::vector<std::string>{Current, Path + "GLUP-AB.LCK"}));
+            EXPECT_EQ(disk.FileBytes(Current), c.ring.Bytes());
+        } else {
+            ExpectDivided(c.ring);
+            ExpectRingsDays(c.ring);
+        }
+    }
 }
 
 // A year's own file already there that holds other days than the ring's for
@@ -483,7 +546,7 @@ TEST_F(RingTest, AYearsOwnFileWithOtherDaysIsRefused) {
         disk.PutFile(OwnFile(c.year), other);
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+            const FileResult failure = diary.Open(Path, "AB", access, Today);
             ASSERT_TRUE(failure.has_value());
             EXPECT_EQ(failure->fileName, OwnFile(c.year));
             EXPECT_EQ(failure->reason, "holds days of " + std::to_string(c.year) + " that " +
@@ -503,7 +566,7 @@ TEST_F(RingTest, DaysBeforeTheCalendarAreRefusedByReaderAndWriter) {
     disk.SetToday({1992, 2, 10});
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         Diary diary(disk);
-        const FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+        const FileResult failure = diary.Open(Path, "AB", access, Today);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, Current);
         EXPECT_EQ(failure->reason, "holds days of 1991, before the calendar of 1992 to 2091");
@@ -516,7 +579,7 @@ TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {
     Store(first, {2026, 365});
     const auto tryWriter = [&] {
         Diary second(disk);
-        return second.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+        return second.Open(Path, "AB", DiaryAccess::Write, Today);
     };
     // The user is told of the lock, the file that is held.
     const FileFailure held{ErrorFileAlreadyOpen, Path + "GLUP-AB.LCK"};
@@ -531,7 +594,7 @@ TEST_F(DiaryTest, ASecondWriterIsRefusedBeforeDuringAndAfterTheYearsEnd) {
     disk.Restart();
     EXPECT_EQ(tryWriter(), std::nullopt);
     Diary reader = Opened(DiaryAccess::Read);
-    EXPECT_EQ(reader.Open(Path, "AB", DiaryAccess::Read, ClockYear), std::nullopt);
+    EXPECT_EQ(reader.Open(Path, "AB", DiaryAccess::Read, Today), std::nullopt);
 }
 
 // The year's end stopped at every change it makes, and a day stored across
@@ -672,7 +735,7 @@ TEST_F(DiaryTest, AReaderBesideTheYearsEndReadsAgainAndFindsTheDiarySound) {
         {"the whole year's end",
          [](MemoryDisk& shared) {
              Diary writer(shared);
-             ASSERT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, ClockYear), std::nullopt);
+             ASSERT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, Today), std::nullopt);
              ASSERT_EQ(writer.StoreDay({2027, 1}, DatedDay({2027, 1})), std::nullopt);
          },
          {{2026, 365}, {2027, 1}}},
@@ -712,7 +775,7 @@ TEST_F(DiaryTest, AListingThatFailsIsAnErrorNamingTheDirectory) {
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
         Diary diary(disk);
-        const auto failure = diary.Open(Path, "AB", access, ClockYear);
+        const auto failure = diary.Open(Path, "AB", access, Today);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->errorNumber, ErrorDeviceIo);
         EXPECT_EQ(failure->fileName, "/data");
@@ -758,7 +821,7 @@ TEST_F(DiaryTest, AYearRecordLaterThanTheClocksYearIsRefused) {
         disk.PutFile(YearRecord, c.record);
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            const auto failure = diary.Open(Path, "AB", access, 2027);
+            const auto failure = diary.Open(Path, "AB", access, {2027, 365});
             EXPECT_EQ(failure.has_value(), c.reason.has_value());
             if (failure && c.reason) {
                 EXPECT_EQ(failure->fileName, YearRecord);
@@ -796,14 +859,14 @@ TEST_F(DiaryTest, AnExistingDiaryHasADailyLogFileOrASensorFile) {
         }
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            const FileResult failure = diary.OpenExisting(Path, "AB ", access, ClockYear);
+            const FileResult failure = diary.OpenExisting(Path, "AB ", access, Today);
             if (c.exists) {
                 EXPECT_EQ(failure, std::nullopt);
             } else {
                 EXPECT_EQ(failure, (FileFailure{ErrorFileNotFound, Current}));
                 // Refused, it holds no lock: the next writer gets in.
                 Diary writer(disk);
-                EXPECT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, ClockYear), std::nullopt);
+                EXPECT_EQ(writer.Open(Path, "AB", DiaryAccess::Write, Today), std::nullopt);
             }
         }
     }
@@ -837,7 +900,7 @@ TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
     // The writer holds the year's file as it holds the daily log: a second
     // writer's lock is refused first.
     Diary second(disk);
-    EXPECT_EQ(second.Open(Path, "AB", DiaryAccess::Write, ClockYear)->errorNumber,
+    EXPECT_EQ(second.Open(Path, "AB", DiaryAccess::Write, Today)->errorNumber,
               ErrorFileAlreadyOpen);
 }
 
@@ -873,7 +936,7 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         const auto namesBefore = disk.Names();
         for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
             Diary diary(disk);
-            FileResult failure = diary.Open(Path, "AB", access, ClockYear);
+            FileResult failure = diary.Open(Path, "AB", access, Today);
             if (!failure) {
                 DayRecord record;
                 failure = diary.LoadDay({2025, 1}, record);
@@ -892,9 +955,9 @@ TEST_F(DiaryTest, FilesThatCannotBeTrustedAreNamedAndLeftAlone) {
         // A writer refused at its open holds no lock while it lives: a second
         // writer meets the same fault, not a writer already there.
         Diary refused(disk);
-        if (refused.Open(Path, "AB", DiaryAccess::Write, ClockYear)) {
+        if (refused.Open(Path, "AB", DiaryAccess::Write, Today)) {
             Diary second(disk);
-            const auto again = second.Open(Path, "AB", DiaryAccess::Write, ClockYear);
+            const auto again = second.Open(Path, "AB", DiaryAccess::Write, Today);
             ASSERT_TRUE(again.has_value());
             EXPECT_NE(again->errorNumber, ErrorFileAlreadyOpen);
         }

@@ -16,8 +16,8 @@ using testing::DiskFault;
 using testing::MemoryDisk;
 
 const std::string Path = "/data/";
-// The clock's year: no day these tests store is later.
-constexpr int ClockYear = 2027;
+// The last day of the clock's year: no day these tests store is later.
+constexpr DiaryDay Today{2027, 365};
 
 std::string SensorFile(int year) {
     return Path + "GLUS-AB-" + std::to_string(year) + ".DAT";
@@ -41,7 +41,7 @@ class SensorStoreTest : public ::testing::Test {
   protected:
     Diary Opened(DiaryAccess access) {
         Diary diary(disk);
-        const auto failure = diary.Open(Path, "AB ", access, ClockYear);
+        const auto failure = diary.Open(Path, "AB ", access, Today);
         EXPECT_EQ(failure, std::nullopt) << (failure ? failure->fileName : "");
         return diary;
     }

@@ -322,6 +322,43 @@ TEST_F(ExportProgramTest, AFileFromBeforeGivesItsRecord366TheLastLeapYearBefore)
     EXPECT_EQ(memory.ChangeCount(), 0);
 }
 
+// A file from before years were recorded last changed after today, by a
+// clock set wrong, would show its days up to that change as days to come: it
+// is refused, naming it and how to mend it, until today reaches that change.
+TEST_F(ExportProgramTest, AFileFromBeforeLastChangedAfterTodayIsRefused) {
+    glu::testing::MemoryDisk memory;
+    disk = &memory;
+    const std::string path = "/data/";
+    environment.values["GLUPATH"] = path;
+    memory.PutFile(path + "GLU-USU.DAT",
+                   UserSetupBytes({{.id = "JD", .events = {{.name = "Morning"}}}}));
+    std::map<int, DayRecord> days;
+    for (int number = 1; number <= 200; ++number) {
+        days[number] = DayOf({{.bg = std::to_string(number)}});
+    }
+    memory.PutFile(path + "GLUP-JD.DAT", DailyLogBytes(days));
+    memory.SetLastChange(path + "GLUP-JD.DAT", {2027, 6, 1});
+
+    clock.date = "01-02-2027";
+    ExportRun run = Run({"--user", "jd", "--all"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "glu-export: /data/GLUP-JD.DAT: was last changed on 2027-06-01, after today, "
+              "2027-01-02, so the day that divides its days is unknown\n");
+
+    clock.date = "06-01-2027";
+    run = Run({"--user", "jd", "--all"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 200u);
+    EXPECT_EQ(lines[1], "2026-06-02,TUE,1,Morning,,153,mg/dL,,,,\r");
+    EXPECT_EQ(lines[48], "2026-07-19,SUN,1,Morning,,200,mg/dL,,,,\r");
+    EXPECT_EQ(lines[49], "2027-01-01,FRI,1,Morning,,1,mg/dL,,,,\r");
+    EXPECT_EQ(lines.back(), "2027-06-01,TUE,1,Morning,,152,mg/dL,,,,\r");
+    EXPECT_EQ(memory.ChangeCount(), 0);
+}
+
 constexpr std::string_view SensorHeader = "date,time,bg,bg_unit,mark\r\n";
 
 // The sensor readings of the fixture users: ANN's over the year's end from

@@ -23,8 +23,8 @@ constexpr std::string_view DataPath = "/diary/";
 constexpr std::string_view UserId = "FZ ";
 constexpr int FirstYear = 1994;
 constexpr int LastYear = 1998;
-// The clock's year: no day stored is later.
-constexpr int ClockYear = LastYear;
+// The last day of the clock's year: no day stored is later.
+constexpr glu::DiaryDay Today{LastYear, 365};
 constexpr int MostStores = 8;
 constexpr std::size_t LongestFile = (glu::LongestYearDays + 1) * glu::DayRecordLength;
 
@@ -71,7 +71,7 @@ void CheckDays(glu::Diary& diary, const Days& days, const std::set<int>& refused
 void CheckReopened(glu::testing::MemoryDisk& disk, const Days& days, const std::set<int>& refused) {
     for (const glu::DiaryAccess access : {glu::DiaryAccess::Write, glu::DiaryAccess::Read}) {
         glu::Diary diary(disk);
-        FUZZ_CHECK(!diary.Open(std::string(DataPath), UserId, access, ClockYear));
+        FUZZ_CHECK(!diary.Open(std::string(DataPath), UserId, access, Today));
         CheckDays(diary, days, refused);
     }
 }
@@ -114,14 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         glu::Diary writer(disk);
         if (const auto failure =
-                writer.Open(std::string(DataPath), UserId, glu::DiaryAccess::Write, ClockYear)) {
+                writer.Open(std::string(DataPath), UserId, glu::DiaryAccess::Write, Today)) {
             FUZZ_CHECK(failure->errorNumber != 0 && !failure->fileName.empty());
             FUZZ_CHECK(DayFiles(disk) == before);
             return 0;
         }
         LoadYears(writer, days, refused);
         glu::Diary reader(disk);
-        FUZZ_CHECK(!reader.Open(std::string(DataPath), UserId, glu::DiaryAccess::Read, ClockYear));
+        FUZZ_CHECK(!reader.Open(std::string(DataPath), UserId, glu::DiaryAccess::Read, Today));
         CheckDays(reader, days, refused);
 
         for (int store = 0; store < MostStores && input.remaining_bytes() > 0; ++store) {

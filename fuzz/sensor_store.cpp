@@ -27,8 +27,8 @@ constexpr std::string_view DataPath = "/diary/";
 constexpr std::string_view UserId = "FZ ";
 constexpr int FirstYear = 1996;
 constexpr int LastYear = 1997;
-// The clock's year: no day stored is later.
-constexpr int ClockYear = LastYear;
+// The last day of the clock's year: no day stored is later.
+constexpr glu::DiaryDay Today{LastYear, 365};
 constexpr int MostMerges = 6;
 constexpr int MostReadings = 12;
 constexpr std::size_t RecordLength = sizeof(glu::SensorDayRecord);
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<int, glu::StoredSensorReadings> years;
     {
         glu::Diary reader(disk);
-        FUZZ_CHECK(!reader.Open(std::string(DataPath), UserId, glu::DiaryAccess::Read, ClockYear));
+        FUZZ_CHECK(!reader.Open(std::string(DataPath), UserId, glu::DiaryAccess::Read, Today));
         glu::SensorStore store = reader.Sensors();
         for (int year = FirstYear; year <= LastYear; ++year) {
             glu::StoredSensorReadings stored;
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     glu::Diary writer(disk);
-    FUZZ_CHECK(!writer.Open(std::string(DataPath), UserId, glu::DiaryAccess::Write, ClockYear));
+    FUZZ_CHECK(!writer.Open(std::string(DataPath), UserId, glu::DiaryAccess::Write, Today));
     glu::SensorStore store = writer.Sensors();
     for (const auto& [year, stored] : years) {
         glu::StoredSensorReadings again;

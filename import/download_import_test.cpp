@@ -33,8 +33,8 @@ using glu::testing::UserSetupBytes;
 using glu::testing::WriteWholeFile;
 
 const std::string Fixtures = GLU_TESTDATA;
-// The year of the tests' clock.
-constexpr int ClockYear = 2027;
+// The last day of the tests' clock's year.
+constexpr DiaryDay Today{2027, 365};
 
 // Days of 2026 by their number in the year.
 constexpr int November3 = 307;
@@ -80,7 +80,7 @@ class DownloadImportTest : public ::testing::Test {
     // Every sensor reading of 2026 the store holds.
     std::vector<SensorReading> SensorReadings() {
         Diary diary(disk);
-        EXPECT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read, ClockYear));
+        EXPECT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read, Today));
         StoredSensorReadings stored;
         EXPECT_FALSE(diary.Sensors().LoadDays(DiaryDay{2026, 1}, DiaryDay{2026, 365}, stored));
         EXPECT_EQ(stored.damagedSlots, 0);

@@ -201,7 +201,7 @@ ImportReport ImportProgram::Import() {
     // writer's lock is held from the first day loaded to the last one stored.
     Diary diary(disk_);
     ThrowOnFileFailure(diary.Open(
-        dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write, SystemYear(clock_)));
+        dataPath, userId, dryRun_ ? DiaryAccess::Read : DiaryAccess::Write, SystemToday(clock_)));
     std::size_t dayCount = 0;
     for (const auto& [day, imported] : file.days) {
         progress_.Show("glu-import: storing day " + std::to_string(++dayCount) + " of " +

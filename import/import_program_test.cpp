@@ -42,8 +42,8 @@ const std::string DemoData = GLU_SOURCE_DIR "demo/";
 
 using ProgramRun = glu::testing::CommandLineRun;
 
-// The year of the tests' clock.
-constexpr int ClockYear = 2027;
+// The last day of the tests' clock's year.
+constexpr DiaryDay Today{2027, 365};
 
 // A clock after the last day of every fixture: no program takes a diary
 // whose year record is later than the clock's year.
@@ -517,7 +517,7 @@ TEST_F(ImportProgramTest, FourteenDaysOfFiveMinuteReadingsAreKeptWhole) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("Sensor readings stored: 4019\n"), std::string::npos) << run.err;
     Diary diary(disk);
-    ASSERT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read, ClockYear));
+    ASSERT_FALSE(diary.Open(data.Path(), "ANN", DiaryAccess::Read, Today));
     StoredSensorReadings stored;
     ASSERT_FALSE(diary.Sensors().LoadDays({2026, 1}, {2026, 14}, stored));
     EXPECT_EQ(stored.readings.size(), 4019u);
@@ -530,7 +530,7 @@ TEST_F(ImportProgramTest, FourteenDaysOfFiveMinuteReadingsAreKeptWhole) {
 // never takes the dose's time.
 TEST_F(ImportProgramTest, AMeterReadingNeverTakesTheTimeOfADosePostedBeforeIt) {
     Diary posting(disk);
-    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, ClockYear));
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, Today));
     ASSERT_FALSE(posting.StoreDay({2026, 5}, DayOf({{.time = "0744", .units = "6"}})));
     posting.Close();
     const std::string csv = "timestamp,glucose mg/dL\n2026-01-05 08:55,250\n";
@@ -772,7 +772,7 @@ TEST_F(ImportProgramTest, AFileWithoutReadingsToStoreWritesNothing) {
 
 TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
     Diary posting(disk);
-    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, ClockYear));
+    ASSERT_FALSE(posting.Open(data.Path(), "ANN", DiaryAccess::Write, Today));
     const std::map<std::string, std::string> before = DirectoryFiles(data.Path());
     const ProgramRun run = Import({"-"}, TwoReadings);
     EXPECT_EQ(run.status, 2);
@@ -787,7 +787,7 @@ TEST_F(ImportProgramTest, ASecondWriterIsRefusedWithTheUsualFiftyFive) {
 void PostDay(const std::string& dataPath) {
     OperatingSystemDisk disk;
     Diary diary(disk);
-    ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write, ClockYear));
+    ASSERT_FALSE(diary.Open(dataPath, "ANN", DiaryAccess::Write, Today));
     ASSERT_FALSE(diary.StoreDay(
         {2026, 5}, DayOf({{.time = "0730", .bg = "120"}, {.time = "1200", .units = "6"}})));
 }
@@ -1015,7 +1015,7 @@ TEST(ImportInterruptedTest, AnInterruptedImportLeavesWholeDaysAndARerunFinishesI
     const std::vector<DiaryDay> days = {{2025, 365}, {2026, 1}, {2026, 2}};
     const auto storedDays = [&](glu::testing::MemoryDisk& disk) {
         Diary diary(disk);
-        EXPECT_FALSE(diary.Open(path, "ANN", DiaryAccess::Read, ClockYear));
+        EXPECT_FALSE(diary.Open(path, "ANN", DiaryAccess::Read, Today));
         std::vector<std::string> records;
         for (const DiaryDay day : days) {
             DayRecord record = BlankDayRecord();

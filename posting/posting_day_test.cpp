@@ -16,9 +16,9 @@ using testing::DayBytes;
 using testing::EntryOf;
 
 // The files are on the real disk, the year of a daily log file that of its
-// last change, today: no year of these tests is later than the last the
+// last change, today: no day of these tests is later than the last the
 // diary knows.
-constexpr int ClockYear = LastFourDigitYear;
+constexpr DiaryDay Today{LastFourDigitYear, 365};
 
 const std::string BlankRecord = std::string(78, ' ') + "\r\n";
 
@@ -60,8 +60,8 @@ class PostingDayTest : public ::testing::Test {
     }
     static FileResult OpenIn(Diary& opened, const std::string& dataPath, std::string_view userId,
                              bool mustExist, DiaryAccess access) {
-        return mustExist ? opened.OpenExisting(dataPath, userId, access, ClockYear)
-                         : opened.Open(dataPath, userId, access, ClockYear);
+        return mustExist ? opened.OpenExisting(dataPath, userId, access, Today)
+                         : opened.Open(dataPath, userId, access, Today);
     }
 
     void WriteDailyLog(std::string_view days) const {
@@ -226,7 +226,7 @@ TEST_F(PostingDayTest, FieldsAreReadAsStored) {
 TEST_F(PostingDayTest, AFileLongerThanAYearIsRefusedAndLeftAlone) {
     WriteDailyLog(Repeat(PostedDay(), 400));
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
-        const auto failure = diary.Open(directory.DataPath(), "AB ", access, ClockYear);
+        const auto failure = diary.Open(directory.DataPath(), "AB ", access, Today);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->fileName, directory.DataPath() + "GLUP-AB.DAT");
         EXPECT_EQ(failure->reason, "holds 400 days, more than a year has");
@@ -241,7 +241,7 @@ TEST_F(PostingDayTest, ATruncatedFileNeverFailsAndCountsOnlyGoDown) {
         SCOPED_TRACE(length);
         WriteDailyLog(days.substr(0, length));
         Diary cut(disk);
-        ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
+        ASSERT_EQ(cut.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, Today),
                   std::nullopt);
         PostingDay cutDay;
         const std::int64_t count = RecordCount();
@@ -286,20 +286,19 @@ TEST_F(PostingDayTest, FailedOpensGiveTheNumberAndTheFullName) {
 TEST_F(PostingDayTest, OneWriterPerFileAndReadersAlongside) {
     Open("AB ");
     Diary secondWriter(disk);
-    const auto refused =
-        secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, ClockYear);
+    const auto refused = secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, Today);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->errorNumber, ErrorFileAlreadyOpen);
 
     Diary reader(disk);
     ASSERT_EQ(log.Store(diary, Day(1)), std::nullopt);
-    EXPECT_EQ(reader.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, ClockYear),
+    EXPECT_EQ(reader.OpenExisting(directory.DataPath(), "AB ", DiaryAccess::Read, Today),
               std::nullopt);
 
     // The same user again, then the next user: the file held is closed first.
     Open("AB ");
     Open("CD ");
-    EXPECT_EQ(secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, ClockYear),
+    EXPECT_EQ(secondWriter.Open(directory.DataPath(), "AB ", DiaryAccess::Write, Today),
               std::nullopt);
 }
 

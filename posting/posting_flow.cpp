@@ -74,7 +74,7 @@ void PostingProgram::OpenUserLog() {
     const UserSetupRecord& user = userSetup_.CurrentRecord();
     // The posting program writes the diary, so it holds the writer's lock.
     if (auto failure = diary_.Open(session_.startup.DataPath, FieldText(user.userId),
-                                   DiaryAccess::Write, SystemYear(session_.clock))) {
+                                   DiaryAccess::Write, SystemToday(session_.clock))) {
         ShowFileOpenError(session_, *failure);
     }
     session_.work.TimeFormat = FieldText(user.timeFormat);

@@ -15,8 +15,8 @@ class PostingFlowTest : public PostingTest {
     }
 };
 
-// The year of the tests' clock.
-constexpr int ClockYear = 1996;
+// The last day of the tests' clock's year.
+constexpr DiaryDay Today{1996, 366};
 constexpr std::string_view DateMessage = "Enter = No Cng - Up/DnAr = Prev/Next - Esc = Quit";
 constexpr std::string_view EditMessage =
     "Esc = Cancel - Home/End/Up.DnAr/Bk.Tab = Edit - Enter = No Change";
@@ -181,7 +181,7 @@ TEST_F(PostingFlowTest, AMissingUserSetupFileOrDirectoryEndsOnTheFileOpenErrorSc
 TEST_F(PostingFlowTest, ASecondPosterOfTheSameUserIsRefusedAndAnotherUserIsNot) {
     OperatingSystemDisk disk;
     Diary held(disk);
-    ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, ClockYear));
+    ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, Today));
     runner.SetArguments("abc");
     Press(KeyEnter);
     EXPECT_EQ(Run().exitStatus, 0);

@@ -125,7 +125,7 @@ FileResult WriteSampleDiary(Disk& disk, const std::string& dataPath, std::string
     Diary diary(disk);
     PostingDay posted;
     const std::string id = FieldText(user.userId);
-    if (FileResult failure = diary.Open(dataPath, id, DiaryAccess::Write, DiaryDayOf(today).year)) {
+    if (FileResult failure = diary.Open(dataPath, id, DiaryAccess::Write, DiaryDayOf(today))) {
         return failure;
     }
     result = SampleDiaryResult::AlreadyThere;

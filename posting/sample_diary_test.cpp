@@ -18,8 +18,8 @@ namespace glu::testing {
 using namespace glu::posting;
 namespace {
 
-// The year of the tests' clock.
-constexpr int ClockYear = 1996;
+// The last day of the tests' clock's year.
+constexpr DiaryDay Today{1996, 366};
 
 class SampleDiaryTest : public PostingTest {
   protected:
@@ -43,7 +43,7 @@ class SampleDiaryTest : public PostingTest {
     // The sensor readings stored for the days, read back through the store.
     StoredSensorReadings SensorReadings(DiaryDay first, DiaryDay last) {
         Diary diary(disk);
-        EXPECT_EQ(diary.Open(runner.DataPath(), "DEM", DiaryAccess::Read, ClockYear), std::nullopt);
+        EXPECT_EQ(diary.Open(runner.DataPath(), "DEM", DiaryAccess::Read, Today), std::nullopt);
         StoredSensorReadings stored;
         EXPECT_EQ(diary.Sensors().LoadDays(first, last, stored), std::nullopt);
         return stored;

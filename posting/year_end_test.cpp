@@ -14,8 +14,8 @@ namespace {
 
 // The days of a diary by year (four digits), each year's day records by day
 // of the year.
-// The clock's year: no day these tests post is later.
-constexpr int ClockYear = 2029;
+// The last day of the clock's year: no day these tests post is later.
+constexpr DiaryDay Today{2029, 365};
 
 using DiaryYears = std::map<int, std::map<int, std::string>>;
 
@@ -384,7 +384,7 @@ TEST_F(YearEndTest, ASecondPosterIsRefusedDuringAndAfterTheYearsEnd) {
         runner.Clock().date = "01-02-2029";
         OperatingSystemDisk disk;
         Diary held(disk);
-        ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, ClockYear));
+        ASSERT_FALSE(held.Open(runner.DataPath(), "ABC", DiaryAccess::Write, Today));
         if (c.storedByTheHolder) {
             ASSERT_FALSE(held.StoreDay(*c.storedByTheHolder, newYearsDay));
         }

@@ -138,7 +138,7 @@ ReportProgram::Step ReportProgram::PrintReport() {
     }
     // Reports only read the diary: no lock, and nothing is ever written.
     if (auto failure = diary_.OpenExisting(session_.startup.DataPath, FieldView(user.userId),
-                                           DiaryAccess::Read, SystemYear(session_.clock))) {
+                                           DiaryAccess::Read, SystemToday(session_.clock))) {
         ShowFileOpenError(session_, *failure);
         return Step::EndOfReport;
     }
