@@ -34,6 +34,14 @@ struct Run {
     std::string err;
 };
 
+// The last day of the diary's year is today, so that every day the file can
+// hold lies before it: the import refuses a row dated after today.
+glu::testing::FixedClock YearsEndClock() {
+    glu::testing::FixedClock clock;
+    clock.date = "12-31-1996";
+    return clock;
+}
+
 std::vector<char*> Argv(std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -44,7 +52,7 @@ std::vector<char*> Argv(std::vector<std::string>& arguments) {
 Run Export(const glu::Environment& environment) {
     std::vector<std::string> arguments{"glu-export", "--user", "abc", "--all"};
     std::vector<char*> argv = Argv(arguments);
-    glu::testing::FixedClock clock;
+    const glu::testing::FixedClock clock = YearsEndClock();
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
@@ -62,7 +70,7 @@ Run Import(const glu::Environment& environment, const std::string& csv) {
     std::ostringstream out;
     std::ostringstream err;
     glu::NoProgressLine progress;
-    glu::testing::FixedClock clock;
+    const glu::testing::FixedClock clock = YearsEndClock();
     const int status = glu::import::RunImportProgram(
         static_cast<int>(arguments.size()), argv.data(),
         {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
