@@ -1,5 +1,6 @@
 #include "common/field_editor.h"
 
+#include "common/field_input.h"
 #include "common/text.h"
 
 namespace glu {
@@ -22,7 +23,8 @@ bool IsDateCharacter(char c) {
 class FieldEdit {
   public:
     FieldEdit(Session& session, std::string& text, int length, const std::string& kind)
-        : console_(session.console),
+        : session_(session),
+          console_(session.console),
           text_(text),
           length_(length),
           bottomLine_(session.editor.cursorBottomLine),
@@ -53,7 +55,7 @@ class FieldEdit {
             } else if (key.size() == 2) {
                 return key;
             } else if (key.size() == 1) {
-                Type(key[0]);
+                TypeKey(key[0]);
             }
         }
     }
@@ -87,6 +89,19 @@ class FieldEdit {
         }
         const std::size_t at = static_cast<std::size_t>(position_);
         Type(at < text_.size() ? text_[at] : ' ');
+    }
+
+    // A date typed past its field would be cut to another date ("12-31-2026"
+    // kept as 12-31-20) and posted as that, so a date character typed into a
+    // full date field is refused aloud and the field stays as the user sees it.
+    void TypeKey(char typed) {
+        if (date_ && position_ == length_ && IsDateCharacter(typed)) {
+            session_.field.MessageText = std::string(FullDateFieldRefusal);
+            ShowMessageLine(session_);
+            console_.SetColors(HighlightColor, BackgroundColor);
+            return;
+        }
+        Type(typed);
     }
 
     void Type(char typed) {
@@ -129,6 +144,7 @@ class FieldEdit {
         shifted_ = true;
     }
 
+    Session& session_;
     Console& console_;
     std::string& text_;
     const int length_;

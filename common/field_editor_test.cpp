@@ -212,5 +212,60 @@ TEST(FieldEditor, InsertShowsABlockCursorUntilTheFieldEnds) {
     EXPECT_EQ(t.console.Screen().CursorFirstLine(), 6);
 }
 
+// A date character typed into a full date field would be lost ("12-31-2026"
+// kept as 12-31-20), so it is refused with a word on the message line; every
+// other refused key, and every other kind of field, stays silent.
+TEST(FieldEditor, AFullDateFieldRefusesATypedDateCharacterAloud) {
+    const std::string FullField =
+        "The date field is full: it takes mm-dd-yy, such as 12-25-26 or 1/5/27";
+    struct Case {
+        const char* name;
+        std::string kind;
+        std::vector<Key> keys;
+        std::string text;
+        std::string field;
+        std::string messageLine;
+    };
+    // "12-31-2026" typed over the field, then the given keys.
+    auto typed2026 = [](std::vector<Key> after) {
+        std::vector<Key> keys;
+        for (char c : std::string_view("12-31-2026")) keys.push_back(Key(1, c));
+        keys.insert(keys.end(), after.begin(), after.end());
+        return keys;
+    };
+    // Right stepped the given times, then the given keys.
+    auto rights = [](int times, std::vector<Key> after) {
+        std::vector<Key> keys(static_cast<std::size_t>(times), KeyRight);
+        keys.insert(keys.end(), after.begin(), after.end());
+        return keys;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a four-digit year", "D", typed2026({KeyEnter}), "12-31-20", "12-31-20", FullField},
+        {"lower case kind", "d", typed2026({KeyTab}), "12-31-20", "12-31-20", FullField},
+        {"a separator", "D", rights(8, {K("/"), KeyEnter}), "01-02-27", "01-02-27", FullField},
+        {"mended after the word", "D", typed2026({KeyLeft, KeyLeft, K("2"), K("6"), KeyEnter}),
+         "12-31-26", "12-31-26", FullField},
+        {"under the width all is taken", "D",
+         {K("1"), K("/"), K("1"), K("/"), K("2"), K("7"), KeyEnter}, "1/1/27", "1/1/2727", ""},
+        {"a letter is refused silently", "D", rights(8, {K("x"), KeyEnter}), "01-02-27",
+         "01-02-27", ""},
+        {"right at the end moves nowhere", "D", rights(9, {KeyEnter}), "01-02-27", "01-02-27", ""},
+        {"a full number field stays silent", "N", typed2026({KeyEnter}), "12-31-20", "12-31-20",
+         ""},
+        {"a full text field stays silent", "", typed2026({KeyEnter}), "12-31-20", "12-31-20", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession t;
+        EditResult r = Edit(t, "01-02-27", 8, c.kind, c.keys);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.screen, c.field);
+        EXPECT_EQ(t.console.Row(25), c.messageLine);
+        EXPECT_EQ(t.console.CursorRow(), 5) << "the cursor stays in the field";
+    }
+}
+
 }  // namespace
 }  // namespace glu

@@ -406,5 +406,56 @@ TEST_F(PostingFlowTest, UpOrShiftTabInTheEntryModeGoesBackToTheDate) {
     }
 }
 
+// A year typed in four digits does not fit the 8-wide date field: the digits
+// past it are refused with a word on the message line, never dropped without
+// one, and Enter posts only the date the field shows.
+TEST_F(PostingFlowTest, ADateTypedPastItsFullFieldIsRefusedAloud) {
+    const std::string FullField =
+        "The date field is full: it takes mm-dd-yy, such as 12-25-26 or 1/5/27";
+    struct Case {
+        const char* name;
+        std::vector<Key> after;  // the keys after "12-31-1995"
+        std::string row;
+        std::string message;
+        int cursorColumn;  // on row 5
+        bool inField;      // the keys ran out inside the date field
+    } cases[] = {
+        {"in the field", {}, "Posting Date -------> [12-31-19] THU", FullField, 32, true},
+        {"mended",
+         {KeyBackspace, KeyBackspace, Key("9"), Key("5")},
+         "Posting Date -------> [12-31-95] THU",
+         FullField,
+         32,
+         true},
+        {"Enter posts what is shown",
+         {KeyEnter},
+         "Posting Date -------> [12-31-19] TUE",
+         std::string(FutureDayRefusal),
+         24,
+         false},
+        {"mended and posted",
+         {KeyBackspace, KeyBackspace, Key("9"), Key("5"), KeyEnter},
+         DateAndModeRow("12-31-95", "N"),
+         std::string(DateMessage),
+         76,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.SetArguments("def");
+        Type("12-31-1995");
+        for (const Key& key : c.after) Press(key);
+        Run();
+        EXPECT_EQ(Row(5), c.row);
+        EXPECT_EQ(Row(25), c.message);
+        EXPECT_EQ(runner.Console().CursorRow(), 5);
+        EXPECT_EQ(runner.Console().CursorColumn(), c.cursorColumn);
+        if (c.inField) {
+            EXPECT_EQ(runner.Console().ColorsAt(5, 31), "15/0") << "the field stays highlighted";
+        }
+        EXPECT_EQ(Log("DEF"), "");
+    }
+}
+
 }  // namespace
 }  // namespace glu::testing

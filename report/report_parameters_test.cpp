@@ -514,5 +514,84 @@ TEST(ReportParametersTest, ARangeMadeTooLongAfterTheToDateIsRefusedOnEnter) {
                                      {48, "Blood Glucose Detail Report"}}));
 }
 
+// A year typed in four digits does not fit the 8-wide date fields: the digits
+// past the field are refused with a word on the message line, never dropped
+// without one, and Enter takes only the date the field shows.
+TEST(ReportParametersTest, ADateTypedPastItsFullFieldIsRefusedAloud) {
+    const std::string FullField =
+        "The date field is full: it takes mm-dd-yy, such as 12-25-26 or 1/5/27";
+    const struct {
+        const char* name;
+        std::vector<Key> before;  // the keys that reach the date field
+        const char* typed;
+        std::vector<Key> after;
+        const char* row;
+        const std::string message;
+        int cursorRow, cursorColumn;
+    } cases[] = {
+        {"From, in the field",
+         {KeyEnter},
+         "02-13-1989",
+         {},
+         "[02-13-19]   To -> [03-14-89]",
+         FullField,
+         13,
+         49},
+        {"From, mended",
+         {KeyEnter},
+         "02-13-1989",
+         {KeyBackspace, KeyBackspace, Key("8"), Key("9")},
+         "[02-13-89]   To -> [03-14-89]",
+         FullField,
+         13,
+         49},
+        {"From, Enter takes what is shown",
+         {KeyEnter},
+         "02-13-1989",
+         {KeyEnter},
+         "[02-13-19]   To -> [03-14-89]",
+         HelpLine,
+         13,
+         60},
+        {"To, in the field",
+         {KeyEnter, KeyEnter},
+         "03-14-1989",
+         {},
+         "[02-13-89]   To -> [03-14-19]",
+         FullField,
+         13,
+         68},
+        {"To, mended",
+         {KeyEnter, KeyEnter},
+         "03-01-1989",
+         {KeyBackspace, KeyBackspace, Key("8"), Key("9"), KeyEnter},
+         "[02-13-89]   To -> [03-01-89]",
+         ConfirmLine,
+         25,
+         static_cast<int>(ConfirmLine.size()) - 1},
+        {"To, Enter takes what is shown",
+         {KeyEnter, KeyEnter},
+         "03-14-1989",
+         {KeyEnter},
+         "[02-13-89]   To -> [03-14-19]",
+         "** The To date must lie within a year after the From date **",
+         13,
+         60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRunner runner;
+        for (const Key& key : c.before) runner.Console().Press(key);
+        runner.Console().Type(c.typed);
+        for (const Key& key : c.after) runner.Console().Press(key);
+        runner.RunReport();
+        EXPECT_EQ(runner.Row(13), std::string("    Report Date Range.....     From -> ") + c.row);
+        EXPECT_EQ(runner.Row(25), c.message);
+        EXPECT_EQ(runner.Console().CursorRow(), c.cursorRow);
+        EXPECT_EQ(runner.Console().CursorColumn(), c.cursorColumn);
+        EXPECT_FALSE(runner.HasDataFile(std::string(PrintFile)));
+    }
+}
+
 }  // namespace
 }  // namespace glu::testing
