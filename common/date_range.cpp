@@ -57,6 +57,29 @@ void MoveDays(WorkArea& work, int days) {
     DayNumberToDate(work);
 }
 
+// No diary holds a day after today yet: a range beginning there is a typing
+// error, not an empty range. A typed From date is echoed as typed. The
+// default one lies after today when the To date asked for is more than the
+// default range after it, or when the default To date, yesterday, wraps round
+// to the calendar's last year on its first day.
+void RefuseAFromDateAfterToday(DiaryDay first, DiaryDay last,
+                               const std::optional<std::string>& fromText,
+                               const std::optional<std::string>& toText,
+                               const std::string& todayDate) {
+    WorkArea work;
+    work.WorkText = todayDate;
+    DateToDayNumber(work);
+    if (!(DiaryDayOf(work) < first)) return;
+    const std::string to =
+        toText ? "--to " + std::string(TrimBlanks(*toText)) : "the default --to, " + DateText(last);
+    throw CommandLineFailure(
+        UsageErrorStatus,
+        fromText ? "--from " + std::string(TrimBlanks(*fromText)) + " is after today, " + todayDate
+                 : "the default --from, " + DateText(first) + ", " +
+                       std::to_string(DefaultRangeDays - 1) + " days before " + to +
+                       ", is after today, " + todayDate);
+}
+
 }  // namespace
 
 std::optional<DiaryDay> ReadCommandLineDate(std::string_view text) {
@@ -109,6 +132,7 @@ std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromTex
             toText ? "--to " + std::string(TrimBlanks(*toText)) + " is before --from " + from
                    : "--from " + from + " is after the default --to, yesterday, " + work.WorkText);
     }
+    RefuseAFromDateAfterToday(first, last, fromText, toText, todayDate);
     return DaysFromTo(first, last);
 }
 

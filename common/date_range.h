@@ -27,8 +27,8 @@ std::optional<DiaryDay> ReadCommandLineDate(std::string_view text);
 
 // fromText and toText as typed, none for the default: the To date yesterday,
 // the From date 29 days before the To date. todayDate is "mm-dd-yy". A text
-// that ReadCommandLineDate does not take, or a To date before the From date,
-// throws CommandLineFailure, a usage error.
+// that ReadCommandLineDate does not take, a To date before the From date, or a
+// From date after today throws CommandLineFailure, a usage error.
 std::vector<DiaryDay> ResolveDateRange(const std::optional<std::string>& fromText,
                                        const std::optional<std::string>& toText,
                                        const std::string& todayDate);

@@ -40,8 +40,11 @@ TEST(ResolveDateRangeTest, TypedDatesAndTheDefaultsWorkedByHand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // A typed To date is worked on the calendar's last day, 12-31-91, so
+        // that no range of the table begins after today.
+        const char* today = c.toText ? "12-31-91" : "01-05-96";
         const std::vector<DiaryDay> days =
-            ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
+            ResolveDateRange(Typed(c.fromText), Typed(c.toText), today);
         ASSERT_EQ(days.size(), c.days);
         EXPECT_EQ(days.front(), c.first);
         EXPECT_EQ(days.back(), c.last);
@@ -73,6 +76,39 @@ TEST(ResolveDateRangeTest, AToDateBeforeTheFromDateIsAUsageError) {
             ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
             ADD_FAILURE() << "no failure";
         } catch (const CommandLineFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
+            EXPECT_EQ(std::string(failure.what()), c.message);
+        }
+    }
+}
+
+// No diary holds a day after today yet: a range that would begin there is a
+// usage error, not an empty range; one that begins today is taken. The
+// message echoes a typed From date as typed, and names a default one and the
+// To date it is counted from.
+TEST(ResolveDateRangeTest, AFromDateAfterTodayIsAUsageError) {
+    const struct {
+        const char* fromText;  // nullptr: not given
+        const char* toText;
+        const char* message;  // nullptr: taken
+    } cases[] = {
+        {"01-05-96", "01-05-96", nullptr},
+        {"01-06-96", "01-31-96", "--from 01-06-96 is after today, 01-05-96"},
+        {" 1996-01-06 ", "2/1/96", "--from 1996-01-06 is after today, 01-05-96"},
+        {"12/31/2091", "12/31/2091", "--from 12/31/2091 is after today, 01-05-96"},
+        {nullptr, "02-03-96", nullptr},
+        {nullptr, "02-04-96",
+         "the default --from, 01-06-96, 29 days before --to 02-04-96, is after today, 01-05-96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fromText ? c.fromText : "-") + " to " + c.toText);
+        try {
+            const std::vector<DiaryDay> days =
+                ResolveDateRange(Typed(c.fromText), Typed(c.toText), "01-05-96");
+            EXPECT_EQ(c.message, nullptr) << "taken";
+            EXPECT_EQ(days.front(), (DiaryDay{1996, 5}));
+        } catch (const CommandLineFailure& failure) {
+            ASSERT_NE(c.message, nullptr) << failure.what();
             EXPECT_EQ(failure.ExitStatus(), UsageErrorStatus);
             EXPECT_EQ(std::string(failure.what()), c.message);
         }

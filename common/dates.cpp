@@ -208,6 +208,12 @@ std::string IsoDate(DiaryDay day) {
     return std::to_string(day.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
 
+std::string DateText(DiaryDay day) {
+    const MonthDay date = SplitDayNumber(TwoDigitYear(day.year), day.dayOfYear);
+    return TwoDigits(date.month) + "-" + TwoDigits(date.day) + "-" +
+           TwoDigits(TwoDigitYear(day.year));
+}
+
 DiaryDay NextDiaryDay(DiaryDay day) {
     if (day.dayOfYear < YearLength(TwoDigitYear(day.year))) return {day.year, day.dayOfYear + 1};
     return {day.year + 1, 1};

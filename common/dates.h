@@ -66,6 +66,8 @@ bool IsCalendarDay(DiaryDay day);
 // A day of the calendar as yyyy-mm-dd, as the CSV files and the import's
 // messages write it.
 std::string IsoDate(DiaryDay day);
+// A day of the calendar as "mm-dd-yy", the programs' own date text.
+std::string DateText(DiaryDay day);
 // A day of the calendar's weekday as the screens show it: "WED", "THU", ...
 std::string_view WeekdayOf(DiaryDay day);
 

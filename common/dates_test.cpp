@@ -180,8 +180,9 @@ TEST(CalendarDiaryDayTest, AgreesWithTheDateRoutinesOnEveryDayOfTheYears) {
     EXPECT_EQ(CalendarDiaryDay(2026, 1, 0), std::nullopt);
 }
 
-// The ISO date of every day of a year is the date the work area's routines
-// give for it, with the four-digit year, and reads back as the same day.
+// The ISO date and the date text of every day of a year are the date the
+// work area's routines give for it, the ISO one with the four-digit year and
+// reading back as the same day.
 TEST(IsoDateTest, NamesEveryDayOfTheYearsAsTheDateRoutinesDo) {
     for (const int year : {1992, 1999, 2000, 2024, 2091}) {
         for (int dayOfYear = 1; dayOfYear <= YearLength(TwoDigitYear(year)); ++dayOfYear) {
@@ -193,6 +194,7 @@ TEST(IsoDateTest, NamesEveryDayOfTheYearsAsTheDateRoutinesDo) {
             const std::string iso = IsoDate(day);
             SCOPED_TRACE(expected);
             ASSERT_EQ(iso, expected);
+            ASSERT_EQ(DateText(day), work.WorkText);
             EXPECT_EQ(CalendarDiaryDay(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)),
                                        std::stoi(iso.substr(8, 2))),
                       day);

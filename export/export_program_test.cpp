@@ -284,7 +284,8 @@ TEST_F(ExportProgramTest, AFileFromBeforeYearsWereRecordedGivesEachDayItsOwnYear
     EXPECT_EQ(lines[359], "1995-12-31,SUN,1,Morning,,365,mg/dL,95,,,\r");
     EXPECT_EQ(lines[360], "1996-01-01,MON,1,Morning,,1,mg/dL,96,,,\r");
     EXPECT_EQ(lines.back(), "1996-01-06,SAT,1,Morning,,6,mg/dL,96,,,\r");
-    run = Run({"--user", "eve", "--from", "12-30-96", "--to", "12-31-96"});
+    // The days of 1996 after the change, up to today, hold 1995's records.
+    run = Run({"--user", "eve", "--from", "01-07-96", "--to", "01-10-96"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, Header);
     // A reader leaves the file as it found it, for a writer to divide.
@@ -532,6 +533,24 @@ TEST_F(ExportProgramTest, FailuresAreOneLineAndNoCsv) {
          data.Path(),
          1,
          "--to 02/28/1996 is before --from 1996-03-01"},
+        // No diary holds a day after today, 01-05-97, yet: a range that would
+        // begin there is refused, not exported as a header alone.
+        {{"--user", "eve", "--from", "01-06-97", "--to", "01-31-97"},
+         data.Path(),
+         1,
+         "--from 01-06-97 is after today, 01-05-97"},
+        {{"--user", "eve", "--sensor", "--from", " 1997-01-06", "--to", "2/1/1997"},
+         data.Path(),
+         1,
+         "--from 1997-01-06 is after today, 01-05-97"},
+        {{"--user", "eve", "--to", "03-01-97"},
+         data.Path(),
+         1,
+         "the default --from, 01-31-97, 29 days before --to 03-01-97, is after today, 01-05-97"},
+        {{"--user", "eve", "--from", "01-05-97"},
+         data.Path(),
+         1,
+         "--from 01-05-97 is after the default --to, yesterday, 01-04-97"},
         {{"--user", "eve", "--all", "--from", "1/1/96"},
          data.Path(),
          1,

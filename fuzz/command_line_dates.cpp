@@ -1,10 +1,10 @@
 // The command line of glu-export and glu-summary, with any arguments (the
 // input split at NUL bytes): parsing either fails as a usage error or gives
 // options whose --from and --to resolve to real days of the calendar, one
-// after another, or are refused as a usage error. The summary refuses as a
-// usage error exactly a range that starts after today, and ends any other
-// on today at the latest, keeping the To date asked for; its previous period,
-// when it has one, is as long and ends the day before.
+// after another, starting today at the latest, or are refused as a usage
+// error. The summary takes every range the export takes, and ends it on today
+// at the latest, keeping the To date asked for; its previous period, when it
+// has one, is as long and ends the day before.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -89,15 +89,12 @@ void CheckRange(const glu::CommandLineOptions& options, const std::string& today
     CheckDays(*days);
     const std::optional<glu::DiaryDay> todayDay = glu::ReadCommandLineDate(today);
     FUZZ_CHECK(todayDay.has_value());
-    try {
-        const glu::summary::SummaryRange range =
-            glu::summary::ResolveSummaryRange(options.fromDate, options.toDate, today);
-        FUZZ_CHECK(!(*todayDay < days->front()));
-        CheckSummaryRange(range, *days, *todayDay);
-    } catch (const glu::CommandLineFailure& failure) {
-        FUZZ_CHECK(failure.ExitStatus() == glu::UsageErrorStatus);
-        FUZZ_CHECK(*todayDay < days->front());
-    }
+    // A range that begins after today is refused: one taken begins today at
+    // the latest, and the summary takes it too.
+    FUZZ_CHECK(!(*todayDay < days->front()));
+    const glu::summary::SummaryRange range =
+        glu::summary::ResolveSummaryRange(options.fromDate, options.toDate, today);
+    CheckSummaryRange(range, *days, *todayDay);
 }
 
 }  // namespace

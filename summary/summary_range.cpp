@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-#include "common/command_line.h"
 #include "common/date_range.h"
 #include "common/dates.h"
 #include "common/session.h"
-#include "common/text.h"
 
 namespace glu::summary {
 
 namespace {
-
-std::string DateText(DiaryDay day) {
-    WorkArea work;
-    DiaryDayToDate(day, work);
-    return work.WorkText;
-}
 
 // Counted back from the day before the period, through the calendar's own
 // year lengths, since the previous period may reach into the years before.
@@ -58,20 +50,6 @@ SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
     work.WorkText = todayDate;
     DateToDayNumber(work);
     const DiaryDay today = DiaryDayOf(work);
-    // A typed From date is echoed as typed. The default one lies after today
-    // when the To date asked for is more than the default period after it, or
-    // when the default To date, yesterday, wraps round to the calendar's last
-    // year on its first day.
-    if (today < range.days.front()) {
-        const std::string to = toText ? "--to " + std::string(TrimBlanks(*toText))
-                                      : "the default --to, " + DateText(range.days.back());
-        throw CommandLineFailure(
-            UsageErrorStatus,
-            fromText
-                ? "--from " + std::string(TrimBlanks(*fromText)) + " is after today, " + todayDate
-                : "the default --from, " + DateText(range.days.front()) + ", 29 days before " + to +
-                      ", is after today, " + todayDate);
-    }
     if (today < range.days.back()) {
         range.askedLastDay = range.days.back();
         range.days.erase(std::upper_bound(range.days.begin(), range.days.end(), today),

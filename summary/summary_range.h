@@ -26,8 +26,7 @@ struct SummaryRange {
 // Drops the previous period, for a diary that holds none of its days.
 void DropPreviousPeriod(SummaryRange& range);
 
-// fromText, toText and todayDate as ResolveDateRange takes them; a text that
-// is no date, or a From date after today, throws CommandLineFailure.
+// fromText, toText and todayDate as ResolveDateRange takes and refuses them.
 SummaryRange ResolveSummaryRange(const std::optional<std::string>& fromText,
                                  const std::optional<std::string>& toText,
                                  const std::string& todayDate);
