@@ -408,6 +408,12 @@ void DrawEmptyMessage(PdfCanvas& canvas, const ChartFrame& frame, std::string_vi
     canvas.Text(middle, baseline, message, EmptyStyle, Align::Centre);
 }
 
+// The ranges' marks in the order they are drawn, those furthest from the
+// target last, on top: where two readings meet, a very low one is never
+// hidden under a low one, nor a very high one under a high one.
+constexpr std::array<Band, BandCount> MarkOrder{Band::InRange, Band::High, Band::Low,
+                                                Band::VeryHigh, Band::VeryLow};
+
 void DrawTimeOfDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryContent& content) {
     const ChartFrame& frame = page.timeOfDay;
     const ChartScale scale = TimeOfDayScale(frame, ScaleTopOf(content));
@@ -442,10 +448,16 @@ void DrawTimeOfDay(PdfCanvas& canvas, const PageGeometry& page, const SummaryCon
         if (scale.IsBeyond(reading.value)) {
             ++beyond;
             DrawBeyondMark(canvas, scale, *reading.minuteOfDay);
-            continue;
         }
-        DrawReadingMark(canvas, scale.Place(*reading.minuteOfDay, reading.value),
-                        BandOf(reading.value, content.unit));
+    }
+    for (const Band band : MarkOrder) {
+        for (const Reading& reading : content.entries.readings) {
+            if (!reading.minuteOfDay || scale.IsBeyond(reading.value) ||
+                BandOf(reading.value, content.unit) != band) {
+                continue;
+            }
+            DrawReadingMark(canvas, scale.Place(*reading.minuteOfDay, reading.value), band);
+        }
     }
     for (std::size_t block = 0; block < windows.size(); ++block) {
         if (!windows[block]) continue;

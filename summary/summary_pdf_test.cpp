@@ -554,6 +554,45 @@ TEST_F(SummaryPdfTest, TheYearOfItsFirstDayIsWrittenInsideTheChartOfTheDays) {
     }
 }
 
+// Two readings a mg/dl apart at one time of day, on two days: the one of the
+// range further from the target is seen on top whichever day came first, so
+// a very low 53 never shows as the low 54 drawn over it.
+TEST_F(SummaryPdfTest, WhereTwoReadingsMeetTheOneFurtherFromTheTargetIsSeen) {
+    WriteWholeFile(DataFile("GLU-USU.DAT"),
+                   UserSetupBytes({{.id = "TOP", .name = "Tess Top", .low = "70", .high = "180"}}));
+    const struct {
+        const char* name;
+        const char* time;
+        int minute;
+        int first;
+        int second;
+        Colour seen;
+    } cases[] = {
+        {"very low under low", "0300", 180, 53, 54, pdf_palette::VeryLow},
+        {"very high under high", "0900", 540, 251, 250, pdf_palette::VeryHigh},
+        {"low under in range", "1500", 900, 69, 70, pdf_palette::Low},
+        {"high under in range", "2100", 1260, 181, 180, pdf_palette::High},
+    };
+    std::vector<EntryFields> firstDay;
+    std::vector<EntryFields> secondDay;
+    for (const auto& c : cases) {
+        firstDay.push_back({.time = c.time, .bg = std::to_string(c.first)});
+        secondDay.push_back({.time = c.time, .bg = std::to_string(c.second)});
+    }
+    // 06-01-96 and 06-02-96, days 153 and 154 of the leap year.
+    WriteDailyLog(directory.Path(), "TOP", 1996,
+                  DailyLogBytes({{153, DayOf(firstDay)}, {154, DayOf(secondDay)}}));
+    const RenderedPage first(
+        WritePdf({"--user", "TOP", "--from", "6-1-96", "--to", "6-2-96"}, "a4"), 1);
+    const ChartScale day = TimeOfDayScale(ChartFramesOf(Paper::A4).timeOfDay, 400);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::array<int, 3> seen =
+            first.ColourAt(day.Place(c.minute, (c.first + c.second) / 2.0));
+        EXPECT_TRUE(SameColour(seen, Bytes(c.seen))) << seen[0] << "," << seen[1] << "," << seen[2];
+    }
+}
+
 TEST_F(SummaryPdfTest, StandardOutputAndAFileReplacedWholeOrLeftAlone) {
     const std::vector<std::string> period{"--user", "ONE", "--from", "4-9-96", "--to", "4-9-96"};
     std::vector<std::string> toOut = period;
