@@ -1,8 +1,10 @@
 #include "common/file_open_error.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "common/column_placement.h"
+#include "common/console.h"
 #include "common/field_input.h"
 #include "common/print_format.h"
 #include "common/startup.h"
@@ -35,6 +37,20 @@ void WriteRowAtTextColumn(Console& console, std::string_view text) {
     console.NewLine();
 }
 
+// A reason longer than the row is broken at its blanks, each part under the
+// one before at the text's column: the terminal would break it mid-word.
+void WriteReasonRows(Console& console, std::string_view reason) {
+    constexpr std::size_t width = ScreenColumns - TextColumn + 1;
+    while (reason.size() > width) {
+        std::size_t cut = reason.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) cut = width;
+        WriteRowAtTextColumn(console, reason.substr(0, cut));
+        reason.remove_prefix(cut);
+        while (reason.starts_with(' ')) reason.remove_prefix(1);
+    }
+    if (!reason.empty()) WriteRowAtTextColumn(console, reason);
+}
+
 [[noreturn]] void EndAfterKey(Session& session, std::string_view prompt) {
     WriteAtColumn(session.console, 1, prompt);
     WaitKey(session);
@@ -54,7 +70,7 @@ void ShowFileOpenError(Session& session, const FileFailure& failure) {
     WriteRowAtTextColumn(console, wording.hint);
     console.NewLine();
     WriteRowAtTextColumn(console, std::string(wording.lookingFor) + fileName);
-    if (!failure.reason.empty()) WriteRowAtTextColumn(console, failure.reason);
+    WriteReasonRows(console, failure.reason);
 
     switch (session.program) {
         case ProgramId::Setup:

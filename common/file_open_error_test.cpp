@@ -78,5 +78,23 @@ TEST(FileOpenErrorTest, StartsOnTheNextRowWhenTheCursorIsPastColumn10) {
     EXPECT_EQ(t.console.Row(10), "         Looking For .. GLUP-ABC.DAT");
 }
 
+TEST(FileOpenErrorTest, AReasonLongerThanTheRowIsBrokenAtItsBlanks) {
+    TestSession t(ProgramId::Report);
+    t.console.SetCursor(5, 1);
+    const std::string longWord(75, 'x');
+    ShowFileOpenError(t.session,
+                      FileFailure{75, "GLUP-JD.DAT",
+                                  "was last changed on 2027-06-01, after today, 2027-01-02, so "
+                                  "the day that divides its days is unknown " +
+                                      longWord});
+    EXPECT_EQ(t.console.Row(9), "         Looking For .. GLUP-JD.DAT");
+    EXPECT_EQ(t.console.Row(10),
+              "         was last changed on 2027-06-01, after today, 2027-01-02, so the day");
+    EXPECT_EQ(t.console.Row(11), "         that divides its days is unknown");
+    EXPECT_EQ(t.console.Row(12), "         " + longWord.substr(0, 71));
+    EXPECT_EQ(t.console.Row(13), "         xxxx");
+    EXPECT_EQ(t.console.CursorRow(), 14);
+}
+
 }  // namespace
 }  // namespace glu
