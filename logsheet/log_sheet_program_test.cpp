@@ -437,6 +437,22 @@ TEST_F(LogSheetProgramTest, MakesARealDateOfAnyTypedStartingDate) {
     }
 }
 
+// A year typed in four digits does not fit the 8-wide field: the digits past
+// it are refused with a word on the message line, never dropped without one.
+TEST_F(LogSheetProgramTest, ADateTypedPastItsFullFieldIsRefusedAloud) {
+    ProgramRunner dateRunner;
+    WriteUsers(dateRunner, {JaneDoe});
+    dateRunner.Console().Type("jd");
+    dateRunner.Console().Press(KeyEnter);
+    dateRunner.Console().Type("12-31-1995");
+    EXPECT_EQ(dateRunner.Run(RunLogSheetProgram).exitStatus, 1);
+    EXPECT_EQ(dateRunner.Row(10), "Starting Date -------> [12-31-19] FRI");
+    EXPECT_EQ(dateRunner.Row(25),
+              "The date field is full: it takes mm-dd-yy, such as 12-25-26 or 1/5/27");
+    EXPECT_EQ(dateRunner.Console().CursorRow(), 10);
+    EXPECT_EQ(dateRunner.Console().CursorColumn(), 33);
+}
+
 TEST_F(LogSheetProgramTest, PrintsTheGarbageASetUpRecordHolds) {
     WriteUsers(
         runner,
