@@ -1,5 +1,6 @@
 #!/bin/sh
-# glu-pst in a real terminal: a day posted in the grid, summed, confirmed with
+# glu-pst in a real terminal: a date typed past its field refused aloud and
+# mended, a day posted in the grid, summed, confirmed with
 # Enter and checked byte for byte in the daily log file; the next day shown;
 # the run ended from the ID prompt.
 #
@@ -14,6 +15,13 @@ pst_start pst "$data" "$program"
 
 tmux_wait_for pst '^Date: 01-05-1996 +GLU Posting - GLUP-JD +Time: 10:30'
 tmux_wait_for pst '^Posting for Jane Doe$'
+# A four-digit year does not fit the date field: its last digits are refused
+# aloud, and the field is mended to the day offered.
+tmux_text pst 01-04-1996
+tmux_wait_for pst '^Posting Date -------> \[01-04-19\]'
+tmux_wait_for pst '^The date field is full: it takes mm-dd-yy, such as 12-25-26 or 1/5/27$'
+tmux_keys pst BSpace BSpace
+tmux_text pst 96
 tmux_keys pst Enter
 tmux_wait_for pst 'New/Update/Scan Entries \(s/u/N\) -> \[N\]$'
 tmux_keys pst Enter
