@@ -395,11 +395,15 @@ Lines SensorEventLines(const SensorSummary& sensor, BgUnit unit, const EventSetu
     return lines;
 }
 
-Lines SensorFooterLines() {
+Lines SensorFooterLines(BgUnit unit) {
+    // HI and LO stand for 400 and 40 mg/dl, told in the page's own unit.
+    const bool mmol = unit == BgUnit::MmolPerL;
     return {
         "Sensor: a reading stands for the time to the next, at most 15 minutes; ranges",
-        "are shares of that time. HI counts as 400 mg/dl or the period's highest reading,",
-        "LO as 40 or its lowest, in the mean, SD, profile and events. Not sufficient:",
+        mmol ? "are shares of that time. HI counts as 22.2 mmol/l or the period's highest,"
+             : "are shares of that time. HI counts as 400 mg/dl or the period's highest reading,",
+        mmol ? "LO as 2.2 or its lowest, in the mean, SD, profile and events. Not sufficient:"
+             : "LO as 40 or its lowest, in the mean, SD, profile and events. Not sufficient:",
         "under 14 days or 70 % of the period's time. GRI = 3.0 x (very low + 0.8 x low) +",
         "1.6 x (very high + 0.5 x high), at most 100; zones A to E up to 20, 40, 60, 80.",
         "An episode ends once readings stay back across the limit for 15 minutes.",

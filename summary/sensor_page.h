@@ -76,7 +76,7 @@ std::string ProfileWindowHours(std::size_t window);
 std::vector<std::string> SensorEventLines(const SensorSummary& sensor, BgUnit unit,
                                           const EventSetups& events);
 // How the sensor's figures are made.
-std::vector<std::string> SensorFooterLines();
+std::vector<std::string> SensorFooterLines(BgUnit unit);
 
 // "Time in tight range 70 to 140, %", in the user's unit.
 std::string TightRangeLabel(BgUnit unit);

@@ -356,6 +356,13 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
     // The episodes' limits are the user's unit too, on the page and the PDF.
     EXPECT_EQ(Block(lines, "EPISODES").at(0),
               "EPISODES of 15 min or more: low below 3.9, very low below 3.0, high above 13.9");
+    // HI and LO are told in mmol/l in the footer too.
+    const std::vector<std::string> footer = Block(lines, "Sensor: a reading stands");
+    ASSERT_GE(footer.size(), 3u);
+    EXPECT_EQ(footer[1],
+              "are shares of that time. HI counts as 22.2 mmol/l or the period's highest,");
+    EXPECT_EQ(footer[2],
+              "LO as 2.2 or its lowest, in the mean, SD, profile and events. Not sufficient:");
     const std::string pdf = directory.Path() + "mo.pdf";
     ASSERT_EQ(Run({"--user", "MO", "--from", "3-10-26", "--to", "3-10-26", "--pdf", pdf}).status,
               0);
@@ -365,6 +372,7 @@ TEST_F(SensorSummaryProgramTest, AnMmolUsersLimitsAndFiguresInMmol) {
     EXPECT_TRUE(std::regex_search(
         firstPage, std::regex("Time in tight range 3\\.9 to 7\\.8 {2,}80\\.7 % \\*")))
         << firstPage;
+    EXPECT_NE(firstPage.find("HI counts as 22.2 mmol/l"), std::string::npos) << firstPage;
     for (const char* words : {"mmol/l, against the target range 3.9-10.0", "Low (below 3.9): 1",
                               "Very low (below 3.0): 1", "High (above 13.9): 1"}) {
         EXPECT_NE(secondPage.find(words), std::string::npos) << words;

@@ -671,7 +671,7 @@ std::vector<PageLines> SummaryBlocks(const SummaryContent& content) {
     std::vector<PageLines> blocks{HeadingLines(content)};
     if (content.sensor) {
         const SensorSummary& sensor = *content.sensor;
-        PageLines sensorFooter = SensorFooterLines();
+        PageLines sensorFooter = SensorFooterLines(content.unit);
         sensorFooter.push_back("");
         blocks.insert(
             blocks.end(),

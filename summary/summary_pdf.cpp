@@ -747,7 +747,7 @@ void DrawSensorPage(PdfCanvas& canvas, const PageGeometry& page, const SummaryCo
         DrawLines(canvas, page.left, comparisonTop,
                   SensorComparisonLines(sensor, content.previousSensor, content.unit));
     DrawLines(canvas, page.left, eventsTop, SensorEventLines(sensor, content.unit, content.events));
-    const std::vector<std::string> footer = SensorFooterLines();
+    const std::vector<std::string> footer = SensorFooterLines(content.unit);
     double baseline =
         page.size.height - BottomMargin - FooterLeading * static_cast<double>(footer.size() - 1);
     for (const std::string& line : footer) {
