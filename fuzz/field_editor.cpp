@@ -1,5 +1,6 @@
 // The field editor on a field of any width, place and kind, with any keys
-// typed: nothing is written outside the field, the cursor stays in it, and
+// typed: nothing is written outside the field but a full date field's
+// refusal on the message line, the cursor stays in it, and
 // the value returned is what the field shows left of the cursor when it is
 // left, without trailing blanks.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -45,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int column = input.ConsumeIntegralInRange(1, glu::ScreenColumns);
     const int width = input.ConsumeIntegralInRange(0, glu::ScreenColumns - column + 1);
     const std::string kind = input.PickValueInArray(Kinds);
+    // A full date field refuses a date character aloud on the message line,
+    // the screen's last row, which no date field shares.
+    const bool dateField = kind == "D";
+    if (dateField && row == glu::ScreenRows) return 0;
     std::string value = input.ConsumeRandomLengthString(static_cast<std::size_t>(width));
     for (char& c : value) {
         if (c < ' ' || c > '~') c = '?';
@@ -78,8 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 1; r <= glu::ScreenRows; ++r) {
         for (int c = 1; c <= glu::ScreenColumns; ++c) {
             const bool inField = r == row && c >= column && c < column + width;
-            if (!inField) FUZZ_CHECK(after.At(r, c) == before.At(r, c));
+            if (!inField && !(dateField && r == glu::ScreenRows)) {
+                FUZZ_CHECK(after.At(r, c) == before.At(r, c));
+            }
         }
+    }
+    if (dateField) {
+        const std::string messageLine = glu::Latin1Bytes(after.RowText(glu::ScreenRows));
+        FUZZ_CHECK(messageLine == glu::Latin1Bytes(before.RowText(glu::ScreenRows)) ||
+                   WithoutTrailingBlanks(messageLine) == glu::FullDateFieldRefusal);
     }
     if (width == 0) {
         FUZZ_CHECK(text == value && length == 0 && modeKey == kind);
