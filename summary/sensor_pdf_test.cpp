@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "summary/pdf_palette.h"
+#include "summary/pdf_pixel_colours.h"
 #include "summary/sensor_test_readings.h"
 #include "testing/program_runner.h"
 
@@ -19,6 +20,8 @@ namespace glu::summary {
 namespace {
 
 using namespace testing_readings;
+using pdf_pixels::Bytes;
+using pdf_pixels::SameColour;
 
 constexpr int PixelsPerPoint = 4;
 
@@ -56,20 +59,6 @@ class RenderedPage {
     int height_ = 0;
     std::string pixels_;
 };
-
-std::array<int, 3> Bytes(Colour colour) {
-    return {static_cast<int>(std::lround(colour.red * 255)),
-            static_cast<int>(std::lround(colour.green * 255)),
-            static_cast<int>(std::lround(colour.blue * 255))};
-}
-
-// Within the rounding of the renderer.
-bool SameColour(const std::array<int, 3>& seen, const std::array<int, 3>& expected) {
-    for (std::size_t part = 0; part < seen.size(); ++part) {
-        if (std::abs(seen[part] - expected[part]) > 3) return false;
-    }
-    return true;
-}
 
 // Whether a pixel of the colour lies on the column x from y - reach to y + reach.
 bool ColourNear(const RenderedPage& page, double x, double y, double reach, Colour colour) {

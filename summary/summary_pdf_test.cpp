@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "summary/pdf_pixel_colours.h"
 #include "summary/pdf_word_boxes.h"
 #include "summary/summary_program.h"
 #include "testing/command_line_run.h"
@@ -34,6 +35,8 @@ using glu::testing::TempDirectory;
 using glu::testing::UserSetupBytes;
 using glu::testing::WriteDailyLog;
 using glu::testing::WriteWholeFile;
+using pdf_pixels::Bytes;
+using pdf_pixels::SameColour;
 using pdf_words::LeastMargin;
 using pdf_words::Overlap;
 using pdf_words::WordBox;
@@ -379,20 +382,6 @@ class RenderedPage {
     static constexpr double PixelsPerPoint = PixelsPerInch / 72.0;
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> image_;
 };
-
-std::array<int, 3> Bytes(Colour colour) {
-    return {static_cast<int>(std::lround(colour.red * 255)),
-            static_cast<int>(std::lround(colour.green * 255)),
-            static_cast<int>(std::lround(colour.blue * 255))};
-}
-
-// Within the rounding of the renderer.
-bool SameColour(const std::array<int, 3>& seen, const std::array<int, 3>& expected) {
-    for (std::size_t part = 0; part < seen.size(); ++part) {
-        if (std::abs(seen[part] - expected[part]) > 3) return false;
-    }
-    return true;
-}
 
 // PIX's readings drawn at their values in their ranges' colours, on a scale
 // grown to 600 mg/dl by the 999 that no meter shows, which is marked on the
