@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/keys.h"
 #include "common/progress_line.h"
 #include "common/time_zone.h"
@@ -332,31 +333,46 @@ std::vector<Benchmark> ReportBenchmarks() {
     return benchmarks;
 }
 
+// A runner for a command-line program: its clock reads the bench's today,
+// after every day its diaries hold, as the programs refuse days to come.
+std::shared_ptr<testing::ProgramRunner> BenchRunner() {
+    auto runner = std::make_shared<testing::ProgramRunner>();
+    runner->Clock().date = "12-31-2025";
+    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    return runner;
+}
+
+// Runs a command-line program on the real disk as its main does, its standard
+// output into `out`; a failure ends the bench with the program's message.
+void RunCommandLineProgram(CommandLineMain program, std::vector<std::string> arguments,
+                           testing::ProgramRunner& runner, std::ostream& out) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::istringstream in;
+    std::ostringstream err;
+    OperatingSystemDisk disk;
+    NoProgressLine progress;
+    if (program(static_cast<int>(arguments.size()), argv.data(),
+                {runner.Environment(), runner.Clock(), SystemTimeZone(), disk, in, out, err,
+                 progress}) != 0) {
+        throw std::runtime_error(err.str());
+    }
+}
+
 // glu-export: the ranges as CSV, written to a file as `glu-export > file` writes it.
 const BenchRange ExportRanges[] = {WholeYear, AcrossTheYearsEnd};
 
 Benchmark ExportBenchmark(const BenchRange& range) {
-    auto runner = std::make_shared<testing::ProgramRunner>();
-    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    const auto runner = BenchRunner();
     WriteBenchDiary(*runner);
     runner->WriteDataFile("GLU-CODE.DAT", BenchCodeList);
     const auto exportRange = [runner, range] {
-        std::string arguments[] = {"glu-export", "--user", "BEN",   "--from",
-                                   range.from,   "--to",   range.to};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
         std::filesystem::remove(runner->DataFile("export.csv"));
         std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
-        std::istringstream in;
-        std::ostringstream err;
-        OperatingSystemDisk disk;
-        NoProgressLine progress;
-        if (exporting::RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                                        {runner->Environment(), runner->Clock(), SystemTimeZone(),
-                                         disk, in, out, err, progress}) != 0) {
-            throw std::runtime_error(err.str());
-        }
+        RunCommandLineProgram(
+            exporting::RunExportProgram,
+            {"glu-export", "--user", "BEN", "--from", range.from, "--to", range.to}, *runner, out);
     };
     exportRange();
     const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
@@ -406,27 +422,16 @@ void StoreSensorYear(const std::string& dataPath) {
 }
 
 Benchmark SensorExportBenchmark() {
-    auto runner = std::make_shared<testing::ProgramRunner>();
-    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    const auto runner = BenchRunner();
     WriteBenchDiary(*runner);
     StoreSensorYear(runner->DataPath());
     const auto exportYear = [runner] {
-        std::string arguments[] = {"glu-export", "--user", "BEN",  "--sensor",
-                                   "--from",     "1/1/25", "--to", "12/31/25"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
         std::filesystem::remove(runner->DataFile("export.csv"));
         std::ofstream out(runner->DataFile("export.csv"), std::ios::binary);
-        std::istringstream in;
-        std::ostringstream err;
-        OperatingSystemDisk disk;
-        NoProgressLine progress;
-        if (exporting::RunExportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                                        {runner->Environment(), runner->Clock(), SystemTimeZone(),
-                                         disk, in, out, err, progress}) != 0) {
-            throw std::runtime_error(err.str());
-        }
+        RunCommandLineProgram(
+            exporting::RunExportProgram,
+            {"glu-export", "--user", "BEN", "--sensor", "--from", "1/1/25", "--to", "12/31/25"},
+            *runner, out);
     };
     exportYear();
     const auto csv = std::make_shared<std::string>(runner->ReadDataFile("export.csv"));
@@ -508,27 +513,16 @@ StoredYear ReadStoredYear(const std::string& dataPath) {
 }
 
 Benchmark ImportBenchmark(int minutesApart, double targetRatio) {
-    auto runner = std::make_shared<testing::ProgramRunner>();
-    runner->WriteDataFile("GLU-USU.DAT", testing::UserSetupBytes({BenchUser()}));
+    const auto runner = BenchRunner();
     const std::string csv = SensorYearCsv(minutesApart);
     runner->WriteDataFile("sensor.csv", csv);
     const std::string dataPath = runner->DataPath();
     const auto importYear = [runner, dataPath] {
         RemoveDiary(dataPath);
-        std::string arguments[] = {"glu-import", "--user", "BEN", runner->DataFile("sensor.csv")};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::istringstream in;
         std::ostringstream out;
-        std::ostringstream err;
-        NoProgressLine progress;
-        OperatingSystemDisk disk;
-        if (import::RunImportProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                                     {runner->Environment(), runner->Clock(), SystemTimeZone(),
-                                      disk, in, out, err, progress}) != 0) {
-            throw std::runtime_error(err.str());
-        }
+        RunCommandLineProgram(import::RunImportProgram,
+                              {"glu-import", "--user", "BEN", runner->DataFile("sensor.csv")},
+                              *runner, out);
     };
     importYear();
     const auto stored = std::make_shared<StoredYear>(ReadStoredYear(dataPath));
@@ -606,22 +600,11 @@ Benchmark SensorSummaryBenchmark(bool pdf) {
     StoreSensorDays(runner->DataPath());
     const std::string output = runner->DataFile("summary.out");
     const auto summarize = [runner, pdf, output] {
-        std::string arguments[] = {"glu-summary", "--user", "BEN",     "--from",
-                                   "1/1/96",      "--to",   "3/30/96", pdf ? "--pdf" : "--output",
-                                   output};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::istringstream in;
         std::ostringstream out;
-        std::ostringstream err;
-        OperatingSystemDisk disk;
-        NoProgressLine progress;
-        if (summary::RunSummaryProgram(static_cast<int>(argv.size()) - 1, argv.data(),
-                                       {runner->Environment(), runner->Clock(), SystemTimeZone(),
-                                        disk, in, out, err, progress}) != 0) {
-            throw std::runtime_error(err.str());
-        }
+        RunCommandLineProgram(summary::RunSummaryProgram,
+                              {"glu-summary", "--user", "BEN", "--from", "1/1/96", "--to",
+                               "3/30/96", pdf ? "--pdf" : "--output", output},
+                              *runner, out);
     };
     summarize();
     const auto bytes = std::make_shared<std::string>(runner->ReadDataFile("summary.out"));
