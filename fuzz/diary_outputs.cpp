@@ -8,18 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/keys.h"
-#include "common/time_zone.h"
 #include "data/day_record.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
 #include "fuzz/fuzz_support.h"
 #include "report/report_program.h"
 #include "summary/summary_program.h"
+#include "testing/command_line_run.h"
 #include "testing/program_runner.h"
 
 namespace {
@@ -129,32 +128,6 @@ void CheckSummaryPage(const std::string& page) {
     }
 }
 
-// A run of a command-line program with its output and its messages.
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-template <typename Program>
-CommandRun RunCommand(Program program, std::vector<std::string> arguments,
-                      glu::testing::ProgramRunner& runner) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    glu::testing::FixedClock clock;
-    // Every range lies before today: the summary's period ends today at the latest.
-    clock.date = "12-31-1996";
-    glu::NoProgressLine progress;
-    const int status = program(static_cast<int>(arguments.size()), argv.data(),
-                               {runner.Environment(), clock, glu::SystemTimeZone(),
-                                glu::fuzz::DataDisk(), in, out, err, progress});
-    return {status, out.str(), err.str()};
-}
-
 std::map<std::string, std::string> DataFiles(const glu::testing::ProgramRunner& runner) {
     std::map<std::string, std::string> files;
     for (const char* name : {"GLU-USU.DAT", "GLUP-ABC.DAT", "GLUP-ABC.YR", "GLU-CODE.DAT"}) {
@@ -202,22 +175,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (diary.size() > LongestDiary) return 0;
 
     glu::testing::ProgramRunner runner;
-    // Every range lies before today: glu-rpt reports no day after it.
+    // Every range lies before today: glu-rpt reports no day after it, and the
+    // summary's period ends today at the latest.
     runner.Clock().date = "12-31-1996";
     runner.WriteDataFile("GLU-USU.DAT", glu::RecordBytes(user));
     runner.WriteDailyLog("ABC", 1996, diary);
     runner.WriteDataFile("GLU-CODE.DAT", codeList);
 
-    const CommandRun csv =
-        RunCommand(glu::exporting::RunExportProgram,
-                   {"glu-export", "--user", "abc", "--from", range.from, "--to", range.to}, runner);
+    const glu::testing::CommandLineRun csv =
+        glu::testing::RunCommandLine(glu::exporting::RunExportProgram, "glu-export",
+                                     {"--user", "abc", "--from", range.from, "--to", range.to},
+                                     runner.Environment(), runner.Clock(), glu::fuzz::DataDisk());
     FUZZ_CHECK(csv.status == 0 && glu::fuzz::IsExportNote(csv.err));
     CheckExport(csv.out);
 
-    const CommandRun page = RunCommand(
-        glu::summary::RunSummaryProgram,
-        {"glu-summary", "--user", "abc", "--from", range.from, "--to", range.to, "--output", "-"},
-        runner);
+    const glu::testing::CommandLineRun page = glu::testing::RunCommandLine(
+        glu::summary::RunSummaryProgram, "glu-summary",
+        {"--user", "abc", "--from", range.from, "--to", range.to, "--output", "-"},
+        runner.Environment(), runner.Clock(), glu::fuzz::DataDisk());
     FUZZ_CHECK(page.status == 0 && page.err.empty());
     CheckSummaryPage(page.out);
 

@@ -13,26 +13,21 @@
 #include <vector>
 
 #include "common/disk.h"
-#include "common/progress_line.h"
 #include "common/text.h"
-#include "common/time_zone.h"
 #include "data/day_record.h"
 #include "data/diary_csv_format.h"
 #include "data/user_setup_file.h"
 #include "export/export_program.h"
 #include "fuzz/fuzz_support.h"
 #include "import/import_program.h"
+#include "testing/command_line_run.h"
 #include "testing/program_runner.h"
 
 namespace {
 
 constexpr std::size_t LongestYear = glu::LongestYearDays * glu::DayRecordLength;
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Run = glu::testing::CommandLineRun;
 
 // The last day of the diary's year is today, so that every day the file can
 // hold lies before it: the import refuses a row dated after today.
@@ -42,39 +37,16 @@ glu::testing::FixedClock YearsEndClock() {
     return clock;
 }
 
-std::vector<char*> Argv(std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
 Run Export(const glu::Environment& environment) {
-    std::vector<std::string> arguments{"glu-export", "--user", "abc", "--all"};
-    std::vector<char*> argv = Argv(arguments);
-    const glu::testing::FixedClock clock = YearsEndClock();
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    glu::NoProgressLine progress;
-    const int status = glu::exporting::RunExportProgram(
-        static_cast<int>(arguments.size()), argv.data(),
-        {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
-    return {status, out.str(), err.str()};
+    return glu::testing::RunCommandLine(glu::exporting::RunExportProgram, "glu-export",
+                                        {"--user", "abc", "--all"}, environment, YearsEndClock(),
+                                        glu::fuzz::DataDisk());
 }
 
 Run Import(const glu::Environment& environment, const std::string& csv) {
-    std::vector<std::string> arguments{"glu-import", "--user", "abc", "-"};
-    std::vector<char*> argv = Argv(arguments);
-    std::istringstream in(csv);
-    std::ostringstream out;
-    std::ostringstream err;
-    glu::NoProgressLine progress;
-    const glu::testing::FixedClock clock = YearsEndClock();
-    const int status = glu::import::RunImportProgram(
-        static_cast<int>(arguments.size()), argv.data(),
-        {environment, clock, glu::SystemTimeZone(), glu::fuzz::DataDisk(), in, out, err, progress});
-    return {status, out.str(), err.str()};
+    return glu::testing::RunCommandLine(glu::import::RunImportProgram, "glu-import",
+                                        {"--user", "abc", "-"}, environment, YearsEndClock(),
+                                        glu::fuzz::DataDisk(), csv);
 }
 
 // A BG of digits as the diary reads it, the way a clean reading is written:
