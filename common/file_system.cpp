@@ -207,11 +207,12 @@ FileResult File::OpenFile(const std::string& name, FileAccess access, FileLock l
         ::close(descriptor);
         return FileFailure{error, name};
     }
-    // A new file's name is flushed with its directory, so the days written
-    // into it survive a power cut as the days of a file that was there before
-    // do. A directory that cannot be flushed fails the open, as a record that
-    // cannot be flushed fails its write, and the new file goes again.
-    if (created) {
+    // A data file's name is flushed with its directory when this open made
+    // it, so the days written into it survive a power cut as the days of a
+    // file that was there before do. A directory that cannot be flushed fails
+    // the open, as a record that cannot be flushed fails its write, and the
+    // new file goes again.
+    if (created && access == FileAccess::RandomAccess) {
         if (FileResult flushFailure = SyncDirectoryOf(name)) {
             ::close(descriptor);
             ::unlink(name.c_str());

@@ -41,7 +41,10 @@ int ErrorNumberOf(const std::string& name, int systemError);
 enum class FileAccess {
     Read,          // an existing file, read only
     RandomAccess,  // read and written; created empty when missing
-    NewFile,       // read and written; made by this open, which any file of the name fails
+    // Read and written; made by this open, which any file of the name fails. It
+    // is a temporary that a rename puts in place, and the rename flushes the
+    // directory, so its own name is not flushed.
+    NewFile,
 };
 
 // A program that writes a data file holds it locked, so that a second writer

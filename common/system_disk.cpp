@@ -261,9 +261,10 @@ FileResult OperatingSystemDisk::PutInPlace(const std::string& name, std::string_
     }
     if (!file.IsOpen()) return FileFailure{ErrorPathFileAccess, name, "no free temporary name"};
     std::error_code ignored;
-    FileResult failure = file.WriteAt(0, bytes);
-    // Whoever could not read the file before cannot read it now.
-    if (!failure && exists) failure = file.SetMode(existing.st_mode & 07777);
+    // Whoever could not read the file before cannot read it now; set before
+    // the bytes, so that their flush takes the mode with them.
+    FileResult failure = exists ? file.SetMode(existing.st_mode & 07777) : std::nullopt;
+    if (!failure) failure = file.WriteAt(0, bytes);
     // Set last, as any write would set it again.
     if (!failure && exists && changeTime == ChangeTime::Kept) {
         failure = file.SetChangeTime(existing.st_mtim.tv_sec, existing.st_mtim.tv_nsec);
