@@ -561,7 +561,11 @@ std::vector<Benchmark> ImportBenchmarks() {
 // glu-summary over 90 days of a 5-minute sensor, 25,920 readings, beside the
 // diary's six readings a day, as the printed page and as PDF, each against
 // reading the same records (the period's days and the 90 before them, and the
-// sensor's year, which the store reads whole) and writing the same bytes.
+// sensor's year, which the store reads whole) and writing the same bytes. The
+// page goes to standard output, a file the bench opens, as glu-export's CSV
+// does: replacing a named file whole instead (a temporary file, its flush, the
+// rename and the directory's flush) costs about as much as the whole floor on
+// a local disk, the same for any page, and would hide the program's own work.
 
 constexpr int SensorSummaryYear = 1996;
 constexpr int SensorSummaryDays = 90;  // 01-01-96 to 03-30-96
@@ -600,10 +604,11 @@ Benchmark SensorSummaryBenchmark(bool pdf) {
     StoreSensorDays(runner->DataPath());
     const std::string output = runner->DataFile("summary.out");
     const auto summarize = [runner, pdf, output] {
-        std::ostringstream out;
+        std::filesystem::remove(output);
+        std::ofstream out(output, std::ios::binary);
         RunCommandLineProgram(summary::RunSummaryProgram,
                               {"glu-summary", "--user", "BEN", "--from", "1/1/96", "--to",
-                               "3/30/96", pdf ? "--pdf" : "--output", output},
+                               "3/30/96", pdf ? "--pdf" : "--output", "-"},
                               *runner, out);
     };
     summarize();
