@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -72,7 +73,9 @@ struct Benchmark {
     std::string name;
     std::function<void()> program;  // leaves its output where the floor measures it
     std::function<void()> floor;
-    double targetRatio = TargetRatio;
+    // None where the time is another library's and is measured only to be
+    // seen: the PDF's drawing, compressing and fonts are cairo's.
+    std::optional<double> targetRatio = TargetRatio;
 };
 
 struct Measurement {
@@ -623,7 +626,8 @@ Benchmark SensorSummaryBenchmark(bool pdf) {
     };
     return {std::string("glu-summary ") + (pdf ? "--pdf" : "text") + ", 25,920 readings, " +
                 std::to_string(bytes->size()) + " bytes",
-            summarize, readAndWrite, pdf ? TargetRatio : SensorSummaryTextTargetRatio};
+            summarize, readAndWrite,
+            pdf ? std::nullopt : std::optional(SensorSummaryTextTargetRatio)};
 }
 
 std::vector<Benchmark> SummaryBenchmarks() {
@@ -652,10 +656,12 @@ int RunBenchmarks(std::string_view only) {
             if (benchmark.name.find(only) == std::string::npos) continue;
             const Measurement measurement = Measure(benchmark);
             const double ratio = measurement.programSeconds / measurement.floorSeconds;
-            withinTarget = withinTarget && ratio <= benchmark.targetRatio;
-            std::printf("%-52s %10.3f %10.3f %6.1fx %6.0fx\n", benchmark.name.c_str(),
-                        measurement.programSeconds * 1e3, measurement.floorSeconds * 1e3, ratio,
-                        benchmark.targetRatio);
+            const std::optional<double> target = benchmark.targetRatio;
+            if (target) withinTarget = withinTarget && ratio <= *target;
+            std::printf(
+                "%-52s %10.3f %10.3f %6.1fx %7s\n", benchmark.name.c_str(),
+                measurement.programSeconds * 1e3, measurement.floorSeconds * 1e3, ratio,
+                target ? (std::to_string(static_cast<int>(*target)) + "x").c_str() : "none");
         }
     }
     std::printf("targets: each within its times the floor: %s\n", withinTarget ? "met" : "NOT met");
