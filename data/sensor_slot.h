@@ -23,33 +23,50 @@ inline bool IsBlankSensorSlot(const SensorSlot& slot) {
     return std::memcmp(&slot, "    ", sizeof slot) == 0;
 }
 
-// The reading of a slot that is not blank; false for a damaged one.
-inline bool ReadSensorSlot(DiaryDay day, int slotNumber, const SensorSlot& slot,
-                           SensorReading& reading) {
-    const char minute = slot.minute[0];
-    if (minute < '0' || minute >= '0' + MinutesPerSensorSlot) return false;
-    reading = {day, slotNumber * MinutesPerSensorSlot + (minute - '0'), 0, SensorMark::None};
+// The minute of the day of a slot's reading; -1 for a damaged minute digit.
+inline int SensorSlotMinuteOfDay(int slotNumber, const SensorSlot& slot) {
+    const int minute = slot.minute[0] - '0';
+    if (minute < 0 || minute >= MinutesPerSensorSlot) return -1;
+    return slotNumber * MinutesPerSensorSlot + minute;
+}
+
+// The value of a slot that is not blank, in mg/dl with no mark or as a mark
+// with 0; false for damaged bytes.
+inline bool ReadSensorSlotValue(const SensorSlot& slot, int& mgdl, SensorMark& mark) {
     const auto& [a, b, c] = slot.value;
+    mark = SensorMark::None;
+    // Three digits are the common case of a full file, so they are tried first.
+    if (a >= '1' && a <= '9' && IsDigit(b) && IsDigit(c)) {
+        mgdl = (a - '0') * 100 + (b - '0') * 10 + (c - '0');
+        return true;
+    }
+    mgdl = 0;
     if (IsDigit(c)) {
-        if (!IsDigit(b)) {
-            reading.mgdl = a == ' ' && b == ' ' ? c - '0' : 0;
-        } else if (!IsDigit(a)) {
-            reading.mgdl = a == ' ' && b != '0' ? (b - '0') * 10 + (c - '0') : 0;
-        } else if (a != '0') {
-            reading.mgdl = (a - '0') * 100 + (b - '0') * 10 + (c - '0');
+        if (a == ' ' && b == ' ') {
+            mgdl = c - '0';
+        } else if (a == ' ' && b >= '1' && b <= '9') {
+            mgdl = (b - '0') * 10 + (c - '0');
         }
-        return reading.mgdl != 0;
+        return mgdl != 0;
     }
     const std::string_view value = FieldView(slot.value);
     if (value == SensorHighValue) {
-        reading.mark = SensorMark::High;
+        mark = SensorMark::High;
         return true;
     }
     if (value == SensorLowValue) {
-        reading.mark = SensorMark::Low;
+        mark = SensorMark::Low;
         return true;
     }
     return false;
+}
+
+// The reading of a slot that is not blank; false for a damaged one.
+inline bool ReadSensorSlot(DiaryDay day, int slotNumber, const SensorSlot& slot,
+                           SensorReading& reading) {
+    reading.day = day;
+    reading.minuteOfDay = SensorSlotMinuteOfDay(slotNumber, slot);
+    return reading.minuteOfDay >= 0 && ReadSensorSlotValue(slot, reading.mgdl, reading.mark);
 }
 
 // Calls visit with each reading of the record in time order; returns the

@@ -6,10 +6,6 @@ namespace glu::summary {
 
 namespace {
 
-constexpr int LowLimit = 70;
-constexpr int VeryLowLimit = 54;
-constexpr int HighLimit = 250;
-
 // A kind's limit, and whether an episode lies above it or below.
 struct EpisodeLimit {
     int mgdl;
@@ -19,34 +15,39 @@ struct EpisodeLimit {
 EpisodeLimit LimitOf(EpisodeKind kind) {
     switch (kind) {
         case EpisodeKind::Low:
-            return {LowLimit, false};
+            return {LowEpisodeLimit, false};
         case EpisodeKind::VeryLow:
-            return {VeryLowLimit, false};
+            return {VeryLowEpisodeLimit, false};
         case EpisodeKind::High:
-            return {HighLimit, true};
+            return {HighEpisodeLimit, true};
     }
-    return {LowLimit, false};
+    return {LowEpisodeLimit, false};
 }
 
 }  // namespace
 
 std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, EpisodeKind kind) {
-    SensorEpisodeSearch search(kind);
+    SensorEpisodeSearch search(kind, timeline.period);
     for (const TimedReading& reading : timeline.readings) search.Add(reading);
     return search.Finish();
 }
 
-SensorEpisodeSearch::SensorEpisodeSearch(EpisodeKind kind)
-    : limit_(LimitOf(kind).mgdl), sign_(LimitOf(kind).above ? 1 : -1) {}
+SensorEpisodeSearch::SensorEpisodeSearch(EpisodeKind kind, const SensorPeriod& period)
+    : period_(period), limit_(LimitOf(kind).mgdl), sign_(LimitOf(kind).above ? 1 : -1) {}
 
 void SensorEpisodeSearch::Close() {
     if (run_.isEpisode) {
-        episodes_.push_back({.day = run_.first->day,
-                             .minuteOfDay = run_.first->minuteOfDay,
+        episodes_.push_back({.day = DayOfStart(period_, run_.first->start),
+                             .minuteOfDay = MinuteOfDayOfStart(run_.first->start),
                              .minutes = static_cast<int>(run_.end - run_.first->start)});
     }
     run_ = Run{};
 }
+
+SensorEpisodeSearches::SensorEpisodeSearches(const SensorPeriod& period)
+    : low_(EpisodeKind::Low, period),
+      veryLow_(EpisodeKind::VeryLow, period),
+      high_(EpisodeKind::High, period) {}
 
 std::vector<SensorEpisode> SensorEpisodeSearch::Finish() {
     Close();

@@ -18,6 +18,11 @@ namespace glu::summary {
 
 inline constexpr int EpisodeLeastMinutes = 15;
 
+// The kinds' limits in mg/dl.
+inline constexpr int LowEpisodeLimit = 70;
+inline constexpr int VeryLowEpisodeLimit = 54;
+inline constexpr int HighEpisodeLimit = 250;
+
 enum class EpisodeKind {
     Low,      // below 70 mg/dl
     VeryLow,  // below 54
@@ -35,7 +40,8 @@ std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, Epis
 // The episodes of a kind found a reading at a time, in time order.
 class SensorEpisodeSearch {
   public:
-    explicit SensorEpisodeSearch(EpisodeKind kind);
+    // period: the timeline's, whose days the episodes are told by.
+    SensorEpisodeSearch(EpisodeKind kind, const SensorPeriod& period);
 
     void Add(const TimedReading& reading) {
         if (reading.start > covered_ && run_.first) Close();
@@ -53,6 +59,9 @@ class SensorEpisodeSearch {
             run_ = Run{};
         }
     }
+
+    // Whether readings beyond the limit have begun a run that is not over.
+    bool InRun() const { return run_.first != nullptr; }
 
     // The episodes, the one still open at the last reading closed there.
     std::vector<SensorEpisode> Finish();
@@ -73,11 +82,40 @@ class SensorEpisodeSearch {
     bool IsBeyond(int mgdl) const { return sign_ * mgdl > sign_ * limit_; }
     void Close();
 
+    SensorPeriod period_;
     int limit_;
     int sign_;  // 1 where an episode lies above the limit, -1 below it
     Run run_;
     long long covered_ = 0;  // where the time the readings so far stand for ends
     std::vector<SensorEpisode> episodes_;
+};
+
+// The three kinds searched in one walk. A reading inside 70 to 250 lies
+// beyond no kind's limit, and while no run is open it changes nothing: that
+// is almost every reading, and it is passed by at once.
+class SensorEpisodeSearches {
+  public:
+    explicit SensorEpisodeSearches(const SensorPeriod& period);
+
+    void Add(const TimedReading& reading) {
+        if (!inRun_ && reading.mgdl >= LowEpisodeLimit && reading.mgdl <= HighEpisodeLimit) {
+            return;
+        }
+        low_.Add(reading);
+        veryLow_.Add(reading);
+        high_.Add(reading);
+        inRun_ = low_.InRun() || veryLow_.InRun() || high_.InRun();
+    }
+
+    SensorEpisodeSearch& Low() { return low_; }
+    SensorEpisodeSearch& VeryLow() { return veryLow_; }
+    SensorEpisodeSearch& High() { return high_; }
+
+  private:
+    SensorEpisodeSearch low_;
+    SensorEpisodeSearch veryLow_;
+    SensorEpisodeSearch high_;
+    bool inRun_ = false;
 };
 
 }  // namespace glu::summary

@@ -122,5 +122,52 @@ TEST(SensorEpisodesOfTest, FifteenMinutesBeyondBeginAndFifteenBackEnd) {
     }
 }
 
+TEST(SensorEpisodeSearchesTest, OneWalkFindsWhatEachKindsOwnSearchFinds) {
+    // Runs beyond each limit and just inside it, a HI and LO, a run still
+    // open across a gap and one open at the end.
+    std::vector<SensorReading> readings = ReadingsEvery(5, Joined({Repeated(120, 4),
+                                                                   Repeated(69, 3),
+                                                                   Repeated(70, 3),
+                                                                   Repeated(53, 4),
+                                                                   Repeated(54, 2),
+                                                                   Repeated(50, 3),
+                                                                   Repeated(120, 5),
+                                                                   Repeated(251, 3),
+                                                                   Repeated(250, 2),
+                                                                   Repeated(Hi, 3),
+                                                                   {Lo, Lo, Lo},
+                                                                   Repeated(140, 3),
+                                                                   Repeated(60, 2)}));
+    for (const SensorReading& reading : ReadingsEvery(
+             5, Joined({Repeated(60, 3), Repeated(300, 4), Repeated(120, 2), Repeated(52, 6)}),
+             600)) {
+        readings.push_back(reading);
+    }
+    for (const SensorReading& reading :
+         ReadingsEvery(15, Joined({Repeated(200, 5), Repeated(40, 3)}), 1370)) {
+        readings.push_back(reading);
+    }
+    const SensorTimeline timeline = SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2));
+    SensorEpisodeSearches searches(timeline.period);
+    for (const TimedReading& reading : timeline.readings) searches.Add(reading);
+    const std::vector<SensorEpisode> lows = searches.Low().Finish();
+    const std::vector<SensorEpisode> veryLows = searches.VeryLow().Finish();
+    const std::vector<SensorEpisode> highs = searches.High().Finish();
+    EXPECT_EQ(FoundIn(lows), FoundIn(SensorEpisodesOf(timeline, EpisodeKind::Low)));
+    EXPECT_EQ(FoundIn(veryLows), FoundIn(SensorEpisodesOf(timeline, EpisodeKind::VeryLow)));
+    EXPECT_EQ(FoundIn(highs), FoundIn(SensorEpisodesOf(timeline, EpisodeKind::High)));
+    // The last low begins after midnight, on the next day.
+    EXPECT_EQ(FoundIn(lows), (std::vector<Found>{{100, 20, 15},
+                                                 {100, 50, 45},
+                                                 {100, 160, 15},
+                                                 {100, 190, 20},
+                                                 {100, 600, 15},
+                                                 {100, 645, 40},
+                                                 {101, 5, 45}}));
+    EXPECT_EQ(FoundIn(veryLows),
+              (std::vector<Found>{{100, 50, 45}, {100, 160, 15}, {100, 645, 40}, {101, 5, 45}}));
+    EXPECT_EQ(FoundIn(highs), (std::vector<Found>{{100, 120, 40}, {100, 615, 20}}));
+}
+
 }  // namespace
 }  // namespace glu::summary

@@ -1,5 +1,7 @@
 #include "summary/sensor_figures.h"
 
+#include <numeric>
+
 namespace glu::summary {
 
 namespace {
@@ -139,13 +141,33 @@ SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline) {
     return count.Result(timeline.period);
 }
 
+int SensorValueCount::Readings() const {
+    return std::accumulate(readingsAt_.begin(), readingsAt_.end(), 0);
+}
+
+SensorTimeInRanges SensorValueCount::TimeInRanges() const {
+    SensorTimeInRanges time;
+    for (std::size_t value = 0; value < minutesAt_.size(); ++value) {
+        time.Add(static_cast<int>(value), minutesAt_[value]);
+    }
+    return time;
+}
+
+Spread SensorValueCount::ValueSpread() const {
+    SpreadSums sums;
+    for (std::size_t value = 0; value < readingsAt_.size(); ++value) {
+        sums.Add(static_cast<int>(value), readingsAt_[value]);
+    }
+    return sums.Result();
+}
+
 SensorPeriodFigures SensorPeriodCount::Result(const SensorPeriod& period) const {
     SensorPeriodFigures figures;
     figures.period = period;
-    figures.readings = readings_;
+    figures.readings = values_.Readings();
     figures.coverage = coverage_.Result(period);
-    figures.time = time_;
-    figures.glucose = SensorGlucoseOf(spread_.Result());
+    figures.time = values_.TimeInRanges();
+    figures.glucose = SensorGlucoseOf(values_.ValueSpread());
     figures.risk = GlycemiaRiskOf(figures.time);
     return figures;
 }

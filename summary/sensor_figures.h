@@ -4,6 +4,7 @@
 // Every figure is held exactly, to be rounded once where it is printed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -34,9 +35,12 @@ class SensorCoverageCount {
   public:
     void Add(const TimedReading& reading) {
         activeMinutes_ += reading.minutes;
-        // In time order, each new day is a change of day.
-        if (reading.day != lastDay_) ++daysCovered_;
-        lastDay_ = reading.day;
+        // In time order, a reading after the last covered day's end is the
+        // first of a new day.
+        if (reading.start >= coveredDayEnd_) {
+            ++daysCovered_;
+            coveredDayEnd_ = (reading.start / MinutesInADay + 1) * MinutesInADay;
+        }
     }
 
     SensorCoverage Result(const SensorPeriod& period) const;
@@ -44,7 +48,7 @@ class SensorCoverageCount {
   private:
     long long activeMinutes_ = 0;
     int daysCovered_ = 0;
-    std::optional<DiaryDay> lastDay_;
+    long long coveredDayEnd_ = 0;
 };
 
 // The time in range 70 to 140 that a tight target asks for.
@@ -65,12 +69,12 @@ struct SensorTimeInRanges {
     long long tightMinutes = 0;
     long long activeMinutes = 0;
 
-    void Add(const TimedReading& reading) {
-        activeMinutes += reading.minutes;
-        bandMinutes[static_cast<std::size_t>(SensorBandOf(reading.mgdl))] += reading.minutes;
-        if (reading.mgdl >= TightRangeLow && reading.mgdl <= TightRangeHigh) {
-            tightMinutes += reading.minutes;
-        }
+    void Add(const TimedReading& reading) { Add(reading.mgdl, reading.minutes); }
+    // Minutes at the value.
+    void Add(int mgdl, long long minutes) {
+        activeMinutes += minutes;
+        bandMinutes[static_cast<std::size_t>(SensorBandOf(mgdl))] += minutes;
+        if (mgdl >= TightRangeLow && mgdl <= TightRangeHigh) tightMinutes += minutes;
     }
 };
 
@@ -133,23 +137,40 @@ struct SensorPeriodFigures {
 
 SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline);
 
+// The time and the number of readings at each value: a sensor's values are
+// whole numbers of 1 to 999, so the figures of values (the time in ranges,
+// the spread) are worked out once a value at the end rather than once a
+// reading.
+class SensorValueCount {
+  public:
+    void Add(const TimedReading& reading) {
+        const auto value = static_cast<std::size_t>(reading.mgdl);
+        minutesAt_[value] += reading.minutes;
+        ++readingsAt_[value];
+    }
+
+    int Readings() const;
+    SensorTimeInRanges TimeInRanges() const;
+    Spread ValueSpread() const;
+
+  private:
+    std::array<long long, MostSensorMgPerDl + 1> minutesAt_{};
+    std::array<int, MostSensorMgPerDl + 1> readingsAt_{};
+};
+
 // The period's figures counted a reading at a time, in time order.
 class SensorPeriodCount {
   public:
     void Add(const TimedReading& reading) {
-        ++readings_;
         coverage_.Add(reading);
-        time_.Add(reading);
-        spread_.Add(reading.mgdl);
+        values_.Add(reading);
     }
 
     SensorPeriodFigures Result(const SensorPeriod& period) const;
 
   private:
-    int readings_ = 0;
     SensorCoverageCount coverage_;
-    SensorTimeInRanges time_;
-    SpreadSums spread_;
+    SensorValueCount values_;
 };
 
 }  // namespace glu::summary

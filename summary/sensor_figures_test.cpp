@@ -280,5 +280,36 @@ TEST(SensorGlucoseOfTest, MeanSdCvAndGmiEachReadingOnceWithHiAndLoCounted) {
     EXPECT_FALSE(none.gmiPercent);
 }
 
+TEST(SensorPeriodFiguresOfTest, CountedByValueTheyAreTheFiguresOfEachReading) {
+    // Every band and the tight range's edges, HI beside a 480, LO beside a
+    // 38, a gap that cuts a reading's time and readings on a second day.
+    std::vector<SensorReading> readings =
+        ReadingsEvery(5, {53, 54, 69, 70, 140, 141, 180, 181, 250, 251, 480, Hi, Lo, 38, 999, 1});
+    for (const SensorReading& reading : ReadingsEvery(15, {120, 130, 65, Hi}, 300)) {
+        readings.push_back(reading);
+    }
+    for (const SensorReading& reading :
+         ReadingsEvery(5, {200, 190, 100}, 0, {FirstDay.year, FirstDay.dayOfYear + 1})) {
+        readings.push_back(reading);
+    }
+    const SensorTimeline timeline = SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2));
+    const SensorPeriodFigures figures = SensorPeriodFiguresOf(timeline);
+    const SensorTimeInRanges time = SensorTimeInRangesOf(timeline);
+    EXPECT_EQ(figures.time.bandMinutes, time.bandMinutes);
+    EXPECT_EQ(figures.time.tightMinutes, time.tightMinutes);
+    EXPECT_EQ(figures.time.activeMinutes, time.activeMinutes);
+    const Spread& spread = figures.glucose.spread;
+    const Spread each = SensorGlucoseOf(timeline).spread;
+    EXPECT_EQ(spread.count, each.count);
+    EXPECT_EQ(spread.sum, each.sum);
+    EXPECT_EQ(spread.sumOfSquares, each.sumOfSquares);
+    EXPECT_EQ(spread.lowest, 1);
+    EXPECT_EQ(spread.highest, 999);
+    EXPECT_EQ(spread.standardDeviation, each.standardDeviation);
+    EXPECT_EQ(figures.readings, static_cast<int>(readings.size()));
+    EXPECT_EQ(figures.coverage.daysCovered, 2);
+    EXPECT_EQ(figures.coverage.activeMinutes, time.activeMinutes);
+}
+
 }  // namespace
 }  // namespace glu::summary

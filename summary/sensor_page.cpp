@@ -138,24 +138,20 @@ SensorSummary ComputeSensorSummary(const SensorTimeline& timeline,
                                    const std::array<std::vector<EventTime>, EventCount>& eventTimes,
                                    SensorDrawings drawings) {
     // The figures of all the readings are fed by one pass over them.
+    const SensorPeriod& period = timeline.period;
     SensorPeriodCount periodFigures;
-    SensorEpisodeSearch lows(EpisodeKind::Low);
-    SensorEpisodeSearch veryLows(EpisodeKind::VeryLow);
-    SensorEpisodeSearch highs(EpisodeKind::High);
+    SensorEpisodeSearches episodes(period);
     SensorProfileCount printedProfile(MinutesPerPrintedWindow);
     for (const TimedReading& reading : timeline.readings) {
         periodFigures.Add(reading);
-        lows.Add(reading);
-        veryLows.Add(reading);
-        highs.Add(reading);
+        episodes.Add(reading);
         printedProfile.Add(reading);
     }
-    const SensorPeriod& period = timeline.period;
     SensorSummary sensor;
     static_cast<SensorPeriodFigures&>(sensor) = periodFigures.Result(period);
-    sensor.lowEpisodes = lows.Finish();
-    sensor.veryLowEpisodes = veryLows.Finish();
-    sensor.highEpisodes = highs.Finish();
+    sensor.lowEpisodes = episodes.Low().Finish();
+    sensor.veryLowEpisodes = episodes.VeryLow().Finish();
+    sensor.highEpisodes = episodes.High().Finish();
     sensor.printedProfile = printedProfile.Result();
     for (std::size_t event = 0; event < sensor.events.size(); ++event) {
         sensor.events[event] = EventGlucoseOf(timeline, eventTimes[event]);

@@ -51,18 +51,23 @@ std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int m
 
 SensorProfileCount::SensorProfileCount(int minutesPerWindow)
     : minutesPerWindow_(minutesPerWindow),
-      counts_(static_cast<std::size_t>(MinutesInADay / minutesPerWindow)),
-      readings_(counts_.size()) {}
+      counts_(static_cast<std::size_t>(MinutesInADay / minutesPerWindow)) {}
+
+void SensorProfileCount::EnterWindowOf(long long start) {
+    window_ = static_cast<std::size_t>(MinuteOfDayOfStart(start) / minutesPerWindow_);
+    windowEnd_ = start - start % minutesPerWindow_ + minutesPerWindow_;
+}
 
 std::vector<ProfileWindow> SensorProfileCount::Result() const {
     std::vector<ProfileWindow> profile(counts_.size());
     for (std::size_t window = 0; window < profile.size(); ++window) {
-        profile[window].readings = readings_[window];
-        if (readings_[window] == 0) continue;
         const CumulativeCounts atOrBelow = CumulativeOf(counts_[window]);
+        const int readings = atOrBelow.back();
+        profile[window].readings = readings;
+        if (readings == 0) continue;
         for (std::size_t k = 0; k < ProfilePercents.size(); ++k) {
             profile[window].percentiles[k] =
-                PercentileOfCumulative(atOrBelow, readings_[window], ProfilePercents[k]);
+                PercentileOfCumulative(atOrBelow, readings, ProfilePercents[k]);
         }
     }
     return profile;

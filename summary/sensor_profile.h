@@ -35,27 +35,30 @@ std::vector<ProfileWindow> SensorProfileOf(const SensorTimeline& timeline, int m
 
 // How many of a window's values are each mg/dl value: a sensor's values are
 // whole numbers of 1 to 999, so a window is counted, not sorted.
-inline constexpr int MostSensorMgPerDl = 999;
 using ValueCounts = std::array<int, MostSensorMgPerDl + 1>;
 
-// The profile counted a reading at a time.
+// The profile counted a reading at a time, in time order.
 class SensorProfileCount {
   public:
     // minutesPerWindow divides the day.
     explicit SensorProfileCount(int minutesPerWindow);
 
     void Add(const TimedReading& reading) {
-        const auto window = static_cast<std::size_t>(reading.minuteOfDay / minutesPerWindow_);
-        ++counts_[window][static_cast<std::size_t>(std::clamp(reading.mgdl, 0, MostSensorMgPerDl))];
-        ++readings_[window];
+        // In time order a reading leaves its window only past the window's
+        // end, so the window is worked out again only there.
+        if (reading.start >= windowEnd_) EnterWindowOf(reading.start);
+        ++counts_[window_][static_cast<std::size_t>(reading.mgdl)];
     }
 
     std::vector<ProfileWindow> Result() const;
 
   private:
+    void EnterWindowOf(long long start);
+
     int minutesPerWindow_;
     std::vector<ValueCounts> counts_;
-    std::vector<int> readings_;
+    std::size_t window_ = 0;
+    long long windowEnd_ = 0;  // on the timeline
 };
 
 // The charts' percentile rule (see percentiles.h), held exactly: of the values

@@ -90,5 +90,25 @@ TEST(SensorProfileOfTest, ThePrintedPagesTwoHourWindows) {
     EXPECT_EQ(RoundedToDecimals(profile[11].percentiles[0], 0), 300);
 }
 
+TEST(SensorProfileOfTest, ReadingsInTimeOrderFindTheirWindowOverMidnightAndGaps) {
+    // 23:59, then 00:00, 01:59 and 02:00 of the next day, then 02:00 of the
+    // day after: 11, 0, 0, 1 and 1 again.
+    std::vector<SensorReading> readings = ReadingsEvery(1, {100}, 1439);
+    for (const SensorReading& reading :
+         ReadingsEvery(119, {110, 120}, 0, {FirstDay.year, FirstDay.dayOfYear + 1})) {
+        readings.push_back(reading);
+    }
+    readings.push_back(ReadingsEvery(1, {130}, 120, {FirstDay.year, FirstDay.dayOfYear + 1})[0]);
+    readings.push_back(ReadingsEvery(1, {140}, 120, {FirstDay.year, FirstDay.dayOfYear + 2})[0]);
+    const auto profile = SensorProfileOf(SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 3)),
+                                         MinutesPerPrintedWindow);
+    ASSERT_EQ(profile.size(), 12u);
+    std::vector<int> counts;
+    for (const ProfileWindow& window : profile) counts.push_back(window.readings);
+    EXPECT_EQ(counts, (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(RoundedToDecimals(profile[0].percentiles[0], 1), 110.5);
+    EXPECT_EQ(RoundedToDecimals(profile[1].percentiles[4], 1), 139.5);
+}
+
 }  // namespace
 }  // namespace glu::summary

@@ -27,6 +27,18 @@ SensorPeriod SensorPeriodOf(const std::vector<DiaryDay>& days, DiaryDay today, i
     return period;
 }
 
+DiaryDay DayOfStart(const SensorPeriod& period, long long start) {
+    DiaryDay day = period.firstDay;
+    long long days = start / MinutesInADay;
+    // A year at a time while the days reach past the end of the day's year.
+    while (day.dayOfYear + days > YearLengthOf(day.year)) {
+        days -= YearLengthOf(day.year) - day.dayOfYear + 1;
+        day = {day.year + 1, 1};
+    }
+    day.dayOfYear += static_cast<int>(days);
+    return day;
+}
+
 long long DaysFrom(DiaryDay first, DiaryDay day) {
     long long days = day.dayOfYear - first.dayOfYear;
     for (int year = first.year; year < day.year; ++year) days += YearLengthOf(year);
@@ -48,35 +60,75 @@ SensorTimelineBuilder::SensorTimelineBuilder(const SensorPeriod& period) : timel
                                SensorSlotsPerDay);
 }
 
+SensorTimelineBuilder::Cursor SensorTimelineBuilder::MakeRoom(std::size_t count) {
+    std::vector<TimedReading>& timed = timeline_.readings;
+    const std::size_t written = timed.size();
+    timed.resize(written + count);
+    TimedReading* const next = timed.data() + written;
+    return {.previous = written > 0 ? next - 1 : nullptr,
+            .next = next,
+            .highest = highest_,
+            .lowest = lowest_};
+}
+
+void SensorTimelineBuilder::CloseRoom(Cursor cursor) {
+    timeline_.readings.resize(static_cast<std::size_t>(cursor.next - timeline_.readings.data()));
+    highest_ = cursor.highest;
+    lowest_ = cursor.lowest;
+}
+
 void SensorTimelineBuilder::Add(const SensorReading& reading) {
+    given_ = true;
     if (reading.day != offsetDay_) {
         offsetDay_ = reading.day;
         dayOffset_ = DaysFrom(timeline_.period.firstDay, reading.day) * MinutesInADay;
     }
-    AddAt(dayOffset_, reading);
+    const long long start = dayOffset_ + reading.minuteOfDay;
+    if (start < 0 || start >= timeline_.period.minutes) return;
+    Cursor cursor = MakeRoom(1);
+    // The store holds no value outside the sensor's range, nor takes one.
+    Place(cursor, start, std::clamp(reading.mgdl, 0, MostSensorMgPerDl), reading.mark);
+    CloseRoom(cursor);
 }
 
 void SensorTimelineBuilder::AddDays(DiaryDay firstDay, std::span<const SensorDayRecord> records) {
     long long dayOffset = DaysFrom(timeline_.period.firstDay, firstDay) * MinutesInADay;
-    DiaryDay day = firstDay;
     for (const SensorDayRecord& record : records) {
-        ForEachSensorReading(day, record,
-                             [&](const SensorReading& reading) { AddAt(dayOffset, reading); });
-        day = NextDiaryDay(day);
+        AddDay(dayOffset, record);
         dayOffset += MinutesInADay;
     }
 }
 
+void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& record) {
+    // The day's minutes that lie inside the period: none of a day before it,
+    // and those before its end.
+    const long long inside =
+        dayOffset < 0
+            ? 0
+            : std::clamp<long long>(timeline_.period.minutes - dayOffset, 0, MinutesInADay);
+    Cursor cursor = MakeRoom(SensorSlotsPerDay);
+    for (int number = 0; number < SensorSlotsPerDay; ++number) {
+        const SensorSlot& slot = record.slots[static_cast<std::size_t>(number)];
+        if (IsBlankSensorSlot(slot)) continue;
+        const int minuteOfDay = SensorSlotMinuteOfDay(number, slot);
+        int mgdl = 0;
+        SensorMark mark = SensorMark::None;
+        if (minuteOfDay < 0 || !ReadSensorSlotValue(slot, mgdl, mark)) continue;
+        given_ = true;
+        // The slots are in time order: the rest of the day lies past the end too.
+        if (minuteOfDay >= inside) break;
+        Place(cursor, dayOffset + minuteOfDay, mgdl, mark);
+    }
+    CloseRoom(cursor);
+}
+
 SensorTimeline SensorTimelineBuilder::Finish() {
     std::vector<TimedReading>& timed = timeline_.readings;
-    const long long end = timeline_.period.minutes;
-    for (std::size_t k = 0; k < timed.size(); ++k) {
-        const long long next = k + 1 < timed.size() ? timed[k + 1].start : end;
-        timed[k].minutes =
-            static_cast<int>(std::min<long long>(next - timed[k].start, LongestMinutesPerReading));
-        if (timed[k].mark == SensorMark::High) timed[k].mgdl = highest_;
-        if (timed[k].mark == SensorMark::Low) timed[k].mgdl = lowest_;
+    if (!timed.empty()) {
+        timed.back().minutes = MinutesStoodFor(timed.back().start, timeline_.period.minutes);
     }
+    for (const std::size_t place : highMarks_) timed[place].mgdl = highest_;
+    for (const std::size_t place : lowMarks_) timed[place].mgdl = lowest_;
     return std::move(timeline_);
 }
 

@@ -36,16 +36,21 @@ SensorPeriod SensorPeriodOf(const std::vector<DiaryDay>& days, DiaryDay today, i
 // The days from first to day: 0 for the same day, negative before it.
 long long DaysFrom(DiaryDay first, DiaryDay day);
 
-// A reading's value as the figures count it: a HI or LO mark is beyond the
-// sensor's limit, and counts there.
+// A reading laid on the period's minutes: its day and its minute of the day
+// follow from its start (see DayOfStart), so they are not kept beside it.
+// The members have no initializers of their own, so that room for a day's
+// readings is made zeroed in one go; a reading is always made whole.
 struct TimedReading {
-    long long start = 0;  // minutes from the period's start
-    int minutes = 0;      // the time the reading stands for
-    int mgdl = 0;         // a number for HI and LO too (see CountedMgPerDl)
-    SensorMark mark = SensorMark::None;
-    DiaryDay day;
-    int minuteOfDay = 0;
+    long long start;  // minutes from the period's first midnight
+    int minutes;      // the time the reading stands for
+    int mgdl;         // 0 to MostSensorMgPerDl, HI and LO counted as below
 };
+
+// The day of the period at a start on its timeline, and the minute of that day.
+DiaryDay DayOfStart(const SensorPeriod& period, long long start);
+inline int MinuteOfDayOfStart(long long start) {
+    return static_cast<int>(start % MinutesInADay);
+}
 
 // Every sensor marks HI above at least 400 mg/dl and LO below at least 40, so
 // a HI counts as 400 or as the period's highest reading where that is higher,
@@ -53,6 +58,8 @@ struct TimedReading {
 // it lies beyond.
 inline constexpr int HighMarkAtLeast = 400;
 inline constexpr int LowMarkAtMost = 40;
+// A reading's value is 1 to 999, a counted HI or LO's too.
+inline constexpr int MostSensorMgPerDl = 999;
 
 // The period's readings laid on its minutes, made once for all its figures.
 struct SensorTimeline {
@@ -84,23 +91,58 @@ class SensorTimelineBuilder {
     SensorTimeline Finish();
 
   private:
-    // The step of every reading of the period, made part of the loops that
-    // take it rather than called.
-    [[gnu::always_inline]] void AddAt(long long dayOffset, const SensorReading& reading) {
-        given_ = true;
-        const long long start = dayOffset + reading.minuteOfDay;
-        if (start < 0 || start >= timeline_.period.minutes) return;
-        timeline_.readings.push_back({.start = start,
-                                      .minutes = 0,
-                                      .mgdl = reading.mgdl,
-                                      .mark = reading.mark,
-                                      .day = reading.day,
-                                      .minuteOfDay = reading.minuteOfDay});
-        if (reading.mark == SensorMark::None) {
-            highest_ = std::max(highest_, reading.mgdl);
-            lowest_ = std::min(lowest_, reading.mgdl);
+    // Where readings are written on the timeline: into room made beforehand,
+    // so that a reading is written without asking for room, and what the
+    // readings so far have set, kept here rather than in the builder while a
+    // day is read.
+    struct Cursor {
+        TimedReading* previous;  // none before the first reading
+        TimedReading* next;
+        int highest;
+        int lowest;
+    };
+
+    // Room for count more readings after those on the timeline.
+    Cursor MakeRoom(std::size_t count);
+    // Cuts the timeline to the readings written and keeps what they set.
+    void CloseRoom(Cursor cursor);
+
+    // The step of every reading inside the period, made part of the loops
+    // that take it rather than called. Each reading settles the time the one
+    // before it stands for, so the timeline needs no second pass; a HI or LO
+    // waits for the period's highest or lowest reading, kept by its place
+    // until Finish knows them.
+    [[gnu::always_inline]] void Place(Cursor& cursor, long long start, int mgdl, SensorMark mark) {
+        if (cursor.previous) {
+            cursor.previous->minutes = MinutesStoodFor(cursor.previous->start, start);
         }
+        switch (mark) {
+            case SensorMark::None:
+                cursor.highest = std::max(cursor.highest, mgdl);
+                cursor.lowest = std::min(cursor.lowest, mgdl);
+                break;
+            case SensorMark::High:
+                highMarks_.push_back(PlaceOf(cursor.next));
+                break;
+            case SensorMark::Low:
+                lowMarks_.push_back(PlaceOf(cursor.next));
+                break;
+        }
+        *cursor.next = {.start = start, .minutes = 0, .mgdl = mgdl};
+        cursor.previous = cursor.next++;
     }
+
+    std::size_t PlaceOf(const TimedReading* reading) const {
+        return static_cast<std::size_t>(reading - timeline_.readings.data());
+    }
+
+    // The time a reading at start stands for when the next comes at next.
+    static int MinutesStoodFor(long long start, long long next) {
+        return static_cast<int>(std::min<long long>(next - start, LongestMinutesPerReading));
+    }
+
+    // The readings of the day that begins dayOffset minutes into the period.
+    void AddDay(long long dayOffset, const SensorDayRecord& record);
 
     SensorTimeline timeline_;
     bool given_ = false;
@@ -109,6 +151,9 @@ class SensorTimelineBuilder {
     long long dayOffset_ = 0;
     int highest_ = HighMarkAtLeast;
     int lowest_ = LowMarkAtMost;
+    // The places of the HI and LO readings on the timeline.
+    std::vector<std::size_t> highMarks_;
+    std::vector<std::size_t> lowMarks_;
 };
 
 }  // namespace glu::summary

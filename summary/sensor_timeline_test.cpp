@@ -101,8 +101,7 @@ TEST(SensorTimelineOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReadin
 
 // Every field of a timed reading, to compare two timelines whole.
 auto FieldsOf(const TimedReading& reading) {
-    return std::tuple(reading.start, reading.minutes, reading.mgdl, reading.mark, reading.day,
-                      reading.minuteOfDay);
+    return std::tuple(reading.start, reading.minutes, reading.mgdl);
 }
 
 // The readings stored in a record a day, from FirstDay on.
@@ -193,6 +192,29 @@ TEST(SensorPeriodOfTest, APeriodReachingTodayEndsNow) {
         EXPECT_EQ(period.firstDay, (DiaryDay{2025, 364}));
         EXPECT_EQ(period.days, 3);
         EXPECT_EQ(period.minutes, c.minutes);
+    }
+}
+
+TEST(DayOfStartTest, ATimelinesMinuteFallsOnItsDayThroughTheYearsEnds) {
+    struct Case {
+        const char* name;
+        DiaryDay firstDay;
+        long long start;
+        DiaryDay day;
+        int minuteOfDay;
+    } cases[] = {
+        {"the first minute", {2026, 100}, 0, {2026, 100}, 0},
+        {"the first day's last minute", {2026, 100}, 1439, {2026, 100}, 1439},
+        {"the next day's midnight", {2026, 100}, 1440, {2026, 101}, 0},
+        {"the year's last day", {2025, 364}, 1440 + 600, {2025, 365}, 600},
+        {"past the year's end", {2025, 364}, 2 * 1440 + 5, {2026, 1}, 5},
+        {"a leap year's day 366", {2024, 365}, 1440, {2024, 366}, 0},
+        {"two years on from a leap year", {2024, 366}, (1 + 365 + 3) * 1440, {2026, 4}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DayOfStart({c.firstDay, 800, 800 * 1440LL}, c.start), c.day);
+        EXPECT_EQ(MinuteOfDayOfStart(c.start), c.minuteOfDay);
     }
 }
 

@@ -86,6 +86,16 @@ class SpreadSums {
         sums_.sumOfSquares += static_cast<long long>(value) * value;
     }
 
+    // The value counted times times over, as that many Adds of it.
+    void Add(int value, int times) {
+        if (times == 0) return;
+        if (sums_.count == 0 || value < sums_.lowest) sums_.lowest = value;
+        if (sums_.count == 0 || value > sums_.highest) sums_.highest = value;
+        sums_.count += times;
+        sums_.sum += static_cast<long long>(value) * times;
+        sums_.sumOfSquares += static_cast<long long>(value) * value * times;
+    }
+
     Spread Result() const;
 
   private:
