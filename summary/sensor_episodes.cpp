@@ -33,7 +33,9 @@ std::vector<SensorEpisode> SensorEpisodesOf(const SensorTimeline& timeline, Epis
 }
 
 SensorEpisodeSearch::SensorEpisodeSearch(EpisodeKind kind, const SensorPeriod& period)
-    : period_(period), limit_(LimitOf(kind).mgdl), sign_(LimitOf(kind).above ? 1 : -1) {}
+    : period_(period),
+      sign_(LimitOf(kind).above ? 1 : -1),
+      signedLimit_(sign_ * LimitOf(kind).mgdl) {}
 
 void SensorEpisodeSearch::Close() {
     if (run_.isEpisode) {

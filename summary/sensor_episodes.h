@@ -44,6 +44,9 @@ class SensorEpisodeSearch {
     SensorEpisodeSearch(EpisodeKind kind, const SensorPeriod& period);
 
     void Add(const TimedReading& reading) {
+        // A reading on the near side with no run open changes nothing: where
+        // the readings' time ends matters only while a run is open.
+        if (!run_.first && !IsBeyond(reading.mgdl)) return;
         if (reading.start > covered_ && run_.first) Close();
         covered_ = reading.start + reading.minutes;
         if (IsBeyond(reading.mgdl)) {
@@ -79,12 +82,12 @@ class SensorEpisodeSearch {
     };
 
     // Below a limit is above it with the signs turned: -mgdl > -limit.
-    bool IsBeyond(int mgdl) const { return sign_ * mgdl > sign_ * limit_; }
+    bool IsBeyond(int mgdl) const { return sign_ * mgdl > signedLimit_; }
     void Close();
 
     SensorPeriod period_;
-    int limit_;
     int sign_;  // 1 where an episode lies above the limit, -1 below it
+    int signedLimit_;
     Run run_;
     long long covered_ = 0;  // where the time the readings so far stand for ends
     std::vector<SensorEpisode> episodes_;

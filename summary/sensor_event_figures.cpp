@@ -13,19 +13,21 @@ std::optional<EventGlucoseDay> DayAround(const std::vector<TimedReading>& timed,
     if (after == timed.begin()) return std::nullopt;
     const TimedReading& then = *(after - 1);
     if (then.start + then.minutes <= at) return std::nullopt;
-    const TimedReading* peak = nullptr;
-    EventGlucoseDay day;
-    for (auto reading = after; reading != timed.end() && reading->start <= at + MinutesAfterEvent;
-         ++reading) {
-        if (!peak || reading->mgdl > peak->mgdl) peak = &*reading;
-        if (reading->mgdl < EventLowBelow) ++day.readingsBelow70;
+    const long long end = at + MinutesAfterEvent;
+    const auto last = timed.end();
+    if (after == last || after->start > end) return std::nullopt;
+    // The first highest reading is the peak.
+    const TimedReading* peak = &*after;
+    int below = 0;
+    for (auto reading = after; reading != last && reading->start <= end; ++reading) {
+        if (reading->mgdl > peak->mgdl) peak = &*reading;
+        if (reading->mgdl < EventLowBelow) ++below;
     }
-    if (!peak) return std::nullopt;
-    day.then = then.mgdl;
-    day.peak = peak->mgdl;
-    day.rise = peak->mgdl - then.mgdl;
-    day.minutesToPeak = static_cast<int>(peak->start - at);
-    return day;
+    return EventGlucoseDay{.then = then.mgdl,
+                           .peak = peak->mgdl,
+                           .rise = peak->mgdl - then.mgdl,
+                           .minutesToPeak = static_cast<int>(peak->start - at),
+                           .readingsBelow70 = below};
 }
 
 Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucoseDay::*figure) {

@@ -1,6 +1,7 @@
 #include "summary/sensor_timeline.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/sensor_slot.h"
@@ -60,23 +61,6 @@ SensorTimelineBuilder::SensorTimelineBuilder(const SensorPeriod& period) : timel
                                SensorSlotsPerDay);
 }
 
-SensorTimelineBuilder::Cursor SensorTimelineBuilder::MakeRoom(std::size_t count) {
-    std::vector<TimedReading>& timed = timeline_.readings;
-    const std::size_t written = timed.size();
-    timed.resize(written + count);
-    TimedReading* const next = timed.data() + written;
-    return {.previous = written > 0 ? next - 1 : nullptr,
-            .next = next,
-            .highest = highest_,
-            .lowest = lowest_};
-}
-
-void SensorTimelineBuilder::CloseRoom(Cursor cursor) {
-    timeline_.readings.resize(static_cast<std::size_t>(cursor.next - timeline_.readings.data()));
-    highest_ = cursor.highest;
-    lowest_ = cursor.lowest;
-}
-
 void SensorTimelineBuilder::Add(const SensorReading& reading) {
     given_ = true;
     if (reading.day != offsetDay_) {
@@ -85,10 +69,14 @@ void SensorTimelineBuilder::Add(const SensorReading& reading) {
     }
     const long long start = dayOffset_ + reading.minuteOfDay;
     if (start < 0 || start >= timeline_.period.minutes) return;
-    Cursor cursor = MakeRoom(1);
+    std::vector<TimedReading>& timed = timeline_.readings;
+    // Each reading settles the time the one before it stands for.
+    if (!timed.empty()) timed.back().minutes = MinutesStoodFor(timed.back().start, start);
     // The store holds no value outside the sensor's range, nor takes one.
-    Place(cursor, start, std::clamp(reading.mgdl, 0, MostSensorMgPerDl), reading.mark);
-    CloseRoom(cursor);
+    timed.push_back(
+        {.start = start,
+         .minutes = 0,
+         .mgdl = HeldValue(std::clamp(reading.mgdl, 1, MostSensorMgPerDl), reading.mark)});
 }
 
 void SensorTimelineBuilder::AddDays(DiaryDay firstDay, std::span<const SensorDayRecord> records) {
@@ -106,7 +94,14 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
         dayOffset < 0
             ? 0
             : std::clamp<long long>(timeline_.period.minutes - dayOffset, 0, MinutesInADay);
-    Cursor cursor = MakeRoom(SensorSlotsPerDay);
+    // The day's readings are laid in room for all its slots, then added to
+    // the timeline at once. Each settles the time the one before it stands
+    // for, the first the timeline's last (or a scratch one before the first).
+    std::array<TimedReading, SensorSlotsPerDay> day;
+    std::vector<TimedReading>& timed = timeline_.readings;
+    TimedReading beforeFirst{};
+    TimedReading* previous = timed.empty() ? &beforeFirst : &timed.back();
+    std::size_t count = 0;
     for (int number = 0; number < SensorSlotsPerDay; ++number) {
         const SensorSlot& slot = record.slots[static_cast<std::size_t>(number)];
         if (IsBlankSensorSlot(slot)) continue;
@@ -114,12 +109,19 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
         int mgdl = 0;
         SensorMark mark = SensorMark::None;
         if (minuteOfDay < 0 || !ReadSensorSlotValue(slot, mgdl, mark)) continue;
-        given_ = true;
         // The slots are in time order: the rest of the day lies past the end too.
-        if (minuteOfDay >= inside) break;
-        Place(cursor, dayOffset + minuteOfDay, mgdl, mark);
+        if (minuteOfDay >= inside) {
+            given_ = true;
+            break;
+        }
+        const long long start = dayOffset + minuteOfDay;
+        previous->minutes = MinutesStoodFor(previous->start, start);
+        previous = &day[count++];
+        *previous = {.start = start, .minutes = 0, .mgdl = HeldValue(mgdl, mark)};
     }
-    CloseRoom(cursor);
+    if (count == 0) return;
+    given_ = true;
+    timed.insert(timed.end(), day.begin(), day.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 SensorTimeline SensorTimelineBuilder::Finish() {
@@ -127,9 +129,23 @@ SensorTimeline SensorTimelineBuilder::Finish() {
     if (!timed.empty()) {
         timed.back().minutes = MinutesStoodFor(timed.back().start, timeline_.period.minutes);
     }
-    for (const std::size_t place : highMarks_) timed[place].mgdl = highest_;
-    for (const std::size_t place : lowMarks_) timed[place].mgdl = lowest_;
+    if (marked_) SettleMarks();
     return std::move(timeline_);
+}
+
+void SensorTimelineBuilder::SettleMarks() {
+    std::vector<TimedReading>& timed = timeline_.readings;
+    int highest = HighMarkAtLeast;
+    int lowest = LowMarkAtMost;
+    for (const TimedReading& reading : timed) {
+        if (reading.mgdl == HighMarkHeld || reading.mgdl == LowMarkHeld) continue;
+        highest = std::max(highest, reading.mgdl);
+        lowest = std::min(lowest, reading.mgdl);
+    }
+    for (TimedReading& reading : timed) {
+        if (reading.mgdl == HighMarkHeld) reading.mgdl = highest;
+        if (reading.mgdl == LowMarkHeld) reading.mgdl = lowest;
+    }
 }
 
 }  // namespace glu::summary

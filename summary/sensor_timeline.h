@@ -38,8 +38,8 @@ long long DaysFrom(DiaryDay first, DiaryDay day);
 
 // A reading laid on the period's minutes: its day and its minute of the day
 // follow from its start (see DayOfStart), so they are not kept beside it.
-// The members have no initializers of their own, so that room for a day's
-// readings is made zeroed in one go; a reading is always made whole.
+// The members have no initializers of their own: room for a day's readings
+// is left unwritten until each is made, always whole.
 struct TimedReading {
     long long start;  // minutes from the period's first midnight
     int minutes;      // the time the reading stands for
@@ -91,55 +91,26 @@ class SensorTimelineBuilder {
     SensorTimeline Finish();
 
   private:
-    // Where readings are written on the timeline: into room made beforehand,
-    // so that a reading is written without asking for room, and what the
-    // readings so far have set, kept here rather than in the builder while a
-    // day is read.
-    struct Cursor {
-        TimedReading* previous;  // none before the first reading
-        TimedReading* next;
-        int highest;
-        int lowest;
-    };
+    // A HI or LO is held on the timeline as a value no reading has until
+    // Finish knows the period's highest and lowest readings, which are then
+    // looked for only where a mark waits for them.
+    static constexpr int HighMarkHeld = MostSensorMgPerDl + 1;
+    static constexpr int LowMarkHeld = 0;
 
-    // Room for count more readings after those on the timeline.
-    Cursor MakeRoom(std::size_t count);
-    // Cuts the timeline to the readings written and keeps what they set.
-    void CloseRoom(Cursor cursor);
-
-    // The step of every reading inside the period, made part of the loops
-    // that take it rather than called. Each reading settles the time the one
-    // before it stands for, so the timeline needs no second pass; a HI or LO
-    // waits for the period's highest or lowest reading, kept by its place
-    // until Finish knows them.
-    [[gnu::always_inline]] void Place(Cursor& cursor, long long start, int mgdl, SensorMark mark) {
-        if (cursor.previous) {
-            cursor.previous->minutes = MinutesStoodFor(cursor.previous->start, start);
-        }
-        switch (mark) {
-            case SensorMark::None:
-                cursor.highest = std::max(cursor.highest, mgdl);
-                cursor.lowest = std::min(cursor.lowest, mgdl);
-                break;
-            case SensorMark::High:
-                highMarks_.push_back(PlaceOf(cursor.next));
-                break;
-            case SensorMark::Low:
-                lowMarks_.push_back(PlaceOf(cursor.next));
-                break;
-        }
-        *cursor.next = {.start = start, .minutes = 0, .mgdl = mgdl};
-        cursor.previous = cursor.next++;
-    }
-
-    std::size_t PlaceOf(const TimedReading* reading) const {
-        return static_cast<std::size_t>(reading - timeline_.readings.data());
+    // The value a reading is laid on the timeline with.
+    [[gnu::always_inline]] int HeldValue(int mgdl, SensorMark mark) {
+        if (mark == SensorMark::None) return mgdl;
+        marked_ = true;
+        return mark == SensorMark::High ? HighMarkHeld : LowMarkHeld;
     }
 
     // The time a reading at start stands for when the next comes at next.
     static int MinutesStoodFor(long long start, long long next) {
         return static_cast<int>(std::min<long long>(next - start, LongestMinutesPerReading));
     }
+
+    // The counted values of the held HI and LO readings.
+    void SettleMarks();
 
     // The readings of the day that begins dayOffset minutes into the period.
     void AddDay(long long dayOffset, const SensorDayRecord& record);
@@ -149,11 +120,7 @@ class SensorTimelineBuilder {
     // The readings come a day at a time, so a day's offset is worked out once.
     DiaryDay offsetDay_;
     long long dayOffset_ = 0;
-    int highest_ = HighMarkAtLeast;
-    int lowest_ = LowMarkAtMost;
-    // The places of the HI and LO readings on the timeline.
-    std::vector<std::size_t> highMarks_;
-    std::vector<std::size_t> lowMarks_;
+    bool marked_ = false;  // whether a HI or LO is held
 };
 
 }  // namespace glu::summary

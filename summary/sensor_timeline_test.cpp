@@ -87,6 +87,9 @@ TEST(SensorTimelineOfTest, HiAndLoCountBeyondTheSensorsLimitAndBeyondEveryReadin
         {.name = "a 400 and a 40 change nothing",
          .values = {400, Hi, 40, Lo},
          .counted = {400, 400, 40, 40}},
+        {.name = "the sensor's own extremes, 999 and 1, beside both marks",
+         .values = {Hi, 1, Lo, 999, Hi},
+         .counted = {999, 1, 1, 999, 999}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
