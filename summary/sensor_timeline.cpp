@@ -101,7 +101,7 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
     std::vector<TimedReading>& timed = timeline_.readings;
     TimedReading beforeFirst{};
     TimedReading* previous = timed.empty() ? &beforeFirst : &timed.back();
-    std::size_t count = 0;
+    TimedReading* next = day.data();
     for (int number = 0; number < SensorSlotsPerDay; ++number) {
         const SensorSlot& slot = record.slots[static_cast<std::size_t>(number)];
         if (IsBlankSensorSlot(slot)) continue;
@@ -116,12 +116,12 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
         }
         const long long start = dayOffset + minuteOfDay;
         previous->minutes = MinutesStoodFor(previous->start, start);
-        previous = &day[count++];
-        *previous = {.start = start, .minutes = 0, .mgdl = HeldValue(mgdl, mark)};
+        *next = {.start = start, .minutes = 0, .mgdl = HeldValue(mgdl, mark)};
+        previous = next++;
     }
-    if (count == 0) return;
+    if (next == day.data()) return;
     given_ = true;
-    timed.insert(timed.end(), day.begin(), day.begin() + static_cast<std::ptrdiff_t>(count));
+    timed.insert(timed.end(), day.data(), next);
 }
 
 SensorTimeline SensorTimelineBuilder::Finish() {
