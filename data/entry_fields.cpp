@@ -27,6 +27,13 @@ struct NumberText {
     std::string_view fraction;
 };
 
+// Where the text after the leading blanks starts.
+std::size_t SkipBlanks(std::string_view field) {
+    std::size_t at = 0;
+    while (at < field.size() && field[at] == ' ') ++at;
+    return at;
+}
+
 std::size_t DigitsFrom(std::string_view text, std::size_t start) {
     std::size_t end = start;
     while (end < text.size() && IsDigit(text[end])) ++end;
@@ -72,6 +79,13 @@ long long RoundedQuotient(long long numerator, long long denominator) {
     return negative ? -quotient : quotient;
 }
 
+// A field that holds no clean value: blank, or damaged. A clean value is read
+// first, as most fields hold one, and a digit is never blank.
+EntryValue NotClean(std::string_view field) {
+    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
+    return {};
+}
+
 }  // namespace
 
 BgUnit BgUnitOf(const UserSetupRecord& user) {
@@ -88,8 +102,7 @@ bool IsMeterBg(long long bg, BgUnit unit) {
 }
 
 EntryValue ReadEntryTime(std::string_view field) {
-    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
-    if (field.size() != 4 || !IsDigits(field)) return {};
+    if (field.size() != 4 || !IsDigits(field)) return NotClean(field);
     const int hours = DigitsValue(field.substr(0, 2));
     const int minutes = DigitsValue(field.substr(2, 2));
     if (hours >= HoursPerDay || minutes >= MinutesPerHour) return {};
@@ -97,26 +110,32 @@ EntryValue ReadEntryTime(std::string_view field) {
 }
 
 EntryValue ReadEntryBg(std::string_view field) {
-    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
-    const std::size_t first = field.find_first_not_of(' ');
-    const std::string_view digits = field.substr(first);
-    if (!IsDigits(digits)) return {};
-    return {.blank = false, .value = DigitsValue(digits)};
+    std::size_t at = SkipBlanks(field);
+    const std::size_t first = at;
+    int value = 0;
+    for (; at < field.size() && IsDigit(field[at]); ++at) value = value * 10 + (field[at] - '0');
+    if (at == first || at != field.size()) return NotClean(field);
+    return {.blank = false, .value = value};
 }
 
 EntryValue ReadEntryUnitTenths(std::string_view field) {
-    if (IsEmptyField(field)) return {.blank = true, .value = std::nullopt};
-    const std::size_t first = field.find_first_not_of(' ');
-    const std::string_view text = field.substr(first);
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view tenths =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const bool readable = std::all_of(whole.begin(), whole.end(), IsDigit) &&
-                          std::all_of(tenths.begin(), tenths.end(), IsDigit) &&
-                          tenths.size() <= 1 && whole.size() + tenths.size() > 0;
-    if (!readable) return {};
-    return {.blank = false, .value = DigitsValue(whole) * 10 + DigitsValue(tenths)};
+    std::size_t at = SkipBlanks(field);
+    const std::size_t first = at;
+    int tenths = 0;
+    for (; at < field.size() && IsDigit(field[at]); ++at) tenths = tenths * 10 + (field[at] - '0');
+    tenths *= 10;
+    bool hasDigits = at > first;
+    if (at < field.size() && field[at] == '.') {
+        ++at;
+        if (at < field.size() && IsDigit(field[at])) {
+            tenths += field[at] - '0';
+            hasDigits = true;
+            ++at;
+        }
+    }
+    // Whole digits, then at most one decimal after a point, and nothing else.
+    if (!hasDigits || at != field.size()) return NotClean(field);
+    return {.blank = false, .value = tenths};
 }
 
 double UnitsOfTenths(long long tenths) {

@@ -9,7 +9,7 @@ namespace {
 
 TEST(EntryFieldsTest, ABgFieldIsBlanksAndDigitsOrDamaged) {
     struct Case {
-        const char* field;
+        std::string_view field;
         bool blank;
         std::optional<int> value;
     } cases[] = {
@@ -25,6 +25,10 @@ TEST(EntryFieldsTest, ABgFieldIsBlanksAndDigitsOrDamaged) {
         {" 5.", false, std::nullopt},
         {"95 ", false, std::nullopt},
         {"\x01\x02\x03", false, std::nullopt},
+        // Code 0 is blank only where every byte is blank.
+        {std::string_view(" \0\0", 3), true, std::nullopt},
+        {std::string_view("\0 5", 3), false, std::nullopt},
+        {std::string_view(" 5\0", 3), false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -37,7 +41,7 @@ TEST(EntryFieldsTest, ABgFieldIsBlanksAndDigitsOrDamaged) {
 
 TEST(EntryFieldsTest, AUnitsFieldIsWholeOrTenthUnitsOrDamaged) {
     struct Case {
-        const char* field;
+        std::string_view field;
         bool blank;
         std::optional<int> tenths;
     } cases[] = {
@@ -52,6 +56,8 @@ TEST(EntryFieldsTest, AUnitsFieldIsWholeOrTenthUnitsOrDamaged) {
         {"1.2.", false, std::nullopt},
         {"  .", false, std::nullopt},
         {"-4 ", false, std::nullopt},
+        {std::string_view("\0.5", 3), false, std::nullopt},
+        {std::string_view("\0\0\0", 3), true, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -63,15 +69,21 @@ TEST(EntryFieldsTest, AUnitsFieldIsWholeOrTenthUnitsOrDamaged) {
 
 TEST(EntryFieldsTest, ATimeFieldIsMinutesAfterMidnightOrDamaged) {
     struct Case {
-        const char* field;
+        std::string_view field;
         bool blank;
         std::optional<int> minute;
     } cases[] = {
-        {"0730", false, 450},          {"0000", false, 0},
-        {"2359", false, 1439},         {"    ", true, std::nullopt},
-        {"2400", false, std::nullopt}, {"0760", false, std::nullopt},
-        {"7:30", false, std::nullopt}, {"ab12", false, std::nullopt},
+        {"0730", false, 450},
+        {"0000", false, 0},
+        {"2359", false, 1439},
+        {"    ", true, std::nullopt},
+        {"2400", false, std::nullopt},
+        {"0760", false, std::nullopt},
+        {"7:30", false, std::nullopt},
+        {"ab12", false, std::nullopt},
         {" 730", false, std::nullopt},
+        {std::string_view("\0\0\0\0", 4), true, std::nullopt},
+        {std::string_view("073\0", 4), false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

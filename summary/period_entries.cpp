@@ -29,6 +29,11 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
 PeriodEntries CollectPeriodEntries(const std::vector<DayRecord>& days) {
     PeriodEntries period;
     period.numberOfDays = static_cast<int>(days.size());
+    // At most one of each per entry: room for them all at once.
+    const std::size_t mostEntries = days.size() * EventCount;
+    period.readings.reserve(mostEntries);
+    period.doses.reserve(mostEntries);
+    period.codes.reserve(mostEntries);
     for (int day = 0; day < period.numberOfDays; ++day) {
         const EventEntries& entries = days[static_cast<std::size_t>(day)].entries;
         for (int event = 0; event < EventCount; ++event) {

@@ -1,9 +1,9 @@
 #include "summary/summary_statistics.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
-#include <set>
 
 namespace glu::summary {
 
@@ -49,76 +49,110 @@ Fraction Quotient(Fraction a, Fraction b) {
 constexpr BandLimits MgPerDlLimits{54, 69, 180, 250};
 constexpr BandLimits TenthsLimits{30, 38, 100, 139};
 
-std::vector<int> ValuesOf(const std::vector<Reading>& readings) {
-    std::vector<int> values;
-    values.reserve(readings.size());
-    for (const Reading& reading : readings) values.push_back(reading.value);
-    return values;
-}
+// How many entries each day of the period holds, a day by its place in the
+// period.
+class DayCounts {
+  public:
+    explicit DayCounts(int numberOfDays) : counts_(static_cast<std::size_t>(numberOfDays)) {}
 
-// The days that hold at least `least` of the entries of the day numbers, a
-// day's place in the period: counted in a place a day.
-int CountDaysWithAtLeast(const std::vector<int>& dayNumbers, int least) {
-    std::vector<int> entriesOfDay;
-    for (int day : dayNumbers) {
+    void Add(int day) {
         const auto place = static_cast<std::size_t>(day);
-        if (place >= entriesOfDay.size()) entriesOfDay.resize(place + 1);
-        ++entriesOfDay[place];
+        if (place >= counts_.size()) counts_.resize(place + 1);
+        ++counts_[place];
     }
-    return static_cast<int>(std::count_if(entriesOfDay.begin(), entriesOfDay.end(),
-                                          [least](int entries) { return entries >= least; }));
-}
 
-int CountDays(const std::vector<int>& dayNumbers) {
-    return CountDaysWithAtLeast(dayNumbers, 1);
-}
+    int DaysWithAtLeast(int least) const {
+        return static_cast<int>(std::count_if(counts_.begin(), counts_.end(),
+                                              [least](int count) { return count >= least; }));
+    }
 
-std::array<EventFigures, EventCount> FiguresByEvent(const PeriodEntries& period,
-                                                    OwnTargetRange target) {
-    std::array<std::vector<int>, EventCount> values;
-    for (const Reading& reading : period.readings) {
-        values[static_cast<std::size_t>(reading.event)].push_back(reading.value);
-    }
-    std::array<std::set<char>, EventCount> types;
-    std::array<EventFigures, EventCount> events;
-    for (const Dose& dose : period.doses) {
-        EventFigures& event = events[static_cast<std::size_t>(dose.event)];
-        ++event.doses;
-        event.unitTenths += dose.unitTenths;
-        if (dose.insulinType != ' ')
-            types[static_cast<std::size_t>(dose.event)].insert(dose.insulinType);
-    }
-    for (std::size_t event = 0; event < events.size(); ++event) {
-        events[event].spread = SpreadOf(values[event]);
-        events[event].target = CountAgainstTarget(values[event], target);
-        events[event].insulinTypes.assign(types[event].begin(), types[event].end());
-    }
-    return events;
-}
+  private:
+    std::vector<int> counts_;
+};
 
-InsulinFigures InsulinOf(const std::vector<Dose>& doses) {
-    InsulinFigures insulin;
-    std::vector<int> days;
-    for (const Dose& dose : doses) {
-        ++insulin.doses;
-        insulin.unitTenths += dose.unitTenths;
-        insulin.unitTenthsByType[dose.insulinType] += dose.unitTenths;
-        days.push_back(dose.day);
-    }
-    insulin.daysWithInsulin = CountDays(days);
-    return insulin;
-}
-
-std::array<std::optional<double>, DayBlockCount> MediansByBlock(
-    const std::vector<Reading>& readings) {
-    const std::array<std::vector<int>, DayBlockCount> blocks = TimedValuesByBlock(readings);
-    std::array<std::optional<double>, DayBlockCount> medians;
-    for (std::size_t block = 0; block < blocks.size(); ++block) {
-        if (std::ssize(blocks[block]) >= MedianLeastReadings) {
-            medians[block] = MedianOf(blocks[block]);
+// The readings' figures, made in one pass: each event's sums, and the
+// period's as the events' together.
+void AddReadings(const std::vector<Reading>& readings, BgUnit unit, OwnTargetRange target,
+                 SummaryFigures& figures) {
+    std::array<SpreadSums, EventCount> byEvent;
+    std::array<std::vector<int>, DayBlockCount> blocks;
+    DayCounts days(figures.numberOfDays);
+    for (const Reading& reading : readings) {
+        const auto event = static_cast<std::size_t>(reading.event);
+        byEvent[event].Add(reading.value);
+        figures.events[event].target.Add(reading.value, target);
+        ++figures.bandCounts[static_cast<std::size_t>(BandOf(reading.value, unit))];
+        days.Add(reading.day);
+        if (reading.minuteOfDay) {
+            blocks[DayBlockOf(*reading.minuteOfDay)].push_back(reading.value);
+        } else {
+            ++figures.readingsWithoutTime;
         }
     }
-    return medians;
+    SpreadSums all;
+    for (std::size_t event = 0; event < byEvent.size(); ++event) {
+        figures.events[event].spread = byEvent[event].Result();
+        all.Add(byEvent[event]);
+        figures.target.Add(figures.events[event].target);
+    }
+    figures.spread = all.Result();
+    figures.daysWithReadings = days.DaysWithAtLeast(1);
+    figures.daysWithEstimateReadings = days.DaysWithAtLeast(EstimateLeastReadingsPerDay);
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        if (std::ssize(blocks[block]) >= MedianLeastReadings) {
+            figures.blockMedians[block] = MedianOf(std::move(blocks[block]));
+        }
+    }
+}
+
+// The insulin types seen, each once, as letters in code order.
+class TypeSet {
+  public:
+    void Add(char type) {
+        bool& seen = seen_[static_cast<unsigned char>(type)];
+        if (!seen) {
+            seen = true;
+            Insert(type);
+        }
+    }
+
+    const std::string& Letters() const { return letters_; }
+
+  private:
+    void Insert(char type) {
+        letters_.insert(std::lower_bound(letters_.begin(), letters_.end(), type), type);
+    }
+
+    std::array<bool, 1 << CHAR_BIT> seen_{};
+    std::string letters_;
+};
+
+// The doses' figures, by event and for the period, made in one pass.
+void AddDoses(const std::vector<Dose>& doses, SummaryFigures& figures) {
+    InsulinFigures& insulin = figures.insulin;
+    std::array<long long, 1 << CHAR_BIT> unitTenthsByType{};
+    std::array<TypeSet, EventCount> eventTypes;
+    TypeSet types;
+    DayCounts days(figures.numberOfDays);
+    for (const Dose& dose : doses) {
+        const auto event = static_cast<std::size_t>(dose.event);
+        ++figures.events[event].doses;
+        figures.events[event].unitTenths += dose.unitTenths;
+        if (dose.insulinType != ' ') eventTypes[event].Add(dose.insulinType);
+        ++insulin.doses;
+        insulin.unitTenths += dose.unitTenths;
+        unitTenthsByType[static_cast<unsigned char>(dose.insulinType)] += dose.unitTenths;
+        types.Add(dose.insulinType);
+        days.Add(dose.day);
+    }
+    for (std::size_t event = 0; event < eventTypes.size(); ++event) {
+        figures.events[event].insulinTypes = eventTypes[event].Letters();
+    }
+    for (char type : types.Letters()) {
+        insulin.unitTenthsByType.emplace_hint(insulin.unitTenthsByType.end(), type,
+                                              unitTenthsByType[static_cast<unsigned char>(type)]);
+    }
+    insulin.daysWithInsulin = days.DaysWithAtLeast(1);
 }
 
 }  // namespace
@@ -177,6 +211,16 @@ Spread SpreadOf(const std::vector<int>& values) {
     return sums.Result();
 }
 
+void SpreadSums::Add(const SpreadSums& other) {
+    const Spread& more = other.sums_;
+    if (more.count == 0) return;
+    if (sums_.count == 0 || more.lowest < sums_.lowest) sums_.lowest = more.lowest;
+    if (sums_.count == 0 || more.highest > sums_.highest) sums_.highest = more.highest;
+    sums_.count += more.count;
+    sums_.sum += more.sum;
+    sums_.sumOfSquares += more.sumOfSquares;
+}
+
 Spread SpreadSums::Result() const {
     Spread spread = sums_;
     const long long n = spread.count;
@@ -197,21 +241,32 @@ std::optional<Fraction> ExactMean(const Spread& spread) {
 }
 
 double MedianOf(std::vector<int> values) {
-    std::sort(values.begin(), values.end());
+    // Only the middle values are needed in place: the one below them is the
+    // largest of the lower half.
     const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return values[middle];
-    return (values[middle - 1] + values[middle]) / 2.0;
+    const auto middleValue = values.begin() + static_cast<std::ptrdiff_t>(middle);
+    std::nth_element(values.begin(), middleValue, values.end());
+    if (values.size() % 2 == 1) return *middleValue;
+    return (*std::max_element(values.begin(), middleValue) + *middleValue) / 2.0;
+}
+
+void TargetCounts::Add(int value, OwnTargetRange target) {
+    const bool isBelow = value < target.low;
+    const bool isAbove = value > target.high;
+    below += isBelow ? 1 : 0;
+    above += isAbove ? 1 : 0;
+    within += isBelow || isAbove ? 0 : 1;
+}
+
+void TargetCounts::Add(const TargetCounts& other) {
+    below += other.below;
+    within += other.within;
+    above += other.above;
 }
 
 TargetCounts CountAgainstTarget(const std::vector<int>& values, OwnTargetRange target) {
     TargetCounts counts;
-    for (int value : values) {
-        const bool below = value < target.low;
-        const bool above = value > target.high;
-        counts.below += below ? 1 : 0;
-        counts.above += above ? 1 : 0;
-        counts.within += below || above ? 0 : 1;
-    }
+    for (int value : values) counts.Add(value, target);
     return counts;
 }
 
@@ -281,23 +336,11 @@ SummaryFigures ComputeSummaryFigures(const PeriodEntries& period, BgUnit unit,
     SummaryFigures figures;
     figures.numberOfDays = period.numberOfDays;
     figures.unreadableFields = period.unreadableFields;
-    const std::vector<int> values = ValuesOf(period.readings);
-    figures.spread = SpreadOf(values);
-    figures.target = CountAgainstTarget(values, target);
-    std::vector<int> days;
-    for (const Reading& reading : period.readings) {
-        ++figures.bandCounts[static_cast<std::size_t>(BandOf(reading.value, unit))];
-        if (!reading.minuteOfDay) ++figures.readingsWithoutTime;
-        days.push_back(reading.day);
-    }
-    figures.daysWithReadings = CountDays(days);
-    figures.daysWithEstimateReadings = CountDaysWithAtLeast(days, EstimateLeastReadingsPerDay);
+    AddReadings(period.readings, unit, target, figures);
     if (figures.daysWithEstimateReadings >= EstimateLeastDays) {
         figures.estimates = EstimateFromMean(ToMgPerDl(*ExactMean(figures.spread), unit));
     }
-    figures.events = FiguresByEvent(period, target);
-    figures.insulin = InsulinOf(period.doses);
-    figures.blockMedians = MediansByBlock(period.readings);
+    AddDoses(period.doses, figures);
     return figures;
 }
 

@@ -60,6 +60,9 @@ struct TargetCounts {
     int below = 0;
     int within = 0;
     int above = 0;
+
+    void Add(int value, OwnTargetRange target);
+    void Add(const TargetCounts& other);
 };
 
 // Mean, spread and extremes of a set of readings.
@@ -85,6 +88,8 @@ class SpreadSums {
         sums_.sum += value;
         sums_.sumOfSquares += static_cast<long long>(value) * value;
     }
+    // The other's values too, as though each had been added here.
+    void Add(const SpreadSums& other);
 
     // The value counted times times over, as that many Adds of it.
     void Add(int value, int times) {

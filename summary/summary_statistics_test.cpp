@@ -404,6 +404,52 @@ TEST(ComputeSummaryFiguresTest, EventsInsulinAndBlocksFromTheEntries) {
 }
 
 // Shares, SD and CV need 30 readings on 7 days; an event's, 10 readings.
+// The period's spread and target counts are those of all its readings,
+// wherever the extremes fall and whichever events hold none.
+TEST(ComputeSummaryFiguresTest, ThePeriodsFiguresAreThoseOfAllItsReadings) {
+    PeriodEntries period;
+    period.numberOfDays = 3;
+    const std::vector<int> values{150, 45, 210, 98, 320, 60, 130};
+    const std::vector<int> events{3, 5, 3, 1, 5, 1, 3};
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        period.readings.push_back({.value = values[index],
+                                   .event = events[index],
+                                   .minuteOfDay = std::nullopt,
+                                   .day = static_cast<int>(index % 3)});
+    }
+    const SummaryFigures figures = ComputeSummaryFigures(period, BgUnit::MgPerDl, {70, 180});
+    const Spread all = SpreadOf(values);
+    EXPECT_EQ(figures.spread.count, all.count);
+    EXPECT_EQ(figures.spread.sum, all.sum);
+    EXPECT_EQ(figures.spread.sumOfSquares, all.sumOfSquares);
+    EXPECT_EQ(figures.spread.lowest, 45);
+    EXPECT_EQ(figures.spread.highest, 320);
+    EXPECT_EQ(figures.spread.standardDeviation, all.standardDeviation);
+    const TargetCounts target = CountAgainstTarget(values, {70, 180});
+    EXPECT_EQ(figures.target.below, target.below);
+    EXPECT_EQ(figures.target.within, target.within);
+    EXPECT_EQ(figures.target.above, target.above);
+    EXPECT_EQ(figures.events[5].spread.lowest, 45);
+    EXPECT_EQ(figures.events[5].spread.highest, 320);
+    EXPECT_EQ(figures.events[0].spread.count, 0);
+}
+
+// Each type once, in code order, whatever order the doses came in; a byte
+// above 127 orders as a char does, before the letters.
+TEST(ComputeSummaryFiguresTest, AnEventsInsulinTypesAreEachOnceInCodeOrder) {
+    PeriodEntries period;
+    period.numberOfDays = 2;
+    for (const char type : {'R', 'N', 'R', 'L', '\xe9', 'N', ' '}) {
+        period.doses.push_back({.unitTenths = 10, .insulinType = type, .event = 1, .day = 1});
+    }
+    const SummaryFigures figures = ComputeSummaryFigures(period, BgUnit::MgPerDl, {70, 180});
+    EXPECT_EQ(figures.events[1].insulinTypes, "\xe9LNR");
+    const std::map<char, long long> byType{
+        {' ', 10}, {'L', 10}, {'N', 20}, {'R', 20}, {'\xe9', 10}};
+    EXPECT_EQ(figures.insulin.unitTenthsByType, byType);
+    EXPECT_EQ(figures.insulin.daysWithInsulin, 1);
+}
+
 TEST(HasEnoughForSharesTest, ThirtyReadingsOnSevenDaysOrTenOfAnEvent) {
     struct Case {
         const char* name;
