@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <iterator>
 
 namespace glu::summary {
 
 namespace {
 
-bool IsOfKind(int storedValue, BgUnit unit, PatternKind kind) {
-    const Band band = BandOf(storedValue, unit);
+bool IsOfKind(Band band, PatternKind kind) {
     if (kind == PatternKind::Lows) return band == Band::VeryLow || band == Band::Low;
     return band == Band::VeryHigh;
 }
@@ -21,15 +20,21 @@ struct PlaceReadings {
     std::vector<int> foundDays;
 };
 
-bool ClusterInSpan(std::vector<int> days) {
-    std::sort(days.begin(), days.end());
+// The places of one kind: the user's events, then the windows of the day.
+struct KindPlaces {
+    std::array<PlaceReadings, EventCount> events;
+    std::array<PlaceReadings, DayBlockCount> windows;
+};
+
+bool ClusterInSpan(const std::vector<int>& sortedDays) {
     constexpr auto Later = static_cast<std::size_t>(PatternLeastInSpan - 1);
-    for (std::size_t first = 0; first + Later < days.size(); ++first) {
-        if (days[first + Later] - days[first] < PatternSpanDays) return true;
+    for (std::size_t first = 0; first + Later < sortedDays.size(); ++first) {
+        if (sortedDays[first + Later] - sortedDays[first] < PatternSpanDays) return true;
     }
     return false;
 }
 
+// place.foundDays in order.
 bool IsPattern(const PlaceReadings& place) {
     const auto found = static_cast<long long>(place.foundDays.size());
     if (found == 0) return false;
@@ -39,37 +44,46 @@ bool IsPattern(const PlaceReadings& place) {
 }
 
 template <std::size_t Count>
-void AddPatterns(const std::array<PlaceReadings, Count>& places, PatternKind kind,
-                 PatternPlace placeKind, std::vector<ReadingPattern>& patterns) {
+void AddPatterns(std::array<PlaceReadings, Count>& places, PatternKind kind, PatternPlace placeKind,
+                 std::vector<ReadingPattern>& patterns) {
     for (std::size_t where = 0; where < places.size(); ++where) {
-        const PlaceReadings& place = places[where];
+        PlaceReadings& place = places[where];
+        std::sort(place.foundDays.begin(), place.foundDays.end());
         if (!IsPattern(place)) continue;
-        const std::set<int> days(place.foundDays.begin(), place.foundDays.end());
+        std::vector<int> days;
+        std::unique_copy(place.foundDays.begin(), place.foundDays.end(), std::back_inserter(days));
         patterns.push_back({kind, placeKind, static_cast<int>(where),
                             static_cast<int>(place.foundDays.size()), place.readings,
-                            std::vector<int>(days.begin(), days.end())});
+                            std::move(days)});
     }
+}
+
+void AddReading(PlaceReadings& place, bool found, int day) {
+    ++place.readings;
+    if (found) place.foundDays.push_back(day);
 }
 
 }  // namespace
 
 std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& readings, BgUnit unit) {
-    std::vector<ReadingPattern> patterns;
-    for (const PatternKind kind : {PatternKind::Lows, PatternKind::Highs}) {
-        std::array<PlaceReadings, EventCount> events;
-        std::array<PlaceReadings, DayBlockCount> windows;
-        for (const Reading& reading : readings) {
-            const bool found = IsOfKind(reading.value, unit, kind);
-            PlaceReadings& event = events[static_cast<std::size_t>(reading.event)];
-            ++event.readings;
-            if (found) event.foundDays.push_back(reading.day);
-            if (!reading.minuteOfDay) continue;
-            PlaceReadings& window = windows[DayBlockOf(*reading.minuteOfDay)];
-            ++window.readings;
-            if (found) window.foundDays.push_back(reading.day);
+    constexpr std::array<PatternKind, 2> Kinds{PatternKind::Lows, PatternKind::Highs};
+    std::array<KindPlaces, Kinds.size()> places;
+    for (const Reading& reading : readings) {
+        const Band band = BandOf(reading.value, unit);
+        for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
+            const bool found = IsOfKind(band, Kinds[kind]);
+            AddReading(places[kind].events[static_cast<std::size_t>(reading.event)], found,
+                       reading.day);
+            if (reading.minuteOfDay) {
+                AddReading(places[kind].windows[DayBlockOf(*reading.minuteOfDay)], found,
+                           reading.day);
+            }
         }
-        AddPatterns(events, kind, PatternPlace::Event, patterns);
-        AddPatterns(windows, kind, PatternPlace::Window, patterns);
+    }
+    std::vector<ReadingPattern> patterns;
+    for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
+        AddPatterns(places[kind].events, Kinds[kind], PatternPlace::Event, patterns);
+        AddPatterns(places[kind].windows, Kinds[kind], PatternPlace::Window, patterns);
     }
     return patterns;
 }

@@ -501,56 +501,90 @@ std::string WindowText(int block) {
 // A pattern lists at most this many of its days.
 constexpr std::size_t PatternDaysShown = 10;
 
-// The words in lines within the page's width, the lines after the first
-// indented further.
-void AddWrapped(PageLines& lines, const std::vector<std::string>& words) {
-    std::string line = " ";
-    for (const std::string& word : words) {
-        if (line.size() + 1 + word.size() > static_cast<std::size_t>(PageWidth)) {
-            lines.push_back(line);
-            line = "   ";
-        }
-        line += " " + word;
-    }
-    lines.push_back(line);
-}
+// Words in lines within the page's width, the lines after the first indented
+// further.
+class WrappedLines {
+  public:
+    explicit WrappedLines(PageLines& lines) : lines_(lines) {}
 
-std::vector<std::string> WordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) words.push_back(text.substr(start, end - start));
-        start = end + 1;
+    // Each word of the text, the blanks between them dropped.
+    void AddWords(std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            if (end > start) AddWord(text.substr(start, end - start));
+            start = end + 1;
+        }
     }
-    return words;
-}
+
+    void AddWord(std::string_view word) {
+        if (line_.size() + 1 + word.size() > static_cast<std::size_t>(PageWidth)) {
+            lines_.push_back(std::move(line_));
+            line_ = "   ";
+        }
+        line_ += ' ';
+        line_ += word;
+    }
+
+    void Finish() { lines_.push_back(std::move(line_)); }
+
+  private:
+    PageLines& lines_;
+    std::string line_ = " ";
+};
+
+// The short dates of the period's days, each made once: the patterns list
+// the same days again and again.
+class ShortDates {
+  public:
+    explicit ShortDates(const std::vector<DiaryDay>& days) : days_(days), dates_(days.size()) {}
+
+    const std::string& Of(int day) {
+        std::string& date = dates_[static_cast<std::size_t>(day)];
+        if (date.empty()) date = ShortDate(days_[static_cast<std::size_t>(day)]);
+        return date;
+    }
+
+  private:
+    const std::vector<DiaryDay>& days_;
+    std::vector<std::string> dates_;
+};
 
 // The lines of one pattern: what and where, then its latest days, as a
 // doctor asks first what happens now.
-void AddPattern(PageLines& lines, const ReadingPattern& pattern, const SummaryContent& content) {
+void AddPattern(PageLines& lines, const ReadingPattern& pattern, const SummaryContent& content,
+                ShortDates& dates) {
     const BandLimits limits = BandLimitsOf(content.unit);
     const bool lows = pattern.kind == PatternKind::Lows;
-    const std::string place =
-        pattern.place == PatternPlace::Event
-            ? "at " + EventName(content.events[static_cast<std::size_t>(pattern.where)],
-                                static_cast<std::size_t>(pattern.where))
-            : WindowText(pattern.where);
-    const std::size_t shown = std::min(pattern.days.size(), PatternDaysShown);
-    std::vector<std::string> words =
-        WordsOf(std::string(lows ? "Lows " : "Highs ") + place + ": " +
-                std::to_string(pattern.found) + " of " + Counted(pattern.readings, "reading") +
-                (lows ? " below " + BgLimit(limits.lowUpTo + 1, content.unit)
-                      : " above " + BgLimit(limits.highUpTo, content.unit)) +
-                " (" + std::string(TrimBlanks(PercentFigure(pattern.found, pattern.readings, 6))) +
-                " %), " +
-                (shown < pattern.days.size()
-                     ? "the last " + std::to_string(shown) + " of " +
-                           Counted(static_cast<long long>(pattern.days.size()), "day") + ":"
-                     : "on"));
-    for (std::size_t index = pattern.days.size() - shown; index < pattern.days.size(); ++index) {
-        words.push_back(ShortDate(content.days[static_cast<std::size_t>(pattern.days[index])]));
+    std::string text = lows ? "Lows " : "Highs ";
+    if (pattern.place == PatternPlace::Event) {
+        text += "at ";
+        text += EventName(content.events[static_cast<std::size_t>(pattern.where)],
+                          static_cast<std::size_t>(pattern.where));
+    } else {
+        text += WindowText(pattern.where);
     }
-    AddWrapped(lines, words);
+    text += ": ";
+    text += std::to_string(pattern.found);
+    text += " of ";
+    text += Counted(pattern.readings, "reading");
+    text += lows ? " below " + BgLimit(limits.lowUpTo + 1, content.unit)
+                 : " above " + BgLimit(limits.highUpTo, content.unit);
+    text += " (";
+    text += TrimBlanks(PercentFigure(pattern.found, pattern.readings, 6));
+    text += " %), ";
+    const std::size_t shown = std::min(pattern.days.size(), PatternDaysShown);
+    if (shown < pattern.days.size()) {
+        text += "the last " + std::to_string(shown) + " of " +
+                Counted(static_cast<long long>(pattern.days.size()), "day") + ":";
+    } else {
+        text += "on";
+    }
+    WrappedLines wrapped(lines);
+    wrapped.AddWords(text);
+    for (std::size_t index = pattern.days.size() - shown; index < pattern.days.size(); ++index) {
+        wrapped.AddWord(dates.Of(pattern.days[index]));
+    }
+    wrapped.Finish();
 }
 
 }  // namespace
@@ -559,7 +593,8 @@ PageLines PatternLines(const SummaryContent& content) {
     PageLines lines{"PATTERNS, by the rules below"};
     const std::vector<ReadingPattern> patterns =
         FindReadingPatterns(content.entries.readings, content.unit);
-    for (const ReadingPattern& pattern : patterns) AddPattern(lines, pattern, content);
+    ShortDates dates(content.days);
+    for (const ReadingPattern& pattern : patterns) AddPattern(lines, pattern, content, dates);
     if (patterns.empty()) lines.push_back("  No lows or highs gather at one event or time of day.");
     lines.push_back("");
     return lines;
