@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace glu {
 namespace {
@@ -61,7 +63,38 @@ struct Decimal {
     std::size_t wholeDigits = 0;
 };
 
+// The scaled value's digits when it lies clearly away from a half of its last
+// digit: the value and its shortest decimal form differ by less than a part in
+// 2^52, so both round the same way there, and the form need not be written out.
+// None near a half, and for a value too large for its digits to be held.
+std::optional<Decimal> RoundedClearOfHalf(double value, std::size_t decimals) {
+    // Within this, a double holds every integer, and its scaled value's
+    // errors stay far inside the margin.
+    constexpr double LargestScaled = 1e15;
+    constexpr std::size_t MostDecimals = 9;
+    constexpr double Margin = 1e-6;
+    if (decimals > MostDecimals) return std::nullopt;
+    double scale = 1;
+    for (std::size_t decimal = 0; decimal < decimals; ++decimal) scale *= 10;
+    const double scaled = std::fabs(value) * scale;
+    if (!(scaled < LargestScaled)) return std::nullopt;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < Margin) return std::nullopt;
+    auto digits = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+    char text[24];
+    char* start = std::end(text);
+    for (; digits > 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
+    while (static_cast<std::size_t>(std::end(text) - start) < decimals) *--start = '0';
+    Decimal number;
+    number.negative = std::signbit(value);
+    number.digits.assign(start, std::end(text));
+    number.wholeDigits = number.digits.size() - decimals;
+    return number;
+}
+
 Decimal RoundToDecimals(double value, std::size_t decimals) {
+    if (std::optional<Decimal> clear = RoundedClearOfHalf(value, decimals)) return *clear;
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     std::string_view shortest(text, static_cast<std::size_t>(result.ptr - text));
