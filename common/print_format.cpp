@@ -1,6 +1,7 @@
 #include "common/print_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -63,38 +64,7 @@ struct Decimal {
     std::size_t wholeDigits = 0;
 };
 
-// The scaled value's digits when it lies clearly away from a half of its last
-// digit: the value and its shortest decimal form differ by less than a part in
-// 2^52, so both round the same way there, and the form need not be written out.
-// None near a half, and for a value too large for its digits to be held.
-std::optional<Decimal> RoundedClearOfHalf(double value, std::size_t decimals) {
-    // Within this, a double holds every integer, and its scaled value's
-    // errors stay far inside the margin.
-    constexpr double LargestScaled = 1e15;
-    constexpr std::size_t MostDecimals = 9;
-    constexpr double Margin = 1e-6;
-    if (decimals > MostDecimals) return std::nullopt;
-    double scale = 1;
-    for (std::size_t decimal = 0; decimal < decimals; ++decimal) scale *= 10;
-    const double scaled = std::fabs(value) * scale;
-    if (!(scaled < LargestScaled)) return std::nullopt;
-    const double below = std::floor(scaled);
-    const double fraction = scaled - below;
-    if (std::fabs(fraction - 0.5) < Margin) return std::nullopt;
-    auto digits = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
-    char text[24];
-    char* start = std::end(text);
-    for (; digits > 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
-    while (static_cast<std::size_t>(std::end(text) - start) < decimals) *--start = '0';
-    Decimal number;
-    number.negative = std::signbit(value);
-    number.digits.assign(start, std::end(text));
-    number.wholeDigits = number.digits.size() - decimals;
-    return number;
-}
-
 Decimal RoundToDecimals(double value, std::size_t decimals) {
-    if (std::optional<Decimal> clear = RoundedClearOfHalf(value, decimals)) return *clear;
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     std::string_view shortest(text, static_cast<std::size_t>(result.ptr - text));
@@ -127,12 +97,46 @@ bool IsZero(const Decimal& number) {
     return number.digits.find_first_not_of('0') == std::string::npos;
 }
 
+// The number's text, as NumberText writes it, when the value lies clearly
+// away from a half of its last digit: the value and its shortest decimal form
+// differ by less than a part in 2^52, so both round the same way there, and
+// the form need not be written out. None near a half, and for a value whose
+// digits a double may not hold.
+std::optional<std::string> ClearNumberText(double value, const PictureField& field) {
+    constexpr std::array<double, 10> Scales{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    // Below this a double holds every integer, and the scaled value's errors
+    // stay far inside the margin.
+    constexpr double LargestScaled = 1e15;
+    constexpr double Margin = 1e-6;
+    if (field.decimals >= Scales.size()) return std::nullopt;
+    const double scaled = std::fabs(value) * Scales[field.decimals];
+    if (!(scaled < LargestScaled)) return std::nullopt;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < Margin) return std::nullopt;
+    auto digits = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+    const bool isZero = digits == 0;
+    // Written from the last digit back.
+    char text[32];
+    char* start = std::end(text);
+    for (std::size_t decimal = 0; decimal < field.decimals; ++decimal, digits /= 10) {
+        *--start = static_cast<char>('0' + digits % 10);
+    }
+    if (field.hasPoint) *--start = '.';
+    const char* wholeEnd = start;
+    for (; digits > 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
+    if (start == wholeEnd && field.wholeDigits > 0) *--start = '0';
+    if (std::signbit(value) && !isZero) *--start = '-';
+    return std::string(start, std::end(text));
+}
+
 std::string NumberText(double value, const PictureField& field) {
     if (!std::isfinite(value)) {
         char text[16];
         auto result = std::to_chars(text, text + sizeof text, value);
         return std::string(text, result.ptr);
     }
+    if (std::optional<std::string> clear = ClearNumberText(value, field)) return *std::move(clear);
     const Decimal number = RoundToDecimals(value, field.decimals);
     const std::string_view digits = number.digits;
     std::string text;
@@ -156,15 +160,19 @@ std::string FormatNumber(long long value) {
 std::string FormatPicture(double value, std::string_view picture) {
     PictureField field = FindField(picture);
     const std::string number = NumberText(value, field);
-    const bool fits = number.size() <= field.width && std::isfinite(value);
+    if (number.size() <= field.width && std::isfinite(value)) {
+        // The picture itself, its field's digit positions filled from the right.
+        std::string shown(picture);
+        const auto fieldStart = shown.begin() + static_cast<std::ptrdiff_t>(field.start);
+        const std::size_t blanks = field.width - number.size();
+        std::fill_n(fieldStart, blanks, ' ');
+        std::copy(number.begin(), number.end(), fieldStart + static_cast<std::ptrdiff_t>(blanks));
+        return shown;
+    }
     std::string shown;
     shown.reserve(picture.size() + number.size() + 1);
     shown.append(picture.substr(0, field.start));
-    if (fits) {
-        shown.append(field.width - number.size(), ' ');
-    } else {
-        shown += '%';
-    }
+    shown += '%';
     shown.append(number);
     shown.append(picture.substr(field.start + field.width));
     return shown;

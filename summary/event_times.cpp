@@ -11,6 +11,7 @@ std::array<std::vector<EventTime>, EventCount> EventTimesOf(const std::vector<Di
     std::array<std::vector<EventTime>, EventCount> times;
     for (std::size_t event = 0; event < times.size(); ++event) {
         const std::optional<int> usual = ReadEntryTime(FieldView(events[event].usualTime)).value;
+        times[event].reserve(days.size());
         for (std::size_t day = 0; day < days.size() && day < records.size(); ++day) {
             const std::optional<int> posted =
                 ReadEntryTime(FieldView(records[day].entries[event].time)).value;

@@ -505,7 +505,7 @@ constexpr std::size_t PatternDaysShown = 10;
 // further.
 class WrappedLines {
   public:
-    explicit WrappedLines(PageLines& lines) : lines_(lines) {}
+    explicit WrappedLines(PageLines& lines) : lines_(lines) { StartLine(" "); }
 
     // Each word of the text, the blanks between them dropped.
     void AddWords(std::string_view text) {
@@ -519,7 +519,7 @@ class WrappedLines {
     void AddWord(std::string_view word) {
         if (line_.size() + 1 + word.size() > static_cast<std::size_t>(PageWidth)) {
             lines_.push_back(std::move(line_));
-            line_ = "   ";
+            StartLine("   ");
         }
         line_ += ' ';
         line_ += word;
@@ -528,8 +528,15 @@ class WrappedLines {
     void Finish() { lines_.push_back(std::move(line_)); }
 
   private:
+    // Room for a whole line at once: a word that fits never moves it.
+    void StartLine(std::string_view indent) {
+        line_.clear();
+        line_.reserve(static_cast<std::size_t>(PageWidth));
+        line_ += indent;
+    }
+
     PageLines& lines_;
-    std::string line_ = " ";
+    std::string line_;
 };
 
 // The short dates of the period's days, each made once: the patterns list
@@ -679,22 +686,22 @@ std::string LaterPageHeading(const SummaryContent& content, std::size_t page, st
 // The blocks onto pages: a block goes whole onto the page that has room for
 // it (its closing empty line may fall off the page's end), and only a block
 // longer than a page is split.
-std::vector<PageLines> Paginate(const std::vector<PageLines>& blocks) {
+std::vector<PageLines> Paginate(std::vector<PageLines> blocks) {
     std::vector<PageLines> pages(1);
     const auto room = [&pages] {
         const std::size_t length =
             static_cast<std::size_t>(PageLength) - (pages.size() > 1 ? LaterPageHeadingLength : 0);
         return length - pages.back().size();
     };
-    for (const PageLines& block : blocks) {
+    for (PageLines& block : blocks) {
         const std::size_t needed = block.size() - (block.back().empty() ? 1 : 0);
         if (needed > room() && !pages.back().empty()) pages.emplace_back();
-        for (const std::string& line : block) {
+        for (std::string& line : block) {
             if (room() == 0) {
                 if (line.empty()) continue;
                 pages.emplace_back();
             }
-            pages.back().push_back(line);
+            pages.back().push_back(std::move(line));
         }
     }
     return pages;
@@ -703,31 +710,36 @@ std::vector<PageLines> Paginate(const std::vector<PageLines>& blocks) {
 // The page's blocks in order. For a period with sensor readings the
 // sensor's figures lead, and of the meter's readings the events stay.
 std::vector<PageLines> SummaryBlocks(const SummaryContent& content) {
-    std::vector<PageLines> blocks{HeadingLines(content)};
+    std::vector<PageLines> blocks;
+    blocks.push_back(HeadingLines(content));
     if (content.sensor) {
         const SensorSummary& sensor = *content.sensor;
-        PageLines sensorFooter = SensorFooterLines(content.unit);
-        sensorFooter.push_back("");
-        blocks.insert(
-            blocks.end(),
-            {SensorGlucoseLines(sensor, content.unit), SensorRangeLines(sensor, content.unit),
-             SensorComparisonLines(sensor, content.previousSensor, content.unit),
-             SensorEpisodeLines(sensor, content.unit), SensorProfileLines(sensor, content.unit),
-             SensorEventLines(sensor, content.unit, content.events), sensorFooter});
+        blocks.push_back(SensorGlucoseLines(sensor, content.unit));
+        blocks.push_back(SensorRangeLines(sensor, content.unit));
+        blocks.push_back(SensorComparisonLines(sensor, content.previousSensor, content.unit));
+        blocks.push_back(SensorEpisodeLines(sensor, content.unit));
+        blocks.push_back(SensorProfileLines(sensor, content.unit));
+        blocks.push_back(SensorEventLines(sensor, content.unit, content.events));
+        blocks.push_back(SensorFooterLines(content.unit));
+        blocks.back().push_back("");
     } else {
-        blocks.insert(blocks.end(),
-                      {ReadingsLines(content), RangeLines(content), EstimateLines(content)});
+        blocks.push_back(ReadingsLines(content));
+        blocks.push_back(RangeLines(content));
+        blocks.push_back(EstimateLines(content));
     }
-    blocks.insert(blocks.end(), {EventLines(content), InsulinLines(content)});
+    blocks.push_back(EventLines(content));
+    blocks.push_back(InsulinLines(content));
     // A sensor user's day is the sensor's profile: the meter's picture gives
     // way to it, and only its notes of what it leaves out stay.
     if (!content.sensor) {
         blocks.push_back(ChartLines(content));
     } else if (PageLines notes = ChartNoteLines(content.figures); !notes.empty()) {
         notes.push_back("");
-        blocks.push_back(notes);
+        blocks.push_back(std::move(notes));
     }
-    blocks.insert(blocks.end(), {PatternLines(content), CodeLines(content), FooterLines()});
+    blocks.push_back(PatternLines(content));
+    blocks.push_back(CodeLines(content));
+    blocks.push_back(FooterLines());
     return blocks;
 }
 
