@@ -102,9 +102,9 @@ bool IsMeterBg(long long bg, BgUnit unit) {
 }
 
 EntryValue ReadEntryTime(std::string_view field) {
-    if (field.size() != 4 || !IsDigits(field)) return NotClean(field);
-    const int hours = DigitsValue(field.substr(0, 2));
-    const int minutes = DigitsValue(field.substr(2, 2));
+    if (!IsDigits(field, 4, 4)) return NotClean(field);
+    const int hours = (field[0] - '0') * 10 + (field[1] - '0');
+    const int minutes = (field[2] - '0') * 10 + (field[3] - '0');
     if (hours >= HoursPerDay || minutes >= MinutesPerHour) return {};
     return {.blank = false, .value = hours * MinutesPerHour + minutes};
 }

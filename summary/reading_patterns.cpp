@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <compare>
+#include <span>
 
 namespace glu::summary {
 
@@ -13,77 +14,82 @@ bool IsOfKind(Band band, PatternKind kind) {
     return band == Band::VeryHigh;
 }
 
-// The readings of one place: how many, and the days of those of the kind,
-// each as often as it holds one.
-struct PlaceReadings {
-    int readings = 0;
-    std::vector<int> foundDays;
+// A place is one of the user's events or, after them, a window of the day.
+constexpr std::size_t PlaceCount = EventCount + DayBlockCount;
+
+// A low or high at a place, on a day of the period.
+struct FoundReading {
+    std::size_t place = 0;
+    int day = 0;
+
+    auto operator<=>(const FoundReading&) const = default;
 };
 
-// The places of one kind: the user's events, then the windows of the day.
-struct KindPlaces {
-    std::array<PlaceReadings, EventCount> events;
-    std::array<PlaceReadings, DayBlockCount> windows;
-};
-
-bool ClusterInSpan(const std::vector<int>& sortedDays) {
+bool ClusterInSpan(std::span<const FoundReading> sortedDays) {
     constexpr auto Later = static_cast<std::size_t>(PatternLeastInSpan - 1);
     for (std::size_t first = 0; first + Later < sortedDays.size(); ++first) {
-        if (sortedDays[first + Later] - sortedDays[first] < PatternSpanDays) return true;
+        if (sortedDays[first + Later].day - sortedDays[first].day < PatternSpanDays) return true;
     }
     return false;
 }
 
-// place.foundDays in order.
-bool IsPattern(const PlaceReadings& place) {
-    const auto found = static_cast<long long>(place.foundDays.size());
-    if (found == 0) return false;
-    if (ClusterInSpan(place.foundDays)) return true;
-    return place.readings >= PatternLeastReadings &&
-           found * 100 >= static_cast<long long>(PatternLeastPercent) * place.readings;
+// found: the place's lows or highs, in the order of their days.
+bool IsPattern(std::span<const FoundReading> found, int readings) {
+    const auto count = static_cast<long long>(found.size());
+    if (count == 0) return false;
+    if (ClusterInSpan(found)) return true;
+    return readings >= PatternLeastReadings &&
+           count * 100 >= static_cast<long long>(PatternLeastPercent) * readings;
 }
 
-template <std::size_t Count>
-void AddPatterns(std::array<PlaceReadings, Count>& places, PatternKind kind, PatternPlace placeKind,
-                 std::vector<ReadingPattern>& patterns) {
-    for (std::size_t where = 0; where < places.size(); ++where) {
-        PlaceReadings& place = places[where];
-        std::sort(place.foundDays.begin(), place.foundDays.end());
-        if (!IsPattern(place)) continue;
-        std::vector<int> days;
-        std::unique_copy(place.foundDays.begin(), place.foundDays.end(), std::back_inserter(days));
-        patterns.push_back({kind, placeKind, static_cast<int>(where),
-                            static_cast<int>(place.foundDays.size()), place.readings,
-                            std::move(days)});
+// found: the kind's lows or highs, by place and, at each place, by day.
+void AddPatterns(std::span<const FoundReading> found, const std::array<int, PlaceCount>& readingsAt,
+                 PatternKind kind, std::vector<ReadingPattern>& patterns) {
+    for (auto first = found.begin(); first != found.end();) {
+        const std::size_t place = first->place;
+        const auto last = std::find_if(first, found.end(), [place](const FoundReading& reading) {
+            return reading.place != place;
+        });
+        const std::span<const FoundReading> atPlace(first, last);
+        if (IsPattern(atPlace, readingsAt[place])) {
+            std::vector<int> days;
+            for (const FoundReading& reading : atPlace) {
+                if (days.empty() || days.back() != reading.day) days.push_back(reading.day);
+            }
+            const bool isEvent = place < EventCount;
+            patterns.push_back({kind, isEvent ? PatternPlace::Event : PatternPlace::Window,
+                                static_cast<int>(isEvent ? place : place - EventCount),
+                                static_cast<int>(atPlace.size()), readingsAt[place],
+                                std::move(days)});
+        }
+        first = last;
     }
-}
-
-void AddReading(PlaceReadings& place, bool found, int day) {
-    ++place.readings;
-    if (found) place.foundDays.push_back(day);
 }
 
 }  // namespace
 
 std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& readings, BgUnit unit) {
     constexpr std::array<PatternKind, 2> Kinds{PatternKind::Lows, PatternKind::Highs};
-    std::array<KindPlaces, Kinds.size()> places;
+    std::array<int, PlaceCount> readingsAt{};
+    std::array<std::vector<FoundReading>, Kinds.size()> found;
     for (const Reading& reading : readings) {
+        const auto event = static_cast<std::size_t>(reading.event);
+        ++readingsAt[event];
+        // A reading without a time belongs to no window.
+        const bool timed = reading.minuteOfDay.has_value();
+        const std::size_t window = timed ? EventCount + DayBlockOf(*reading.minuteOfDay) : 0;
+        if (timed) ++readingsAt[window];
         const Band band = BandOf(reading.value, unit);
         for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
-            const bool found = IsOfKind(band, Kinds[kind]);
-            AddReading(places[kind].events[static_cast<std::size_t>(reading.event)], found,
-                       reading.day);
-            if (reading.minuteOfDay) {
-                AddReading(places[kind].windows[DayBlockOf(*reading.minuteOfDay)], found,
-                           reading.day);
-            }
+            if (!IsOfKind(band, Kinds[kind])) continue;
+            found[kind].push_back({event, reading.day});
+            if (timed) found[kind].push_back({window, reading.day});
         }
     }
     std::vector<ReadingPattern> patterns;
     for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
-        AddPatterns(places[kind].events, Kinds[kind], PatternPlace::Event, patterns);
-        AddPatterns(places[kind].windows, Kinds[kind], PatternPlace::Window, patterns);
+        std::sort(found[kind].begin(), found[kind].end());
+        AddPatterns(found[kind], readingsAt, Kinds[kind], patterns);
     }
     return patterns;
 }

@@ -73,5 +73,37 @@ TEST(FindReadingPatternsTest, EachPlaceWithItsCountsAndDays) {
     EXPECT_EQ(patterns[2].days, (std::vector<int>{8, 9}));
 }
 
+// The first and last events and windows keep their places: every event
+// before any window, each in its own order.
+TEST(FindReadingPatternsTest, TheEdgesOfTheEventsAndTheDayKeepTheirOrder) {
+    const std::vector<Reading> readings{
+        At(60, 5, 1, 30),
+        At(60, 0, 2, 23 * 60),
+        At(60, 5, 3, 60),
+        At(60, 0, 4, 23 * 60 + 59),
+    };
+    const std::vector<ReadingPattern> patterns = FindReadingPatterns(readings, BgUnit::MgPerDl);
+    const struct {
+        PatternPlace place;
+        int where;
+        std::vector<int> days;
+    } expected[] = {
+        {PatternPlace::Event, 0, {2, 4}},
+        {PatternPlace::Event, 5, {1, 3}},
+        {PatternPlace::Window, 0, {1, 3}},
+        {PatternPlace::Window, 11, {2, 4}},
+    };
+    ASSERT_EQ(patterns.size(), std::size(expected));
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(patterns[index].kind, PatternKind::Lows);
+        EXPECT_EQ(patterns[index].place, expected[index].place);
+        EXPECT_EQ(patterns[index].where, expected[index].where);
+        EXPECT_EQ(patterns[index].found, 2);
+        EXPECT_EQ(patterns[index].readings, 2);
+        EXPECT_EQ(patterns[index].days, expected[index].days);
+    }
+}
+
 }  // namespace
 }  // namespace glu::summary
