@@ -43,7 +43,7 @@ long long DaysFrom(DiaryDay first, DiaryDay day);
 struct TimedReading {
     long long start;  // minutes from the period's first midnight
     int minutes;      // the time the reading stands for
-    int mgdl;         // 0 to MostSensorMgPerDl, HI and LO counted as below
+    int mgdl;         // 1 to MostSensorMgPerDl, HI and LO counted as below
 };
 
 // The day of the period at a start on its timeline, and the minute of that day.
