@@ -100,13 +100,15 @@ bool IsZero(const Decimal& number) {
 // The number's text, as NumberText writes it, when the value lies clearly
 // away from a half of its last digit: the value and its shortest decimal form
 // differ by less than a part in 2^52, so both round the same way there, and
-// the form need not be written out. None near a half, and for a value whose
-// digits a double may not hold.
+// the form need not be written out. None near a half, and for a scaled value
+// too large for the margin to hold.
 std::optional<std::string> ClearNumberText(double value, const PictureField& field) {
     constexpr std::array<double, 10> Scales{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    // Below this a double holds every integer, and the scaled value's errors
-    // stay far inside the margin.
-    constexpr double LargestScaled = 1e15;
+    // The scaled value is off its shortest form's by at most about a part in
+    // 2^52 of itself, from the form and from the scaling: below this, under
+    // 2.3e-7, inside the margin. Further up the error outgrows it, and
+    // 1370994663.495 would print as .49 where its form, a half, gives .50.
+    constexpr double LargestScaled = 1e9;
     constexpr double Margin = 1e-6;
     if (field.decimals >= Scales.size()) return std::nullopt;
     const double scaled = std::fabs(value) * Scales[field.decimals];

@@ -61,6 +61,9 @@ TEST(FormatPictureTest, RoundsAndRightAlignsInThePicture) {
         {0.125, "#.##", "0.12"},
         {1.0000005, "#.######", "1.000000"},
         {123456789.125, "#########.##", "123456789.12"},
+        // Scaled beyond where the value's own rounding is safe: its form decides.
+        {1370994663.495, "##########.##", "1370994663.50"},
+        {1210345190.495, "##########.##", "1210345190.50"},
         {0.04, "#.#", "0.0"},
         {0.96, ".#", "%1.0"},
         // Beyond the digits a double holds exactly.
