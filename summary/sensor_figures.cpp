@@ -148,7 +148,7 @@ int SensorValueCount::Readings() const {
 SensorTimeInRanges SensorValueCount::TimeInRanges() const {
     SensorTimeInRanges time;
     for (std::size_t value = 0; value < minutesAt_.size(); ++value) {
-        time.Add(static_cast<int>(value), minutesAt_[value]);
+        if (minutesAt_[value] != 0) time.Add(static_cast<int>(value), minutesAt_[value]);
     }
     return time;
 }
