@@ -20,7 +20,7 @@ void CollectEntry(const EventEntry& entry, int event, int day, PeriodEntries& pe
         period.doses.push_back({*units.value, entry.insulinType[0], event, day});
     }
     if (!IsEmptyField(entry.userCode)) {
-        period.codes.push_back({std::string(FieldView(entry.userCode)), event, day});
+        period.codes.push_back({entry.userCode, event, day});
     }
 }
 

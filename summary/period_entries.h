@@ -5,11 +5,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "data/day_record.h"
 #include "data/entry_fields.h"
+#include "data/record_fields.h"
 
 namespace glu::summary {
 
@@ -32,7 +32,7 @@ struct Dose {
 
 // A user code written on an entry, as stored (two bytes, a blank kept).
 struct CodeEntry {
-    std::string code;
+    Field<2> code{};
     int event = 0;
     int day = 0;
 };

@@ -53,6 +53,7 @@ void AddPatterns(std::span<const FoundReading> found, const std::array<int, Plac
         const std::span<const FoundReading> atPlace(first, last);
         if (IsPattern(atPlace, readingsAt[place])) {
             std::vector<int> days;
+            days.reserve(atPlace.size());
             for (const FoundReading& reading : atPlace) {
                 if (days.empty() || days.back() != reading.day) days.push_back(reading.day);
             }
@@ -71,7 +72,9 @@ void AddPatterns(std::span<const FoundReading> found, const std::array<int, Plac
 std::vector<ReadingPattern> FindReadingPatterns(const std::vector<Reading>& readings, BgUnit unit) {
     constexpr std::array<PatternKind, 2> Kinds{PatternKind::Lows, PatternKind::Highs};
     std::array<int, PlaceCount> readingsAt{};
+    // A reading is found at most twice a kind: at its event and in its window.
     std::array<std::vector<FoundReading>, Kinds.size()> found;
+    for (std::vector<FoundReading>& kind : found) kind.reserve(2 * readings.size());
     for (const Reading& reading : readings) {
         const auto event = static_cast<std::size_t>(reading.event);
         ++readingsAt[event];

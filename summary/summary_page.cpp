@@ -539,60 +539,70 @@ class WrappedLines {
     std::string line_;
 };
 
-// The short dates of the period's days, each made once: the patterns list
-// the same days again and again.
-class ShortDates {
+// The lines of the period's patterns. What they say alike, their limits and
+// their days' short dates, is made once for them all: the patterns list the
+// same days again and again.
+class PatternWriter {
   public:
-    explicit ShortDates(const std::vector<DiaryDay>& days) : days_(days), dates_(days.size()) {}
+    explicit PatternWriter(const SummaryContent& content)
+        : content_(content),
+          lowsLimit_(" below " + BgLimit(BandLimitsOf(content.unit).lowUpTo + 1, content.unit)),
+          highsLimit_(" above " + BgLimit(BandLimitsOf(content.unit).highUpTo, content.unit)),
+          dates_(content.days.size()) {}
 
-    const std::string& Of(int day) {
-        std::string& date = dates_[static_cast<std::size_t>(day)];
-        if (date.empty()) date = ShortDate(days_[static_cast<std::size_t>(day)]);
-        return date;
+    // What and where, then its latest days, as a doctor asks first what
+    // happens now.
+    void Add(PageLines& lines, const ReadingPattern& pattern) {
+        const bool lows = pattern.kind == PatternKind::Lows;
+        std::string text;
+        text.reserve(2 * static_cast<std::size_t>(PageWidth));
+        text += lows ? "Lows " : "Highs ";
+        if (pattern.place == PatternPlace::Event) {
+            text += "at ";
+            text += EventName(content_.events[static_cast<std::size_t>(pattern.where)],
+                              static_cast<std::size_t>(pattern.where));
+        } else {
+            text += WindowText(pattern.where);
+        }
+        text += ": ";
+        text += std::to_string(pattern.found);
+        text += " of ";
+        text += Counted(pattern.readings, "reading");
+        text += lows ? lowsLimit_ : highsLimit_;
+        text += " (";
+        text += TrimBlanks(PercentFigure(pattern.found, pattern.readings, 6));
+        text += " %), ";
+        const std::size_t shown = std::min(pattern.days.size(), PatternDaysShown);
+        if (shown < pattern.days.size()) {
+            text += "the last ";
+            text += std::to_string(shown);
+            text += " of ";
+            text += Counted(static_cast<long long>(pattern.days.size()), "day");
+            text += ":";
+        } else {
+            text += "on";
+        }
+        WrappedLines wrapped(lines);
+        wrapped.AddWords(text);
+        for (std::size_t index = pattern.days.size() - shown; index < pattern.days.size();
+             ++index) {
+            wrapped.AddWord(ShortDateOf(pattern.days[index]));
+        }
+        wrapped.Finish();
     }
 
   private:
-    const std::vector<DiaryDay>& days_;
-    std::vector<std::string> dates_;
-};
+    const std::string& ShortDateOf(int day) {
+        std::string& date = dates_[static_cast<std::size_t>(day)];
+        if (date.empty()) date = ShortDate(content_.days[static_cast<std::size_t>(day)]);
+        return date;
+    }
 
-// The lines of one pattern: what and where, then its latest days, as a
-// doctor asks first what happens now.
-void AddPattern(PageLines& lines, const ReadingPattern& pattern, const SummaryContent& content,
-                ShortDates& dates) {
-    const BandLimits limits = BandLimitsOf(content.unit);
-    const bool lows = pattern.kind == PatternKind::Lows;
-    std::string text = lows ? "Lows " : "Highs ";
-    if (pattern.place == PatternPlace::Event) {
-        text += "at ";
-        text += EventName(content.events[static_cast<std::size_t>(pattern.where)],
-                          static_cast<std::size_t>(pattern.where));
-    } else {
-        text += WindowText(pattern.where);
-    }
-    text += ": ";
-    text += std::to_string(pattern.found);
-    text += " of ";
-    text += Counted(pattern.readings, "reading");
-    text += lows ? " below " + BgLimit(limits.lowUpTo + 1, content.unit)
-                 : " above " + BgLimit(limits.highUpTo, content.unit);
-    text += " (";
-    text += TrimBlanks(PercentFigure(pattern.found, pattern.readings, 6));
-    text += " %), ";
-    const std::size_t shown = std::min(pattern.days.size(), PatternDaysShown);
-    if (shown < pattern.days.size()) {
-        text += "the last " + std::to_string(shown) + " of " +
-                Counted(static_cast<long long>(pattern.days.size()), "day") + ":";
-    } else {
-        text += "on";
-    }
-    WrappedLines wrapped(lines);
-    wrapped.AddWords(text);
-    for (std::size_t index = pattern.days.size() - shown; index < pattern.days.size(); ++index) {
-        wrapped.AddWord(dates.Of(pattern.days[index]));
-    }
-    wrapped.Finish();
-}
+    const SummaryContent& content_;
+    const std::string lowsLimit_;
+    const std::string highsLimit_;
+    std::vector<std::string> dates_;  // empty until made
+};
 
 }  // namespace
 
@@ -600,8 +610,8 @@ PageLines PatternLines(const SummaryContent& content) {
     PageLines lines{"PATTERNS, by the rules below"};
     const std::vector<ReadingPattern> patterns =
         FindReadingPatterns(content.entries.readings, content.unit);
-    ShortDates dates(content.days);
-    for (const ReadingPattern& pattern : patterns) AddPattern(lines, pattern, content, dates);
+    PatternWriter writer(content);
+    for (const ReadingPattern& pattern : patterns) writer.Add(lines, pattern);
     if (patterns.empty()) lines.push_back("  No lows or highs gather at one event or time of day.");
     lines.push_back("");
     return lines;

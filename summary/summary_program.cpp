@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -162,10 +163,17 @@ OutputCharset CharsetOfSetting(const Environment& environment) {
 // Each code of the period once, with its description and how often it was
 // written, the most used first.
 std::vector<CodeUse> CodeUses(const std::vector<CodeEntry>& entries, const CodeList& codeList) {
-    std::map<std::string, int> counts;
-    for (const CodeEntry& entry : entries) ++counts[entry.code];
+    // A code's two bytes as one number, which orders as their text does.
+    constexpr unsigned ByteValues = 1U << CHAR_BIT;
+    std::map<unsigned, int> counts;
+    for (const CodeEntry& entry : entries) {
+        ++counts[static_cast<unsigned char>(entry.code[0]) * ByteValues +
+                 static_cast<unsigned char>(entry.code[1])];
+    }
     std::vector<CodeUse> uses;
-    for (const auto& [code, count] : counts) {
+    for (const auto& [key, count] : counts) {
+        const std::string code{static_cast<char>(key / ByteValues),
+                               static_cast<char>(key % ByteValues)};
         const std::u32string description = codeList.DescribeCode(code);
         const bool described = !description.empty() && description != Latin1Text(code);
         uses.push_back({code, described ? Latin1Bytes(description) : "", count});
