@@ -6,28 +6,61 @@ namespace glu::summary {
 
 namespace {
 
-std::optional<EventGlucoseDay> DayAround(const std::vector<TimedReading>& timed, long long at) {
-    const auto after = std::upper_bound(
-        timed.begin(), timed.end(), at,
-        [](long long minute, const TimedReading& reading) { return minute < reading.start; });
+using Readings = std::vector<TimedReading>;
+
+// The day around the minute at, from `after`, the first reading after it.
+std::optional<EventGlucoseDay> DayAround(const Readings& timed, Readings::const_iterator after,
+                                         long long at) {
     if (after == timed.begin()) return std::nullopt;
     const TimedReading& then = *(after - 1);
     if (then.start + then.minutes <= at) return std::nullopt;
     const long long end = at + MinutesAfterEvent;
     const auto last = timed.end();
     if (after == last || after->start > end) return std::nullopt;
-    // The first highest reading is the peak.
-    const TimedReading* peak = &*after;
+    // The first highest reading is the peak; its value is kept beside it, so
+    // that each reading is compared with a number rather than through it.
+    int peak = after->mgdl;
+    long long peakStart = after->start;
     int below = 0;
     for (auto reading = after; reading != last && reading->start <= end; ++reading) {
-        if (reading->mgdl > peak->mgdl) peak = &*reading;
-        if (reading->mgdl < EventLowBelow) ++below;
+        if (reading->mgdl > peak) {
+            peak = reading->mgdl;
+            peakStart = reading->start;
+        }
+        below += reading->mgdl < EventLowBelow ? 1 : 0;
     }
     return EventGlucoseDay{.then = then.mgdl,
-                           .peak = peak->mgdl,
-                           .rise = peak->mgdl - then.mgdl,
-                           .minutesToPeak = static_cast<int>(peak->start - at),
+                           .peak = peak,
+                           .rise = peak - then.mgdl,
+                           .minutesToPeak = static_cast<int>(peakStart - at),
                            .readingsBelow70 = below};
+}
+
+// An event's time as minutes on the timeline, and which of the events it is.
+struct EventMoment {
+    long long at = 0;
+    std::size_t event = 0;
+};
+
+// Each event's days from its moments: the moments in time order are met by one
+// walk along the readings, as a search for each would go over most of them
+// again.
+void AddDaysAround(const Readings& timed, std::vector<EventMoment>& moments,
+                   std::span<EventGlucose> glucoses) {
+    std::stable_sort(
+        moments.begin(), moments.end(),
+        [](const EventMoment& one, const EventMoment& other) { return one.at < other.at; });
+    auto after = timed.begin();
+    for (const EventMoment& moment : moments) {
+        while (after != timed.end() && after->start <= moment.at) ++after;
+        if (const auto day = DayAround(timed, after, moment.at)) {
+            glucoses[moment.event].days.push_back(*day);
+        }
+    }
+}
+
+long long MinuteOnTimeline(const SensorTimeline& timeline, const EventTime& time) {
+    return DaysFrom(timeline.period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
 }
 
 Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucoseDay::*figure) {
@@ -43,23 +76,39 @@ Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucose
     return {*std::max_element(values.begin(), upper) + *upper, 2};
 }
 
-}  // namespace
-
-EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times) {
-    const std::vector<TimedReading>& timed = timeline.readings;
-    EventGlucose glucose;
-    for (const EventTime& time : times) {
-        const long long at =
-            DaysFrom(timeline.period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
-        if (const auto day = DayAround(timed, at)) glucose.days.push_back(*day);
-    }
-    if (glucose.days.empty()) return glucose;
+void SetMedians(EventGlucose& glucose) {
+    if (glucose.days.empty()) return;
     glucose.medianThen = MedianOfDays(glucose.days, &EventGlucoseDay::then);
     glucose.medianPeak = MedianOfDays(glucose.days, &EventGlucoseDay::peak);
     glucose.medianRise = MedianOfDays(glucose.days, &EventGlucoseDay::rise);
     glucose.medianMinutesToPeak = MedianOfDays(glucose.days, &EventGlucoseDay::minutesToPeak);
     glucose.medianReadingsBelow70 = MedianOfDays(glucose.days, &EventGlucoseDay::readingsBelow70);
+}
+
+}  // namespace
+
+EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times) {
+    std::vector<EventMoment> moments;
+    moments.reserve(times.size());
+    for (const EventTime& time : times) moments.push_back({MinuteOnTimeline(timeline, time), 0});
+    EventGlucose glucose;
+    AddDaysAround(timeline.readings, moments, std::span(&glucose, 1));
+    SetMedians(glucose);
     return glucose;
+}
+
+std::array<EventGlucose, EventCount> EventGlucosesOf(
+    const SensorTimeline& timeline, const std::array<std::vector<EventTime>, EventCount>& times) {
+    std::vector<EventMoment> moments;
+    for (std::size_t event = 0; event < times.size(); ++event) {
+        for (const EventTime& time : times[event]) {
+            moments.push_back({MinuteOnTimeline(timeline, time), event});
+        }
+    }
+    std::array<EventGlucose, EventCount> glucoses;
+    AddDaysAround(timeline.readings, moments, glucoses);
+    for (EventGlucose& glucose : glucoses) SetMedians(glucose);
+    return glucoses;
 }
 
 }  // namespace glu::summary

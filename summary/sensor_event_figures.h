@@ -4,11 +4,13 @@
 // three hours, the rise to it, the minutes to it and the readings below 70.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "data/sensor_reading.h"
+#include "data/user_setup_file.h"
 #include "summary/sensor_timeline.h"
 #include "summary/summary_statistics.h"
 
@@ -47,5 +49,11 @@ struct EventGlucose {
 
 // times: the event's, one a day, in any order.
 EventGlucose EventGlucoseOf(const SensorTimeline& timeline, std::span<const EventTime> times);
+
+// The glucose around each of the user's events at once, each from its own
+// times as EventGlucoseOf gives it: every event's times are met in one walk
+// along the timeline rather than each searched for.
+std::array<EventGlucose, EventCount> EventGlucosesOf(
+    const SensorTimeline& timeline, const std::array<std::vector<EventTime>, EventCount>& times);
 
 }  // namespace glu::summary

@@ -144,5 +144,44 @@ TEST(EventGlucoseOfTest, AMedianOfDaysInAnyOrderIsTheirMiddleOrHalfWayBetweenThe
     }
 }
 
+TEST(EventGlucosesOfTest, EachEventsTimesMetInOneWalkGiveWhatItsOwnSearchGives) {
+    // Two days of a 15-minute sensor: breakfast's rise each morning, flat at
+    // 120 otherwise, a fall to 60 after 20:00 on the second day.
+    std::vector<SensorReading> readings;
+    for (const DiaryDay day : {FirstDay, SecondDay}) {
+        for (const SensorReading& reading : ReadingsEvery(
+                 15, Joined({Repeated(120, 28), Breakfast(), Repeated(120, 53)}), 0, day)) {
+            readings.push_back(reading);
+        }
+    }
+    for (SensorReading& reading : readings) {
+        if (reading.day == SecondDay && reading.minuteOfDay >= 1200) reading.mgdl = 60;
+    }
+    const SensorTimeline timeline = SensorTimelineOf(readings, WholeDaysPeriod(FirstDay, 2));
+    // The events' times cross each other, two events share a minute, one
+    // event's days are given last day first, and one time has no readings
+    // after it.
+    std::array<std::vector<EventTime>, EventCount> times{};
+    times[0] = {{SecondDay, 420}, {FirstDay, 420}};
+    times[1] = {{FirstDay, 434}, {SecondDay, 1200}};
+    times[2] = {{FirstDay, 420}};
+    times[3] = {{SecondDay, 1439}};
+    times[5] = {{SecondDay, 1190}, {FirstDay, 600}};
+    const std::array<EventGlucose, EventCount> together = EventGlucosesOf(timeline, times);
+    for (std::size_t event = 0; event < EventCount; ++event) {
+        SCOPED_TRACE(event);
+        const EventGlucose alone = EventGlucoseOf(timeline, times[event]);
+        EXPECT_EQ(SeenOn(together[event]), SeenOn(alone));
+        EXPECT_EQ(together[event].medianPeak.has_value(), alone.medianPeak.has_value());
+    }
+    EXPECT_EQ(SeenOn(together[2]), (std::vector<Seen>{{110, 240, 130, 90, 2}}));
+    EXPECT_EQ(SeenOn(together[1]),
+              (std::vector<Seen>{{110, 240, 130, 76, 2}, {60, 60, 0, 15, 12}}));
+    EXPECT_EQ(together[0].days.size(), 2u);
+    EXPECT_EQ(together[5].days.size(), 2u);
+    EXPECT_TRUE(together[3].days.empty());
+    EXPECT_TRUE(together[4].days.empty());
+}
+
 }  // namespace
 }  // namespace glu::summary

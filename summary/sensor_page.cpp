@@ -153,9 +153,7 @@ SensorSummary ComputeSensorSummary(const SensorTimeline& timeline,
     sensor.veryLowEpisodes = episodes.VeryLow().Finish();
     sensor.highEpisodes = episodes.High().Finish();
     sensor.printedProfile = printedProfile.Result();
-    for (std::size_t event = 0; event < sensor.events.size(); ++event) {
-        sensor.events[event] = EventGlucoseOf(timeline, eventTimes[event]);
-    }
+    sensor.events = EventGlucosesOf(timeline, eventTimes);
     if (drawings == SensorDrawings::Left) return sensor;
     sensor.drawnProfile = SensorProfileOf(timeline, MinutesPerDrawnWindow);
     const int recent = std::min(period.days, RecentDayCount);
