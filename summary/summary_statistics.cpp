@@ -46,8 +46,6 @@ Fraction Quotient(Fraction a, Fraction b) {
     return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
 }
 
-constexpr BandLimits MgPerDlLimits{54, 69, 180, 250};
-constexpr BandLimits TenthsLimits{30, 38, 100, 139};
 
 // How many entries each day of the period holds, a day by its place in the
 // period.
@@ -75,7 +73,9 @@ class DayCounts {
 void AddReadings(const std::vector<Reading>& readings, BgUnit unit, OwnTargetRange target,
                  SummaryFigures& figures) {
     std::array<SpreadSums, EventCount> byEvent;
+    // Room in each block for every reading at once.
     std::array<std::vector<int>, DayBlockCount> blocks;
+    for (std::vector<int>& block : blocks) block.reserve(readings.size());
     DayCounts days(figures.numberOfDays);
     for (const Reading& reading : readings) {
         const auto event = static_cast<std::size_t>(reading.event);
@@ -164,19 +164,6 @@ std::array<std::vector<int>, DayBlockCount> TimedValuesByBlock(
         if (reading.minuteOfDay) blocks[DayBlockOf(*reading.minuteOfDay)].push_back(reading.value);
     }
     return blocks;
-}
-
-BandLimits BandLimitsOf(BgUnit unit) {
-    return unit == BgUnit::MmolPerL ? TenthsLimits : MgPerDlLimits;
-}
-
-Band BandOf(int storedValue, BgUnit unit) {
-    const BandLimits limits = BandLimitsOf(unit);
-    if (storedValue < limits.veryLowBelow) return Band::VeryLow;
-    if (storedValue <= limits.lowUpTo) return Band::Low;
-    if (storedValue <= limits.inRangeUpTo) return Band::InRange;
-    if (storedValue <= limits.highUpTo) return Band::High;
-    return Band::VeryHigh;
 }
 
 double Fraction::Value() const {

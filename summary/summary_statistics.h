@@ -25,11 +25,23 @@ struct BandLimits {
     int highUpTo;
 };
 
-BandLimits BandLimitsOf(BgUnit unit);
+constexpr BandLimits BandLimitsOf(BgUnit unit) {
+    constexpr BandLimits MgPerDlLimits{54, 69, 180, 250};
+    constexpr BandLimits TenthsLimits{30, 38, 100, 139};
+    return unit == BgUnit::MmolPerL ? TenthsLimits : MgPerDlLimits;
+}
 
 // For mmol/l the bands are decided on the stored tenths (3.9 is 39, in range),
-// for mg/dl on the mg/dl value.
-Band BandOf(int storedValue, BgUnit unit);
+// for mg/dl on the mg/dl value. Here, so that a pass over many readings
+// decides each in place.
+constexpr Band BandOf(int storedValue, BgUnit unit) {
+    const BandLimits limits = BandLimitsOf(unit);
+    if (storedValue < limits.veryLowBelow) return Band::VeryLow;
+    if (storedValue <= limits.lowUpTo) return Band::Low;
+    if (storedValue <= limits.inRangeUpTo) return Band::InRange;
+    if (storedValue <= limits.highUpTo) return Band::High;
+    return Band::VeryHigh;
+}
 
 // A figure held exactly, as a quotient of whole numbers, so that it is rounded
 // once, on its exact value: 3.3 units over six doses are 33 / 60, 0.55 exactly,
