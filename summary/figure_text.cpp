@@ -13,9 +13,9 @@ constexpr char Nothing[] = "-";
 
 // A picture of `width` positions with `decimals` decimals: "####.#".
 std::string Picture(int width, int decimals) {
-    if (decimals == 0) return std::string(static_cast<std::size_t>(width), '#');
-    return std::string(static_cast<std::size_t>(width - decimals - 1), '#') + "." +
-           std::string(static_cast<std::size_t>(decimals), '#');
+    std::string picture(static_cast<std::size_t>(width), '#');
+    if (decimals > 0) picture[static_cast<std::size_t>(width - decimals - 1)] = '.';
+    return picture;
 }
 
 }  // namespace
