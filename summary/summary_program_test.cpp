@@ -396,7 +396,8 @@ TEST_F(SummaryProgramTest, ReadingsOnEveryBandEdge) {
 }
 
 // Each code once, the most used first and, as often used, in the order of
-// their bytes: a blank first, a Latin-1 letter after every ASCII one.
+// their bytes: a blank first, a Latin-1 letter ("\351" is an e with an acute
+// accent, printed in UTF-8) after every ASCII one.
 TEST_F(SummaryProgramTest, UserCodesMostUsedFirstThenInTheOrderOfTheirBytes) {
     WriteWholeFile(DataFile("GLU-USU.DAT"), UserSetupBytes({{.id = "COD", .name = "Code Order"}}));
     WriteWholeFile(DataFile("GLU-CODE.DAT"), "A1   after a walk\r\n");
@@ -404,7 +405,7 @@ TEST_F(SummaryProgramTest, UserCodesMostUsedFirstThenInTheOrderOfTheirBytes) {
         directory.Path(), "COD", 1995,
         DailyLogBytes(
             {{152,
-              DayOf({{.bg = "120", .code = "B2"}, {.bg = "130", .code = "\xe9" "a"}, {.code = "A1"}})},
+              DayOf({{.bg = "120", .code = "B2"}, {.bg = "130", .code = "\351a"}, {.code = "A1"}})},
              {153, DayOf({{.code = "B2"}, {.code = " 1"}, {.code = "A1"}})}}));
     const std::vector<std::string> lines =
         Page({"--user", "COD", "--from", "06-01-95", "--to", "06-02-95"});
@@ -413,7 +414,7 @@ TEST_F(SummaryProgramTest, UserCodesMostUsedFirstThenInTheOrderOfTheirBytes) {
         "  A1                   2   after a walk",
         "  B2                   2   (not in the code list)",
         "   1                   1   (not in the code list)",
-        "  \xc3\xa9" "a                   1   (not in the code list)",
+        "  \303\251a                   1   (not in the code list)",
         "",
     };
     EXPECT_EQ(Block(lines, "USER CODES", expected.size()), expected);

@@ -46,7 +46,6 @@ Fraction Quotient(Fraction a, Fraction b) {
     return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
 }
 
-
 // How many entries each day of the period holds, a day by its place in the
 // period.
 class DayCounts {
