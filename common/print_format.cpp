@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -26,11 +25,7 @@ struct PictureField {
 
 PictureField FindField(std::string_view picture) {
     PictureField field;
-    field.start = picture.find_first_of("#.");
-    if (field.start == std::string_view::npos) {
-        field.start = picture.size();
-        return field;
-    }
+    while (field.start < picture.size() && !IsFieldCharacter(picture[field.start])) ++field.start;
     for (std::size_t i = field.start; i < picture.size() && IsFieldCharacter(picture[i]); ++i) {
         ++field.width;
         if (picture[i] == '.' && !field.hasPoint) {
@@ -100,9 +95,11 @@ bool IsZero(const Decimal& number) {
 // The number's text, as NumberText writes it, when the value lies clearly
 // away from a half of its last digit: the value and its shortest decimal form
 // differ by less than a part in 2^52, so both round the same way there, and
-// the form need not be written out. None near a half, and for a scaled value
-// too large for the margin to hold.
-std::optional<std::string> ClearNumberText(double value, const PictureField& field) {
+// the form need not be written out. None near a half, for a scaled value too
+// large for the margin to hold, and for one not finite. Written into room.
+constexpr std::size_t ClearTextRoom = 32;
+std::optional<std::string_view> ClearNumberText(double value, const PictureField& field,
+                                                std::array<char, ClearTextRoom>& room) {
     constexpr std::array<double, 10> Scales{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // The scaled value is off its shortest form's by at most about a part in
     // 2^52 of itself, from the form and from the scaling: below this, under
@@ -119,8 +116,8 @@ std::optional<std::string> ClearNumberText(double value, const PictureField& fie
     auto digits = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
     const bool isZero = digits == 0;
     // Written from the last digit back.
-    char text[32];
-    char* start = std::end(text);
+    char* const end = room.data() + room.size();
+    char* start = end;
     for (std::size_t decimal = 0; decimal < field.decimals; ++decimal, digits /= 10) {
         *--start = static_cast<char>('0' + digits % 10);
     }
@@ -129,7 +126,7 @@ std::optional<std::string> ClearNumberText(double value, const PictureField& fie
     for (; digits > 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
     if (start == wholeEnd && field.wholeDigits > 0) *--start = '0';
     if (std::signbit(value) && !isZero) *--start = '-';
-    return std::string(start, std::end(text));
+    return std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
 std::string NumberText(double value, const PictureField& field) {
@@ -138,7 +135,6 @@ std::string NumberText(double value, const PictureField& field) {
         auto result = std::to_chars(text, text + sizeof text, value);
         return std::string(text, result.ptr);
     }
-    if (std::optional<std::string> clear = ClearNumberText(value, field)) return *std::move(clear);
     const Decimal number = RoundToDecimals(value, field.decimals);
     const std::string_view digits = number.digits;
     std::string text;
@@ -153,16 +149,11 @@ std::string NumberText(double value, const PictureField& field) {
     return text;
 }
 
-}  // namespace
-
-std::string FormatNumber(long long value) {
-    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
-
-std::string FormatPicture(double value, std::string_view picture) {
-    PictureField field = FindField(picture);
-    const std::string number = NumberText(value, field);
-    if (number.size() <= field.width && std::isfinite(value)) {
+// The picture with the number in its field: right-aligned there when it
+// fits, else in full with "%" in front.
+std::string InPicture(std::string_view picture, const PictureField& field, std::string_view number,
+                      bool fits) {
+    if (fits) {
         // The picture itself, its field's digit positions filled from the right.
         std::string shown(picture);
         const auto fieldStart = shown.begin() + static_cast<std::ptrdiff_t>(field.start);
@@ -178,6 +169,22 @@ std::string FormatPicture(double value, std::string_view picture) {
     shown.append(number);
     shown.append(picture.substr(field.start + field.width));
     return shown;
+}
+
+}  // namespace
+
+std::string FormatNumber(long long value) {
+    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+std::string FormatPicture(double value, std::string_view picture) {
+    const PictureField field = FindField(picture);
+    std::array<char, ClearTextRoom> room;
+    if (const std::optional<std::string_view> clear = ClearNumberText(value, field, room)) {
+        return InPicture(picture, field, *clear, clear->size() <= field.width);
+    }
+    const std::string number = NumberText(value, field);
+    return InPicture(picture, field, number, number.size() <= field.width && std::isfinite(value));
 }
 
 long long RoundHalfEven(double value) {
