@@ -142,11 +142,6 @@ double UnitsOfTenths(long long tenths) {
     return static_cast<double>(tenths) / 10.0;
 }
 
-int EntryFieldValues::DamagedCount() const {
-    return (minuteOfDay.IsDamaged() ? 1 : 0) + (bg.IsDamaged() ? 1 : 0) +
-           (unitTenths.IsDamaged() ? 1 : 0);
-}
-
 EntryFieldValues ReadEntryFieldValues(const EventEntry& entry) {
     return {.minuteOfDay = ReadEntryTime(FieldView(entry.time)),
             .bg = ReadEntryBg(FieldView(entry.bg)),

@@ -56,7 +56,10 @@ struct EntryFieldValues {
 
     // How many of them are damaged: every program leaves such a field out of
     // its figures and says that it did.
-    int DamagedCount() const;
+    int DamagedCount() const {
+        return (minuteOfDay.IsDamaged() ? 1 : 0) + (bg.IsDamaged() ? 1 : 0) +
+               (unitTenths.IsDamaged() ? 1 : 0);
+    }
 };
 
 EntryFieldValues ReadEntryFieldValues(const EventEntry& entry);
