@@ -68,7 +68,10 @@ constexpr int CodeCountEnd = 24;
 constexpr int CodeDescriptionColumn = 28;
 
 // Blanks up to the column, then the text; past the column, one blank first.
+// The line has room for the page's width from its first text on, as most
+// lines fill it.
 void PutAt(std::string& line, int column, std::string_view text) {
+    line.reserve(static_cast<std::size_t>(PageWidth));
     const auto start = static_cast<std::size_t>(column - 1);
     line.resize(std::max(line.size() + (line.size() > start ? 1 : 0), start), ' ');
     line += text;
@@ -80,7 +83,11 @@ void PutEndingAt(std::string& line, int column, const std::string& text) {
 }
 
 std::string Counted(long long count, std::string_view thing) {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += thing;
+    if (count != 1) text += 's';
+    return text;
 }
 
 std::optional<double> MeanOf(const Spread& spread) {
