@@ -171,12 +171,9 @@ FileResult Diary::Open(const std::string& dataPath, std::string_view userId, Dia
 FileResult Diary::OpenExisting(const std::string& dataPath, std::string_view userId,
                                DiaryAccess access, DiaryDay today) {
     if (FileResult failure = Open(dataPath, userId, access, today)) return failure;
-    std::vector<int> sensorYears;
-    FileResult failure = SensorYearsOnFile(sensorYears);
-    if (!failure && !HasFiles() && sensorYears.empty()) {
-        failure = FileFailure{ErrorFileNotFound, CurrentFileName()};
-    }
-    if (failure) Close();
+    if (HasFiles() || !sensorYearsAtOpen_.empty()) return std::nullopt;
+    const FileFailure failure{ErrorFileNotFound, CurrentFileName()};
+    Close();
     return failure;
 }
 
@@ -206,16 +203,46 @@ FileResult Diary::OpenFiles() {
     }
 }
 
-FileResult Diary::YearsNamed(const std::string& prefix, std::set<int>& years) const {
-    years.clear();
-    std::vector<std::string> names;
-    if (auto failure = disk_->NamesStartingWith(prefix, names)) return failure;
+namespace {
+
+// The years of the names that are prefix + four digits + ".DAT".
+void AddYearsNamed(const std::vector<std::string>& names, std::string_view prefix,
+                   std::set<int>& years) {
     for (const std::string& name : names) {
+        if (!name.starts_with(prefix)) continue;
         const std::string_view rest = std::string_view(name).substr(prefix.size());
         if (rest.size() != 4 + DataFileEnd.size() || !rest.ends_with(DataFileEnd)) continue;
         const std::optional<int> year = FourDigitsOf(rest.substr(0, 4));
         if (year && IsCalendarYear(*year)) years.insert(*year);
     }
+}
+
+}  // namespace
+
+FileResult Diary::YearsNamed(const std::string& prefix, std::set<int>& years) const {
+    years.clear();
+    std::vector<std::string> names;
+    if (auto failure = disk_->NamesStartingWith(prefix, names)) return failure;
+    AddYearsNamed(names, prefix, years);
+    return std::nullopt;
+}
+
+FileResult Diary::ListYearFiles() {
+    ownFileYears_.clear();
+    sensorYearsAtOpen_.clear();
+    // "GLUP-<ID>-" and "GLUS-<ID>-" after the data path begin alike.
+    const std::string ownPrefix = OwnFilePrefix();
+    const std::string sensorPrefix = SensorFilePrefix();
+    std::size_t common = 0;
+    while (common < ownPrefix.size() && ownPrefix[common] == sensorPrefix[common]) ++common;
+    std::vector<std::string> names;
+    if (auto failure = disk_->NamesStartingWith(ownPrefix.substr(0, common), names)) {
+        return failure;
+    }
+    AddYearsNamed(names, ownPrefix, ownFileYears_);
+    std::set<int> sensorYears;
+    AddYearsNamed(names, sensorPrefix, sensorYears);
+    sensorYearsAtOpen_.assign(sensorYears.begin(), sensorYears.end());
     return std::nullopt;
 }
 
@@ -226,7 +253,7 @@ FileResult Diary::FindYears(bool& settled) {
     if (auto failure = ReadYearRecord(recorded)) return failure;
     recordedYear_ = recorded;
     if (auto failure = FindCurrentYear(recorded)) return failure;
-    if (auto failure = YearsNamed(OwnFilePrefix(), ownFileYears_)) return failure;
+    if (auto failure = ListYearFiles()) return failure;
     if (access_ == DiaryAccess::Read) {
         // The record read again tells of a year's end since the first read, as
         // the writer records the new year before it makes the new file.
@@ -253,6 +280,7 @@ FileResult Diary::FindYears(bool& settled) {
 void Diary::Close() {
     openFiles_.clear();
     ownFileYears_.clear();
+    sensorYearsAtOpen_.clear();
     currentYear_.reset();
     recordedYear_.reset();
     ringLastDay_.reset();

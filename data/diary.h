@@ -92,6 +92,11 @@ class Diary {
     [[nodiscard]] FileResult SensorYearsOnFile(std::vector<int>& years) const;
     [[nodiscard]] FileResult OpenSensorFile(int year, bool create,
                                             std::optional<RecordFile>& file) const;
+    // The years with a sensor file when the diary was opened, oldest first:
+    // the open lists the directory once for the daily log's own files and the
+    // sensor's alike, so a reader at its start needs no listing of its own. A
+    // file made since is not among them; SensorYearsOnFile looks again.
+    const std::vector<int>& SensorYearsAtOpen() const { return sensorYearsAtOpen_; }
     // "GLUS-DEM-2026.DAT" after the data path.
     std::string SensorFileName(int year) const;
 
@@ -131,6 +136,9 @@ class Diary {
     FileResult RecordYear(int year);
     // The years of the files named prefix + four digits + ".DAT".
     [[nodiscard]] FileResult YearsNamed(const std::string& prefix, std::set<int>& years) const;
+    // The years of the daily log's own files and of the sensor's, from one
+    // listing of the directory.
+    [[nodiscard]] FileResult ListYearFiles();
     std::string FileNameFor(int year) const;
     std::string CurrentFileName() const;
     std::string OwnFilePrefix() const;  // "GLUP-<ID>-", before the year of an own file
@@ -153,6 +161,7 @@ class Diary {
     // year of its last change, after which its days are the year before's.
     std::optional<int> ringLastDay_;
     std::set<int> ownFileYears_;  // the years with a file of their own name
+    std::vector<int> sensorYearsAtOpen_;
     std::map<int, YearFile> openFiles_;
 };
 

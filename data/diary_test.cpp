@@ -877,6 +877,9 @@ TEST_F(DiaryTest, AnExistingDiaryHasADailyLogFileOrASensorFile) {
 TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
     disk.PutFile(Path + "GLUS-AB-2025.DAT", "");
     disk.PutFile(Path + "GLUS-AB-1066.DAT", "");
+    // Another user's sensor file, and a daily log's own file of another year.
+    disk.PutFile(Path + "GLUS-ABC-2024.DAT", "");
+    disk.PutFile(Path + "GLUP-AB-2024.DAT", "");
     for (const DiaryAccess access : {DiaryAccess::Read, DiaryAccess::Write}) {
         SCOPED_TRACE(access == DiaryAccess::Read ? "reader" : "writer");
         Diary diary = Opened(access);
@@ -884,6 +887,7 @@ TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
         std::vector<int> years;
         ASSERT_EQ(diary.SensorYearsOnFile(years), std::nullopt);
         EXPECT_EQ(years, std::vector<int>{2025});
+        EXPECT_EQ(diary.SensorYearsAtOpen(), std::vector<int>{2025});
         std::optional<RecordFile> file;
         ASSERT_EQ(diary.OpenSensorFile(2026, false, file), std::nullopt);
         EXPECT_FALSE(file.has_value());
@@ -897,6 +901,11 @@ TEST_F(DiaryTest, TheSensorFilesAreNamedAndOpenedByTheDiary) {
     ASSERT_EQ(writer.OpenSensorFile(2026, true, made), std::nullopt);
     EXPECT_TRUE(made.has_value());
     EXPECT_EQ(disk.FileBytes(Path + "GLUS-AB-2026.DAT"), "");
+    // The years at the open stay as they were; a listing finds the new one.
+    EXPECT_EQ(writer.SensorYearsAtOpen(), std::vector<int>{2025});
+    std::vector<int> now;
+    ASSERT_EQ(writer.SensorYearsOnFile(now), std::nullopt);
+    EXPECT_EQ(now, (std::vector<int>{2025, 2026}));
     // The writer holds the year's file as it holds the daily log: a second
     // writer's lock is refused first.
     Diary second(disk);

@@ -121,8 +121,7 @@ SensorTimelineBuilder ReadSensorDays(SensorStore& sensors, const std::vector<Dia
 // day posted, or stand alone.
 std::optional<DiaryDay> FirstDayOnFile(Diary& diary) {
     std::optional<DiaryDay> first = diary.FirstDay();
-    std::vector<int> sensorYears;
-    ThrowOnFileFailure(diary.SensorYearsOnFile(sensorYears));
+    const std::vector<int>& sensorYears = diary.SensorYearsAtOpen();
     if (!sensorYears.empty() && (!first || sensorYears.front() < first->year)) {
         first = DiaryDay{sensorYears.front(), 1};
     }
