@@ -51,8 +51,18 @@ void AddDaysAround(const Readings& timed, std::vector<EventMoment>& moments,
         moments.begin(), moments.end(),
         [](const EventMoment& one, const EventMoment& other) { return one.at < other.at; });
     auto after = timed.begin();
+    std::optional<long long> lastAt;
     for (const EventMoment& moment : moments) {
-        while (after != timed.end() && after->start <= moment.at) ++after;
+        // The timeline holds a reading a minute at most, so the first reading
+        // after this moment lies no more places past the last one found than
+        // minutes have gone by since the last moment: only those are searched.
+        auto bound = timed.end();
+        if (lastAt && moment.at - *lastAt < bound - after)
+            bound = after + (moment.at - *lastAt) + 1;
+        after = std::upper_bound(
+            after, bound, moment.at,
+            [](long long minute, const TimedReading& reading) { return minute < reading.start; });
+        lastAt = moment.at;
         if (const auto day = DayAround(timed, after, moment.at)) {
             glucoses[moment.event].days.push_back(*day);
         }
@@ -63,9 +73,10 @@ long long MinuteOnTimeline(const SensorTimeline& timeline, const EventTime& time
     return DaysFrom(timeline.period.firstDay, time.day) * MinutesInADay + time.minuteOfDay;
 }
 
-Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucoseDay::*figure) {
-    std::vector<long long> values;
-    values.reserve(days.size());
+// values: room the medians of one event share.
+Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucoseDay::*figure,
+                      std::vector<long long>& values) {
+    values.clear();
     for (const EventGlucoseDay& day : days) values.push_back(day.*figure);
     // The middle value put in its place, the lower ones before it, without
     // sorting the rest.
@@ -78,11 +89,15 @@ Fraction MedianOfDays(const std::vector<EventGlucoseDay>& days, int EventGlucose
 
 void SetMedians(EventGlucose& glucose) {
     if (glucose.days.empty()) return;
-    glucose.medianThen = MedianOfDays(glucose.days, &EventGlucoseDay::then);
-    glucose.medianPeak = MedianOfDays(glucose.days, &EventGlucoseDay::peak);
-    glucose.medianRise = MedianOfDays(glucose.days, &EventGlucoseDay::rise);
-    glucose.medianMinutesToPeak = MedianOfDays(glucose.days, &EventGlucoseDay::minutesToPeak);
-    glucose.medianReadingsBelow70 = MedianOfDays(glucose.days, &EventGlucoseDay::readingsBelow70);
+    std::vector<long long> values;
+    values.reserve(glucose.days.size());
+    glucose.medianThen = MedianOfDays(glucose.days, &EventGlucoseDay::then, values);
+    glucose.medianPeak = MedianOfDays(glucose.days, &EventGlucoseDay::peak, values);
+    glucose.medianRise = MedianOfDays(glucose.days, &EventGlucoseDay::rise, values);
+    glucose.medianMinutesToPeak =
+        MedianOfDays(glucose.days, &EventGlucoseDay::minutesToPeak, values);
+    glucose.medianReadingsBelow70 =
+        MedianOfDays(glucose.days, &EventGlucoseDay::readingsBelow70, values);
 }
 
 }  // namespace
