@@ -1,7 +1,5 @@
 #include "summary/sensor_figures.h"
 
-#include <numeric>
-
 namespace glu::summary {
 
 namespace {
@@ -142,21 +140,23 @@ SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline) {
 }
 
 int SensorValueCount::Readings() const {
-    return std::accumulate(readingsAt_.begin(), readingsAt_.end(), 0);
+    int readings = 0;
+    for (const At& at : at_) readings += at.readings;
+    return readings;
 }
 
 SensorTimeInRanges SensorValueCount::TimeInRanges() const {
     SensorTimeInRanges time;
-    for (std::size_t value = 0; value < minutesAt_.size(); ++value) {
-        if (minutesAt_[value] != 0) time.Add(static_cast<int>(value), minutesAt_[value]);
+    for (std::size_t value = 0; value < at_.size(); ++value) {
+        if (at_[value].minutes != 0) time.Add(static_cast<int>(value), at_[value].minutes);
     }
     return time;
 }
 
 Spread SensorValueCount::ValueSpread() const {
     SpreadSums sums;
-    for (std::size_t value = 0; value < readingsAt_.size(); ++value) {
-        sums.Add(static_cast<int>(value), readingsAt_[value]);
+    for (std::size_t value = 0; value < at_.size(); ++value) {
+        sums.Add(static_cast<int>(value), at_[value].readings);
     }
     return sums.Result();
 }

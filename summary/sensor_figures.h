@@ -144,9 +144,9 @@ SensorPeriodFigures SensorPeriodFiguresOf(const SensorTimeline& timeline);
 class SensorValueCount {
   public:
     void Add(const TimedReading& reading) {
-        const auto value = static_cast<std::size_t>(reading.mgdl);
-        minutesAt_[value] += reading.minutes;
-        ++readingsAt_[value];
+        At& at = at_[static_cast<std::size_t>(reading.mgdl)];
+        at.minutes += reading.minutes;
+        ++at.readings;
     }
 
     int Readings() const;
@@ -154,8 +154,13 @@ class SensorValueCount {
     Spread ValueSpread() const;
 
   private:
-    std::array<long long, MostSensorMgPerDl + 1> minutesAt_{};
-    std::array<int, MostSensorMgPerDl + 1> readingsAt_{};
+    // A value's minutes and readings side by side, so that a reading adds to
+    // one place.
+    struct At {
+        long long minutes = 0;
+        int readings = 0;
+    };
+    std::array<At, MostSensorMgPerDl + 1> at_{};
 };
 
 // The period's figures counted a reading at a time, in time order.

@@ -54,7 +54,8 @@ SensorProfileCount::SensorProfileCount(int minutesPerWindow)
       counts_(static_cast<std::size_t>(MinutesInADay / minutesPerWindow)) {}
 
 void SensorProfileCount::EnterWindowOf(long long start) {
-    window_ = static_cast<std::size_t>(MinuteOfDayOfStart(start) / minutesPerWindow_);
+    windowCounts_ =
+        &counts_[static_cast<std::size_t>(MinuteOfDayOfStart(start) / minutesPerWindow_)];
     windowEnd_ = start - start % minutesPerWindow_ + minutesPerWindow_;
 }
 

@@ -42,12 +42,16 @@ class SensorProfileCount {
   public:
     // minutesPerWindow divides the day.
     explicit SensorProfileCount(int minutesPerWindow);
+    // The count of the window readings are in is held by its place in
+    // counts_: a copy would count into the original's.
+    SensorProfileCount(const SensorProfileCount&) = delete;
+    SensorProfileCount& operator=(const SensorProfileCount&) = delete;
 
     void Add(const TimedReading& reading) {
         // In time order a reading leaves its window only past the window's
         // end, so the window is worked out again only there.
         if (reading.start >= windowEnd_) EnterWindowOf(reading.start);
-        ++counts_[window_][static_cast<std::size_t>(reading.mgdl)];
+        ++(*windowCounts_)[static_cast<std::size_t>(reading.mgdl)];
     }
 
     std::vector<ProfileWindow> Result() const;
@@ -57,8 +61,8 @@ class SensorProfileCount {
 
     int minutesPerWindow_;
     std::vector<ValueCounts> counts_;
-    std::size_t window_ = 0;
-    long long windowEnd_ = 0;  // on the timeline
+    ValueCounts* windowCounts_ = nullptr;  // the counts of the window readings are in
+    long long windowEnd_ = 0;              // on the timeline
 };
 
 // The charts' percentile rule (see percentiles.h), held exactly: of the values
