@@ -29,11 +29,12 @@ SensorCoverage SensorCoverageOf(const SensorTimeline& timeline) {
     return count.Result(timeline.period);
 }
 
-SensorCoverage SensorCoverageCount::Result(const SensorPeriod& period) const {
+SensorCoverage SensorCoverageFrom(long long activeMinutes, int daysCovered,
+                                  const SensorPeriod& period) {
     SensorCoverage coverage;
     coverage.periodMinutes = period.minutes;
-    coverage.activeMinutes = activeMinutes_;
-    coverage.daysCovered = daysCovered_;
+    coverage.activeMinutes = activeMinutes;
+    coverage.daysCovered = daysCovered;
     if (period.minutes > 0) {
         coverage.activePercent = Fraction{coverage.activeMinutes * PercentOfWhole, period.minutes};
     }
@@ -165,8 +166,8 @@ SensorPeriodFigures SensorPeriodCount::Result(const SensorPeriod& period) const 
     SensorPeriodFigures figures;
     figures.period = period;
     figures.readings = values_.Readings();
-    figures.coverage = coverage_.Result(period);
     figures.time = values_.TimeInRanges();
+    figures.coverage = SensorCoverageFrom(figures.time.activeMinutes, days_.Days(), period);
     figures.glucose = SensorGlucoseOf(values_.ValueSpread());
     figures.risk = GlycemiaRiskOf(figures.time);
     return figures;

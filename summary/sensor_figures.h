@@ -30,11 +30,14 @@ struct SensorCoverage {
 
 SensorCoverage SensorCoverageOf(const SensorTimeline& timeline);
 
-// The coverage added up a reading at a time, in time order.
-class SensorCoverageCount {
+// The coverage of the time readings stand for, on the days they fall on.
+SensorCoverage SensorCoverageFrom(long long activeMinutes, int daysCovered,
+                                  const SensorPeriod& period);
+
+// The days with a reading, counted a reading at a time in time order.
+class SensorDayCount {
   public:
     void Add(const TimedReading& reading) {
-        activeMinutes_ += reading.minutes;
         // In time order, a reading after the last covered day's end is the
         // first of a new day.
         if (reading.start >= coveredDayEnd_) {
@@ -43,12 +46,28 @@ class SensorCoverageCount {
         }
     }
 
-    SensorCoverage Result(const SensorPeriod& period) const;
+    int Days() const { return daysCovered_; }
+
+  private:
+    int daysCovered_ = 0;
+    long long coveredDayEnd_ = 0;
+};
+
+// The coverage added up a reading at a time, in time order.
+class SensorCoverageCount {
+  public:
+    void Add(const TimedReading& reading) {
+        activeMinutes_ += reading.minutes;
+        days_.Add(reading);
+    }
+
+    SensorCoverage Result(const SensorPeriod& period) const {
+        return SensorCoverageFrom(activeMinutes_, days_.Days(), period);
+    }
 
   private:
     long long activeMinutes_ = 0;
-    int daysCovered_ = 0;
-    long long coveredDayEnd_ = 0;
+    SensorDayCount days_;
 };
 
 // The time in range 70 to 140 that a tight target asks for.
@@ -163,18 +182,20 @@ class SensorValueCount {
     std::array<At, MostSensorMgPerDl + 1> at_{};
 };
 
-// The period's figures counted a reading at a time, in time order.
+// The period's figures counted a reading at a time, in time order. The
+// active time is the sum of the values' minutes: one running total added to
+// at every reading would hold each reading up until the one before had added.
 class SensorPeriodCount {
   public:
     void Add(const TimedReading& reading) {
-        coverage_.Add(reading);
+        days_.Add(reading);
         values_.Add(reading);
     }
 
     SensorPeriodFigures Result(const SensorPeriod& period) const;
 
   private:
-    SensorCoverageCount coverage_;
+    SensorDayCount days_;
     SensorValueCount values_;
 };
 

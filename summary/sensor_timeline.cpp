@@ -101,6 +101,9 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
     std::vector<TimedReading>& timed = timeline_.readings;
     TimedReading beforeFirst{};
     TimedReading* previous = timed.empty() ? &beforeFirst : &timed.back();
+    // Kept here, so that each reading need not wait to read back the start
+    // the one before has just written.
+    long long previousStart = previous->start;
     TimedReading* next = day.data();
     for (int number = 0; number < SensorSlotsPerDay; ++number) {
         const SensorSlot& slot = record.slots[static_cast<std::size_t>(number)];
@@ -115,9 +118,10 @@ void SensorTimelineBuilder::AddDay(long long dayOffset, const SensorDayRecord& r
             break;
         }
         const long long start = dayOffset + minuteOfDay;
-        previous->minutes = MinutesStoodFor(previous->start, start);
+        previous->minutes = MinutesStoodFor(previousStart, start);
         *next = {.start = start, .minutes = 0, .mgdl = HeldValue(mgdl, mark)};
         previous = next++;
+        previousStart = start;
     }
     if (next == day.data()) return;
     given_ = true;
