@@ -60,4 +60,12 @@ std::string RightAligned(const std::string& text, int width) {
     return std::string(static_cast<std::size_t>(width - size), ' ') + text;
 }
 
+std::string Counted(long long count, std::string_view thing) {
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += thing;
+    if (count != 1) text += 's';
+    return text;
+}
+
 }  // namespace glu::summary

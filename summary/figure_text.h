@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "summary/summary_statistics.h"
 
@@ -24,6 +25,8 @@ std::string DecimalFigure(std::optional<double> value, int width);
 // With one decimal, rounded once on the exact value.
 std::string ExactDecimalFigure(std::optional<Fraction> value, int width);
 std::string CountFigure(long long count, int width);
+// "1 day", "12 readings": a count with its thing, plural but for one.
+std::string Counted(long long count, std::string_view thing);
 
 // The text at the right end of a column of the given width.
 std::string RightAligned(const std::string& text, int width);

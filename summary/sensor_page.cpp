@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "summary/figure_text.h"
+#include "summary/page_line.h"
 #include "summary/printable_text.h"
 #include "summary/summary_page.h"
 
@@ -47,16 +48,6 @@ constexpr int EventLowsEnd = 72;
 
 constexpr std::string_view TooLittle = "*";
 
-void PutAt(std::string& line, int column, std::string_view text) {
-    const auto start = static_cast<std::size_t>(column - 1);
-    line.resize(std::max(line.size() + (line.size() > start ? 1 : 0), start), ' ');
-    line += text;
-}
-
-void PutEndingAt(std::string& line, int column, const std::string& text) {
-    PutAt(line, column - static_cast<int>(text.size()) + 1, text);
-}
-
 std::string Row(std::string_view label, const std::string& figure, bool tooLittle = false) {
     std::string line;
     PutAt(line, LabelColumn, label);
@@ -75,10 +66,6 @@ std::string SensorBgDifference(std::optional<Fraction> mgdl, BgUnit unit, int wi
     return RightAligned("-" + std::string(TrimBlanks(SensorBgFigure(
                                   Fraction{-mgdl->numerator, mgdl->denominator}, unit, width))),
                         width);
-}
-
-std::string Counted(long long count, std::string_view thing) {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
 // The SD of mg/dl values in the unit BgFigure takes: mg/dl, or tenths of mmol/l.

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "summary/day_chart.h"
 #include "summary/figure_text.h"
+#include "summary/page_line.h"
 #include "summary/printable_text.h"
 
 namespace glu::summary {
@@ -66,29 +67,6 @@ constexpr int InsulinPerDayColumn = 45;
 // The user codes.
 constexpr int CodeCountEnd = 24;
 constexpr int CodeDescriptionColumn = 28;
-
-// Blanks up to the column, then the text; past the column, one blank first.
-// The line has room for the page's width from its first text on, as most
-// lines fill it.
-void PutAt(std::string& line, int column, std::string_view text) {
-    line.reserve(static_cast<std::size_t>(PageWidth));
-    const auto start = static_cast<std::size_t>(column - 1);
-    line.resize(std::max(line.size() + (line.size() > start ? 1 : 0), start), ' ');
-    line += text;
-}
-
-// The text so that it ends at the column.
-void PutEndingAt(std::string& line, int column, const std::string& text) {
-    PutAt(line, column - static_cast<int>(text.size()) + 1, text);
-}
-
-std::string Counted(long long count, std::string_view thing) {
-    std::string text = std::to_string(count);
-    text += ' ';
-    text += thing;
-    if (count != 1) text += 's';
-    return text;
-}
 
 std::optional<double> MeanOf(const Spread& spread) {
     if (spread.count == 0) return std::nullopt;

@@ -135,10 +135,6 @@ double Right(const PageGeometry& page) {
     return page.left + page.width;
 }
 
-std::string Counted(long long count, std::string_view thing) {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
-}
-
 // Wide enough for any figure, which is then shown without its padding.
 constexpr int FigureWidth = 8;
 
