@@ -28,6 +28,12 @@ struct NumberText {
 };
 
 // Where the text after the leading blanks starts.
+std::size_t SkipBlanks(std::string_view field) {
+    std::size_t at = 0;
+    while (at < field.size() && field[at] == ' ') ++at;
+    return at;
+}
+
 std::size_t DigitsFrom(std::string_view text, std::size_t start) {
     std::size_t end = start;
     while (end < text.size() && IsDigit(text[end])) ++end;
@@ -95,15 +101,8 @@ bool IsMeterBg(long long bg, BgUnit unit) {
     return bg >= LowestMgPerDl && bg <= HighestMgPerDl;
 }
 
-// The readers below look at every character of a field alike, with no branch
-// on what it is: a field's blanks and digits vary from entry to entry, so a
-// branch on each would often be guessed wrong, and that costs more than the
-// arithmetic. Each field is a few characters wide, so no value overflows.
-
 EntryValue ReadEntryTime(std::string_view field) {
-    bool digits = field.size() == 4;
-    for (const char c : field) digits &= IsDigit(c);
-    if (!digits) return NotClean(field);
+    if (!IsDigits(field, 4, 4)) return NotClean(field);
     const int hours = (field[0] - '0') * 10 + (field[1] - '0');
     const int minutes = (field[2] - '0') * 10 + (field[3] - '0');
     if (hours >= HoursPerDay || minutes >= MinutesPerHour) return {};
@@ -111,42 +110,32 @@ EntryValue ReadEntryTime(std::string_view field) {
 }
 
 EntryValue ReadEntryBg(std::string_view field) {
+    std::size_t at = SkipBlanks(field);
+    const std::size_t first = at;
     int value = 0;
-    bool digits = false;
-    bool clean = true;
-    for (const char c : field) {
-        const bool digit = IsDigit(c);
-        // Blanks before the first digit, and digits to the end.
-        clean &= digit | ((c == ' ') & !digits);
-        digits |= digit;
-        value = digit ? value * 10 + (c - '0') : value;
-    }
-    if (!clean || !digits) return NotClean(field);
+    for (; at < field.size() && IsDigit(field[at]); ++at) value = value * 10 + (field[at] - '0');
+    if (at == first || at != field.size()) return NotClean(field);
     return {.blank = false, .value = value};
 }
 
 EntryValue ReadEntryUnitTenths(std::string_view field) {
-    int whole = 0;
-    int tenth = 0;
-    bool digits = false;
-    bool point = false;
-    bool decimal = false;
-    bool clean = true;
-    for (const char c : field) {
-        const bool digit = IsDigit(c);
-        const bool isPoint = c == '.';
-        // Blanks before anything else, whole digits, then at most one point
-        // and one decimal after it, and nothing more.
-        clean &= (digit & !decimal) | ((c == ' ') & !digits & !point) | (isPoint & !point);
-        const bool isDecimal = digit & point;
-        whole = digit & !point ? whole * 10 + (c - '0') : whole;
-        tenth = isDecimal ? c - '0' : tenth;
-        decimal |= isDecimal;
-        digits |= digit;
-        point |= isPoint;
+    std::size_t at = SkipBlanks(field);
+    const std::size_t first = at;
+    int tenths = 0;
+    for (; at < field.size() && IsDigit(field[at]); ++at) tenths = tenths * 10 + (field[at] - '0');
+    tenths *= 10;
+    bool hasDigits = at > first;
+    if (at < field.size() && field[at] == '.') {
+        ++at;
+        if (at < field.size() && IsDigit(field[at])) {
+            tenths += field[at] - '0';
+            hasDigits = true;
+            ++at;
+        }
     }
-    if (!clean || !digits) return NotClean(field);
-    return {.blank = false, .value = whole * 10 + tenth};
+    // Whole digits, then at most one decimal after a point, and nothing else.
+    if (!hasDigits || at != field.size()) return NotClean(field);
+    return {.blank = false, .value = tenths};
 }
 
 double UnitsOfTenths(long long tenths) {
