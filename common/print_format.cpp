@@ -88,18 +88,14 @@ Decimal RoundToDecimals(double value, std::size_t decimals) {
     return number;
 }
 
-bool IsZero(const Decimal& number) {
-    return number.digits.find_first_not_of('0') == std::string::npos;
-}
-
-// The number's text, as NumberText writes it, when the value lies clearly
-// away from a half of its last digit: the value and its shortest decimal form
-// differ by less than a part in 2^52, so both round the same way there, and
-// the form need not be written out. None near a half, for a scaled value too
-// large for the margin to hold, and for one not finite. Written into room.
-constexpr std::size_t ClearTextRoom = 32;
-std::optional<std::string_view> ClearNumberText(double value, const PictureField& field,
-                                                std::array<char, ClearTextRoom>& room) {
+// The magnitude's digits as RoundToDecimals gives them, written into room,
+// when the value lies clearly away from a half of its last digit: the value
+// and its shortest decimal form differ by less than a part in 2^52, so both
+// round the same way there, and the form need not be written out. None near a
+// half, and for a scaled value too large for the margin to hold.
+constexpr std::size_t ClearDigitsRoom = 24;
+std::optional<std::string_view> ClearDigits(double value, std::size_t decimals,
+                                            std::array<char, ClearDigitsRoom>& room) {
     constexpr std::array<double, 10> Scales{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // The scaled value is off its shortest form's by at most about a part in
     // 2^52 of itself, from the form and from the scaling: below this, under
@@ -107,26 +103,37 @@ std::optional<std::string_view> ClearNumberText(double value, const PictureField
     // 1370994663.495 would print as .49 where its form, a half, gives .50.
     constexpr double LargestScaled = 1e9;
     constexpr double Margin = 1e-6;
-    if (field.decimals >= Scales.size()) return std::nullopt;
-    const double scaled = std::fabs(value) * Scales[field.decimals];
+    if (decimals >= Scales.size()) return std::nullopt;
+    const double scaled = std::fabs(value) * Scales[decimals];
     if (!(scaled < LargestScaled)) return std::nullopt;
     const double below = std::floor(scaled);
     const double fraction = scaled - below;
     if (std::fabs(fraction - 0.5) < Margin) return std::nullopt;
     auto digits = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
-    const bool isZero = digits == 0;
-    // Written from the last digit back.
+    // Written from the last digit back, with zeros before them up to the
+    // decimals; the whole digits have no leading zero.
     char* const end = room.data() + room.size();
     char* start = end;
-    for (std::size_t decimal = 0; decimal < field.decimals; ++decimal, digits /= 10) {
-        *--start = static_cast<char>('0' + digits % 10);
-    }
-    if (field.hasPoint) *--start = '.';
-    const char* wholeEnd = start;
     for (; digits > 0; digits /= 10) *--start = static_cast<char>('0' + digits % 10);
-    if (start == wholeEnd && field.wholeDigits > 0) *--start = '0';
-    if (std::signbit(value) && !isZero) *--start = '-';
+    while (static_cast<std::size_t>(end - start) < decimals) *--start = '0';
     return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+// The text of a number's digits, decimals the last of them, in a picture's
+// field: "-" before it unless it is zero, "0" before the point where it has no
+// whole digits and the field a place for one, the point where the field has it.
+std::string DecimalText(bool negative, std::string_view digits, std::size_t wholeDigits,
+                        const PictureField& field) {
+    std::string text;
+    text.reserve(digits.size() + 3);
+    if (negative && digits.find_first_not_of('0') != std::string_view::npos) text += '-';
+    if (wholeDigits == 0 && field.wholeDigits > 0) text += '0';
+    text.append(digits.substr(0, wholeDigits));
+    if (field.hasPoint) {
+        text += '.';
+        text.append(digits.substr(wholeDigits));
+    }
+    return text;
 }
 
 std::string NumberText(double value, const PictureField& field) {
@@ -135,18 +142,12 @@ std::string NumberText(double value, const PictureField& field) {
         auto result = std::to_chars(text, text + sizeof text, value);
         return std::string(text, result.ptr);
     }
-    const Decimal number = RoundToDecimals(value, field.decimals);
-    const std::string_view digits = number.digits;
-    std::string text;
-    text.reserve(digits.size() + 3);
-    if (number.negative && !IsZero(number)) text += '-';
-    if (number.wholeDigits == 0 && field.wholeDigits > 0) text += '0';
-    text.append(digits.substr(0, number.wholeDigits));
-    if (field.hasPoint) {
-        text += '.';
-        text.append(digits.substr(number.wholeDigits));
+    std::array<char, ClearDigitsRoom> room;
+    if (const std::optional<std::string_view> digits = ClearDigits(value, field.decimals, room)) {
+        return DecimalText(std::signbit(value), *digits, digits->size() - field.decimals, field);
     }
-    return text;
+    const Decimal number = RoundToDecimals(value, field.decimals);
+    return DecimalText(number.negative, number.digits, number.wholeDigits, field);
 }
 
 // The picture with the number in its field: right-aligned there when it
@@ -179,10 +180,6 @@ std::string FormatNumber(long long value) {
 
 std::string FormatPicture(double value, std::string_view picture) {
     const PictureField field = FindField(picture);
-    std::array<char, ClearTextRoom> room;
-    if (const std::optional<std::string_view> clear = ClearNumberText(value, field, room)) {
-        return InPicture(picture, field, *clear, clear->size() <= field.width);
-    }
     const std::string number = NumberText(value, field);
     return InPicture(picture, field, number, number.size() <= field.width && std::isfinite(value));
 }
