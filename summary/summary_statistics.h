@@ -93,13 +93,7 @@ Spread SpreadOf(const std::vector<int>& values);
 // A Spread added up a value at a time, for a pass that makes other figures too.
 class SpreadSums {
   public:
-    void Add(int value) {
-        if (sums_.count == 0 || value < sums_.lowest) sums_.lowest = value;
-        if (sums_.count == 0 || value > sums_.highest) sums_.highest = value;
-        ++sums_.count;
-        sums_.sum += value;
-        sums_.sumOfSquares += static_cast<long long>(value) * value;
-    }
+    void Add(int value) { Add(value, 1); }
     // The other's values too, as though each had been added here.
     void Add(const SpreadSums& other);
 
