@@ -4,7 +4,6 @@
 // Every figure is held exactly, to be rounded once where it is printed.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
